@@ -1,0 +1,95 @@
+// The director: owns the running scene, the scheduler, the action manager, the event dispatcher and the renderer,
+// and runs one frame at a time. The platform calls mainLoop(dt) at the frame interval; tests call it with any dt.
+#pragma once
+
+#include <eng/base/Geometry.h>
+#include <eng/base/Ref.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class ActionManager;
+class EventDispatcher;
+class GLView;
+class Node;
+class Renderer;
+class Scene;
+class Scheduler;
+
+class Director {
+public:
+    static Director& instance();
+
+    void setOpenGLView(GLView* view); // not owned
+    GLView* getOpenGLView() const { return view_; }
+
+    void runWithScene(RefPtr<Scene> scene);
+    // The new scene enters at the start of the next frame; the old one exits then.
+    void replaceScene(RefPtr<Scene> scene);
+    void pushScene(RefPtr<Scene> scene);
+    void popScene();
+    Scene* getRunningScene() const;
+
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval_; }
+    // Stopping the animation stops timers, actions and drawing until startAnimation.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    // Ends the main loop after the current frame.
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+
+    // One frame: scheduler, actions, scene change, drawing (when a view and renderer exist).
+    void mainLoop(float dt);
+    unsigned getTotalFrames() const { return totalFrames_; }
+    double getElapsedTime() const { return elapsed_; }
+
+    Size getWinSize() const;     // design size
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+
+    Scheduler& getScheduler() const { return *scheduler_; }
+    ActionManager& getActionManager() const { return *actionManager_; }
+    EventDispatcher& getEventDispatcher() const { return *eventDispatcher_; }
+    // Null until a GL context exists.
+    Renderer* getRenderer() const { return renderer_.get(); }
+    void setRenderer(std::unique_ptr<Renderer> renderer);
+
+    // Hooks run after each drawn frame (the script driver takes screenshots here).
+    void addAfterDrawHook(std::function<void()> hook) { afterDraw_.push_back(std::move(hook)); }
+
+    // Drops scenes, caches and singletons' nodes; used at shutdown and between tests.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+    void setNextScene();
+    void drawScene();
+
+    GLView* view_ = nullptr;
+    std::vector<RefPtr<Scene>> sceneStack_;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
+    bool sendCleanupToScene_ = false;
+    double animationInterval_ = 1.0 / 60;
+    bool animating_ = true;
+    bool paused_ = false;
+    bool endRequested_ = false;
+    unsigned totalFrames_ = 0;
+    double elapsed_ = 0;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<std::function<void()>> afterDraw_;
+};
+
+} // namespace eng

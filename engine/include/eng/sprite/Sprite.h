@@ -1,0 +1,76 @@
+// A textured quad: from a picture file, a texture rectangle or a sprite frame; with flips, blend and gray mode.
+#pragma once
+
+#include <eng/render/Renderer.h>
+#include <eng/scene/Node.h>
+
+#include <string>
+
+namespace eng {
+
+class SpriteFrame;
+class Texture2D;
+
+class Sprite : public Node {
+public:
+    bool init() override;
+    // A picture by name through the search paths; a missing or corrupt picture logs one line and fails.
+    bool initWithFile(const std::string& path);
+    bool initWithFile(const std::string& path, const Rect& rect);
+    bool initWithTexture(RefPtr<Texture2D> texture);
+    bool initWithTexture(RefPtr<Texture2D> texture, const Rect& rect, bool rotated = false);
+    bool initWithSpriteFrame(RefPtr<SpriteFrame> frame);
+    // A frame of the sprite-frame cache; a missing name logs one line and fails.
+    bool initWithSpriteFrameName(const std::string& name);
+
+    static RefPtr<Sprite> create() { return make<Sprite>(); }
+    static RefPtr<Sprite> create(const std::string& path) { return make<Sprite>(path); }
+    static RefPtr<Sprite> createWithTexture(RefPtr<Texture2D> t) { return make<Sprite>(std::move(t)); }
+    static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> f) { return make<Sprite>(std::move(f)); }
+    static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
+
+    void setTexture(RefPtr<Texture2D> texture);
+    Texture2D* getTexture() const { return texture_.get(); }
+    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    void setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+    const Rect& getTextureRect() const { return rect_; }
+    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const std::string& frameName);
+    bool isFrameDisplayed(const SpriteFrame* frame) const;
+    RefPtr<SpriteFrame> getSpriteFrame() const;
+
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
+    const BlendFunc& getBlendFunc() const { return blend_; }
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    void setShader(Shader shader) { shader_ = shader; }
+    Shader getShader() const { return shader_; }
+
+    void draw(Renderer& renderer, const AffineTransform& transform) override;
+    std::string describe() const override { return name_; }
+    // The picture or frame name the sprite was made from.
+    const std::string& getResourceName() const { return name_; }
+
+    // The quad in node space with texture coordinates, before the world transform (for subclasses).
+    const Quad& localQuad() const { return quad_; }
+
+protected:
+    void updateQuad();
+    void setResourceName(std::string name) { name_ = std::move(name); }
+
+private:
+    RefPtr<Texture2D> texture_;
+    Rect rect_;
+    bool rectRotated_ = false;
+    Vec2 offset_;
+    Size untrimmed_;
+    bool flippedX_ = false, flippedY_ = false;
+    BlendFunc blend_;
+    Shader shader_ = Shader::Textured;
+    Quad quad_;
+    std::string name_;
+};
+
+} // namespace eng
