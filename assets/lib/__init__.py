@@ -1,0 +1,1 @@
+"""The resource builder: manifests, the build context, drawing helpers, kinds and recipes."""
