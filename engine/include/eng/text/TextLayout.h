@@ -1,0 +1,54 @@
+// Line breaking and alignment shared by the system-font and bitmap-font labels: splits a text at explicit line
+// feeds and wraps it to a width with the rules of mixed Chinese and Latin text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+// The widths a layout needs, in the unit of the width it wraps to (pixels for system fonts, design units for
+// bitmap fonts).
+class GlyphMetrics {
+public:
+    virtual ~GlyphMetrics() = default;
+    virtual float advance(char32_t c) const = 0;
+    virtual float kerning(char32_t /*left*/, char32_t /*right*/) const { return 0; }
+};
+
+struct TextLine {
+    std::u32string text; // without the line feed and without the spaces it wrapped after
+    float width = 0;     // advances and kerning of `text`
+    bool operator==(const TextLine&) const = default;
+};
+
+namespace text {
+
+// Breaks at every "\n" (a "\r" before it is dropped); with maxWidth > 0 also wraps:
+// - a line may break between any two CJK characters, and after the spaces that end a Latin word;
+// - a Latin word longer than the line breaks inside it;
+// - no line starts with closing punctuation (，。！？）」 and their ASCII kin) nor ends with opening punctuation;
+//   when that forbids the break, the characters around it move to the next line together;
+// - spaces where a line wraps are dropped, and spaces never push a line past the width.
+// Every line holds at least one character, so a width narrower than one glyph still makes progress.
+std::vector<TextLine> layoutLines(std::u32string_view text, float maxWidth, const GlyphMetrics& metrics);
+
+float lineWidth(std::u32string_view line, const GlyphMetrics& metrics);
+
+bool isCjk(char32_t c);
+bool isSpace(char32_t c);
+bool isClosingPunctuation(char32_t c);
+bool isOpeningPunctuation(char32_t c);
+// Whether a wrapped line may end between text[i - 1] and text[i].
+bool canBreakBefore(std::u32string_view text, std::size_t i);
+
+// Offset of a line (or of the whole text block) inside a box: from the left, and from the top.
+float horizontalOffset(TextHAlignment alignment, float lineWidth, float boxWidth);
+float verticalOffset(TextVAlignment alignment, float textHeight, float boxHeight);
+
+} // namespace text
+} // namespace eng
