@@ -1,0 +1,16 @@
+// Which GL context is current, so that GL objects made under a context that has since gone are not deleted
+// through a dead one (textures held by caches can outlive the window at shutdown).
+#pragma once
+
+#include <cstdint>
+
+namespace eng::gl {
+
+// Zero while no context is current; a new number for every context made.
+std::uint32_t currentContext();
+void contextCreated();
+void contextDestroyed();
+// True when an object made under `context` can still be deleted.
+inline bool isAlive(std::uint32_t context) { return context != 0 && context == currentContext(); }
+
+} // namespace eng::gl
