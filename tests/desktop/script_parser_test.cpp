@@ -1,0 +1,92 @@
+// Journey scripts: every step kind read from its line, and refusals that name the file and line at fault.
+#include "script/Script.h"
+
+#include "engine/services/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+Script parsed(const std::string& text) {
+    ParsedScript result = parseScript(text, "j.txt");
+    if (auto* error = std::get_if<ScriptError>(&result)) ADD_FAILURE() << error->message;
+    return std::holds_alternative<Script>(result) ? std::get<Script>(result) : Script{};
+}
+
+TEST(ScriptParser, ReadsEveryStepKindWithItsLine) {
+    const Script script = parsed("# a journey\n"
+                                 "wait 0.5\n"
+                                 "tap 400 225\n"
+                                 "\n"
+                                 "press 开始游戏\n"
+                                 "drag 10 20.5 300 -4\n"
+                                 "type 你好 world\r\n"
+                                 "back\n"
+                                 "  expect   快速开始  \n"
+                                 "shot shots/lobby title.png\n");
+    ASSERT_EQ(script.steps.size(), 8u);
+    const int lines[] = {2, 3, 5, 6, 7, 8, 9, 10};
+    const char* described[] = {"wait 0.5",        "tap 400 225", "press 开始游戏",  "drag 10 20.5 300 -4",
+                               "type 你好 world", "back",        "expect 快速开始", "shot shots/lobby title.png"};
+    for (std::size_t i = 0; i < script.steps.size(); ++i) {
+        EXPECT_EQ(script.steps[i].line, lines[i]);
+        EXPECT_EQ(describeStep(script.steps[i].action), described[i]);
+    }
+    EXPECT_EQ(std::get<WaitStep>(script.steps[0].action).seconds, 0.5);
+    const auto& drag = std::get<DragStep>(script.steps[3].action);
+    EXPECT_EQ(drag.fromY, 20.5f);
+    EXPECT_EQ(drag.toY, -4.0f);
+    EXPECT_EQ(std::get<TypeStep>(script.steps[4].action).text, "你好 world");
+    EXPECT_EQ(std::get<ExpectStep>(script.steps[6].action).name, "快速开始");
+}
+
+TEST(ScriptParser, TheFirstBadLineRefusesTheWholeScript) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1\nclick 3 4\n", "j.txt:2: unknown step 'click'"},
+        {"Wait 1", "j.txt:1: unknown step 'Wait'"},
+        {"wait", "j.txt:1: wait needs SECONDS"},
+        {"wait 1 2", "j.txt:1: wait needs SECONDS"},
+        {"wait -1", "j.txt:1: wait: '-1' is not a number of seconds"},
+        {"wait soon", "j.txt:1: wait: 'soon' is not a number of seconds"},
+        {"wait inf", "j.txt:1: wait: 'inf' is not a number of seconds"},
+        {"wait 1e999", "j.txt:1: wait: '1e999' is not a number of seconds"},
+        {"tap 1", "j.txt:1: tap needs X Y"},
+        {"tap 1 2 3", "j.txt:1: tap needs X Y"},
+        {"tap 0x10 2", "j.txt:1: tap: '0x10' is not a number"},
+        {"tap nan 2", "j.txt:1: tap: 'nan' is not a number"},
+        {"drag 1 2 3", "j.txt:1: drag needs X Y X Y"},
+        {"drag 1 2 3 y", "j.txt:1: drag: 'y' is not a number"},
+        {"press", "j.txt:1: press needs NAME"},
+        {"expect   ", "j.txt:1: expect needs NAME"},
+        {"type", "j.txt:1: type needs TEXT"},
+        {"back now", "j.txt:1: back takes nothing after it"},
+        {"shot", "j.txt:1: shot needs FILE.png"},
+        {"shot out.jpg", "j.txt:1: shot: 'out.jpg' does not end in .png"},
+        {"shot .png", "j.txt:1: shot: '.png' does not end in .png"},
+        {"", "j.txt: the script has no steps"},
+        {"# only a comment\n\n", "j.txt: the script has no steps"},
+    };
+    for (const Case& c : cases) {
+        const ParsedScript result = parseScript(c.text, "j.txt");
+        ASSERT_TRUE(std::holds_alternative<ScriptError>(result)) << c.text;
+        EXPECT_EQ(std::get<ScriptError>(result).message, c.message);
+    }
+}
+
+TEST(ScriptParser, ReadsFilesAndNamesThemInErrors) {
+    eng::testing::TempFolder folder;
+    const std::string good = folder.write("good.txt", "back\n");
+    const std::string bad = folder.write("bad.txt", "back\nhop\n");
+    EXPECT_TRUE(std::holds_alternative<Script>(readScriptFile(good)));
+    EXPECT_EQ(std::get<ScriptError>(readScriptFile(bad)).message, bad + ":2: unknown step 'hop'");
+    EXPECT_EQ(std::get<ScriptError>(readScriptFile(folder / "none.txt")).message,
+              folder / "none.txt" + ": cannot read the script");
+}
+
+} // namespace
+} // namespace desktop
