@@ -30,6 +30,9 @@ public:
     bool isMap() const { return std::holds_alternative<ValueMap>(v_); }
     bool isVector() const { return std::holds_alternative<ValueVector>(v_); }
     bool isString() const { return std::holds_alternative<std::string>(v_); }
+    bool isBool() const { return std::holds_alternative<bool>(v_); }
+    bool isInteger() const { return std::holds_alternative<std::int64_t>(v_); }
+    bool isDouble() const { return std::holds_alternative<double>(v_); }
     // Conversions never throw: numbers parse from text, text prints numbers, a wrong kind gives the default.
     bool asBool() const;
     int asInt() const { return int(asInt64()); }
@@ -43,6 +46,7 @@ public:
     const Value& operator[](const std::string& key) const;
 
     const Storage& storage() const { return v_; }
+    bool operator==(const Value& other) const { return v_ == other.v_; }
 
 private:
     Storage v_;
