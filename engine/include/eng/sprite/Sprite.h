@@ -13,7 +13,13 @@ class Texture2D;
 
 class Sprite : public Node {
 public:
+    Sprite();
+    ~Sprite() override;
     bool init() override;
+    // The overloads that create() hands its arguments to.
+    bool init(const std::string& path) { return initWithFile(path); }
+    bool init(RefPtr<Texture2D> texture);
+    bool init(RefPtr<SpriteFrame> frame);
     // A picture by name through the search paths; a missing or corrupt picture logs one line and fails.
     bool initWithFile(const std::string& path);
     bool initWithFile(const std::string& path, const Rect& rect);
@@ -25,8 +31,8 @@ public:
 
     static RefPtr<Sprite> create() { return make<Sprite>(); }
     static RefPtr<Sprite> create(const std::string& path) { return make<Sprite>(path); }
-    static RefPtr<Sprite> createWithTexture(RefPtr<Texture2D> t) { return make<Sprite>(std::move(t)); }
-    static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> f) { return make<Sprite>(std::move(f)); }
+    static RefPtr<Sprite> createWithTexture(RefPtr<Texture2D> texture);
+    static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame);
     static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
 
     void setTexture(RefPtr<Texture2D> texture);
@@ -44,7 +50,12 @@ public:
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
     const BlendFunc& getBlendFunc() const { return blend_; }
-    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    // Until set, the blend follows the texture: premultiplied or straight alpha.
+    void setBlendFunc(const BlendFunc& blend) {
+        blend_ = blend;
+        blendChosen_ = true;
+    }
+    // Shader::Gray draws the picture in grey (disabled buttons).
     void setShader(Shader shader) { shader_ = shader; }
     Shader getShader() const { return shader_; }
 
@@ -55,6 +66,8 @@ public:
 
     // The quad in node space with texture coordinates, before the world transform (for subclasses).
     const Quad& localQuad() const { return quad_; }
+    // The local quad's colour: displayed colour and opacity, premultiplied when the texture is.
+    Color4B vertexColor() const;
 
 protected:
     void updateQuad();
@@ -68,6 +81,7 @@ private:
     Size untrimmed_;
     bool flippedX_ = false, flippedY_ = false;
     BlendFunc blend_;
+    bool blendChosen_ = false;
     Shader shader_ = Shader::Textured;
     Quad quad_;
     std::string name_;

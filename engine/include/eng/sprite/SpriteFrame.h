@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -14,6 +15,8 @@ class Texture2D;
 
 class SpriteFrame : public Ref {
 public:
+    SpriteFrame();
+    ~SpriteFrame() override;
     bool init(RefPtr<Texture2D> texture, const Rect& rectInPixels, bool rotated, const Vec2& offset,
               const Size& originalSize);
     static RefPtr<SpriteFrame> create(RefPtr<Texture2D> texture, const Rect& rect);
@@ -21,9 +24,9 @@ public:
                                       const Size& originalSize);
 
     Texture2D* getTexture() const { return texture_.get(); }
-    const Rect& getRect() const { return rect_; }       // in the texture, unrotated size
-    bool isRotated() const { return rotated_; }         // stored turned 90° clockwise in the sheet
-    const Vec2& getOffset() const { return offset_; }   // trim offset of the centre
+    const Rect& getRect() const { return rect_; }     // in the texture, unrotated size
+    bool isRotated() const { return rotated_; }       // stored turned 90° clockwise in the sheet
+    const Vec2& getOffset() const { return offset_; } // trim offset of the centre
     const Size& getOriginalSize() const { return originalSize_; }
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -48,6 +51,8 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     bool isSheetLoaded(const std::string& plistPath) const;
+    // Names of the frames a loaded sheet added, aliases included, sorted by name.
+    std::vector<std::string> frameNamesOfSheet(const std::string& plistPath) const;
     void removeAll();
     std::size_t frameCount() const;
 
