@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <iterator>
 
-namespace eng::text {
+namespace eng {
+
+float GlyphMetrics::width(std::u32string_view line) const { return text::lineWidth(line, *this); }
+
+namespace text {
 namespace {
 
 // A little slack so that a line exactly as wide as the box is not wrapped by rounding.
@@ -36,7 +40,7 @@ void emitLine(std::u32string_view text, const GlyphMetrics& metrics, std::vector
     std::size_t end = text.size();
     while (end > 0 && isSpace(text[end - 1])) --end;
     const std::u32string_view kept = text.substr(0, end);
-    out.push_back({std::u32string(kept), lineWidth(kept, metrics)});
+    out.push_back({std::u32string(kept), metrics.width(kept)});
 }
 
 // The end of the first line of `text` that fits `maxWidth`.
@@ -67,6 +71,23 @@ void wrapParagraph(std::u32string_view paragraph, float maxWidth, const GlyphMet
 }
 
 } // namespace
+
+TextBlock layoutBlock(std::u32string_view text, const GlyphMetrics& metrics, float lineHeight, Size box,
+                      TextHAlignment horizontal, TextVAlignment vertical) {
+    TextBlock block;
+    block.lineHeight = lineHeight;
+    block.lines = layoutLines(text, box.width, metrics);
+    float widest = 0;
+    for (const TextLine& line : block.lines) widest = std::max(widest, line.width);
+    const float textHeight = lineHeight * float(block.lines.size());
+    block.width = box.width > 0 ? box.width : widest;
+    block.height = box.height > 0 ? box.height : textHeight;
+    const float top = verticalOffset(vertical, textHeight, block.height);
+    for (std::size_t i = 0; i < block.lines.size(); ++i)
+        block.origins.emplace_back(horizontalOffset(horizontal, block.lines[i].width, block.width),
+                                   top + lineHeight * float(i));
+    return block;
+}
 
 bool isCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x2FDF)       // radicals
@@ -137,4 +158,5 @@ float verticalOffset(TextVAlignment alignment, float textHeight, float boxHeight
     return 0;
 }
 
-} // namespace eng::text
+} // namespace text
+} // namespace eng

@@ -1,0 +1,90 @@
+// Font name to font file, with the default Chinese font as the fallback for every name that maps to nothing.
+#include <eng/text/FontLibrary.h>
+
+#include <eng/base/Log.h>
+#include <eng/platform/FileUtils.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace eng {
+namespace {
+
+bool isFontFileName(const std::string& name) {
+    const std::string ext = std::filesystem::path(name).extension().string();
+    std::string lower(ext.size(), '\0');
+    std::transform(ext.begin(), ext.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return lower == ".ttf" || lower == ".ttc" || lower == ".otf";
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+} // namespace
+
+FontLibrary& FontLibrary::instance() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary()
+    : folders_{"/usr/share/fonts/truetype/wqy/", "/usr/share/fonts/truetype/", "/usr/local/share/fonts/"},
+      defaultFile_("wqy-microhei.ttc") {}
+
+void FontLibrary::addSearchFolder(const std::string& folder, bool front) {
+    std::string entry = folder;
+    if (!entry.empty() && entry.back() != '/') entry += '/';
+    folders_.insert(front ? folders_.begin() : folders_.end(), entry);
+    resolved_.clear();
+}
+
+void FontLibrary::setAlias(const std::string& name, const std::string& file) {
+    aliases_[name] = file;
+    resolved_.clear();
+}
+
+void FontLibrary::setDefaultFile(const std::string& file) {
+    defaultFile_ = file;
+    resolved_.clear();
+}
+
+std::string FontLibrary::findFile(const std::string& file) const {
+    const std::string viaResources = FileUtils::instance().fullPathForFilename(file);
+    if (!viaResources.empty()) return viaResources;
+    if (isRegularFile(file)) return file;
+    const std::string base = std::filesystem::path(file).filename().string();
+    for (const std::string& folder : folders_)
+        if (isRegularFile(folder + base)) return folder + base;
+    return {};
+}
+
+std::string FontLibrary::defaultPath() {
+    const auto cached = resolved_.find(std::string());
+    if (cached != resolved_.end()) return cached->second;
+    std::string path = findFile(defaultFile_);
+    if (path.empty()) reportMissingResource("font", defaultFile_, "the default font is in none of the font folders");
+    resolved_[std::string()] = path;
+    return path;
+}
+
+std::string FontLibrary::resolve(const std::string& name) {
+    if (name.empty()) return defaultPath();
+    const auto cached = resolved_.find(name);
+    if (cached != resolved_.end()) return cached->second;
+
+    std::string path;
+    const auto alias = aliases_.find(name);
+    const std::string file = alias != aliases_.end() ? alias->second : name;
+    if (isFontFileName(file)) {
+        path = findFile(file);
+        if (path.empty()) reportMissingResource("font", file, "no such font file; the default font stands in");
+    }
+    if (path.empty()) path = defaultPath();
+    resolved_[name] = path;
+    return path;
+}
+
+} // namespace eng

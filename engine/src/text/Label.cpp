@@ -1,0 +1,141 @@
+// System-font labels: eager layout for the size, lazy rasterising for the picture.
+#include <eng/text/Label.h>
+
+#include <eng/platform/GLView.h>
+#include <eng/render/Texture2D.h>
+#include <eng/scene/Director.h>
+#include <eng/text/FontLibrary.h>
+#include <eng/text/SystemFont.h>
+#include <eng/text/Utf8.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+std::uint64_t gTotalRasterizations = 0;
+
+// Beyond this a texture may not be accepted by the GPU; a longer one-line text is cut at the edge.
+constexpr int kMaxTextureSide = 4096;
+constexpr float kMaxPixelScale = 4;
+
+} // namespace
+
+Label::Label() = default;
+Label::~Label() = default;
+
+std::uint64_t Label::totalRasterizations() { return gTotalRasterizations; }
+
+bool Label::init(const std::string& text, const std::string& fontName, float fontSize, const Size& dimensions,
+                 TextHAlignment horizontal, TextVAlignment vertical) {
+    text_ = text;
+    fontName_ = fontName;
+    fontSize_ = fontSize;
+    dimensions_ = dimensions;
+    horizontal_ = horizontal;
+    vertical_ = vertical;
+    setAnchorPoint({0.5f, 0.5f});
+    relayout();
+    return true;
+}
+
+void Label::setText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setFontName(const std::string& name) {
+    if (name == fontName_) return;
+    fontName_ = name;
+    relayout();
+}
+
+void Label::setFontSize(float size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    relayout();
+}
+
+void Label::setDimensions(const Size& dimensions) {
+    if (dimensions == dimensions_) return;
+    dimensions_ = dimensions;
+    relayout();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment alignment) {
+    if (alignment == horizontal_) return;
+    horizontal_ = alignment;
+    relayout();
+}
+
+void Label::setVerticalAlignment(TextVAlignment alignment) {
+    if (alignment == vertical_) return;
+    vertical_ = alignment;
+    relayout();
+}
+
+// Pixels per design unit of the screen, so that text stays sharp on a window larger than the design size.
+float Label::pixelScale() const {
+    const GLView* view = Director::instance().getOpenGLView();
+    const float scale = view ? view->getScaleX() : 1;
+    return std::isfinite(scale) ? std::clamp(scale, 1.0f, kMaxPixelScale) : 1;
+}
+
+void Label::relayout() {
+    pictureStale_ = true;
+    scale_ = pixelScale();
+    const std::string path = FontLibrary::instance().resolve(fontName_);
+    font_ = path.empty() ? nullptr : SystemFont::get(path, int(std::lround(fontSize_ * scale_)));
+    if (!font_) {
+        block_ = {};
+        lines_.clear();
+        lineHeight_ = 0;
+        setContentSize(dimensions_);
+        return;
+    }
+    block_ = text::layoutBlock(utf8::decode(text_), *font_, font_->lineHeight(), dimensions_ * scale_, horizontal_,
+                               vertical_);
+    lines_ = block_.lines;
+    for (TextLine& line : lines_) line.width /= scale_;
+    lineHeight_ = block_.lineHeight / scale_;
+    setContentSize({block_.width / scale_, block_.height / scale_});
+}
+
+void Label::rasterize() {
+    pictureStale_ = false;
+    quad_.clear();
+    const int width = std::min(int(std::ceil(block_.width)), kMaxTextureSide);
+    const int height = std::min(int(std::ceil(block_.height)), kMaxTextureSide);
+    const bool blank =
+        std::all_of(block_.lines.begin(), block_.lines.end(), [](const TextLine& l) { return l.text.empty(); });
+    if (!font_ || width <= 0 || height <= 0 || blank) {
+        texture_ = nullptr;
+        return;
+    }
+    TextCanvas canvas(width, height);
+    for (std::size_t i = 0; i < block_.lines.size(); ++i) {
+        const Vec2 origin = block_.origins[i];
+        font_->drawLine(utf8::encode(block_.lines[i].text), int(std::lround(origin.x)), int(std::lround(origin.y)),
+                        canvas);
+    }
+    if (texture_ && texture_->getPixelsWide() == width && texture_->getPixelsHigh() == height)
+        texture_->updateRGBA(canvas.rgba.data(), width, height);
+    else
+        texture_ = Texture2D::createWithRGBA(canvas.rgba.data(), width, height, true);
+    ++rasterizations_;
+    ++gTotalRasterizations;
+    // One texture pixel for each screen pixel: the picture hangs from the top of the box.
+    const Size shown(float(width) / scale_, float(height) / scale_);
+    quad_.add(texture_.get(), Rect(0, getContentSize().height - shown.height, shown.width, shown.height),
+              Rect(0, 0, float(width), float(height)));
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& transform) {
+    if (pixelScale() != scale_) relayout();
+    if (pictureStale_) rasterize();
+    quad_.draw(renderer, transform, getDisplayedColor(), getDisplayedOpacity());
+}
+
+} // namespace eng
