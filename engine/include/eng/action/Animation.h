@@ -1,0 +1,98 @@
+// Frame animations: a list of sprite frames with their delays, a process-wide cache of named animations, and the
+// Animate action that shows the frames on a sprite in turn.
+#pragma once
+
+#include <eng/action/Action.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class SpriteFrame;
+
+// One frame and how long it stays, in units of the animation's delay per unit.
+struct AnimationFrame {
+    RefPtr<SpriteFrame> frame;
+    float delayUnits = 1;
+};
+
+class Animation : public Ref {
+public:
+    bool init() { return true; }
+    bool init(std::vector<AnimationFrame> frames, float delayPerUnit, unsigned loops = 1);
+    // Every frame for one unit.
+    bool init(const std::vector<RefPtr<SpriteFrame>>& frames, float delayPerUnit, unsigned loops = 1);
+    static RefPtr<Animation> create() { return make<Animation>(); }
+    static RefPtr<Animation> create(const std::vector<RefPtr<SpriteFrame>>& frames, float delayPerUnit,
+                                    unsigned loops = 1) {
+        return make<Animation>(frames, delayPerUnit, loops);
+    }
+    static RefPtr<Animation> create(std::vector<AnimationFrame> frames, float delayPerUnit, unsigned loops = 1) {
+        return make<Animation>(std::move(frames), delayPerUnit, loops);
+    }
+
+    void addFrame(RefPtr<SpriteFrame> frame, float delayUnits = 1);
+    const std::vector<AnimationFrame>& frames() const { return frames_; }
+    float getDelayPerUnit() const { return delayPerUnit_; }
+    void setDelayPerUnit(float seconds) { delayPerUnit_ = seconds; }
+    unsigned getLoops() const { return loops_; }
+    void setLoops(unsigned loops) { loops_ = loops == 0 ? 1 : loops; }
+    // When set, the sprite shows the frame it had before once the animation ends or is stopped.
+    bool getRestoreOriginalFrame() const { return restoreOriginal_; }
+    void setRestoreOriginalFrame(bool restore) { restoreOriginal_ = restore; }
+    float totalDelayUnits() const;
+    // One loop, in seconds.
+    float getDuration() const { return totalDelayUnits() * delayPerUnit_; }
+    RefPtr<Animation> clone() const;
+
+private:
+    std::vector<AnimationFrame> frames_;
+    float delayPerUnit_ = 0.1f;
+    unsigned loops_ = 1;
+    bool restoreOriginal_ = false;
+};
+
+// Named animations shared by every screen. Main thread only.
+class AnimationCache {
+public:
+    static AnimationCache& instance();
+    // Replaces an animation of the same name.
+    void addAnimation(RefPtr<Animation> animation, const std::string& name);
+    void removeAnimation(const std::string& name);
+    Animation* getAnimation(const std::string& name) const;
+    std::size_t animationCount() const;
+    void removeAll();
+
+private:
+    AnimationCache();
+    ~AnimationCache();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Shows an animation's frames on the target sprite; the duration is the animation's length times its loops.
+// A node that is not a sprite, or an animation without frames, shows nothing and just takes its time.
+class Animate : public ActionInterval {
+public:
+    bool init(RefPtr<Animation> animation);
+    static RefPtr<Animate> create(RefPtr<Animation> animation) { return make<Animate>(std::move(animation)); }
+    RefPtr<Action> clone() const override;
+    // The frames in the opposite order.
+    RefPtr<Action> reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    Animation* getAnimation() const { return animation_.get(); }
+    // Index of the frame last shown, -1 before the first.
+    int currentFrameIndex() const { return current_; }
+
+private:
+    RefPtr<Animation> animation_;
+    std::vector<float> splits_; // where each frame starts, as a fraction of one loop
+    RefPtr<SpriteFrame> original_;
+    int current_ = -1;
+};
+
+} // namespace eng

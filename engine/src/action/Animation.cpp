@@ -1,0 +1,126 @@
+// Animations, their cache, and the Animate action.
+#include <eng/action/Animation.h>
+#include <eng/sprite/Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace eng {
+
+// --- Animation ---
+
+bool Animation::init(std::vector<AnimationFrame> frames, float delayPerUnit, unsigned loops) {
+    std::erase_if(frames, [](const AnimationFrame& f) { return !f.frame; });
+    frames_ = std::move(frames);
+    delayPerUnit_ = std::max(0.0f, delayPerUnit);
+    setLoops(loops);
+    return true;
+}
+
+bool Animation::init(const std::vector<RefPtr<SpriteFrame>>& frames, float delayPerUnit, unsigned loops) {
+    std::vector<AnimationFrame> list;
+    for (const auto& f : frames) list.push_back({f, 1});
+    return init(std::move(list), delayPerUnit, loops);
+}
+
+void Animation::addFrame(RefPtr<SpriteFrame> frame, float delayUnits) {
+    if (frame) frames_.push_back({std::move(frame), std::max(0.0f, delayUnits)});
+}
+
+float Animation::totalDelayUnits() const {
+    float total = 0;
+    for (const auto& f : frames_) total += f.delayUnits;
+    return total;
+}
+
+RefPtr<Animation> Animation::clone() const {
+    RefPtr<Animation> copy = create(frames_, delayPerUnit_, loops_);
+    copy->restoreOriginal_ = restoreOriginal_;
+    return copy;
+}
+
+// --- AnimationCache ---
+
+struct AnimationCache::Impl {
+    std::unordered_map<std::string, RefPtr<Animation>> byName;
+};
+
+AnimationCache::AnimationCache() : impl_(std::make_unique<Impl>()) {}
+AnimationCache::~AnimationCache() = default;
+
+AnimationCache& AnimationCache::instance() {
+    static AnimationCache cache;
+    return cache;
+}
+
+void AnimationCache::addAnimation(RefPtr<Animation> animation, const std::string& name) {
+    if (animation) impl_->byName[name] = std::move(animation);
+}
+
+void AnimationCache::removeAnimation(const std::string& name) { impl_->byName.erase(name); }
+
+Animation* AnimationCache::getAnimation(const std::string& name) const {
+    auto it = impl_->byName.find(name);
+    return it == impl_->byName.end() ? nullptr : it->second.get();
+}
+
+std::size_t AnimationCache::animationCount() const { return impl_->byName.size(); }
+void AnimationCache::removeAll() { impl_->byName.clear(); }
+
+// --- Animate ---
+
+bool Animate::init(RefPtr<Animation> animation) {
+    if (!animation) return false;
+    animation_ = std::move(animation);
+    splits_.clear();
+    const float total = animation_->totalDelayUnits();
+    float units = 0;
+    for (const auto& f : animation_->frames()) {
+        splits_.push_back(total > 0 ? units / total : 0);
+        units += f.delayUnits;
+    }
+    return initWithDuration(animation_->getDuration() * float(animation_->getLoops()));
+}
+
+RefPtr<Action> Animate::clone() const { return create(animation_->clone()); }
+
+RefPtr<Action> Animate::reverse() const {
+    std::vector<AnimationFrame> frames(animation_->frames().rbegin(), animation_->frames().rend());
+    RefPtr<Animation> back =
+        Animation::create(std::move(frames), animation_->getDelayPerUnit(), animation_->getLoops());
+    back->setRestoreOriginalFrame(animation_->getRestoreOriginalFrame());
+    return create(std::move(back));
+}
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    current_ = -1;
+    auto* sprite = dynamic_cast<Sprite*>(target);
+    original_ = sprite && animation_->getRestoreOriginalFrame() ? sprite->getSpriteFrame() : nullptr;
+}
+
+void Animate::stop() {
+    if (auto* sprite = dynamic_cast<Sprite*>(target_); sprite && original_) sprite->setSpriteFrame(original_.get());
+    original_ = nullptr;
+    ActionInterval::stop();
+}
+
+void Animate::update(float t) {
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    const auto& frames = animation_->frames();
+    if (!sprite || frames.empty()) return;
+    // Progress within the current loop; the very end stays on the last frame of the last loop.
+    const unsigned loops = animation_->getLoops();
+    float local = std::clamp(t, 0.0f, 1.0f) * float(loops);
+    local -= std::min(float(loops - 1), std::floor(local));
+    const auto after = std::upper_bound(splits_.begin(), splits_.end(), local);
+    const int index = std::max(0, int(after - splits_.begin()) - 1);
+    // At exactly 1 the last frame shows, even one that lasts no time.
+    const int shown = local >= 1 ? int(frames.size()) - 1 : index;
+    if (shown == current_) return;
+    current_ = shown;
+    sprite->setSpriteFrame(frames[std::size_t(shown)].frame.get());
+}
+
+} // namespace eng

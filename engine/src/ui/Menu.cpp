@@ -1,0 +1,241 @@
+// The menu's touch tracking and its item layouts.
+#include <eng/input/EventDispatcher.h>
+#include <eng/scene/Director.h>
+#include <eng/ui/Menu.h>
+#include <eng/ui/MenuItem.h>
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+Size scaledSize(const Node& n) {
+    const Size s = n.getContentSize();
+    return {s.width * n.getScaleX(), s.height * n.getScaleY()};
+}
+
+bool visibleUpTheTree(const Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+} // namespace
+
+bool Menu::init(std::vector<RefPtr<MenuItem>> items) {
+    if (!Layer::init()) return false;
+    // The menu covers the screen with its origin at the centre, so item positions read from the middle.
+    const Size win = Director::instance().getWinSize();
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(win);
+    setPosition(win.width / 2, win.height / 2);
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+    int z = 0;
+    for (auto& item : items)
+        if (item) addChild(item, z++);
+    return true;
+}
+
+void Menu::addItem(RefPtr<MenuItem> item) {
+    if (item) addChild(std::move(item));
+}
+
+void Menu::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled && tracking_) {
+        hold(nullptr);
+        forgetTouch();
+    }
+}
+
+void Menu::setSwallowsTouches(bool swallow) {
+    swallow_ = swallow;
+    if (listener_) listener_->swallow = swallow;
+}
+
+std::vector<MenuItem*> Menu::items() const {
+    std::vector<MenuItem*> list;
+    for (const auto& child : getChildren())
+        if (auto* item = dynamic_cast<MenuItem*>(child.get())) list.push_back(item);
+    return list;
+}
+
+// --- touches ---
+
+void Menu::listen() {
+    if (listener_) return;
+    listener_ = RefPtr<TouchListener>(new TouchListener(), adopt);
+    listener_->swallow = swallow_;
+    listener_->onBegan = [this](Touch& t) { return onTouchBegan(t); };
+    listener_->onMoved = [this](Touch& t) { onTouchMoved(t); };
+    listener_->onEnded = [this](Touch& t) { onTouchEnded(t); };
+    listener_->onCancelled = [this](Touch& t) { onTouchCancelled(t); };
+    Director::instance().getEventDispatcher().addTouchListener(listener_, this);
+}
+
+void Menu::onEnter() {
+    Layer::onEnter();
+    listen();
+}
+
+void Menu::onExit() {
+    // A press in progress ends without a callback.
+    if (tracking_) {
+        hold(nullptr);
+        forgetTouch();
+    }
+    Layer::onExit();
+}
+
+bool Menu::acceptsTouch(const Touch&) const { return true; }
+
+MenuItem* Menu::itemForTouch(const Touch& touch) const {
+    const auto list = items();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        MenuItem* item = *it;
+        if (item->isVisible() && item->isEnabled() && item->containsWorldPoint(touch.getLocation())) return item;
+    }
+    return nullptr;
+}
+
+void Menu::hold(MenuItem* item) {
+    if (held_ == item) return;
+    if (held_) held_->unselected();
+    held_ = item;
+    if (held_) held_->selected();
+}
+
+void Menu::forgetTouch() {
+    tracking_ = false;
+    touchId_ = -1;
+}
+
+bool Menu::onTouchBegan(Touch& touch) {
+    if (tracking_ || !enabled_ || !visibleUpTheTree(this)) return false;
+    MenuItem* item = itemForTouch(touch);
+    if (!item || !acceptsTouch(touch)) return false;
+    tracking_ = true;
+    touchId_ = touch.getId();
+    hold(item);
+    return true;
+}
+
+void Menu::onTouchMoved(Touch& touch) {
+    if (!tracking_ || touch.getId() != touchId_) return;
+    hold(itemForTouch(touch));
+}
+
+void Menu::onTouchEnded(Touch& touch) {
+    if (!tracking_ || touch.getId() != touchId_) return;
+    // The callback may remove this menu or replace the scene: keep everything alive until it returns.
+    RefPtr<Menu> keepMenu(this);
+    RefPtr<MenuItem> item(held_);
+    forgetTouch();
+    if (item) {
+        item->unselected();
+        held_ = nullptr;
+        item->activate();
+    }
+}
+
+void Menu::onTouchCancelled(Touch& touch) {
+    if (!tracking_ || touch.getId() != touchId_) return;
+    RefPtr<Menu> keep(this);
+    hold(nullptr);
+    forgetTouch();
+}
+
+void Menu::removeChild(Node* child, bool cleanup) {
+    if (child && child == held_) {
+        held_ = nullptr;
+    }
+    Layer::removeChild(child, cleanup);
+}
+
+void Menu::removeAllChildren(bool cleanup) {
+    held_ = nullptr;
+    Layer::removeAllChildren(cleanup);
+}
+
+// --- layouts ---
+
+void Menu::alignItemsVertically(float padding) {
+    const auto list = items();
+    float height = -padding;
+    for (MenuItem* item : list) height += scaledSize(*item).height + padding;
+    float y = height / 2;
+    for (MenuItem* item : list) {
+        const float h = scaledSize(*item).height;
+        item->setPosition(0, y - h / 2);
+        y -= h + padding;
+    }
+}
+
+void Menu::alignItemsHorizontally(float padding) {
+    const auto list = items();
+    float width = -padding;
+    for (MenuItem* item : list) width += scaledSize(*item).width + padding;
+    float x = -width / 2;
+    for (MenuItem* item : list) {
+        const float w = scaledSize(*item).width;
+        item->setPosition(x + w / 2, 0);
+        x += w + padding;
+    }
+}
+
+void Menu::alignItemsInColumns(const std::vector<int>& itemsPerRow, float padding) {
+    const auto list = items();
+    // Each row is as tall as its tallest item.
+    std::vector<float> rowHeights;
+    std::size_t next = 0;
+    for (int count : itemsPerRow) {
+        float tallest = 0;
+        for (int i = 0; i < count && next < list.size(); ++i, ++next)
+            tallest = std::max(tallest, scaledSize(*list[next]).height);
+        rowHeights.push_back(tallest);
+    }
+    float total = -padding;
+    for (float h : rowHeights) total += h + padding;
+    const float width = getContentSize().width;
+    float top = total / 2;
+    next = 0;
+    for (std::size_t row = 0; row < itemsPerRow.size(); ++row) {
+        const int count = std::max(1, itemsPerRow[row]);
+        const float cell = width / float(count);
+        const float y = top - rowHeights[row] / 2;
+        for (int i = 0; i < itemsPerRow[row] && next < list.size(); ++i, ++next)
+            list[next]->setPosition(cell * (float(i) + 0.5f) - width / 2, y);
+        top -= rowHeights[row] + padding;
+    }
+}
+
+void Menu::alignItemsInRows(const std::vector<int>& itemsPerColumn, float padding) {
+    const auto list = items();
+    // Each column is as wide as its widest item.
+    std::vector<float> columnWidths;
+    std::size_t next = 0;
+    for (int count : itemsPerColumn) {
+        float widest = 0;
+        for (int i = 0; i < count && next < list.size(); ++i, ++next)
+            widest = std::max(widest, scaledSize(*list[next]).width);
+        columnWidths.push_back(widest);
+    }
+    float total = -padding;
+    for (float w : columnWidths) total += w + padding;
+    const float height = getContentSize().height;
+    float left = -total / 2;
+    next = 0;
+    for (std::size_t col = 0; col < itemsPerColumn.size(); ++col) {
+        const int count = std::max(1, itemsPerColumn[col]);
+        const float cell = height / float(count);
+        const float x = left + columnWidths[col] / 2;
+        for (int i = 0; i < itemsPerColumn[col] && next < list.size(); ++i, ++next)
+            list[next]->setPosition(x, height / 2 - cell * (float(i) + 0.5f));
+        left += columnWidths[col] + padding;
+    }
+}
+
+} // namespace eng
