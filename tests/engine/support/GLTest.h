@@ -1,0 +1,88 @@
+// The pixel-test fixture: one hidden offscreen window with its renderer for the whole test binary, handed to the
+// director; drawFrame draws a node tree into the back buffer and pixel reads back what was drawn. The design area
+// is the frame itself, so one design unit is one pixel and (0, 0) is the bottom-left pixel.
+#pragma once
+
+#include <eng/base/Geometry.h>
+#include <eng/platform/SdlView.h>
+#include <eng/render/Renderer.h>
+#include <eng/scene/Director.h>
+#include <eng/scene/Node.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace eng {
+inline std::ostream& operator<<(std::ostream& out, const Color4B& c) {
+    return out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+} // namespace eng
+
+namespace eng::testing {
+
+class GLTest : public ::testing::Test {
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 450;
+
+protected:
+    void SetUp() override {
+        SdlView* surface = view();
+        ASSERT_NE(surface, nullptr) << "no GL surface: " << viewError();
+        Director& director = Director::instance();
+        director.setOpenGLView(surface);
+        if (!director.getRenderer()) director.setRenderer(std::make_unique<Renderer>());
+    }
+
+    Renderer& renderer() { return *Director::instance().getRenderer(); }
+
+    // Draws `node` (positioned in design units) alone on a cleared frame and leaves the result in the back buffer.
+    void drawFrame(Node& node, const Color4F& clear = {0, 0, 0, 1}) {
+        renderer().beginFrame(Rect(0, 0, kWidth, kHeight), Rect(0, 0, kWidth, kHeight), clear);
+        node.visit(renderer(), AffineTransform::identity(), true);
+        renderer().endFrame();
+    }
+
+    // The colour of the pixel whose bottom-left corner is at (x, y).
+    Color4B pixel(int x, int y) {
+        const auto rgba = renderer().readPixels(x, y, 1, 1);
+        return rgba.size() == 4 ? Color4B(rgba[0], rgba[1], rgba[2], rgba[3]) : Color4B(0, 0, 0, 0);
+    }
+
+    // Channels within `tolerance` of each other (filtering and 8-bit blending round).
+    static ::testing::AssertionResult near(const Color4B& actual, const Color4B& expected, int tolerance = 2) {
+        const auto off = [tolerance](int a, int b) { return a - b > tolerance || b - a > tolerance; };
+        if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+            off(actual.a, expected.a)) {
+            return ::testing::AssertionFailure() << actual << " is not " << expected;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    static std::string& viewError() {
+        static std::string error;
+        return error;
+    }
+    // Opened on first use and kept for the whole binary: making GL contexts is slow.
+    static SdlView* view() {
+        static std::unique_ptr<SdlView> surface = [] {
+            SdlViewOptions options;
+            options.title = "tests";
+            options.width = kWidth;
+            options.height = kHeight;
+            options.hidden = true;
+            options.offscreen = true;
+            options.resizable = false;
+            auto made = SdlView::create(options, viewError());
+            if (made) made->setDesignResolutionSize(float(kWidth), float(kHeight), ResolutionPolicy::ExactFit);
+            return made;
+        }();
+        return surface.get();
+    }
+};
+
+} // namespace eng::testing
