@@ -29,7 +29,7 @@ public:
     void setTag(int tag) { tag_ = tag; }
 
 protected:
-    Node* target_ = nullptr;         // not owned: the manager keeps the target alive while stepping
+    Node* target_ = nullptr; // not owned: the manager keeps the target alive while stepping
     Node* originalTarget_ = nullptr;
     int tag_ = -1;
 };
@@ -43,7 +43,9 @@ protected:
     float duration_ = 0;
 };
 
-// Runs for a duration; update() receives the eased or linear progress.
+// Runs for a duration; update() receives the eased or linear progress. The first step after the start shows
+// progress 0 and does not count its dt (that time passed before the action was run); the duration is counted from
+// there, and the last step shows exactly 1.
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float duration);
@@ -82,7 +84,11 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     // Steps every action once; a target removed or an action stopped during the loop is handled safely.
+    // Actions added during the loop first step in the next frame.
     void update(float dt);
+    bool isTargetPaused(const Node* target) const;
+    // Drops every action and pause (between tests).
+    void removeAllActions();
     std::size_t actionCount() const;
 
 private:

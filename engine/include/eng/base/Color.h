@@ -15,7 +15,8 @@ struct Color3B {
 struct Color4B {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr Color4B() = default;
-    constexpr Color4B(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4B(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     constexpr Color4B(Color3B c, std::uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
     constexpr bool operator==(const Color4B&) const = default;
 };
@@ -27,8 +28,8 @@ struct Color4F {
 
 // GL blend factors, kept as GL enum values so that sheets and particle files can carry them as numbers.
 struct BlendFunc {
-    std::uint32_t src = 0x0001;     // GL_ONE
-    std::uint32_t dst = 0x0303;     // GL_ONE_MINUS_SRC_ALPHA
+    std::uint32_t src = 0x0001; // GL_ONE
+    std::uint32_t dst = 0x0303; // GL_ONE_MINUS_SRC_ALPHA
     constexpr bool operator==(const BlendFunc&) const = default;
 
     static constexpr BlendFunc premultiplied() { return {0x0001, 0x0303}; }

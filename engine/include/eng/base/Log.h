@@ -1,6 +1,7 @@
 // One-line diagnostics. Under a script run, errors about missing resources are also counted as failures.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,8 +19,13 @@ inline void logError(const std::string& line) { log(LogLevel::Error, line); }
 void reportMissingResource(const std::string& kind, const std::string& name, const std::string& reason);
 
 using LogSink = std::function<void(LogLevel, const std::string&)>;
-using MissingResourceHook = std::function<void(const std::string& kind, const std::string& name, const std::string& reason)>;
-void setLogSink(LogSink sink);               // null restores stderr
+using MissingResourceHook =
+    std::function<void(const std::string& kind, const std::string& name, const std::string& reason)>;
+void setLogSink(LogSink sink); // null restores stderr
 void setMissingResourceHook(MissingResourceHook hook);
+
+// How many missing resources were reported since start (or the last reset); the script driver fails on any.
+std::int64_t missingResourceCount();
+void resetMissingResourceCount();
 
 } // namespace eng

@@ -18,7 +18,7 @@ struct WeakBlock {
 // RefPtr adopts or retains, and the last release deletes. Main thread only.
 class Ref {
 public:
-    Ref() = default;
+    Ref();
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();

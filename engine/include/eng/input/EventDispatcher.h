@@ -1,7 +1,9 @@
 // Touch, back-key and accelerometer listeners. Touch listeners attached to nodes are offered a touch in
 // front-to-back scene-graph order (the node drawn last first); a listener that swallows and claims the touch in
 // began keeps its moves and end to itself. Listeners live as long as their node is alive and are inactive while
-// it is off the running scene, paused or hidden.
+// it is off the running scene, paused or hidden. Key and acceleration listeners bound to a node hear events in
+// the same front-to-back order (none of them swallows); those registered without a node hear them last.
+// Listeners added during a dispatch hear the next event; listeners removed during one hear nothing more.
 #pragma once
 
 #include <eng/base/Ref.h>
@@ -23,6 +25,7 @@ struct Acceleration {
 
 class TouchListener : public Ref {
 public:
+    static RefPtr<TouchListener> create() { return RefPtr<TouchListener>(new TouchListener, adopt); }
     std::function<bool(Touch&)> onBegan;
     std::function<void(Touch&)> onMoved;
     std::function<void(Touch&)> onEnded;
@@ -33,6 +36,7 @@ public:
 
 class KeyListener : public Ref {
 public:
+    static RefPtr<KeyListener> create() { return RefPtr<KeyListener>(new KeyListener, adopt); }
     std::function<void(KeyCode)> onPressed;
     std::function<void(KeyCode)> onReleased;
     bool enabled = true;
@@ -40,6 +44,7 @@ public:
 
 class AccelListener : public Ref {
 public:
+    static RefPtr<AccelListener> create() { return RefPtr<AccelListener>(new AccelListener, adopt); }
     std::function<void(const Acceleration&)> onAcceleration;
     bool enabled = true;
 };
@@ -57,7 +62,9 @@ public:
     void addAccelListener(RefPtr<AccelListener> listener, Node* node);
     void removeListener(Ref* listener);
     void removeListenersForNode(Node* node);
+    void removeAllListeners(); // and forgets the touches in progress (between tests)
     std::size_t listenerCount() const;
+    std::size_t activeTouchCount() const;
 
     // Entry points used by the platform view.
     void touchesBegan(int id, Vec2 location);

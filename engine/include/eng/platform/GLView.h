@@ -7,6 +7,9 @@
 
 namespace eng {
 
+// The design size until a view sets its own.
+inline constexpr Size kDefaultDesignSize{800, 450};
+
 enum class ResolutionPolicy {
     FixedWidth, // design width fills the frame width; the visible height follows the aspect ratio
     ExactFit,   // stretched to fill both directions
@@ -33,14 +36,19 @@ public:
     // Part of the design space that is on screen.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    // Viewport in pixels, origin bottom-left.
+    // The pixels (origin bottom-left) that the design rectangle covers; with FixedWidth on a tall frame it reaches
+    // past the frame's top and bottom. Drawing maps the visible design area onto the whole frame.
     Rect getViewport() const { return viewport_; }
     // Window pixel (origin top-left) to design units (origin bottom-left).
     Vec2 convertToDesign(Vec2 pixel) const;
 
+    // Fit to the width, unless the frame is wider than the design (height / width below the design's), where
+    // fitting the width would cut the design's top and bottom off: then stretch. Equal ratios fit the width.
+    static ResolutionPolicy widthOrStretch(Size frame, Size design);
+
 private:
     void updateDesignResolution();
-    Size designSize_{800, 450};
+    Size designSize_ = kDefaultDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
     float scaleX_ = 1, scaleY_ = 1;
     Rect viewport_;

@@ -26,10 +26,13 @@ public:
     void setOpenGLView(GLView* view); // not owned
     GLView* getOpenGLView() const { return view_; }
 
+    // The first scene enters at once; with a scene already running this is replaceScene.
     void runWithScene(RefPtr<Scene> scene);
-    // The new scene enters at the start of the next frame; the old one exits then.
+    // The change waits for the next frame's scene-change step (after its timers and actions, before drawing): the
+    // old scene exits and is cleaned up then, and the new one enters.
     void replaceScene(RefPtr<Scene> scene);
     void pushScene(RefPtr<Scene> scene);
+    // The scene under the top one comes back at the next frame; popping the last scene ends the loop.
     void popScene();
     Scene* getRunningScene() const;
 
@@ -46,12 +49,14 @@ public:
     void end() { endRequested_ = true; }
     bool isEndRequested() const { return endRequested_; }
 
-    // One frame: scheduler, actions, scene change, drawing (when a view and renderer exist).
+    // One frame: the main-thread queue, then (unless paused) timers and actions, then a pending scene change,
+    // then drawing (when a view and renderer exist) and the after-draw hooks. With the animation stopped only the
+    // main-thread queue runs. A negative dt counts as 0.
     void mainLoop(float dt);
     unsigned getTotalFrames() const { return totalFrames_; }
     double getElapsedTime() const { return elapsed_; }
 
-    Size getWinSize() const;     // design size
+    Size getWinSize() const; // design size
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
 
@@ -64,9 +69,14 @@ public:
 
     // Hooks run after each drawn frame (the script driver takes screenshots here).
     void addAfterDrawHook(std::function<void()> hook) { afterDraw_.push_back(std::move(hook)); }
+    // Hooks run by reset(), for caches and singletons that hold nodes or textures. They stay registered.
+    void addResetHook(std::function<void()> hook) { resetHooks_.push_back(std::move(hook)); }
 
-    // Drops scenes, caches and singletons' nodes; used at shutdown and between tests.
+    // Drops scenes, caches and singletons' nodes; used at shutdown and between tests. The scenes exit and are
+    // cleaned up, every timer, action and listener goes, the clock and flags start again; view and renderer stay.
     void reset();
+    // Number of scenes on the stack.
+    std::size_t getSceneCount() const { return sceneStack_.size(); }
 
 private:
     Director();
@@ -90,6 +100,7 @@ private:
     std::unique_ptr<EventDispatcher> eventDispatcher_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<std::function<void()>> afterDraw_;
+    std::vector<std::function<void()>> resetHooks_;
 };
 
 } // namespace eng

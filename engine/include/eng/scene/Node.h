@@ -5,6 +5,7 @@
 #include <eng/base/Color.h>
 #include <eng/base/Geometry.h>
 #include <eng/base/Ref.h>
+#include <eng/scene/Scheduler.h>
 
 #include <functional>
 #include <string>
@@ -18,7 +19,6 @@ class Renderer;
 class Touch;
 
 inline constexpr int kInvalidTag = -1;
-inline constexpr unsigned kRepeatForever = 0xfffffffeu;
 
 class Node : public Ref {
 public:
@@ -44,7 +44,9 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
     template <class T>
-    T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+    T* getChildByTag(int tag) const {
+        return dynamic_cast<T*>(getChildByTag(tag));
+    }
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
@@ -70,7 +72,9 @@ public:
     void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
     const Vec2& getAnchorPoint() const { return anchorPoint_; }
     virtual void setAnchorPoint(const Vec2& anchor);
-    Vec2 getAnchorPointInPoints() const { return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height}; }
+    Vec2 getAnchorPointInPoints() const {
+        return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+    }
     const Size& getContentSize() const { return contentSize_; }
     virtual void setContentSize(const Size& size);
     // Layers and scenes place their bottom-left corner at the position whatever the anchor.
@@ -79,8 +83,14 @@ public:
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    virtual void setScale(float scale) { setScaleX(scale); setScaleY(scale); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    virtual void setScale(float scale) {
+        setScaleX(scale);
+        setScaleY(scale);
+    }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     virtual void setScaleX(float sx);
     virtual void setScaleY(float sy);
     // Degrees, clockwise.
@@ -100,7 +110,9 @@ public:
     Vec2 convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
     Vec2 convertToNodeSpaceAR(const Vec2& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(const Vec2& local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Vec2 convertToWorldSpaceAR(const Vec2& local) const {
+        return convertToWorldSpace(local + getAnchorPointInPoints());
+    }
     Vec2 convertTouchToNodeSpace(const Touch& touch) const;
     Vec2 convertTouchToNodeSpaceAR(const Touch& touch) const;
     // The content rectangle in the parent's space.
@@ -123,6 +135,8 @@ public:
     virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
 
     // --- lifecycle ---
+    // onEnter reaches a node before its children (it is running when they enter); onExit reaches the children
+    // first. Nodes added or removed by these hooks are handled: a removed sibling gets no hook.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
@@ -130,6 +144,8 @@ public:
     // Stops actions and timers of this node and its children.
     virtual void cleanup();
     bool isRunning() const { return running_; }
+    // Whether pause() holds this node's actions, timers and listeners (a node off the stage is held as well).
+    bool isPaused() const { return paused_; }
 
     // --- actions ---
     Action* runAction(RefPtr<Action> action);
@@ -177,6 +193,13 @@ protected:
 private:
     void insertChild(RefPtr<Node> child, int z);
     void detachChild(std::size_t index, bool cleanup);
+    void touchTransform();
+    template <class Fn>
+    void forEachChildStill(Fn fn);
+    // Held: timers, actions and listeners wait while the node is paused or off the running scene.
+    bool isHeld() const { return paused_ || !running_; }
+    void pauseOwn();
+    void resumeOwn();
 
     Node* parent_ = nullptr;
     std::vector<RefPtr<Node>> children_;

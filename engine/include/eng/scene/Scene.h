@@ -1,6 +1,7 @@
 // Scenes (the root of what the director shows) and layers (full-screen containers, optionally coloured).
 #pragma once
 
+#include <eng/input/EventDispatcher.h>
 #include <eng/scene/Node.h>
 
 namespace eng {
@@ -12,11 +13,32 @@ public:
     static RefPtr<Scene> create() { return make<Scene>(); }
 };
 
-// A full-screen container; the base of screens, dialogs and panels.
+// A full-screen container; the base of screens, dialogs and panels. A layer can route touches and keys to its own
+// virtual handlers through listeners bound to it (scene-graph priority, so the topmost layer hears first).
 class Layer : public Node {
 public:
     bool init() override;
     static RefPtr<Layer> create() { return make<Layer>(); }
+
+    // Registers (once) the touch listener that calls the handlers below; `swallow` keeps claimed touches from the
+    // nodes under this layer. Returns the listener so that it can be switched on and off.
+    TouchListener* listenToTouches(bool swallow);
+    // Registers (once) the key listener that calls onKeyPressed and onKeyReleased.
+    KeyListener* listenToKeys();
+    // Switches the touch listener on or off (registering a swallowing one if there is none yet).
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchListener_ && touchListener_->enabled; }
+
+    virtual bool onTouchBegan(Touch& /*touch*/) { return false; }
+    virtual void onTouchMoved(Touch& /*touch*/) {}
+    virtual void onTouchEnded(Touch& /*touch*/) {}
+    virtual void onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
+    virtual void onKeyPressed(KeyCode /*key*/) {}
+    virtual void onKeyReleased(KeyCode /*key*/) {}
+
+private:
+    RefPtr<TouchListener> touchListener_;
+    RefPtr<KeyListener> keyListener_;
 };
 
 // A layer filled with one colour (opacity from the colour's alpha); used for dark dialog backings.

@@ -1,5 +1,10 @@
 // Per-frame, repeating and one-shot timers keyed by (target, key). The director steps it with each frame's delta;
 // tests step it directly. Entries may be added or removed from inside callbacks.
+//
+// Timing: a timer first runs once `delay` has passed (or one `interval` when delay is 0), then every `interval`.
+// A frame longer than the interval runs the timer as often as the frame covers (each run is handed the interval),
+// but never more than its remaining repeat count. Interval-0 timers run once a frame with the frame's delta.
+// Entries added during a frame first run in the next frame; entries removed during a frame do not run again.
 #pragma once
 
 #include <functional>
@@ -9,6 +14,9 @@
 
 namespace eng {
 
+// Repeat count of a timer that runs until it is unscheduled.
+inline constexpr unsigned kRepeatForever = 0xfffffffeu;
+
 class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;
@@ -17,6 +25,8 @@ public:
     ~Scheduler();
 
     // interval 0 runs every frame; repeat counts runs after the first (kRepeatForever for no end).
+    // Scheduling a key again while it lives changes its interval, repeat and delay and takes the new callback and
+    // starts its timing afresh. `paused` pauses the whole target, as pauseTarget does.
     void schedule(const void* target, const std::string& key, Callback callback, float interval, unsigned repeat,
                   float delay, bool paused = false);
     void unschedule(const void* target, const std::string& key);
@@ -31,6 +41,10 @@ public:
 
     // Runs `fn` on the next update on the main thread; safe to call from any thread.
     void performInMainThread(std::function<void()> fn);
+    // Runs what other threads queued; update() does this first. The director calls it alone while stopped.
+    void runMainThreadQueue();
+    // Drops every timer, update entry, pause and queued main-thread call (between tests).
+    void unscheduleAll();
 
     // Global time scale (1 normal).
     void setTimeScale(float scale) { timeScale_ = scale; }

@@ -1,0 +1,107 @@
+// Reference counts, weak handles, and the log's sink and missing-resource reports.
+#include <eng/base/Log.h>
+#include <eng/base/Ref.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Probe : eng::Ref {
+    bool init(int v) {
+        value = v;
+        return v >= 0;
+    }
+    int value = 0;
+};
+
+TEST(Ref, CountsFollowHandlesAndLastReleaseDeletes) {
+    const auto before = eng::Ref::liveCount();
+    {
+        eng::RefPtr<Probe> a = eng::make<Probe>(7);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->referenceCount(), 1);
+        EXPECT_EQ(eng::Ref::liveCount(), before + 1);
+        eng::RefPtr<Probe> b = a;
+        EXPECT_EQ(a->referenceCount(), 2);
+        eng::RefPtr<Probe> c = std::move(b);
+        EXPECT_FALSE(b);
+        EXPECT_EQ(a->referenceCount(), 2);
+        c.reset();
+        EXPECT_EQ(a->referenceCount(), 1);
+    }
+    EXPECT_EQ(eng::Ref::liveCount(), before);
+}
+
+TEST(Ref, FailedInitDeletesTheObject) {
+    const auto before = eng::Ref::liveCount();
+    EXPECT_FALSE(eng::make<Probe>(-1));
+    EXPECT_EQ(eng::Ref::liveCount(), before);
+}
+
+TEST(WeakRef, ExpiresWithItsObjectAndOutlivesIt) {
+    eng::WeakRef<Probe> weak;
+    eng::WeakRef<Probe> copy;
+    {
+        auto strong = eng::make<Probe>(3);
+        weak = eng::WeakRef<Probe>(strong);
+        copy = weak;
+        EXPECT_FALSE(weak.expired());
+        EXPECT_EQ(weak.lock()->value, 3);
+        EXPECT_EQ(strong->referenceCount(), 1) << "a weak handle must not hold the object";
+    }
+    EXPECT_TRUE(weak.expired());
+    EXPECT_FALSE(copy.lock());
+    EXPECT_EQ(copy.get(), nullptr);
+}
+
+TEST(WeakRef, BlockFreedWhenObjectDiesWithoutWeakHandles) {
+    // Under ASan a block taken but no longer watched must neither leak nor be freed twice.
+    const auto before = eng::Ref::liveCount();
+    auto strong = eng::make<Probe>(1);
+    { eng::WeakRef<Probe> temp(strong); }
+    eng::WeakRef<Probe> late(strong);
+    strong.reset();
+    EXPECT_TRUE(late.expired());
+    EXPECT_EQ(eng::Ref::liveCount(), before);
+}
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) { lines.push_back({level, line}); });
+        eng::resetMissingResourceCount();
+    }
+    void TearDown() override {
+        eng::setLogSink(nullptr);
+        eng::setMissingResourceHook(nullptr);
+        eng::resetMissingResourceCount();
+    }
+    std::vector<std::pair<eng::LogLevel, std::string>> lines;
+};
+
+TEST_F(LogTest, SinkReceivesLevelsAndLines) {
+    eng::logInfo("one");
+    eng::logWarning("two");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, eng::LogLevel::Info);
+    EXPECT_EQ(lines[1].second, "two");
+}
+
+TEST_F(LogTest, MissingResourceIsOneErrorLineNamingTheFileAndIsCounted) {
+    std::vector<std::string> hooked;
+    eng::setMissingResourceHook([&](const std::string& kind, const std::string& name, const std::string&) {
+        hooked.push_back(kind + ":" + name);
+    });
+    eng::reportMissingResource("picture", "lobby/bg.png", "no such file");
+    eng::reportMissingResource("sound", "click.ogg", "corrupt");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, eng::LogLevel::Error);
+    EXPECT_NE(lines[0].second.find("lobby/bg.png"), std::string::npos);
+    EXPECT_NE(lines[0].second.find("no such file"), std::string::npos);
+    EXPECT_EQ(hooked, (std::vector<std::string>{"picture:lobby/bg.png", "sound:click.ogg"}));
+    EXPECT_EQ(eng::missingResourceCount(), 2);
+}
+
+} // namespace
