@@ -1,0 +1,85 @@
+// Block ciphers over libcrypto's EVP interface, padding off.
+#include "net/wire/Ciphers.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <climits>
+#include <stdexcept>
+
+namespace hall::net {
+
+struct BlockCipher::Contexts {
+    EVP_CIPHER_CTX* encrypt = nullptr;
+    EVP_CIPHER_CTX* decrypt = nullptr;
+
+    Contexts(const EVP_CIPHER* cipher, const std::uint8_t* key) {
+        encrypt = EVP_CIPHER_CTX_new();
+        decrypt = EVP_CIPHER_CTX_new();
+        if (!encrypt || !decrypt || EVP_EncryptInit_ex(encrypt, cipher, nullptr, key, nullptr) != 1 ||
+            EVP_DecryptInit_ex(decrypt, cipher, nullptr, key, nullptr) != 1) {
+            release();
+            throw std::runtime_error("libcrypto refused a cipher key");
+        }
+        EVP_CIPHER_CTX_set_padding(encrypt, 0);
+        EVP_CIPHER_CTX_set_padding(decrypt, 0);
+    }
+    ~Contexts() { release(); }
+    Contexts(const Contexts&) = delete;
+    Contexts& operator=(const Contexts&) = delete;
+
+    void release() {
+        EVP_CIPHER_CTX_free(encrypt);
+        EVP_CIPHER_CTX_free(decrypt);
+        encrypt = decrypt = nullptr;
+    }
+};
+
+BlockCipher::BlockCipher(std::unique_ptr<Contexts> contexts, std::size_t blockSize)
+    : contexts_(std::move(contexts)), blockSize_(blockSize) {}
+BlockCipher::~BlockCipher() = default;
+BlockCipher::BlockCipher(BlockCipher&&) noexcept = default;
+BlockCipher& BlockCipher::operator=(BlockCipher&&) noexcept = default;
+
+bool BlockCipher::run(bool encipher, std::span<std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() % blockSize_ != 0 || bytes.size() > INT_MAX) return false;
+    EVP_CIPHER_CTX* ctx = encipher ? contexts_->encrypt : contexts_->decrypt;
+    int written = 0;
+    // ECB carries no state from block to block, so the same context serves every call.
+    if (EVP_CipherUpdate(ctx, bytes.data(), &written, bytes.data(), static_cast<int>(bytes.size())) != 1) return false;
+    return static_cast<std::size_t>(written) == bytes.size();
+}
+
+DesCipher::DesCipher(std::span<const std::uint8_t, 8> key)
+    : BlockCipher(
+          [&] {
+              std::array<std::uint8_t, 24> tripled{};
+              for (int i = 0; i < 3; ++i) std::copy(key.begin(), key.end(), tripled.begin() + 8 * i);
+              return std::make_unique<Contexts>(EVP_des_ede3_ecb(), tripled.data());
+          }(),
+          8) {}
+
+AesCipher::AesCipher(std::span<const std::uint8_t, 16> key)
+    : BlockCipher(std::make_unique<Contexts>(EVP_aes_128_ecb(), key.data()), 16) {}
+
+std::optional<AesCipher> AesCipher::fromText(std::string_view key) {
+    if (key.size() != 16) return std::nullopt;
+    return AesCipher(asBytes(key).first<16>());
+}
+
+std::optional<Bytes> aesDecryptDropCount(AesCipher& cipher, ByteSpan ciphered) {
+    Bytes plain(ciphered.begin(), ciphered.end());
+    if (!cipher.decrypt(plain)) return std::nullopt;
+    std::size_t drop = plain.back();
+    plain.resize(drop > plain.size() ? 0 : plain.size() - drop);
+    return plain;
+}
+
+Bytes aesEncryptZeroPadded(AesCipher& cipher, ByteSpan plain) {
+    Bytes out(plain.begin(), plain.end());
+    out.resize((out.size() + 15) / 16 * 16);
+    if (!out.empty()) cipher.encrypt(out);
+    return out;
+}
+
+} // namespace hall::net
