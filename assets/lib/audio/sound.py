@@ -1,0 +1,102 @@
+"""Writing, measuring and encoding sounds. Every sound is brought to a target loudness by one measure, the mean
+power of its loud part (50 ms windows within 20 dB of the loudest, after a high-pass that discounts rumble the ear
+hardly hears), and its peaks are kept below -1 dBFS. The encoders run with fixed serial numbers and no tags, so
+the same samples give the same bytes."""
+import subprocess
+import wave
+from pathlib import Path
+
+import numpy as np
+
+from .synth import RATE, band
+
+PEAK_LIMIT_DB = -1.0
+WINDOW = 0.05
+GATE_DB = 20.0
+
+
+def as_2d(x):
+    return x[np.newaxis, :] if x.ndim == 1 else x
+
+
+def loudness_db(x, rate=RATE):
+    """The loudness measure above, in dB relative to full scale (a full-scale sine measures -3 dB)."""
+    x = as_2d(np.asarray(x, dtype=float))
+    mono = x.mean(axis=0)
+    weighted = band(mono, low=120, order=1) if rate == RATE else mono
+    n = max(1, int(rate * WINDOW))
+    frames = len(weighted) // n
+    if frames == 0:
+        return -120.0
+    power = np.mean(weighted[: frames * n].reshape(frames, n) ** 2, axis=1)
+    loudest = power.max()
+    if loudest <= 1e-12:
+        return -120.0
+    kept = power[power >= loudest * 10 ** (-GATE_DB / 10)]
+    return 10 * np.log10(kept.mean())
+
+
+def peak_db(x):
+    peak = np.max(np.abs(x)) if np.size(x) else 0.0
+    return 20 * np.log10(peak) if peak > 0 else -120.0
+
+
+def soft_limit(x, ceiling_db=PEAK_LIMIT_DB):
+    """Leaves the body alone and rounds off only what would pass the ceiling."""
+    ceiling = 10 ** (ceiling_db / 20)
+    knee = ceiling * 0.7
+    y = x.copy()
+    over = np.abs(y) > knee
+    y[over] = np.sign(y[over]) * (knee + (ceiling - knee) * np.tanh((np.abs(y[over]) - knee) / (ceiling - knee)))
+    return y
+
+
+def normalise(x, target_db):
+    """Scales to the target loudness, then limits the peaks."""
+    gain = 10 ** ((target_db - loudness_db(x)) / 20)
+    return soft_limit(np.asarray(x, dtype=float) * gain)
+
+
+def write_wav(path, x, rate=RATE):
+    x = as_2d(x)
+    pcm = (np.clip(x, -1, 1) * 32767).round().astype("<i2").T.copy()
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(x.shape[0])
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(pcm.tobytes())
+
+
+def read_wav(path):
+    """Samples as a (channels, n) float array and the rate."""
+    with wave.open(str(path), "rb") as src:
+        channels, rate = src.getnchannels(), src.getframerate()
+        pcm = np.frombuffer(src.readframes(src.getnframes()), dtype="<i2")
+    return pcm.reshape(-1, channels).T.astype(float) / 32768.0, rate
+
+
+def run(args):
+    result = subprocess.run([str(a) for a in args], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError(f"{args[0]} failed: {result.stderr.strip()[-400:]}")
+    return result
+
+
+def encode_ogg(wav, out, quality=3):
+    """Vorbis at a modest quality; the fixed serial number is what keeps two runs byte-equal."""
+    run(["oggenc", "--quiet", "-q", quality, "--serial", 1, "-o", out, wav])
+
+
+def encode_mp3(wav, out, bitrate=96):
+    """Constant bitrate with no ID3 tag and no replay-gain analysis (LAME writes no time or random data)."""
+    run(["lame", "--quiet", "--noreplaygain", "-b", bitrate, "-q", 2, wav, out])
+
+
+def decode(path, work):
+    """Any file sox reads (ogg, mp3, wav) to samples, through a temporary wav in `work`."""
+    temp = Path(work) / (Path(path).stem + ".decoded.wav")
+    run(["sox", path, "-b", "16", temp])
+    try:
+        return read_wav(temp)
+    finally:
+        temp.unlink(missing_ok=True)

@@ -1,0 +1,50 @@
+"""Spoken Mandarin lines: espeak-ng's Mandarin voice in a boy's and a girl's setting, then SoX to trim the silence,
+take off the rumble, lift the presence a little and resample, so the lines sit beside the effects."""
+import subprocess
+import tempfile
+from pathlib import Path
+
+from . import sound
+
+# The two players' voices: the boy's a male variant with a bright, fairly high pitch; the girl's a female variant,
+# higher and a little quicker. Variants of one line differ in speed and pitch so repeated lines do not sound copied.
+VOICES = {
+    "boy": {"voice": "cmn+m3", "pitch": 52, "speed": 155, "range": 60},
+    "girl": {"voice": "cmn+f4", "pitch": 72, "speed": 165, "range": 70},
+}
+VARIANT_STEPS = [(0, 0), (8, 6), (-6, -4), (12, 10), (-10, 3)]  # (speed change, pitch change) by variant number
+RATE = 44100
+
+
+def espeak(text, voice, work, variant=0, speed=0, pitch=0):
+    setting = VOICES[voice]
+    d_speed, d_pitch = VARIANT_STEPS[variant % len(VARIANT_STEPS)]
+    raw = Path(work) / "raw.wav"
+    sound.run(["espeak-ng", "-v", setting["voice"], "-p", setting["pitch"] + d_pitch + pitch,
+               "-s", setting["speed"] + d_speed + speed, "-P", setting["range"], "-w", raw, text])
+    return raw
+
+
+def polish(raw, work):
+    """Trim the silence at both ends, high-pass, a presence lift, a little room, 44.1 kHz mono."""
+    out = Path(work) / "polished.wav"
+    sound.run(["sox", raw, "-b", "16", out, "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
+               "reverse", "highpass", "90", "equalizer", "3200", "1.2q", "+3", "bass", "+2", "200",
+               "reverb", "12", "50", "30", "pad", "0.02", "0.06", "rate", "-v", RATE, "channels", "1"])
+    return out
+
+
+def say(text, voice, variant=0, speed=0, pitch=0):
+    """The line as float samples (1, n) at RATE."""
+    with tempfile.TemporaryDirectory(prefix="hall-voice-") as work:
+        samples, rate = sound.read_wav(polish(espeak(text, voice, work, variant, speed, pitch), work))
+    if rate != RATE:
+        raise RuntimeError(f"sox gave {rate} Hz, not {RATE}")
+    return samples
+
+
+def check_tools():
+    for tool in ("espeak-ng", "sox"):
+        if subprocess.run(["which", tool], capture_output=True).returncode != 0:
+            return tool
+    return None

@@ -1,0 +1,57 @@
+"""[[voice]]: a spoken line in the boy's or the girl's voice, written as Ogg Vorbis.
+
+    [[voice]]
+    name = "audio/effect/game_boy_op_peng.ogg"
+    voice = "boy"                 # boy or girl
+    say = "碰"                    # the words; or a table from `index` to words for a pattern entry
+    variant = 1                   # optional: another delivery of the same words (speed and pitch shifted)
+
+    [[voice]]                     # a quick-chat phrase reads the same text the chat bubble shows
+    pattern = "audio/effect/game_girl_chat_%d.ogg"
+    range = [1, 9]
+    voice = "girl"
+    text_key = "game_girl_chat_txt_%d"   # filled with `index`, looked up in assets/text/strings.xml
+"""
+from ..audio import common, speech
+from . import strings
+
+KEYS = {"name", "index", "voice", "say", "text_key", "variant", "speed", "pitch", "loudness"}
+
+
+def words(entry, ctx):
+    if "text_key" in entry:
+        key = entry["text_key"] % entry["index"] if "%" in entry["text_key"] else entry["text_key"]
+        text = strings.table(ctx).get(key)
+        if not text:
+            ctx.fail(f"text key '{key}' is not in {strings.SOURCE}")
+        return text.replace("\\n", "，")
+    said = entry.get("say")
+    if isinstance(said, dict):
+        said = said.get(str(entry.get("index")))
+    if not isinstance(said, str) or not said.strip():
+        ctx.fail(f"'{entry['name']}' has nothing to say (give say = \"...\", a table by index, or text_key)")
+    return said
+
+
+def validate(entry, ctx):
+    common.check_name(entry, ctx, "audio/effect/", [".ogg"])
+    for key in entry:
+        if key not in KEYS:
+            ctx.fail(f"a voice line takes no parameter '{key}'")
+    if entry.get("voice") not in speech.VOICES:
+        ctx.fail(f"voice should be one of {', '.join(speech.VOICES)}, not {entry.get('voice')!r}")
+    words(entry, ctx)
+
+
+def inputs(entry, ctx):
+    return [str(strings.source_path(ctx))] if "text_key" in entry else []
+
+
+def sources(entry, ctx):
+    return common.sources() + [strings.__file__]
+
+
+def build(entry, ctx):
+    samples = speech.say(words(entry, ctx), entry["voice"], int(entry.get("variant", 0)),
+                         int(entry.get("speed", 0)), int(entry.get("pitch", 0)))
+    common.write(ctx, samples, "voice", rate=speech.RATE, loudness=entry.get("loudness"))
