@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace eng {
 
@@ -21,6 +22,18 @@ struct ActionManager::Impl {
     std::unordered_set<const Node*> paused;
     int updating = 0;
     bool needsSweep = false;
+    // The action in the middle of its step. Removed meanwhile (its target taken off the stage by a callback inside
+    // it, say), it is stopped only once the step returns, so that the rest of the step still sees its target.
+    Action* stepping = nullptr;
+    bool steppingRemoved = false;
+
+    void stopAction(Action& action) {
+        if (&action == stepping) {
+            steppingRemoved = true;
+        } else {
+            action.stop();
+        }
+    }
 
     Element* find(const Node* target) const {
         auto it = index.find(target);
@@ -49,9 +62,18 @@ struct ActionManager::Impl {
         for (std::size_t i = 0; i < count && e->target && !paused.count(e->target); ++i) {
             RefPtr<Action> action = e->slots[i];
             if (!action) continue;
+            Action* const outer = std::exchange(stepping, action.get());
+            const bool outerRemoved = std::exchange(steppingRemoved, false);
             action->step(dt);
-            // The step may have stopped this action, or removed or destroyed others; only finish it if it is
-            // still where it was.
+            const bool removed = steppingRemoved;
+            stepping = outer;
+            steppingRemoved = outerRemoved;
+            if (removed) {
+                action->stop();
+                continue;
+            }
+            // The step may have removed or destroyed other actions; only finish this one if it is still where it
+            // was.
             if (i < e->slots.size() && e->slots[i] == action && action->isDone()) {
                 clearSlot(e, i);
                 action->stop();
@@ -87,7 +109,7 @@ void ActionManager::removeAction(Action* action) {
         if (e->slots[i].get() != action) continue;
         RefPtr<Action> keep = e->slots[i];
         impl_->clearSlot(e, i);
-        keep->stop();
+        impl_->stopAction(*keep);
         break;
     }
     impl_->sweep();
@@ -104,7 +126,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     e->target = nullptr;
     impl_->needsSweep = true;
     for (auto& action : stopped)
-        if (action) action->stop();
+        if (action) impl_->stopAction(*action);
     impl_->sweep();
 }
 

@@ -1,8 +1,10 @@
-// Reference counting: the live-object count, release, and the weak block that outlives its object.
+// Reference counting: the live-object count, release, the autorelease pool, and the weak block that outlives its
+// object.
 #include <eng/base/Ref.h>
 
 #include <atomic>
 #include <cassert>
+#include <vector>
 
 namespace eng {
 
@@ -33,6 +35,31 @@ WeakBlock* Ref::weakBlock() {
     if (!weak_) weak_ = new WeakBlock{this, 0};
     return weak_;
 }
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::add(this);
+    return this;
+}
+
+namespace {
+std::vector<Ref*>& pending() {
+    static auto* list = new std::vector<Ref*>; // never destroyed: objects may be released during static destruction
+    return *list;
+}
+} // namespace
+
+void AutoreleasePool::add(Ref* object) {
+    if (object) pending().push_back(object);
+}
+
+void AutoreleasePool::drain() {
+    // Swapped out first: a destructor may autorelease something else, which then waits for the next drain.
+    std::vector<Ref*> batch;
+    batch.swap(pending());
+    for (Ref* object : batch) object->release();
+}
+
+std::size_t AutoreleasePool::pendingCount() { return pending().size(); }
 
 std::int64_t Ref::liveCount() { return gLiveRefs.load(std::memory_order_relaxed); }
 

@@ -8,6 +8,8 @@
 #include <eng/scene/Scene.h>
 #include <eng/scene/Scheduler.h>
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
@@ -51,7 +53,6 @@ void Director::replaceScene(RefPtr<Scene> scene) {
     }
     sceneStack_.back() = scene;
     nextScene_ = std::move(scene);
-    sendCleanupToScene_ = true;
 }
 
 void Director::pushScene(RefPtr<Scene> scene) {
@@ -62,7 +63,6 @@ void Director::pushScene(RefPtr<Scene> scene) {
     }
     sceneStack_.push_back(scene);
     nextScene_ = std::move(scene);
-    sendCleanupToScene_ = false;
 }
 
 void Director::popScene() {
@@ -73,7 +73,6 @@ void Director::popScene() {
         return;
     }
     nextScene_ = sceneStack_.back();
-    sendCleanupToScene_ = true;
 }
 
 Scene* Director::getRunningScene() const { return runningScene_.get(); }
@@ -92,7 +91,8 @@ void Director::setNextScene() {
     if (old && old != next) {
         old->onExitTransitionDidStart();
         old->onExit();
-        if (sendCleanupToScene_) old->cleanup();
+        // A scene still on the stack (covered by a push) keeps its timers and actions for when it comes back.
+        if (std::find(sceneStack_.begin(), sceneStack_.end(), old) == sceneStack_.end()) old->cleanup();
     }
     runningScene_ = next;
     if (next && next != old) {
@@ -105,6 +105,7 @@ void Director::mainLoop(float dt) {
     if (dt < 0) dt = 0;
     if (!animating_) {
         scheduler_->runMainThreadQueue();
+        AutoreleasePool::drain();
         return;
     }
     ++totalFrames_;
@@ -117,6 +118,7 @@ void Director::mainLoop(float dt) {
     }
     if (nextScene_) setNextScene();
     drawScene();
+    AutoreleasePool::drain();
 }
 
 void Director::drawScene() {
@@ -156,7 +158,7 @@ void Director::reset() {
     endRequested_ = false;
     totalFrames_ = 0;
     elapsed_ = 0;
-    sendCleanupToScene_ = false;
+    AutoreleasePool::drain();
 }
 
 } // namespace eng

@@ -82,6 +82,24 @@ TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopBringsItBack) {
     EXPECT_TRUE(director().isEndRequested());
 }
 
+TEST_F(DirectorTest, ReplacingAPushedSceneKeepsTheCoveredOneIntact) {
+    auto table = JournalScene::make(journal, "table");
+    director().runWithScene(table);
+    int ticks = 0;
+    table->schedule([&](float) { ++ticks; }, 0, "tick");
+    director().pushScene(JournalScene::make(journal, "shop"));
+    director().replaceScene(JournalScene::make(journal, "bank")); // before the push took effect
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter table", "exit table", "enter bank"}));
+    director().popScene();
+    frames(1);
+    const int atPop = ticks;
+    frames(1);
+    EXPECT_EQ(ticks, atPop + 1) << "the covered scene kept its timers";
+    EXPECT_EQ(journal.back(), "enter table");
+    EXPECT_EQ(director().getSceneCount(), 1u);
+}
+
 TEST_F(DirectorTest, StoppedAnimationRunsOnlyTheMainThreadQueue) {
     Scene* scene = runScene();
     int ticks = 0, queued = 0;
@@ -125,14 +143,15 @@ TEST_F(DirectorTest, ResetDropsScenesTimersAndListeners) {
     scene->addChild(child);
     child->schedule([](float) {}, 1, "t");
     director().getEventDispatcher().addTouchListener(eng::TouchListener::create(), child.get());
-    int hooks = 0;
-    director().addResetHook([&] { ++hooks; });
+    static int hooks = 0; // reset hooks stay registered for the whole process
+    const int hooksBefore = hooks;
+    director().addResetHook([] { ++hooks; });
     director().reset();
     EXPECT_EQ(director().getRunningScene(), nullptr);
     EXPECT_EQ(director().getScheduler().timerCount(), 0u);
     EXPECT_EQ(director().getEventDispatcher().listenerCount(), 0u);
     EXPECT_FALSE(child->isRunning());
-    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(hooks, hooksBefore + 1);
 }
 
 TEST_F(DirectorTest, WithoutAViewSizesAreTheDefaultDesign) {

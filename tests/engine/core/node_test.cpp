@@ -52,6 +52,29 @@ TEST_F(NodeTest, LookupAndRemovalByTagAndName) {
     EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
+TEST_F(NodeTest, NamedTagsAndOrdersAreTheirNumbers) {
+    enum class Tag { Seat = 7, Clock = 9 };
+    enum class Z { Felt = -2, Popup = 1000 };
+    struct Marker : Node {};
+    auto parent = Node::create();
+    parent->addChild(eng::make<Marker>(), Z::Popup, Tag::Seat);
+    parent->addChild(Node::create(), Z::Felt, 3);
+    auto clock = Node::create();
+    clock->setTag(Tag::Clock);
+    parent->addChild(clock, 5);
+    EXPECT_EQ(parent->getChildByTag(Tag::Seat)->getLocalZOrder(), 1000);
+    EXPECT_NE(parent->getChildByTag<Marker>(Tag::Seat), nullptr);
+    EXPECT_EQ(parent->getChildByTag<Marker>(Tag::Clock), nullptr) << "a child of another class";
+    EXPECT_EQ(childTags(*parent), (std::vector<int>{3, 9, 7}));
+    parent->reorderChild(clock, Z::Popup);
+    EXPECT_EQ(childTags(*parent), (std::vector<int>{3, 7, 9}));
+    parent->removeChildByTag(Tag::Seat);
+    EXPECT_EQ(parent->getChildByTag(Tag::Seat), nullptr);
+    int record = 0;
+    clock->setUserData(&record);
+    EXPECT_EQ(clock->getUserData(), &record);
+}
+
 TEST_F(NodeTest, AddingANodeThatHasAParentIsRefused) {
     auto a = Node::create(), b = Node::create(), child = Node::create();
     a->addChild(child);

@@ -40,6 +40,51 @@ TEST(Ref, FailedInitDeletesTheObject) {
     EXPECT_EQ(eng::Ref::liveCount(), before);
 }
 
+TEST(Ref, AutoreleasedObjectLivesUntilThePoolDrains) {
+    eng::AutoreleasePool::drain();
+    const auto before = eng::Ref::liveCount();
+    eng::WeakRef<Probe> loose, kept;
+    eng::RefPtr<Probe> holder;
+    {
+        eng::RefPtr<Probe> a = eng::make<Probe>(1), b = eng::make<Probe>(2);
+        loose = a;
+        kept = b;
+        a->retain(); // a raw pointer handed on with its own reference, given to the pool
+        a->autorelease();
+        holder = b;
+        b->autorelease(); // handed to the pool as well, but also held
+        b->retain();
+    }
+    EXPECT_FALSE(loose.expired()) << "the pool's reference keeps it for the rest of the frame";
+    EXPECT_EQ(eng::AutoreleasePool::pendingCount(), 2u);
+    eng::AutoreleasePool::drain();
+    EXPECT_TRUE(loose.expired());
+    ASSERT_FALSE(kept.expired());
+    EXPECT_EQ(holder->referenceCount(), 1);
+    EXPECT_EQ(eng::AutoreleasePool::pendingCount(), 0u);
+    holder.reset();
+    EXPECT_EQ(eng::Ref::liveCount(), before);
+}
+
+TEST(Ref, ObjectAutoreleasedWhileDrainingWaitsForTheNextDrain) {
+    struct Chain : eng::Ref {
+        eng::Ref* next = nullptr;
+        ~Chain() override {
+            if (next) next->autorelease();
+        }
+    };
+    eng::AutoreleasePool::drain();
+    auto* last = new Chain;
+    eng::WeakRef<Chain> lastAlive(last);
+    auto* first = new Chain;
+    first->next = last; // first hands its reference to `last` on to the pool as it dies
+    first->autorelease();
+    eng::AutoreleasePool::drain();
+    EXPECT_FALSE(lastAlive.expired());
+    eng::AutoreleasePool::drain();
+    EXPECT_TRUE(lastAlive.expired());
+}
+
 TEST(WeakRef, ExpiresWithItsObjectAndOutlivesIt) {
     eng::WeakRef<Probe> weak;
     eng::WeakRef<Probe> copy;

@@ -2,6 +2,7 @@
 // (0 to 1) every frame, instant actions act once. Custom actions derive from ActionInterval.
 #pragma once
 
+#include <eng/base/Named.h>
 #include <eng/base/Ref.h>
 
 #include <memory>
@@ -27,6 +28,10 @@ public:
     Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    template <NamedNumber T>
+    void setTag(T tag) {
+        tag_ = toNumber(tag);
+    }
 
 protected:
     Node* target_ = nullptr; // not owned: the manager keeps the target alive while stepping
@@ -83,7 +88,8 @@ public:
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    // Steps every action once; a target removed or an action stopped during the loop is handled safely.
+    // Steps every action once; a target removed or an action stopped during the loop is handled safely. An action
+    // removed from inside its own step is stopped when that step returns, so its target stays set until then.
     // Actions added during the loop first step in the next frame.
     void update(float dt);
     bool isTargetPaused(const Node* target) const;

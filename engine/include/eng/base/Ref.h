@@ -1,6 +1,7 @@
 // Reference counting for engine objects: intrusive counts, a strong handle, a weak handle, and create-then-init.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -25,6 +26,9 @@ public:
 
     void retain() { ++refCount_; }
     void release();
+    // Hands one reference to the autorelease pool, which releases it when the frame ends (the director drains
+    // the pool after drawing). For objects handed on by raw pointer that must live out the frame.
+    Ref* autorelease();
     int referenceCount() const { return refCount_; }
 
     WeakBlock* weakBlock();
@@ -35,6 +39,15 @@ public:
 private:
     int refCount_ = 1;
     WeakBlock* weak_ = nullptr;
+};
+
+// The references handed over by autorelease(), released together by drain(). Main thread only.
+class AutoreleasePool {
+public:
+    static void add(Ref* object);
+    // Releases every pending reference once; objects autoreleased while draining wait for the next drain.
+    static void drain();
+    static std::size_t pendingCount();
 };
 
 struct AdoptTag {};

@@ -36,8 +36,9 @@ public:
     // Part of the design space that is on screen.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    // The pixels (origin bottom-left) that the design rectangle covers; with FixedWidth on a tall frame it reaches
-    // past the frame's top and bottom. Drawing maps the visible design area onto the whole frame.
+    // The pixels (origin bottom-left) that the design rectangle covers. With FixedWidth it reaches past the top and
+    // bottom of a frame wider than the design, and leaves bands above and below on a taller one (which the visible
+    // area takes in). Drawing maps the visible design area onto the whole frame.
     Rect getViewport() const { return viewport_; }
     // Window pixel (origin top-left) to design units (origin bottom-left).
     Vec2 convertToDesign(Vec2 pixel) const;

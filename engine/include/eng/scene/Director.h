@@ -50,8 +50,8 @@ public:
     bool isEndRequested() const { return endRequested_; }
 
     // One frame: the main-thread queue, then (unless paused) timers and actions, then a pending scene change,
-    // then drawing (when a view and renderer exist) and the after-draw hooks. With the animation stopped only the
-    // main-thread queue runs. A negative dt counts as 0.
+    // then drawing (when a view and renderer exist) and the after-draw hooks, last the autorelease pool. With the
+    // animation stopped only the main-thread queue runs. A negative dt counts as 0.
     void mainLoop(float dt);
     unsigned getTotalFrames() const { return totalFrames_; }
     double getElapsedTime() const { return elapsed_; }
@@ -88,7 +88,6 @@ private:
     std::vector<RefPtr<Scene>> sceneStack_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
-    bool sendCleanupToScene_ = false;
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;
     bool paused_ = false;

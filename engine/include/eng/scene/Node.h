@@ -4,6 +4,7 @@
 
 #include <eng/base/Color.h>
 #include <eng/base/Geometry.h>
+#include <eng/base/Named.h>
 #include <eng/base/Ref.h>
 #include <eng/scene/Scheduler.h>
 
@@ -47,6 +48,32 @@ public:
     T* getChildByTag(int tag) const {
         return dynamic_cast<T*>(getChildByTag(tag));
     }
+
+    // The same with named tags and z-orders (see Named.h).
+    template <NamedNumber Z>
+    void addChild(RefPtr<Node> child, Z localZOrder) {
+        addChild(std::move(child), toNumber(localZOrder));
+    }
+    template <class Z, class T>
+    requires(NamedNumber<Z> || NamedNumber<T>) void addChild(RefPtr<Node> child, Z localZOrder, T tag) {
+        addChild(std::move(child), number(localZOrder), number(tag));
+    }
+    template <NamedNumber T>
+    Node* getChildByTag(T tag) const {
+        return getChildByTag(toNumber(tag));
+    }
+    template <class N, NamedNumber T>
+    N* getChildByTag(T tag) const {
+        return getChildByTag<N>(toNumber(tag));
+    }
+    template <NamedNumber T>
+    void removeChildByTag(T tag, bool cleanup = true) {
+        removeChildByTag(toNumber(tag), cleanup);
+    }
+    template <NamedNumber Z>
+    void reorderChild(Node* child, Z localZOrder) {
+        reorderChild(child, toNumber(localZOrder));
+    }
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
@@ -55,12 +82,23 @@ public:
 
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    template <NamedNumber T>
+    void setTag(T tag) {
+        tag_ = toNumber(tag);
+    }
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     int getLocalZOrder() const { return localZOrder_; }
     void setLocalZOrder(int z);
+    template <NamedNumber Z>
+    void setLocalZOrder(Z z) {
+        setLocalZOrder(toNumber(z));
+    }
     RefPtr<Ref> getUserObject() const { return userObject_; }
     void setUserObject(RefPtr<Ref> object) { userObject_ = std::move(object); }
+    // Not owned and never dereferenced by the node: a record or index the caller keeps with it.
+    void* getUserData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
 
     // --- transform ---
     const Vec2& getPosition() const { return position_; }
@@ -153,6 +191,14 @@ public:
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
+    template <NamedNumber T>
+    void stopActionByTag(T tag) {
+        stopActionByTag(toNumber(tag));
+    }
+    template <NamedNumber T>
+    Action* getActionByTag(T tag) const {
+        return getActionByTag(toNumber(tag));
+    }
     std::size_t getNumberOfRunningActions() const;
 
     // --- timers (on the director's scheduler; stopped by cleanup and by destruction) ---
@@ -191,6 +237,13 @@ protected:
     AffineTransform worldTransform_; // cached by visit
 
 private:
+    template <class T>
+    static int number(T value) {
+        if constexpr (NamedNumber<T>)
+            return toNumber(value);
+        else
+            return int(value);
+    }
     void insertChild(RefPtr<Node> child, int z);
     void detachChild(std::size_t index, bool cleanup);
     void touchTransform();
@@ -209,6 +262,7 @@ private:
     int localZOrder_ = 0;
     unsigned orderOfArrival_ = 0;
     RefPtr<Ref> userObject_;
+    void* userData_ = nullptr;
 
     Vec2 position_;
     Vec2 anchorPoint_;
