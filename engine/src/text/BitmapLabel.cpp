@@ -5,6 +5,7 @@
 #include <eng/platform/FileUtils.h>
 #include <eng/render/Texture2D.h>
 #include <eng/render/TextureCache.h>
+#include <eng/scene/Director.h>
 #include <eng/text/BMFontConfiguration.h>
 #include <eng/text/Utf8.h>
 
@@ -29,8 +30,14 @@ namespace {
 using Font = BitmapLabel::LoadedFont;
 
 // Failures are remembered as null so that a broken font is reported once, not by every label that names it.
+// Emptied when the director resets, since the page textures belong to the GL context of that run.
 std::map<std::string, std::shared_ptr<const Font>>& fontTable() {
     static std::map<std::string, std::shared_ptr<const Font>> fonts;
+    static const bool hooked = [] {
+        Director::instance().addResetHook([] { fonts.clear(); });
+        return true;
+    }();
+    (void)hooked;
     return fonts;
 }
 

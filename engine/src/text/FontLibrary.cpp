@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 namespace eng {
@@ -32,7 +33,10 @@ FontLibrary& FontLibrary::instance() {
 
 FontLibrary::FontLibrary()
     : folders_{"/usr/share/fonts/truetype/wqy/", "/usr/share/fonts/truetype/", "/usr/local/share/fonts/"},
-      defaultFile_("wqy-microhei.ttc") {}
+      trees_{"/usr/share/fonts/", "/usr/local/share/fonts/"}, defaultFile_("wqy-microhei.ttc") {
+    if (const char* home = std::getenv("HOME"); home && *home)
+        trees_.push_back(std::string(home) + "/.local/share/fonts/");
+}
 
 void FontLibrary::addSearchFolder(const std::string& folder, bool front) {
     std::string entry = folder;
@@ -58,6 +62,12 @@ std::string FontLibrary::findFile(const std::string& file) const {
     const std::string base = std::filesystem::path(file).filename().string();
     for (const std::string& folder : folders_)
         if (isRegularFile(folder + base)) return folder + base;
+    // Distributions file fonts in folders of their own choosing: as a last resort, look through the whole trees.
+    for (const std::string& tree : trees_) {
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(tree, ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename() == base && isRegularFile(it->path().string())) return it->path().string();
+    }
     return {};
 }
 
@@ -65,7 +75,10 @@ std::string FontLibrary::defaultPath() {
     const auto cached = resolved_.find(std::string());
     if (cached != resolved_.end()) return cached->second;
     std::string path = findFile(defaultFile_);
-    if (path.empty()) reportMissingResource("font", defaultFile_, "the default font is in none of the font folders");
+    if (path.empty())
+        reportMissingResource(
+            "font", defaultFile_,
+            "the default Chinese font is in none of the font folders (Debian package fonts-wqy-microhei)");
     resolved_[std::string()] = path;
     return path;
 }

@@ -126,10 +126,13 @@ void Label::rasterize() {
         texture_ = Texture2D::createWithRGBA(canvas.rgba.data(), width, height, true);
     ++rasterizations_;
     ++gTotalRasterizations;
-    // One texture pixel for each screen pixel: the picture hangs from the top of the box.
-    const Size shown(float(width) / scale_, float(height) / scale_);
-    quad_.add(texture_.get(), Rect(0, getContentSize().height - shown.height, shown.width, shown.height),
-              Rect(0, 0, float(width), float(height)));
+    // One texture pixel for each screen pixel, the picture hanging from the top of the box and cut at its bottom,
+    // so that a box of fractional height shows nothing below itself.
+    const Size box = getContentSize();
+    const float shownWidth = std::min(box.width, float(width) / scale_);
+    const float shownHeight = std::min(box.height, float(height) / scale_);
+    quad_.add(texture_.get(), Rect(0, box.height - shownHeight, shownWidth, shownHeight),
+              Rect(0, 0, shownWidth * scale_, shownHeight * scale_));
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& transform) {

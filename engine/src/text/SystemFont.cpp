@@ -2,6 +2,7 @@
 #include <eng/text/SystemFont.h>
 
 #include <eng/base/Log.h>
+#include <eng/text/Utf8.h>
 
 #include <SDL_ttf.h>
 
@@ -23,6 +24,11 @@ std::map<std::pair<std::string, int>, std::shared_ptr<SystemFont>>& fontCache() 
     return cache;
 }
 
+std::set<std::string>& failedFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+
 } // namespace
 
 struct SystemFont::Impl {
@@ -42,12 +48,14 @@ std::shared_ptr<SystemFont> SystemFont::get(const std::string& path, int pixelSi
     const auto key = std::make_pair(path, pixelSize);
     if (const auto it = cache.find(key); it != cache.end()) return it->second;
 
-    static std::set<std::string> reported;
+    // A file that failed stays failed until dropCache: reported once, and not reopened by every relayout.
+    std::set<std::string>& failed = failedFiles();
+    if (failed.count(path)) return nullptr;
     auto impl = std::make_unique<Impl>();
     if (ensureTtf()) impl->font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!impl->font) {
-        if (reported.insert(path).second)
-            reportMissingResource("font", path, std::string("cannot open: ") + TTF_GetError());
+        failed.insert(path);
+        reportMissingResource("font", path, std::string("not a readable font: ") + TTF_GetError());
         return nullptr;
     }
     // Kerning from the font's tables; hinting kept light so that small Chinese text stays even.
@@ -58,7 +66,10 @@ std::shared_ptr<SystemFont> SystemFont::get(const std::string& path, int pixelSi
     return font;
 }
 
-void SystemFont::dropCache() { fontCache().clear(); }
+void SystemFont::dropCache() {
+    fontCache().clear();
+    failedFiles().clear();
+}
 
 float SystemFont::lineHeight() const { return float(TTF_FontLineSkip(impl_->font)); }
 
@@ -76,6 +87,8 @@ float SystemFont::kerning(char32_t left, char32_t right) const {
 }
 
 bool SystemFont::hasGlyph(char32_t c) const { return TTF_GlyphIsProvided32(impl_->font, Uint32(c)) != 0; }
+
+float SystemFont::width(std::u32string_view line) const { return measure(utf8::encode(line)); }
 
 float SystemFont::measure(std::string_view utf8) const {
     if (utf8.empty()) return 0;

@@ -13,7 +13,8 @@ class FontLibrary {
 public:
     static FontLibrary& instance();
 
-    // Folders searched for font files after the resource search paths, in order.
+    // Folders searched for font files after the resource search paths, in order; after them, the system's font
+    // trees are searched through, so that a font is found wherever the distribution put it.
     void addSearchFolder(const std::string& folder, bool front = false);
     const std::vector<std::string>& getSearchFolders() const { return folders_; }
     // A font name that stands for a file ("Arial" -> "wqy-microhei.ttc").
@@ -37,6 +38,7 @@ private:
     std::string defaultPath();
 
     std::vector<std::string> folders_;
+    std::vector<std::string> trees_;
     std::map<std::string, std::string> aliases_;
     std::string defaultFile_;
     std::map<std::string, std::string> resolved_;

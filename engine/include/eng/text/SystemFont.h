@@ -37,7 +37,9 @@ public:
     float advance(char32_t c) const override;
     float kerning(char32_t left, char32_t right) const override;
     bool hasGlyph(char32_t c) const;
-    // The width of a line as it is drawn (shaping and kerning included).
+    // The width of a line as it is drawn (shaping and kerning included), so that aligned lines sit where the
+    // layout put them.
+    float width(std::u32string_view line) const override;
     float measure(std::string_view utf8) const;
     // Draws one line in white with its top-left corner at (x, y); what falls outside the canvas is cut.
     void drawLine(std::string_view utf8, int x, int y, TextCanvas& canvas) const;
