@@ -399,6 +399,29 @@ def rain(rng, duration=2.0, strength=1.0):
     return out * np.minimum(1, np.sin(np.linspace(0, np.pi, n)) * 3)
 
 
+@effect("thunder")
+def thunder(rng, duration=2.0, distance=0.5):
+    """A thunderclap: a sharp crack that rolls into a low rumble; a farther one is softer and duller."""
+    n = seconds(duration)
+    t = np.arange(n) / RATE
+    crack = band(noise(n, rng), 1500, 9000) * exp_decay(n, 0.05) * (1 - distance)
+    swell = (1 - np.exp(-t / 0.08)) * exp_decay(n, duration / 3)
+    rumble = band(noise(n, rng), 30, 400) * swell * (0.5 + 0.5 * np.sin(2 * np.pi * 3.1 * t) ** 2)
+    return crack * 0.8 + rumble * 2.2
+
+
+@effect("slash")
+def slash(rng, pitch=1.0):
+    """A blade stroke: a fast rising swish that ends in a bright metallic hit."""
+    out = canvas(0.7)
+    n = seconds(0.16)
+    swish = band(noise(n, rng), 2000, 10000) * np.linspace(0, 1, n) ** 2
+    place(out, swish * 0.7, 0)
+    place(out, ins.bell(1900 * pitch, 0.5, rng, decay=0.15) * 0.35, n)
+    place(out, ins.drum(120, 0.25, rng, snap=0.9) * 0.6, n)
+    return out
+
+
 @effect("seat")
 def seat(rng):
     """A player sits down: a chair settling and a soft welcome note."""

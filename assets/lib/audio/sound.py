@@ -1,7 +1,7 @@
 """Writing, measuring and encoding sounds. Every sound is brought to a target loudness by one measure, the mean
 power of its loud part (50 ms windows within 20 dB of the loudest, after a high-pass that discounts rumble the ear
-hardly hears), and its peaks are kept below -1 dBFS. The encoders run with fixed serial numbers and no tags, so
-the same samples give the same bytes."""
+hardly hears), and its peaks are kept below -2 dBFS, since Vorbis and MP3 overshoot a little. The encoders run with
+fixed serial numbers and no tags, so the same samples give the same bytes."""
 import subprocess
 import wave
 from pathlib import Path
@@ -10,7 +10,7 @@ import numpy as np
 
 from .synth import RATE, band
 
-PEAK_LIMIT_DB = -1.0
+PEAK_LIMIT_DB = -2.0
 WINDOW = 0.05
 GATE_DB = 20.0
 

@@ -8,9 +8,11 @@ from . import sound
 
 # The two players' voices: the boy's a male variant with a bright, fairly high pitch; the girl's a female variant,
 # higher and a little quicker. Variants of one line differ in speed and pitch so repeated lines do not sound copied.
+# The pinyin-reading Mandarin voice: the plain one reads the tone digits of its own dictionary aloud as English
+# numbers ("yi1" as "yi one").
 VOICES = {
-    "boy": {"voice": "cmn+m3", "pitch": 52, "speed": 155, "range": 60},
-    "girl": {"voice": "cmn+f4", "pitch": 72, "speed": 165, "range": 70},
+    "boy": {"voice": "cmn-latn-pinyin+m3", "pitch": 58, "speed": 150},
+    "girl": {"voice": "cmn-latn-pinyin+f4", "pitch": 70, "speed": 160},
 }
 VARIANT_STEPS = [(0, 0), (8, 6), (-6, -4), (12, 10), (-10, 3)]  # (speed change, pitch change) by variant number
 RATE = 44100
@@ -21,7 +23,7 @@ def espeak(text, voice, work, variant=0, speed=0, pitch=0):
     d_speed, d_pitch = VARIANT_STEPS[variant % len(VARIANT_STEPS)]
     raw = Path(work) / "raw.wav"
     sound.run(["espeak-ng", "-v", setting["voice"], "-p", setting["pitch"] + d_pitch + pitch,
-               "-s", setting["speed"] + d_speed + speed, "-P", setting["range"], "-w", raw, text])
+               "-s", setting["speed"] + d_speed + speed, "-w", raw, text])
     return raw
 
 

@@ -4,7 +4,14 @@
     name = "audio/effect/game_boy_op_peng.ogg"
     voice = "boy"                 # boy or girl
     say = "碰"                    # the words; or a table from `index` to words for a pattern entry
-    variant = 1                   # optional: another delivery of the same words (speed and pitch shifted)
+    variant = 1                   # optional: another delivery of the same words (speed and pitch shifted);
+                                  # a pattern of several numbers takes its last number as the variant
+
+    [[voice]]                     # several lines of one voice: each copy its own words
+    pattern = "audio/effect/xlch/xlch_boy_%s_%d.ogg"
+    voice = "boy"
+    values = [["peng", 0], ["peng", 1], ["gang_ming", 0]]
+    each.say = ["碰", "碰了", "杠"]
 
     [[voice]]                     # a quick-chat phrase reads the same text the chat bubble shows
     pattern = "audio/effect/game_girl_chat_%d.ogg"
@@ -33,6 +40,13 @@ def words(entry, ctx):
     return said
 
 
+def variant(entry):
+    if "variant" in entry:
+        return int(entry["variant"])
+    index = entry.get("index")
+    return index[-1] if isinstance(index, list) and isinstance(index[-1], int) else 0
+
+
 def validate(entry, ctx):
     common.check_name(entry, ctx, "audio/effect/", [".ogg"])
     for key in entry:
@@ -52,6 +66,6 @@ def sources(entry, ctx):
 
 
 def build(entry, ctx):
-    samples = speech.say(words(entry, ctx), entry["voice"], int(entry.get("variant", 0)),
+    samples = speech.say(words(entry, ctx), entry["voice"], variant(entry),
                          int(entry.get("speed", 0)), int(entry.get("pitch", 0)))
     common.write(ctx, samples, "voice", rate=speech.RATE, loudness=entry.get("loudness"))
