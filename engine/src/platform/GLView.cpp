@@ -1,11 +1,11 @@
-// Fitting the design resolution to the frame: scales, visible area, viewport and pixel-to-design conversion.
+// Fitting the design resolution to the frame: scales, the design size in effect, and pixel-to-design conversion.
 #include <eng/platform/GLView.h>
 
 namespace eng {
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) return;
-    designSize_ = {width, height};
+    requestedSize_ = designSize_ = {width, height};
     policy_ = policy;
     updateDesignResolution();
 }
@@ -15,34 +15,24 @@ void GLView::frameSizeChanged() { updateDesignResolution(); }
 void GLView::updateDesignResolution() {
     const Size frame = getFrameSize();
     if (frame.width <= 0 || frame.height <= 0) return;
+    scaleX_ = frame.width / requestedSize_.width;
     switch (policy_) {
     case ResolutionPolicy::FixedWidth:
-        scaleX_ = scaleY_ = frame.width / designSize_.width;
+        scaleY_ = scaleX_;
+        // Not rounded up: 1920 × 1080 must come out at 450 exactly, not 451.
+        designSize_ = {requestedSize_.width, frame.height / scaleY_};
         break;
     case ResolutionPolicy::ExactFit:
-        scaleX_ = frame.width / designSize_.width;
-        scaleY_ = frame.height / designSize_.height;
+        scaleY_ = frame.height / requestedSize_.height;
+        designSize_ = requestedSize_;
         break;
     }
-    const float w = designSize_.width * scaleX_, h = designSize_.height * scaleY_;
-    viewport_ = Rect((frame.width - w) / 2, (frame.height - h) / 2, w, h);
-}
-
-Size GLView::getVisibleSize() const {
-    if (policy_ == ResolutionPolicy::ExactFit) return designSize_;
-    const Size frame = getFrameSize();
-    if (frame.height <= 0) return designSize_;
-    return {designSize_.width, frame.height / scaleY_};
-}
-
-Vec2 GLView::getVisibleOrigin() const {
-    if (policy_ == ResolutionPolicy::ExactFit) return {};
-    return {0, (designSize_.height - getVisibleSize().height) / 2};
+    viewport_ = Rect(0, 0, frame.width, frame.height);
 }
 
 Vec2 GLView::convertToDesign(Vec2 pixel) const {
     const Size frame = getFrameSize();
-    return {(pixel.x - viewport_.origin.x) / scaleX_, (frame.height - pixel.y - viewport_.origin.y) / scaleY_};
+    return {pixel.x / scaleX_, (frame.height - pixel.y) / scaleY_};
 }
 
 ResolutionPolicy GLView::widthOrStretch(Size frame, Size design) {

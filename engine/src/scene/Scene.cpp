@@ -52,6 +52,15 @@ KeyListener* Layer::listenToKeys() {
     return keyListener_.get();
 }
 
+AccelListener* Layer::listenToAcceleration() {
+    if (!accelListener_) {
+        accelListener_ = AccelListener::create();
+        accelListener_->onAcceleration = [this](const Acceleration& a) { onAcceleration(a); };
+        Director::instance().getEventDispatcher().addAccelListener(accelListener_, this);
+    }
+    return accelListener_.get();
+}
+
 void Layer::setTouchEnabled(bool enabled) {
     if (!touchListener_ && !enabled) return;
     if (!touchListener_) listenToTouches(true);

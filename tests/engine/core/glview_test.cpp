@@ -31,8 +31,6 @@ struct FitCase {
     Size frame;
     ResolutionPolicy policy;
     Size visible;
-    Vec2 origin;
-    Vec2 topLeftPixelInDesign;
 };
 
 class GLViewFit : public ::testing::TestWithParam<FitCase> {};
@@ -43,36 +41,41 @@ TEST_P(GLViewFit, VisibleAreaAndConversion) {
     view.setDesignResolutionSize(800, 450, c.policy);
     EXPECT_NEAR(view.getVisibleSize().width, c.visible.width, 1e-3) << c.what;
     EXPECT_NEAR(view.getVisibleSize().height, c.visible.height, 1e-3) << c.what;
-    EXPECT_NEAR(view.getVisibleOrigin().y, c.origin.y, 1e-3) << c.what;
+    EXPECT_EQ(view.getDesignResolutionSize(), view.getVisibleSize()) << c.what;
+    EXPECT_EQ(view.getRequestedDesignSize(), Size(800, 450)) << c.what;
+    EXPECT_EQ(view.getVisibleOrigin(), Vec2(0, 0)) << c.what;
+    EXPECT_EQ(view.getViewport(), eng::Rect(0, 0, c.frame.width, c.frame.height)) << c.what;
+    // Window pixels run top-down, design units bottom-up: the frame's corners are the visible area's.
     const Vec2 topLeft = view.convertToDesign({0, 0});
-    EXPECT_NEAR(topLeft.x, c.topLeftPixelInDesign.x, 1e-3) << c.what;
-    EXPECT_NEAR(topLeft.y, c.topLeftPixelInDesign.y, 1e-3) << c.what;
-    // The bottom-left pixel is the visible origin; the frame's centre is the design's centre.
-    const Vec2 bottomLeft = view.convertToDesign({0, c.frame.height});
-    EXPECT_NEAR(bottomLeft.y, c.origin.y, 1e-3) << c.what;
-    const Vec2 centre = view.convertToDesign({c.frame.width / 2, c.frame.height / 2});
-    EXPECT_NEAR(centre.x, 400, 1e-3) << c.what;
-    EXPECT_NEAR(centre.y, 225, 1e-3) << c.what;
+    EXPECT_NEAR(topLeft.x, 0, 1e-3) << c.what;
+    EXPECT_NEAR(topLeft.y, c.visible.height, 1e-3) << c.what;
+    const Vec2 bottomRight = view.convertToDesign({c.frame.width, c.frame.height});
+    EXPECT_NEAR(bottomRight.x, 800, 1e-3) << c.what;
+    EXPECT_NEAR(bottomRight.y, 0, 1e-3) << c.what;
+    const Vec2 inside = view.convertToDesign({c.frame.width / 2, c.frame.height / 4});
+    EXPECT_NEAR(inside.x, 400, 1e-3) << c.what;
+    EXPECT_NEAR(inside.y, c.visible.height * 3 / 4, 1e-3) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GLViewFit,
-    ::testing::Values(
-        FitCase{"same shape", {1600, 900}, ResolutionPolicy::FixedWidth, {800, 450}, {0, 0}, {0, 450}},
-        FitCase{"taller: more height shows", {800, 600}, ResolutionPolicy::FixedWidth, {800, 600}, {0, -75}, {0, 525}},
-        FitCase{
-            "tall phone", {720, 960}, ResolutionPolicy::FixedWidth, {800, 1066.6667f}, {0, -308.3333f}, {0, 758.3333f}},
-        FitCase{"wide frame stretched", {2400, 1000}, ResolutionPolicy::ExactFit, {800, 450}, {0, 0}, {0, 450}}));
+    ::testing::Values(FitCase{"same shape", {1600, 900}, ResolutionPolicy::FixedWidth, {800, 450}},
+                      FitCase{"same shape, scale 2.4", {1920, 1080}, ResolutionPolicy::FixedWidth, {800, 450}},
+                      FitCase{"taller: more height shows", {1024, 768}, ResolutionPolicy::FixedWidth, {800, 600}},
+                      FitCase{"tall phone", {720, 960}, ResolutionPolicy::FixedWidth, {800, 1066.6667f}},
+                      FitCase{"wide frame stretched", {2400, 1000}, ResolutionPolicy::ExactFit, {800, 450}},
+                      FitCase{"taller frame stretched", {600, 600}, ResolutionPolicy::ExactFit, {800, 450}}));
 
 TEST(GLView, ScalesAndViewportFollowThePolicy) {
     FakeView view({1200, 900});
     view.setDesignResolutionSize(800, 450, ResolutionPolicy::FixedWidth);
     EXPECT_FLOAT_EQ(view.getScaleX(), 1.5f);
     EXPECT_FLOAT_EQ(view.getScaleY(), 1.5f);
-    EXPECT_EQ(view.getViewport(), eng::Rect(0, 112.5f, 1200, 675));
+    EXPECT_EQ(view.getDesignResolutionSize(), Size(800, 600));
     view.setDesignResolutionSize(800, 450, ResolutionPolicy::ExactFit);
+    EXPECT_FLOAT_EQ(view.getScaleX(), 1.5f);
     EXPECT_FLOAT_EQ(view.getScaleY(), 2.0f);
-    EXPECT_EQ(view.getViewport(), eng::Rect(0, 0, 1200, 900));
+    EXPECT_EQ(view.getDesignResolutionSize(), Size(800, 450));
 }
 
 TEST(GLView, FollowsAFrameResize) {

@@ -183,6 +183,7 @@ TEST_F(TouchTest, LayerRoutesTouchesAndKeysToItsHandlers) {
             return true;
         }
         void onKeyReleased(eng::KeyCode key) override { log->push_back(key == eng::KeyCode::Back ? "back" : "key"); }
+        void onAcceleration(const eng::Acceleration&) override { log->push_back("shake"); }
     };
     eng::Scene* scene = runScene();
     events().addTouchListener(logger("under", true, false), child(scene, 0));
@@ -190,10 +191,13 @@ TEST_F(TouchTest, LayerRoutesTouchesAndKeysToItsHandlers) {
     dialog->log = &log;
     dialog->listenToTouches(true);
     dialog->listenToKeys();
+    EXPECT_EQ(dialog->listenToAcceleration(), dialog->listenToAcceleration()) << "registered once";
     scene->addChild(dialog, 1000);
     tap();
     events().keyReleased(eng::KeyCode::Back);
-    EXPECT_EQ(log, (std::vector<std::string>{"touch", "back"}));
+    events().setAccelerometerEnabled(true);
+    events().acceleration({0.1, 0.2, 0.9, 1});
+    EXPECT_EQ(log, (std::vector<std::string>{"touch", "back", "shake"}));
     dialog->setTouchEnabled(false);
     log.clear();
     tap();

@@ -1,4 +1,6 @@
-// The drawing surface: window (or offscreen) size in pixels, the design resolution and how it is fitted.
+// The drawing surface: window (or offscreen) size in pixels, the design resolution and how it is fitted. Under
+// either policy the whole frame is design space from (0, 0): screens lay themselves out on the visible size, which
+// is the design size, from a visible origin of (0, 0).
 #pragma once
 
 #include <eng/base/Geometry.h>
@@ -11,8 +13,11 @@ namespace eng {
 inline constexpr Size kDefaultDesignSize{800, 450};
 
 enum class ResolutionPolicy {
-    FixedWidth, // design width fills the frame width; the visible height follows the aspect ratio
-    ExactFit,   // stretched to fill both directions
+    // The design width fills the frame width at one scale for both axes; the design height becomes the frame's
+    // height in design units (more than asked for on a taller frame, less on a wider one).
+    FixedWidth,
+    // The asked-for design size stretched to the frame, each axis at its own scale.
+    ExactFit,
 };
 
 class GLView {
@@ -27,28 +32,31 @@ public:
     virtual void end() = 0;
 
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The design size in effect: under FixedWidth its height follows the frame's shape.
     Size getDesignResolutionSize() const { return designSize_; }
+    // The size given to setDesignResolutionSize.
+    Size getRequestedDesignSize() const { return requestedSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
     // Called by the platform when the frame size changes.
     void frameSizeChanged();
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    // Part of the design space that is on screen.
-    Size getVisibleSize() const;
-    Vec2 getVisibleOrigin() const;
-    // The pixels (origin bottom-left) that the design rectangle covers. With FixedWidth it reaches past the top and
-    // bottom of a frame wider than the design, and leaves bands above and below on a taller one (which the visible
-    // area takes in). Drawing maps the visible design area onto the whole frame.
+    // Part of the design space that is on screen: all of it.
+    Size getVisibleSize() const { return designSize_; }
+    Vec2 getVisibleOrigin() const { return {}; }
+    // The pixels (origin bottom-left) that the design rectangle covers: the whole frame.
     Rect getViewport() const { return viewport_; }
     // Window pixel (origin top-left) to design units (origin bottom-left).
     Vec2 convertToDesign(Vec2 pixel) const;
 
     // Fit to the width, unless the frame is wider than the design (height / width below the design's), where
-    // fitting the width would cut the design's top and bottom off: then stretch. Equal ratios fit the width.
+    // fitting the width would leave less height than the screens are laid out for: then stretch. Equal ratios fit
+    // the width.
     static ResolutionPolicy widthOrStretch(Size frame, Size design);
 
 private:
     void updateDesignResolution();
+    Size requestedSize_ = kDefaultDesignSize;
     Size designSize_ = kDefaultDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedWidth;
     float scaleX_ = 1, scaleY_ = 1;

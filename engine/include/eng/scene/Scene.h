@@ -25,6 +25,9 @@ public:
     TouchListener* listenToTouches(bool swallow);
     // Registers (once) the key listener that calls onKeyPressed and onKeyReleased.
     KeyListener* listenToKeys();
+    // Registers (once) the listener that calls onAcceleration; events flow while the dispatcher's accelerometer is
+    // enabled.
+    AccelListener* listenToAcceleration();
     // Switches the touch listener on or off (registering a swallowing one if there is none yet).
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchListener_ && touchListener_->enabled; }
@@ -35,10 +38,12 @@ public:
     virtual void onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
     virtual void onKeyPressed(KeyCode /*key*/) {}
     virtual void onKeyReleased(KeyCode /*key*/) {}
+    virtual void onAcceleration(const Acceleration& /*value*/) {}
 
 private:
     RefPtr<TouchListener> touchListener_;
     RefPtr<KeyListener> keyListener_;
+    RefPtr<AccelListener> accelListener_;
 };
 
 // A layer filled with one colour (opacity from the colour's alpha); used for dark dialog backings.
