@@ -1,0 +1,243 @@
+// The script driver on a small scene in a headless runner: steps reach nodes through real touch dispatch, waits
+// are game time, and every failure names the script line.
+#include "desktop/TestApp.h"
+#include "engine/services/TempFolder.h"
+#include "script/ScriptDriver.h"
+
+#include <eng/base/Log.h>
+#include <eng/input/EventDispatcher.h>
+#include <eng/input/IME.h>
+#include <eng/platform/AppRunner.h>
+#include <eng/render/Image.h>
+#include <eng/text/Label.h>
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+using testing::TestApp;
+using testing::TouchLog;
+
+constexpr eng::Color4B kBackdrop{10, 120, 200, 255};
+constexpr int kFrameLimit = 5000; // a driver that never ends is a failure, not a hung test
+
+// A label that logs the touches that land on it, as a button would.
+eng::RefPtr<eng::Label> touchableLabel(const std::string& text, eng::Vec2 at, TouchLog& log) {
+    auto label = eng::Label::create(text, eng::Label::kDefaultFontName, 28);
+    label->setPosition(at);
+    auto listener = eng::TouchListener::create();
+    listener->swallow = true;
+    eng::Label* raw = label.get();
+    listener->onBegan = [raw, &log](eng::Touch& touch) {
+        const eng::Vec2 local = raw->convertTouchToNodeSpace(touch);
+        const eng::Size size = raw->getContentSize();
+        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+        log.entries.push_back({'b', touch.getLocation()});
+        return true;
+    };
+    listener->onMoved = [&log](eng::Touch& touch) { log.entries.push_back({'m', touch.getLocation()}); };
+    listener->onEnded = [&log](eng::Touch& touch) { log.entries.push_back({'e', touch.getLocation()}); };
+    eng::Director::instance().getEventDispatcher().addTouchListener(listener, label.get());
+    return label;
+}
+
+// A text field stand-in that keeps what it is sent.
+struct Field : eng::TextInputDelegate {
+    std::string text;
+    void insertText(std::string_view utf8) override { text += utf8; }
+    void deleteBackward() override {}
+    void returnPressed() override {}
+};
+
+class ScriptDriverTest : public ::testing::Test {
+protected:
+    struct Outcome {
+        ScriptDriver::State state;
+        std::string failure;
+        unsigned frames;
+    };
+
+    // Runs `text` as the script "j.txt" (in the temporary folder) against the scene `build` makes.
+    Outcome play(const std::string& text, TestApp::SceneBuilder build) {
+        ParsedScript parsed = parseScript(text, folder / "j.txt");
+        if (auto* error = std::get_if<ScriptError>(&parsed)) ADD_FAILURE() << error->message;
+        eng::AppRunnerOptions options;
+        options.headless = true;
+        eng::AppRunner runner(options);
+        if (auto error = runner.open()) ADD_FAILURE() << *error;
+        runner.adopt(std::make_unique<TestApp>(std::move(build)));
+        ScriptDriver driver(std::get<Script>(std::move(parsed)), {});
+        runner.setFrameHook([&](float) {
+            return runner.framesRun() < kFrameLimit && driver.advance(1.0f / 30) == ScriptDriver::State::Running;
+        });
+        EXPECT_EQ(runner.run(), 0);
+        const ScriptDriver::State state = driver.finish();
+        return {state, driver.failure(), runner.framesRun()};
+    }
+
+    eng::testing::TempFolder folder;
+    TouchLog front, back, other;
+};
+
+TEST_F(ScriptDriverTest, PressTapsTheCentreOfTheTopmostMatchThroughTheDispatcher) {
+    eng::Vec2 frontCentre;
+    const Outcome outcome = play("expect 确定\npress 确定\n", [&] {
+        auto scene = eng::Scene::create();
+        scene->addChild(touchableLabel("确定", {150, 100}, back), 0);
+        auto top = touchableLabel("确定", {600, 300}, front);
+        scene->addChild(top, 1);
+        // Hidden and off-screen twins are not what a player could press.
+        auto hidden = touchableLabel("确定", {400, 200}, other);
+        hidden->setVisible(false);
+        scene->addChild(hidden, 5);
+        scene->addChild(touchableLabel("确定", {-900, 200}, other), 6);
+        frontCentre = top->convertToWorldSpace({top->getContentSize().width / 2, top->getContentSize().height / 2});
+        return scene;
+    });
+    EXPECT_EQ(outcome.state, ScriptDriver::State::Passed) << outcome.failure;
+    ASSERT_EQ(front.entries.size(), 2u);
+    EXPECT_EQ(front.entries[0].phase, 'b');
+    EXPECT_EQ(front.entries[1].phase, 'e');
+    EXPECT_NEAR(front.entries[0].location.x, frontCentre.x, 0.01);
+    EXPECT_NEAR(front.entries[0].location.y, frontCentre.y, 0.01);
+    EXPECT_TRUE(back.entries.empty());
+    EXPECT_TRUE(other.entries.empty());
+}
+
+TEST_F(ScriptDriverTest, ExpectWaitsInGameTimeForANodeThatShowsLater) {
+    const Outcome outcome = play("expect 稍后\n", [&] {
+        auto scene = eng::Scene::create();
+        eng::Scene* raw = scene.get();
+        scene->scheduleOnce(
+            [raw, this](float) {
+                raw->addChild(touchableLabel("稍后", {400, 225}, other));
+            },
+            2.0f, "late");
+        return scene;
+    });
+    EXPECT_EQ(outcome.state, ScriptDriver::State::Passed) << outcome.failure;
+    // Two seconds at 1/30 s a frame, give or take the frame the timer lands in.
+    EXPECT_GE(outcome.frames, 59u);
+    EXPECT_LE(outcome.frames, 63u);
+}
+
+TEST_F(ScriptDriverTest, FailuresNameTheLineAndTheReason) {
+    struct Case {
+        const char* script;
+        std::string failure;
+    };
+    const std::string j = folder / "j.txt";
+    const Case cases[] = {
+        {"wait 0.1\npress 不存在\n", j + ":2: no visible node shows '不存在' after 5 s"},
+        {"expect 隐藏\n", j + ":1: '隐藏' did not show within 10 s"},
+        {"expect 透明\n", j + ":1: '透明' did not show within 10 s"},
+        {"type 你好\n", j + ":1: no text field has the keyboard to type into"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = play(c.script, [&] {
+            auto scene = eng::Scene::create();
+            auto hidden = touchableLabel("隐藏", {400, 225}, other);
+            hidden->setVisible(false);
+            scene->addChild(hidden);
+            auto clear = touchableLabel("透明", {400, 225}, other);
+            clear->setOpacity(0);
+            scene->addChild(clear);
+            return scene;
+        });
+        EXPECT_EQ(outcome.state, ScriptDriver::State::Failed) << c.script;
+        EXPECT_EQ(outcome.failure, c.failure);
+    }
+}
+
+TEST_F(ScriptDriverTest, DragTapTypeAndBackArriveAsInput) {
+    TouchLog area;
+    Field field;
+    int backs = 0;
+    const Outcome outcome = play("tap 100 100\ntype 你好\ndrag 100 100 500 300\nback\n", [&] {
+        auto scene = eng::Scene::create();
+        auto pad = eng::LayerColor::create(kBackdrop, 800, 450);
+        auto listener = eng::TouchListener::create();
+        listener->onBegan = [&](eng::Touch& touch) {
+            area.entries.push_back({'b', touch.getLocation()});
+            eng::IME::instance().attach(&field);
+            return true;
+        };
+        listener->onMoved = [&](eng::Touch& touch) { area.entries.push_back({'m', touch.getLocation()}); };
+        listener->onEnded = [&](eng::Touch& touch) { area.entries.push_back({'e', touch.getLocation()}); };
+        eng::Director::instance().getEventDispatcher().addTouchListener(listener, pad.get());
+        auto keys = eng::KeyListener::create();
+        keys->onPressed = [&](eng::KeyCode key) { backs += key == eng::KeyCode::Back; };
+        eng::Director::instance().getEventDispatcher().addKeyListener(keys, pad.get());
+        scene->addChild(pad);
+        return scene;
+    });
+    eng::IME::instance().detach(&field);
+    EXPECT_EQ(outcome.state, ScriptDriver::State::Passed) << outcome.failure;
+    EXPECT_EQ(field.text, "你好");
+    EXPECT_EQ(backs, 1);
+    std::string phases;
+    for (const auto& e : area.entries) phases += e.phase;
+    EXPECT_EQ(phases, "beb" + std::string(ScriptDriverOptions{}.dragMoves, 'm') + "e");
+    ASSERT_GE(area.entries.size(), 4u);
+    EXPECT_EQ(area.entries[2].location, eng::Vec2(100, 100));
+    EXPECT_EQ(area.entries[area.entries.size() - 2].location, eng::Vec2(500, 300));
+    EXPECT_EQ(area.entries.back().location, eng::Vec2(500, 300));
+}
+
+TEST_F(ScriptDriverTest, ShotWritesTheDrawnFrameAsPng) {
+    const Outcome outcome = play("wait 0.1\nshot shots/felt.png\n", [] {
+        auto scene = eng::Scene::create();
+        scene->addChild(eng::LayerColor::create(kBackdrop, 800, 450));
+        return scene;
+    });
+    ASSERT_EQ(outcome.state, ScriptDriver::State::Passed) << outcome.failure;
+    std::string error;
+    const auto image = eng::Image::decode(eng::testing::TempFolder::read(folder / "shots/felt.png"), error, false);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width(), 800);
+    EXPECT_EQ(image->height(), 450);
+    for (int at : {0, 450 * 800 - 1}) {
+        const std::uint8_t* pixel = image->data() + std::size_t(at) * 4;
+        EXPECT_EQ(pixel[0], kBackdrop.r);
+        EXPECT_EQ(pixel[1], kBackdrop.g);
+        EXPECT_EQ(pixel[2], kBackdrop.b);
+    }
+}
+
+TEST_F(ScriptDriverTest, AMissingResourceFailsTheRunWithItsName) {
+    const Outcome outcome = play("wait 1\nwait 1\n", [] {
+        auto scene = eng::Scene::create();
+        scene->scheduleOnce([](float) { eng::reportMissingResource("picture", "felt.png", "no such file"); }, 1.5f,
+                            "miss");
+        return scene;
+    });
+    EXPECT_EQ(outcome.state, ScriptDriver::State::Failed);
+    EXPECT_EQ(outcome.failure, folder / "j.txt" + ":2: missing picture 'felt.png': no such file");
+}
+
+TEST(AppRunner, HeadlessFramesAreSteppedByTheInterval) {
+    eng::AppRunnerOptions options;
+    options.headless = true;
+    eng::AppRunner runner(options);
+    ASSERT_EQ(runner.open(), std::nullopt);
+    runner.adopt(std::make_unique<TestApp>([] { return eng::Scene::create(); }));
+    std::vector<float> deltas;
+    runner.setFrameHook([&](float dt) {
+        deltas.push_back(dt);
+        return deltas.size() <= 90;
+    });
+    EXPECT_EQ(runner.run(), 0);
+    EXPECT_EQ(runner.framesRun(), 90u);
+    for (float dt : deltas) EXPECT_EQ(dt, float(1.0 / 30));
+    EXPECT_NEAR(eng::Director::instance().getElapsedTime(), 3.0, 1e-4);
+}
+
+TEST(AppRunner, RefusesToRunWithoutAView) {
+    eng::AppRunner runner({});
+    runner.adopt(std::make_unique<TestApp>([] { return eng::Scene::create(); }));
+    EXPECT_EQ(runner.run(), 1);
+}
+
+} // namespace
+} // namespace desktop

@@ -1,0 +1,30 @@
+# Fails when code reaches past its layer: the hall (Classes/, jni/) and the engine's public headers must not include
+# SDL, OpenGL or EGL, and the hall must not include the desktop program or the practice servers.
+# Run as: cmake -DROOT=<source dir> -P layering.cmake
+set(_faults "")
+function(check_folder folder pattern)
+  file(GLOB_RECURSE _files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp)
+  foreach(_file IN LISTS _files)
+    file(STRINGS ${_file} _hits REGEX "${pattern}")
+    foreach(_hit IN LISTS _hits)
+      file(RELATIVE_PATH _rel ${ROOT} ${_file})
+      list(APPEND _faults "${_rel}: ${_hit}")
+    endforeach()
+  endforeach()
+  set(_faults "${_faults}" PARENT_SCOPE)
+endfunction()
+
+set(_platform "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|SDL2/|GL/|GLES|GLES2/|GLES3/|EGL/|KHR/)")
+set(_hosts "^[ \t]*#[ \t]*include[ \t]*[<\"](\\.\\./)*(desktop|practice)/")
+check_folder(Classes "${_platform}")
+check_folder(jni "${_platform}")
+check_folder(engine/include "${_platform}")
+check_folder(Classes "${_hosts}")
+check_folder(jni "${_hosts}")
+check_folder(engine "${_hosts}")
+
+if(_faults)
+  list(JOIN _faults "\n  " _text)
+  message(FATAL_ERROR "includes that cross a layer:\n  ${_text}")
+endif()
+message(STATUS "layering: no include crosses a layer")
