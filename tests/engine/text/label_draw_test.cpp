@@ -215,6 +215,39 @@ TEST_F(LabelDrawTest, BitmapFontGlyphsSitOnTheirPenPositions) {
     EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
 }
 
+// Bottom-left corners of the glyph quads, in node space.
+std::vector<Vec2> glyphCorners(const BitmapLabel& label) {
+    std::vector<Vec2> corners;
+    const auto* quads = label.glyphs().quadsFor(TextureCache::instance().find(fixture("digits.png")));
+    if (quads)
+        for (const Quad& q : *quads) corners.push_back(q.bl.pos);
+    return corners;
+}
+
+TEST_F(LabelDrawTest, BitmapFontTextWrapsAtSpacesAndIdeographsAndIsAligned) {
+    // "12 0" in a width of 20: "12" is 14 wide (kerned), " 0" would pass the width, so "0" (8 wide) goes down.
+    // Each glyph sits 1 right of its pen and its 10 rows hang 1 below its line's top.
+    struct Case {
+        TextHAlignment alignment;
+        float first, second; // the lines' left edges
+    };
+    for (const Case& c :
+         {Case{TextHAlignment::Left, 0, 0}, Case{TextHAlignment::Center, 3, 6}, Case{TextHAlignment::Right, 6, 12}}) {
+        auto label = BitmapLabel::create("12 0", fixture("digits.fnt"), 20, c.alignment);
+        EXPECT_EQ(label->getLineCount(), 2u);
+        EXPECT_EQ(label->getContentSize(), Size(20, 24));
+        EXPECT_EQ(glyphCorners(*label), (std::vector<Vec2>{{c.first + 1, 13}, {c.first + 7, 13}, {c.second + 1, 1}}))
+            << int(c.alignment);
+    }
+    // Ideographs break anywhere; a line feed always breaks; glyphs the font lacks take no room.
+    auto label = BitmapLabel::create("万万\n1x", fixture("digits.fnt"), 15);
+    EXPECT_EQ(label->getLineCount(), 3u);
+    EXPECT_EQ(label->getContentSize(), Size(15, 36));
+    label->setWidth(0);
+    EXPECT_EQ(label->getLineCount(), 2u);
+    EXPECT_EQ(label->getContentSize(), Size(20, 24));
+}
+
 TEST_F(LabelDrawTest, AtlasCharactersComeFromTheirCells) {
     // Cells of 8 x 12 from '0': 0 red, 1 green, 2 blue, 3 yellow, then 4 magenta, 5 white, 6 cyan, 7 grey.
     auto label = AtlasLabel::create("5:20", fixture("atlas.png"), 8, 12, U'0');
