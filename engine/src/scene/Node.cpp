@@ -87,15 +87,15 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(std::size_t index, bool cleanup) {
-    RefPtr<Node> child = children_[index];
-    if (running_) {
+    // Out of the list before the hooks run, so that a hook removing the child again finds nothing to do; the
+    // child still sees its parent during them.
+    RefPtr<Node> child = std::move(children_[index]);
+    children_.erase(children_.begin() + std::ptrdiff_t(index));
+    if (child->running_ && !child->exiting_) {
         child->onExitTransitionDidStart();
-        child->onExit();
+        child->exitOnce();
     }
     if (cleanup) child->cleanup();
-    // The exit hooks may have changed the list; find the child again.
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     if (cascadeColor_) child->updateDisplayedColor(Color3B::white());
     if (cascadeOpacity_) child->updateDisplayedOpacity(255);
@@ -309,9 +309,18 @@ void Node::onExitTransitionDidStart() {
     forEachChildStill([](Node& child) { child.onExitTransitionDidStart(); });
 }
 
+// A node whose exit hook takes it off its parent is not exited a second time by that removal.
+void Node::exitOnce() {
+    if (exiting_) return;
+    RefPtr<Node> keep(this);
+    exiting_ = true;
+    onExit();
+    exiting_ = false;
+}
+
 void Node::onExit() {
     RefPtr<Node> keep(this);
-    forEachChildStill([](Node& child) { child.onExit(); });
+    forEachChildStill([](Node& child) { child.exitOnce(); });
     pauseOwn();
     running_ = false;
 }

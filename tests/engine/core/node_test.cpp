@@ -234,6 +234,32 @@ TEST_F(NodeTest, HookThatRemovesASiblingSkipsIt) {
     EXPECT_FALSE(victim->isRunning()) << "a removed sibling must not be entered";
 }
 
+TEST_F(NodeTest, ExitHookThatRemovesItsOwnNodeExitsOnce) {
+    struct Leaver : Node {
+        int exits = 0;
+        void onExit() override {
+            ++exits;
+            removeFromParent();
+            Node::onExit();
+        }
+    };
+    eng::Scene* scene = runScene();
+    auto leaver = eng::make<Leaver>();
+    auto holder = Node::create();
+    holder->addChild(leaver);
+    holder->addChild(Node::create());
+    scene->addChild(holder);
+    scene->removeChild(holder);
+    EXPECT_EQ(leaver->exits, 1);
+    EXPECT_EQ(leaver->getParent(), nullptr) << "it removed itself on the way out";
+    EXPECT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_FALSE(leaver->isRunning());
+
+    holder->addChild(leaver); // now off the stage: removing it runs no hook
+    holder->removeChild(leaver);
+    EXPECT_EQ(leaver->exits, 1);
+}
+
 TEST_F(NodeTest, NodeRemovesItselfFromItsOwnTimer) {
     eng::Scene* scene = runScene();
     int runs = 0;

@@ -253,6 +253,7 @@ private:
     bool isHeld() const { return paused_ || !running_; }
     void pauseOwn();
     void resumeOwn();
+    void exitOnce();
 
     Node* parent_ = nullptr;
     std::vector<RefPtr<Node>> children_;
@@ -278,6 +279,7 @@ private:
     bool cascadeColor_ = false, cascadeOpacity_ = false;
 
     bool running_ = false;
+    bool exiting_ = false; // inside onExit
     bool paused_ = false;
 };
 
