@@ -1,9 +1,14 @@
 // Animations, their cache, and the Animate action.
 #include <eng/action/Animation.h>
+#include <eng/action/AnimationFile.h>
+#include <eng/base/Log.h>
+#include <eng/platform/FileUtils.h>
+#include <eng/scene/Director.h>
 #include <eng/sprite/Sprite.h>
 #include <eng/sprite/SpriteFrame.h>
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 namespace eng {
@@ -43,10 +48,20 @@ RefPtr<Animation> Animation::clone() const {
 // --- AnimationCache ---
 
 struct AnimationCache::Impl {
+    // What one description file put into the caches.
+    struct Loaded {
+        std::vector<std::string> sheets; // full paths
+        std::set<std::string> names;
+    };
     std::unordered_map<std::string, RefPtr<Animation>> byName;
+    std::unordered_map<std::string, AnimationDescription> descriptions;
+    std::unordered_map<std::string, Loaded> byFile;
 };
 
-AnimationCache::AnimationCache() : impl_(std::make_unique<Impl>()) {}
+AnimationCache::AnimationCache() : impl_(std::make_unique<Impl>()) {
+    // Cached animations hold sprite frames and so textures; a reset lets them go.
+    Director::instance().addResetHook([this] { removeAll(); });
+}
 AnimationCache::~AnimationCache() = default;
 
 AnimationCache& AnimationCache::instance() {
@@ -66,7 +81,73 @@ Animation* AnimationCache::getAnimation(const std::string& name) const {
 }
 
 std::size_t AnimationCache::animationCount() const { return impl_->byName.size(); }
-void AnimationCache::removeAll() { impl_->byName.clear(); }
+
+void AnimationCache::removeAll() {
+    impl_->byName.clear();
+    impl_->descriptions.clear();
+    impl_->byFile.clear();
+}
+
+namespace {
+
+RefPtr<Animation> buildAnimation(const AnimationDescription& d, const std::string& file) {
+    const SpriteFrameCache& frames = SpriteFrameCache::instance();
+    std::vector<RefPtr<SpriteFrame>> found;
+    for (const std::string& name : d.frames) {
+        if (SpriteFrame* frame = frames.getSpriteFrameByName(name))
+            found.emplace_back(frame);
+        else
+            reportMissingResource("sprite frame", name, "animation '" + d.name + "' of " + file);
+    }
+    return Animation::create(found, d.delay, 1);
+}
+
+} // namespace
+
+bool AnimationCache::addAnimationsWithFile(const std::string& path) {
+    const FileUtils& files = FileUtils::instance();
+    const std::string full = files.fullPathForFilename(path);
+    const std::optional<std::string> xml = full.empty() ? std::nullopt : files.getDataFromFile(full);
+    if (!xml) {
+        reportMissingResource("animation description", path, "not found");
+        return false;
+    }
+    std::string why;
+    std::optional<AnimationFile> file = parseAnimationFile(*xml, &why);
+    if (!file) {
+        reportMissingResource("animation description", path, why);
+        return false;
+    }
+    Impl::Loaded& loaded = impl_->byFile[path];
+    for (const std::string& sheet : file->sheets) {
+        const std::string sheetPath = FileUtils::fullPathFromRelativeFile(sheet, full);
+        SpriteFrameCache::instance().addSpriteFramesWithFile(sheetPath);
+        if (std::find(loaded.sheets.begin(), loaded.sheets.end(), sheetPath) == loaded.sheets.end())
+            loaded.sheets.push_back(sheetPath);
+    }
+    for (AnimationDescription& d : file->animations) {
+        addAnimation(buildAnimation(d, path), d.name);
+        loaded.names.insert(d.name);
+        impl_->descriptions[d.name] = std::move(d);
+    }
+    return true;
+}
+
+void AnimationCache::removeAnimationsWithFile(const std::string& path) {
+    auto it = impl_->byFile.find(path);
+    if (it == impl_->byFile.end()) return;
+    for (const std::string& sheet : it->second.sheets) SpriteFrameCache::instance().removeSpriteFramesFromFile(sheet);
+    for (const std::string& name : it->second.names) {
+        impl_->byName.erase(name);
+        impl_->descriptions.erase(name);
+    }
+    impl_->byFile.erase(it);
+}
+
+const AnimationDescription* AnimationCache::getDescription(const std::string& name) const {
+    auto it = impl_->descriptions.find(name);
+    return it == impl_->descriptions.end() ? nullptr : &it->second;
+}
 
 // --- Animate ---
 

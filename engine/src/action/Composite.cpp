@@ -1,6 +1,7 @@
 // Sequences, spawns and repeats: they drive their parts through startWithTarget, update and stop, and check after
-// every part whether a callback stopped them (stop clears the target) so that nothing runs after that.
+// every part whether a callback stopped them or took their node away, so that nothing runs after that.
 #include <eng/action/Composite.h>
+#include <eng/scene/Node.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,24 @@ List cloneAll(const List& in) {
     for (const auto& part : in) out.push_back(actionCast<FiniteTimeAction>(part->clone()));
     return out;
 }
+
+// Whether a part's callback, during one update, took the target off the stage or stopped all its actions. The
+// manager stops an action removed in the middle of its own step only once the step returns, so the composite
+// must notice by itself that the rest of its parts are not to run. It also holds the target for the update.
+class Interruption {
+public:
+    explicit Interruption(Node* target)
+        : target_(target), wasRunning_(target && target->isRunning()),
+          hadActions_(target && target->getNumberOfRunningActions() > 0) {}
+    bool happened() const {
+        return target_ &&
+               ((wasRunning_ && !target_->isRunning()) || (hadActions_ && target_->getNumberOfRunningActions() == 0));
+    }
+
+private:
+    RefPtr<Node> target_;
+    bool wasRunning_, hadActions_;
+};
 
 } // namespace
 
@@ -70,6 +89,7 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     RefPtr<Action> keep(this); // a callback may drop the last other reference
     Node* target = target_;
+    const Interruption interruption(target);
     const float now = t * duration_;
     while (target_ && next_ < steps_.size()) {
         FiniteTimeAction& step = *steps_[next_];
@@ -78,16 +98,16 @@ void Sequence::update(float t) {
             nextStarted_ = true;
         }
         const float begin = starts_[next_], length = durationOf(step);
-        if (t >= 1 || now >= begin + length) {
-            step.update(1);
-            if (!target_) return; // stopped from inside the step; stop() already stopped it
-            step.stop();
-            nextStarted_ = false;
-            ++next_;
-            continue;
+        if (t < 1 && now < begin + length) {
+            step.update(std::clamp((now - begin) / length, 0.0f, 1.0f));
+            return;
         }
-        step.update(std::clamp((now - begin) / length, 0.0f, 1.0f));
-        break;
+        step.update(1);
+        if (!target_) return; // stopped from inside the step; stop() already stopped it
+        step.stop();
+        nextStarted_ = false;
+        ++next_;
+        if (interruption.happened()) return;
     }
 }
 
@@ -125,19 +145,20 @@ void Spawn::stop() {
 
 void Spawn::update(float t) {
     RefPtr<Action> keep(this);
+    const Interruption interruption(target_);
     const float now = t * duration_;
-    for (std::size_t i = 0; i < parts_.size() && target_; ++i) {
+    for (std::size_t i = 0; i < parts_.size() && target_ && !interruption.happened(); ++i) {
         if (finished_[i]) continue;
         FiniteTimeAction& part = *parts_[i];
         const float length = durationOf(part);
-        if (t >= 1 || now >= length) {
-            finished_[i] = true;
-            part.update(1);
-            if (!target_) return;
-            part.stop();
-        } else {
+        if (t < 1 && now < length) {
             part.update(now / length);
+            continue;
         }
+        finished_[i] = true;
+        part.update(1);
+        if (!target_) return;
+        part.stop();
     }
 }
 
@@ -184,11 +205,12 @@ void Repeat::finishRun() {
 
 void Repeat::update(float t) {
     RefPtr<Action> keep(this);
+    const Interruption interruption(target_);
     const float length = durationOf(*inner_);
     // Whole runs the clock has passed (all of them at the end, or at once for an action that takes no time).
     const unsigned due = (t >= 1 || length <= 0) ? times_ : std::min(times_, unsigned(t * duration_ / length));
-    while (target_ && completed_ < due) finishRun();
-    if (target_ && completed_ < times_ && innerRunning_)
+    while (target_ && completed_ < due && !interruption.happened()) finishRun();
+    if (target_ && completed_ < times_ && innerRunning_ && !interruption.happened())
         inner_->update(std::clamp((t * duration_ - float(completed_) * length) / length, 0.0f, 1.0f));
 }
 
@@ -227,6 +249,7 @@ void RepeatForever::step(float dt) {
     }
     RefPtr<Action> keep(this);
     Node* target = target_;
+    const Interruption interruption(target);
     const float length = std::max(0.0f, inner_->getDuration());
     // A long frame may cover several runs; a run that takes no time goes once a frame.
     constexpr int kMaxRunsPerFrame = 64;
@@ -237,6 +260,7 @@ void RepeatForever::step(float dt) {
         inner_->stop();
         inner_->startWithTarget(target);
         runElapsed_ = length <= 0 ? 0 : runElapsed_ - length;
+        if (interruption.happened()) return;
     }
     if (length > 0 && runElapsed_ >= length) runElapsed_ = std::fmod(runElapsed_, length);
     if (target_ && length > 0) inner_->update(runElapsed_ / length);

@@ -11,9 +11,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// What someone else changed since we last set `previous`, folded into our own starting point.
-void carryAlong(Vec2& start, Vec2 previous, Vec2 current) { start += current - previous; }
-
 // The same for a factor: a scale someone else multiplied in meanwhile multiplies our base.
 float carryFactor(float base, float previous, float current) {
     return previous != 0 && current != previous ? base * (current / previous) : base;
@@ -23,33 +20,37 @@ Vec2 scaleOf(const Node& n) { return {n.getScaleX(), n.getScaleY()}; }
 
 } // namespace
 
-// --- MoveBy / MoveTo ---
+// --- PathMove, MoveBy / MoveTo ---
+
+void PathMove::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = previous_ = target->getPosition();
+    drift_ = {};
+}
+
+void PathMove::update(float t) {
+    if (!target_) return;
+    const Vec2 moved = target_->getPosition() - previous_;
+    start_ += moved;
+    drift_ += moved;
+    previous_ = t >= 1 && hasEnd_ ? end_ + drift_ : start_ + offsetAt(t);
+    target_->setPosition(previous_);
+}
 
 bool MoveBy::init(float duration, Vec2 delta) {
     delta_ = delta;
     return initWithDuration(duration);
 }
 
-void MoveBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = previous_ = target->getPosition();
-}
-
-void MoveBy::update(float t) {
-    if (!target_) return;
-    carryAlong(start_, previous_, target_->getPosition());
-    previous_ = start_ + delta_ * t;
-    target_->setPosition(previous_);
-}
-
 bool MoveTo::init(float duration, Vec2 goal) {
     goal_ = goal;
+    setEnd(goal);
     return MoveBy::init(duration, {});
 }
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
-    delta_ = goal_ - target->getPosition();
+    delta_ = goal_ - start_;
 }
 
 // --- ScaleBy / ScaleTo ---
@@ -90,8 +91,8 @@ void ScaleTo::startWithTarget(Node* target) {
 
 void ScaleTo::update(float t) {
     if (!target_) return;
-    target_->setScaleX(start_.x + (goal_.x - start_.x) * t);
-    target_->setScaleY(start_.y + (goal_.y - start_.y) * t);
+    target_->setScaleX(t >= 1 ? goal_.x : start_.x + (goal_.x - start_.x) * t);
+    target_->setScaleY(t >= 1 ? goal_.y : start_.y + (goal_.y - start_.y) * t);
 }
 
 // --- RotateBy / RotateTo ---
@@ -141,12 +142,14 @@ bool SkewBy::init(float duration, float dx, float dy) {
 void SkewBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = {target->getSkewX(), target->getSkewY()};
+    end_ = start_ + delta_;
 }
 
 void SkewBy::update(float t) {
     if (!target_) return;
-    target_->setSkewX(start_.x + delta_.x * t);
-    target_->setSkewY(start_.y + delta_.y * t);
+    const Vec2 skew = t >= 1 ? end_ : start_ + delta_ * t;
+    target_->setSkewX(skew.x);
+    target_->setSkewY(skew.y);
 }
 
 bool SkewTo::init(float duration, float sx, float sy) {
@@ -157,6 +160,7 @@ bool SkewTo::init(float duration, float sx, float sy) {
 void SkewTo::startWithTarget(Node* target) {
     SkewBy::startWithTarget(target);
     delta_ = goal_ - start_;
+    end_ = goal_;
 }
 
 // --- Bezier ---
@@ -178,27 +182,15 @@ RefPtr<Action> BezierBy::reverse() const {
     return create(duration_, back);
 }
 
-void BezierBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = previous_ = target->getPosition();
-}
-
-void BezierBy::update(float t) {
-    if (!target_) return;
-    carryAlong(start_, previous_, target_->getPosition());
-    previous_ = start_ + bezierPoint({}, path_, t);
-    target_->setPosition(previous_);
-}
-
 bool BezierTo::init(float duration, const BezierPath& path) {
     goal_ = path;
+    setEnd(path.end);
     return BezierBy::init(duration, path);
 }
 
 void BezierTo::startWithTarget(Node* target) {
     BezierBy::startWithTarget(target);
-    const Vec2 from = target->getPosition();
-    path_ = {goal_.control1 - from, goal_.control2 - from, goal_.end - from};
+    path_ = {goal_.control1 - start_, goal_.control2 - start_, goal_.end - start_};
 }
 
 // --- Jump ---
@@ -210,29 +202,22 @@ bool JumpBy::init(float duration, Vec2 delta, float height, unsigned jumps) {
     return initWithDuration(duration);
 }
 
-void JumpBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = previous_ = target->getPosition();
-}
-
-void JumpBy::update(float t) {
-    if (!target_) return;
-    carryAlong(start_, previous_, target_->getPosition());
+Vec2 JumpBy::offsetAt(float t) const {
     // Each hop is a parabola 0 -> height -> 0 over its share of the time.
     const float hop = std::fmod(t * float(jumps_), 1.0f);
     const float lift = t >= 1 ? 0 : height_ * 4 * hop * (1 - hop);
-    previous_ = start_ + delta_ * t + Vec2(0, lift);
-    target_->setPosition(previous_);
+    return delta_ * t + Vec2(0, lift);
 }
 
 bool JumpTo::init(float duration, Vec2 goal, float height, unsigned jumps) {
     goal_ = goal;
+    setEnd(goal);
     return JumpBy::init(duration, {}, height, jumps);
 }
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
-    delta_ = goal_ - target->getPosition();
+    delta_ = goal_ - start_;
 }
 
 // --- OrbitTurn ---

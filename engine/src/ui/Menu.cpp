@@ -1,5 +1,4 @@
 // The menu's touch tracking and its item layouts.
-#include <eng/input/EventDispatcher.h>
 #include <eng/scene/Director.h>
 #include <eng/ui/Menu.h>
 #include <eng/ui/MenuItem.h>
@@ -36,6 +35,7 @@ bool Menu::init(std::vector<RefPtr<MenuItem>> items) {
     int z = 0;
     for (auto& item : items)
         if (item) addChild(item, z++);
+    listenToTouches(swallow_);
     return true;
 }
 
@@ -53,7 +53,7 @@ void Menu::setEnabled(bool enabled) {
 
 void Menu::setSwallowsTouches(bool swallow) {
     swallow_ = swallow;
-    if (listener_) listener_->swallow = swallow;
+    listenToTouches(swallow);
 }
 
 std::vector<MenuItem*> Menu::items() const {
@@ -64,22 +64,6 @@ std::vector<MenuItem*> Menu::items() const {
 }
 
 // --- touches ---
-
-void Menu::listen() {
-    if (listener_) return;
-    listener_ = RefPtr<TouchListener>(new TouchListener(), adopt);
-    listener_->swallow = swallow_;
-    listener_->onBegan = [this](Touch& t) { return onTouchBegan(t); };
-    listener_->onMoved = [this](Touch& t) { onTouchMoved(t); };
-    listener_->onEnded = [this](Touch& t) { onTouchEnded(t); };
-    listener_->onCancelled = [this](Touch& t) { onTouchCancelled(t); };
-    Director::instance().getEventDispatcher().addTouchListener(listener_, this);
-}
-
-void Menu::onEnter() {
-    Layer::onEnter();
-    listen();
-}
 
 void Menu::onExit() {
     // A press in progress ends without a callback.

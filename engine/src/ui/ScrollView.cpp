@@ -1,6 +1,5 @@
 // The scroll view: dragging, gliding with deceleration, springing back inside the edges, animated moves, and
 // clipping of the container to the view with the renderer's stencil.
-#include <eng/input/EventDispatcher.h>
 #include <eng/render/Renderer.h>
 #include <eng/scene/Director.h>
 #include <eng/ui/ScrollView.h>
@@ -35,6 +34,7 @@ bool ScrollView::init(Size viewSize, RefPtr<Node> container) {
     setAnchorPoint({0, 0});
     setContainer(container ? std::move(container) : Node::create());
     setViewSize(viewSize);
+    listenToTouches(true);
     return true;
 }
 
@@ -57,7 +57,7 @@ Size ScrollView::getContainerSize() const { return container_ ? container_->getC
 void ScrollView::setContentSize(const Size& size) { Layer::setContentSize(size); }
 
 void ScrollView::setTouchEnabled(bool enabled) {
-    touchEnabled_ = enabled;
+    Layer::setTouchEnabled(enabled);
     if (!enabled) endTouch();
 }
 
@@ -86,7 +86,7 @@ void ScrollView::moveContainerTo(Vec2 offset) {
 }
 
 void ScrollView::offsetChanged() {
-    if (ScrollViewDelegate* d = delegate_.get()) d->onScrolled(*this);
+    if (ScrollViewDelegate* d = delegate_.get()) d->scrollViewDidScroll(*this);
 }
 
 void ScrollView::setContentOffset(Vec2 offset, bool animated) {
@@ -191,22 +191,6 @@ void ScrollView::springBack() {
 
 // --- touches ---
 
-void ScrollView::listen() {
-    if (listener_) return;
-    listener_ = RefPtr<TouchListener>(new TouchListener(), adopt);
-    listener_->swallow = true;
-    listener_->onBegan = [this](Touch& t) { return onTouchBegan(t); };
-    listener_->onMoved = [this](Touch& t) { onTouchMoved(t); };
-    listener_->onEnded = [this](Touch& t) { onTouchEnded(t); };
-    listener_->onCancelled = [this](Touch& t) { onTouchCancelled(t); };
-    Director::instance().getEventDispatcher().addTouchListener(listener_, this);
-}
-
-void ScrollView::onEnter() {
-    Layer::onEnter();
-    listen();
-}
-
 void ScrollView::onExit() {
     endTouch();
     stopMotion();
@@ -219,7 +203,7 @@ void ScrollView::endTouch() {
 }
 
 bool ScrollView::onTouchBegan(Touch& touch) {
-    if (!touchEnabled_ || isTracking() || !visibleUpTheTree(this)) return false;
+    if (!isTouchEnabled() || isTracking() || !visibleUpTheTree(this)) return false;
     const Vec2 local = convertToNodeSpace(touch.getLocation());
     if (!Rect({0, 0}, getViewSize()).contains(local)) return false;
     stopMotion();

@@ -78,7 +78,7 @@ void TableView::recycle(std::map<std::size_t, RefPtr<TableViewCell>>::iterator i
     RefPtr<TableViewCell> cell = it->second;
     shown_.erase(it);
     if (cell == touched_) releaseTouchedCell(false);
-    if (TableViewDelegate* d = tableDelegate_.get()) d->cellWillRecycle(*this, *cell);
+    if (TableViewDelegate* d = tableDelegate_.get()) d->tableCellWillRecycle(*this, *cell);
     if (cell->getParent()) cell->removeFromParent(true);
     cell->reset();
     spare_.push_back(std::move(cell));
@@ -87,7 +87,7 @@ void TableView::recycle(std::map<std::size_t, RefPtr<TableViewCell>>::iterator i
 void TableView::placeCell(std::size_t index) {
     TableViewDataSource* source = source_.get();
     if (!source) return;
-    RefPtr<TableViewCell> cell = source->cellAt(*this, index);
+    RefPtr<TableViewCell> cell = source->tableCellAtIndex(*this, index);
     if (!cell) return;
     // A data source that hands back a row still on show elsewhere moves it here.
     for (auto it = shown_.begin(); it != shown_.end(); ++it) {
@@ -109,7 +109,7 @@ void TableView::placeCell(std::size_t index) {
 }
 
 void TableView::refreshCells() {
-    // A data source that scrolls the table from inside cellAt must not start a second pass.
+    // A data source that scrolls the table from inside tableCellAtIndex must not start a second pass.
     if (refreshing_ || !loaded_) return;
     refreshing_ = true;
     RefPtr<TableView> keep(this);
@@ -139,10 +139,10 @@ void TableView::reloadData() {
     starts_.assign(1, 0);
     const Size view = getViewSize();
     if (TableViewDataSource* source = source_.get()) {
-        const std::size_t n = source->cellCount(*this);
+        const std::size_t n = source->numberOfCellsInTableView(*this);
         starts_.reserve(n + 1);
         for (std::size_t i = 0; i < n; ++i)
-            starts_.push_back(starts_.back() + std::max(0.0f, cellLength(source->cellSizeAt(*this, i))));
+            starts_.push_back(starts_.back() + std::max(0.0f, cellLength(source->tableCellSizeForIndex(*this, i))));
     }
     const float total = starts_.back();
     setContainerSize(vertical() ? Size(view.width, total) : Size(total, view.height));
@@ -176,9 +176,9 @@ void TableView::releaseTouchedCell(bool touched) {
     if (!cell) return;
     RefPtr<TableView> keep(this); // a delegate may remove the table
     TableViewDelegate* d = tableDelegate_.get();
-    if (d) d->cellUnhighlighted(*this, *cell);
+    if (d) d->tableCellUnhighlight(*this, *cell);
     d = tableDelegate_.get();
-    if (touched && d) d->cellTouched(*this, *cell);
+    if (touched && d) d->tableCellTouched(*this, *cell);
 }
 
 bool TableView::onTouchBegan(Touch& touch) {
@@ -187,7 +187,7 @@ bool TableView::onTouchBegan(Touch& touch) {
     if (index >= 0) {
         if (TableViewCell* cell = cellAtIndex(std::size_t(index))) {
             touched_ = cell;
-            if (TableViewDelegate* d = tableDelegate_.get()) d->cellHighlighted(*this, *cell);
+            if (TableViewDelegate* d = tableDelegate_.get()) d->tableCellHighlight(*this, *cell);
         }
     }
     return true;

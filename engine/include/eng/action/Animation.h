@@ -3,14 +3,13 @@
 #pragma once
 
 #include <eng/action/Action.h>
+#include <eng/sprite/SpriteFrame.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace eng {
-
-class SpriteFrame;
 
 // One frame and how long it stays, in units of the animation's delay per unit.
 struct AnimationFrame {
@@ -54,7 +53,9 @@ private:
     bool restoreOriginal_ = false;
 };
 
-// Named animations shared by every screen. Main thread only.
+struct AnimationDescription;
+
+// Named animations shared by every screen. Main thread only; emptied when the director resets.
 class AnimationCache {
 public:
     static AnimationCache& instance();
@@ -64,6 +65,16 @@ public:
     Animation* getAnimation(const std::string& name) const;
     std::size_t animationCount() const;
     void removeAll();
+
+    // Loads an animation description file (found through the search paths): the sheets it names, relative to its
+    // folder, into the sprite-frame cache, then one animation per description, one loop, from the frames found
+    // (a missing frame is left out and logged; a description with none still gives an empty animation). A missing
+    // or corrupt file logs one line naming it and loads nothing. Loading a file again loads it afresh.
+    bool addAnimationsWithFile(const std::string& path);
+    // Takes out what the file loaded: its sheets' frames and its animations. A file never loaded changes nothing.
+    void removeAnimationsWithFile(const std::string& path);
+    // The description a loaded animation came from (its mirror flags), or null.
+    const AnimationDescription* getDescription(const std::string& name) const;
 
 private:
     AnimationCache();

@@ -7,17 +7,38 @@
 
 namespace eng {
 
-class MoveBy : public ActionInterval {
+// A move along a path from wherever the node is when it starts: the subclasses say how far along the path the node
+// is at each moment. What someone else moved the node by meanwhile is carried along; a move with a goal ends
+// exactly on it when nothing else moved the node.
+class PathMove : public ActionInterval {
+public:
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+protected:
+    // The offset from the start at progress t (0 at 0).
+    virtual Vec2 offsetAt(float t) const = 0;
+    void setEnd(Vec2 end) {
+        end_ = end;
+        hasEnd_ = true;
+    }
+    Vec2 start_;
+
+private:
+    Vec2 previous_, drift_, end_;
+    bool hasEnd_ = false;
+};
+
+class MoveBy : public PathMove {
 public:
     bool init(float duration, Vec2 delta);
     static RefPtr<MoveBy> create(float duration, Vec2 delta) { return make<MoveBy>(duration, delta); }
     RefPtr<Action> clone() const override { return create(duration_, delta_); }
     RefPtr<Action> reverse() const override { return create(duration_, -delta_); }
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    Vec2 delta_, start_, previous_;
+    Vec2 offsetAt(float t) const override { return delta_ * t; }
+    Vec2 delta_;
 };
 
 class MoveTo : public MoveBy {
@@ -99,7 +120,7 @@ public:
     void update(float t) override;
 
 protected:
-    Vec2 delta_, start_;
+    Vec2 delta_, start_, end_;
 };
 
 class SkewTo : public SkewBy {
@@ -122,18 +143,16 @@ struct BezierPath {
 // The point of a cubic curve from `start` at t in 0..1.
 Vec2 bezierPoint(Vec2 start, const BezierPath& path, float t);
 
-class BezierBy : public ActionInterval {
+class BezierBy : public PathMove {
 public:
     bool init(float duration, const BezierPath& path);
     static RefPtr<BezierBy> create(float duration, const BezierPath& path) { return make<BezierBy>(duration, path); }
     RefPtr<Action> clone() const override { return create(duration_, path_); }
     RefPtr<Action> reverse() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
+    Vec2 offsetAt(float t) const override { return bezierPoint({}, path_, t); }
     BezierPath path_;
-    Vec2 start_, previous_;
 };
 
 class BezierTo : public BezierBy {
@@ -149,7 +168,7 @@ private:
 };
 
 // Hops `jumps` times while travelling `delta`; each hop rises `height` above the straight line.
-class JumpBy : public ActionInterval {
+class JumpBy : public PathMove {
 public:
     bool init(float duration, Vec2 delta, float height, unsigned jumps);
     static RefPtr<JumpBy> create(float duration, Vec2 delta, float height, unsigned jumps) {
@@ -157,11 +176,10 @@ public:
     }
     RefPtr<Action> clone() const override { return create(duration_, delta_, height_, jumps_); }
     RefPtr<Action> reverse() const override { return create(duration_, -delta_, height_, jumps_); }
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    Vec2 delta_, start_, previous_;
+    Vec2 offsetAt(float t) const override;
+    Vec2 delta_;
     float height_ = 0;
     unsigned jumps_ = 1;
 };

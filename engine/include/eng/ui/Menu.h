@@ -11,7 +11,6 @@
 namespace eng {
 
 class MenuItem;
-class TouchListener;
 
 class Menu : public Layer {
 public:
@@ -45,27 +44,25 @@ public:
 
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren(bool cleanup = true) override;
-    void onEnter() override;
     void onExit() override;
+
+    bool onTouchBegan(Touch& touch) override;
+    void onTouchMoved(Touch& touch) override;
+    void onTouchEnded(Touch& touch) override;
+    void onTouchCancelled(Touch& touch) override;
 
 protected:
     // Whether this touch may start a press at all; the hall's menus limit touches to an area.
     virtual bool acceptsTouch(const Touch& touch) const;
     // The topmost visible, enabled item under the touch.
     virtual MenuItem* itemForTouch(const Touch& touch) const;
-    virtual bool onTouchBegan(Touch& touch);
-    virtual void onTouchMoved(Touch& touch);
-    virtual void onTouchEnded(Touch& touch);
-    virtual void onTouchCancelled(Touch& touch);
     bool isTracking() const { return tracking_; }
 
 private:
-    void listen();
     void hold(MenuItem* item);
     void forgetTouch();
     std::vector<MenuItem*> items() const;
 
-    RefPtr<TouchListener> listener_;
     MenuItem* held_ = nullptr; // a child; forgotten when it is removed
     bool tracking_ = false;
     int touchId_ = -1;

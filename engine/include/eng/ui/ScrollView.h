@@ -11,13 +11,12 @@
 namespace eng {
 
 class ScrollView;
-class TouchListener;
 
 class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
     // The offset changed: by a drag, a glide, a spring-back, an animated or a direct move.
-    virtual void onScrolled(ScrollView& /*view*/) {}
+    virtual void scrollViewDidScroll(ScrollView& /*view*/) {}
 };
 
 // A non-owning pointer to a delegate. When the delegate is itself a counted object (a layer, most often), the
@@ -77,7 +76,7 @@ public:
     void setDirection(Direction direction) { direction_ = direction; }
     bool isBounceable() const { return bounceable_; }
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
-    bool isTouchEnabled() const { return touchEnabled_; }
+    // Off: the view ignores fingers (its content still moves by setContentOffset). A drag in progress ends.
     void setTouchEnabled(bool enabled);
     bool isClippingToBounds() const { return clipping_; }
     void setClippingToBounds(bool clipping) { clipping_ = clipping; }
@@ -104,14 +103,14 @@ public:
     void stopMotion();
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty) override;
-    void onEnter() override;
     void onExit() override;
 
+    bool onTouchBegan(Touch& touch) override;
+    void onTouchMoved(Touch& touch) override;
+    void onTouchEnded(Touch& touch) override;
+    void onTouchCancelled(Touch& touch) override;
+
 protected:
-    virtual bool onTouchBegan(Touch& touch);
-    virtual void onTouchMoved(Touch& touch);
-    virtual void onTouchEnded(Touch& touch);
-    virtual void onTouchCancelled(Touch& touch);
     // Every change of offset passes here; subclasses refresh what they show, then the delegate hears of it.
     virtual void offsetChanged();
     bool isTracking() const { return touchId_ >= 0; }
@@ -119,7 +118,6 @@ protected:
 private:
     enum class Motion { None, Glide, Animated };
 
-    void listen();
     void moveContainerTo(Vec2 offset);
     Vec2 lockToDirection(Vec2 v) const;
     void startMotion(Motion motion);
@@ -130,11 +128,9 @@ private:
     void endTouch();
 
     RefPtr<Node> container_;
-    RefPtr<TouchListener> listener_;
     DelegateHandle<ScrollViewDelegate> delegate_;
     Direction direction_ = Direction::Both;
     bool bounceable_ = true;
-    bool touchEnabled_ = true;
     bool clipping_ = true;
 
     int touchId_ = -1;

@@ -29,23 +29,23 @@ private:
 class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
-    virtual std::size_t cellCount(TableView& table) = 0;
+    virtual std::size_t numberOfCellsInTableView(TableView& table) = 0;
     // The row to show at the index: usually table.dequeueCell() filled anew, or a new cell.
-    virtual RefPtr<TableViewCell> cellAt(TableView& table, std::size_t index) = 0;
-    // Every row's size; override cellSizeAt for rows of different sizes.
-    virtual Size cellSize(TableView& /*table*/) { return {}; }
-    virtual Size cellSizeAt(TableView& table, std::size_t /*index*/) { return cellSize(table); }
+    virtual RefPtr<TableViewCell> tableCellAtIndex(TableView& table, std::size_t index) = 0;
+    // Every row's size; override tableCellSizeForIndex for rows of different sizes.
+    virtual Size cellSizeForTable(TableView& /*table*/) { return {}; }
+    virtual Size tableCellSizeForIndex(TableView& table, std::size_t /*index*/) { return cellSizeForTable(table); }
 };
 
 class TableViewDelegate : public ScrollViewDelegate {
 public:
     // A tap on a row (a touch that began and ended on it without dragging).
-    virtual void cellTouched(TableView& /*table*/, TableViewCell& /*cell*/) {}
+    virtual void tableCellTouched(TableView& /*table*/, TableViewCell& /*cell*/) {}
     // The finger came down on a row / left it (lifted, dragged away, or the row scrolled out).
-    virtual void cellHighlighted(TableView& /*table*/, TableViewCell& /*cell*/) {}
-    virtual void cellUnhighlighted(TableView& /*table*/, TableViewCell& /*cell*/) {}
+    virtual void tableCellHighlight(TableView& /*table*/, TableViewCell& /*cell*/) {}
+    virtual void tableCellUnhighlight(TableView& /*table*/, TableViewCell& /*cell*/) {}
     // The row scrolled out of sight and waits to be reused.
-    virtual void cellWillRecycle(TableView& /*table*/, TableViewCell& /*cell*/) {}
+    virtual void tableCellWillRecycle(TableView& /*table*/, TableViewCell& /*cell*/) {}
 };
 
 class TableView : public ScrollView {
@@ -85,11 +85,12 @@ public:
     std::size_t shownCellCount() const { return shown_.size(); }
     std::size_t spareCellCount() const { return spare_.size(); }
 
-protected:
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
     void onTouchCancelled(Touch& touch) override;
+
+protected:
     void offsetChanged() override;
 
 private:
