@@ -99,8 +99,7 @@ def layout(cr, text, family="label", size=16, weight=None, width=None, align="ce
     desc = Pango.FontDescription()
     desc.set_family(fonts.family(family) + "," + fonts.FALLBACK)
     desc.set_absolute_size(size * Pango.SCALE)
-    if weight is not None:
-        desc.set_weight(weight)
+    desc.set_weight(Pango.Weight(weight if weight is not None else fonts.weight(family)))
     lay.set_font_description(desc)
     if width is not None:
         lay.set_width(int(width * Pango.SCALE))

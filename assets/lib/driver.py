@@ -11,7 +11,7 @@ import time
 import traceback
 from pathlib import Path
 
-from . import manifest
+from . import fonts, manifest
 from .context import BuildError, Context
 
 ASSETS_DIR = Path(__file__).resolve().parent.parent
@@ -113,10 +113,37 @@ def validate(entries, out_dir):
             check(entry.data, Context(entry, out_dir, manifest_root))
 
 
+def check_fonts():
+    lost = fonts.missing()
+    if lost:
+        names = ", ".join(f"{family} (package {package})" for family, package in lost)
+        raise BuildError(f"assets/lib/fonts.py: fonts not installed: {names}")
+
+
+def provided_by(entry, out_dir=None):
+    ctx = Context(entry, out_dir or REPO_ROOT / "build" / "res", manifest_root)
+    module = kind_module(entry.kind)
+    provides = getattr(module, "provides", None)
+    return set(provides(entry.data, ctx) if provides else entry_outputs(entry, ctx)) | {entry.name}
+
+
+def check_provided_unique(entries):
+    """Sheet frames, animation frames and side files share the engine's name space with the pictures."""
+    def named():
+        for entry in entries:
+            for member in entry.members:
+                yield member.name, member
+            own = {m.name for m in entry.members}
+            for name in sorted(provided_by(entry) - own):
+                yield name, entry
+    manifest.check_unique(named())
+
+
 def load(only=None):
     entries = manifest.load_all(manifest_root)
     check_kinds(entries)
     entries = manifest.attach_sheet_members(entries)
+    check_provided_unique(entries)
     if only:
         entries = [e for e in entries if e.area == only]
     return entries
@@ -147,11 +174,7 @@ def provided_names(entries=None):
     """Every resource name the manifests provide: entries, sheet frames, animation frames and side files."""
     names = set()
     for entry in entries if entries is not None else load():
-        ctx = Context(entry, REPO_ROOT / "build" / "res", manifest_root)
-        module = kind_module(entry.kind)
-        provides = getattr(module, "provides", None)
-        names.update(provides(entry.data, ctx) if provides else entry_outputs(entry, ctx))
-        names.add(entry.name)
+        names |= provided_by(entry)
     return names
 
 
@@ -175,6 +198,7 @@ def main(argv):
     try:
         entries = load(args.only)
         validate(entries, out_dir)
+        check_fonts()
     except (manifest.ManifestError, BuildError) as error:
         print(error, file=sys.stderr)
         return 1

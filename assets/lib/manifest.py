@@ -2,7 +2,12 @@
 
 A manifest holds arrays of tables, one array per kind ([[picture]], [[sheet]], ...). An entry with `pattern`
 and `range = [first, last]` (inclusive) or `values = [...]` stands for one entry per number; each copy gets
-`name = pattern % number` and `index = number`.
+`name = pattern % number` and `index = number`. A value may itself be a list (`values = [[0, 1], [0, 2]]`) for a
+pattern with several numbers ("a%d%d.png"); `index` is then that list. `each = { key = [v1, v2, ...] }` gives
+each copy its own value of a key, in the order of the numbers.
+
+A table `[defaults.KIND]` at the top of a manifest gives keys that every entry of that kind in the file starts
+with (an entry's own keys win), so a long list of alike pictures states only what differs.
 """
 import re
 import tomllib
@@ -59,10 +64,15 @@ def expand(data, where):
             raise ManifestError(f"{where}: an entry needs a name (or a pattern)")
         return [data]
     copies = []
-    for number in pattern_numbers(data, where):
-        copy = {k: v for k, v in data.items() if k not in ("pattern", "range", "values")}
+    numbers = pattern_numbers(data, where)
+    each = data.get("each", {})
+    if not isinstance(each, dict) or any(not isinstance(v, list) or len(v) != len(numbers) for v in each.values()):
+        raise ManifestError(f"{where}: 'each' gives one list per key, as long as the numbers ({len(numbers)})")
+    for position, number in enumerate(numbers):
+        copy = {k: v for k, v in data.items() if k not in ("pattern", "range", "values", "each")}
+        copy.update({key: values[position] for key, values in each.items()})
         try:
-            copy["name"] = data["pattern"] % number
+            copy["name"] = data["pattern"] % (tuple(number) if isinstance(number, list) else number)
         except (TypeError, ValueError) as error:
             raise ManifestError(f"{where}: bad pattern {data['pattern']!r}: {error}") from None
         copy["index"] = number
@@ -82,6 +92,9 @@ def load_manifest(path, assets_dir):
         raise ManifestError(f"{rel}:{line.group(1) if line else 1}: {error}") from None
     lines = header_lines(text)
     area = path.parent.name
+    defaults = doc.pop("defaults", {})
+    if not isinstance(defaults, dict):
+        raise ManifestError(f"{rel}:1: 'defaults' is a table of [defaults.KIND] tables")
     entries = []
     for kind, tables in doc.items():
         if not isinstance(tables, list) or not all(isinstance(t, dict) for t in tables):
@@ -89,23 +102,29 @@ def load_manifest(path, assets_dir):
         kind_lines = lines.get(kind, [])
         for position, table in enumerate(tables):
             line = kind_lines[position] if position < len(kind_lines) else 1
-            for data in expand(table, f"{rel}:{line}"):
+            for data in expand(dict(defaults.get(kind, {}), **table), f"{rel}:{line}"):
                 entries.append(Entry(kind, data, area, rel, line))
     return entries
 
 
 def load_all(assets_dir):
-    """Every manifest under assets/, sorted by area, with names checked for duplicates."""
+    """Every manifest under assets/, sorted by area, with entry names checked for duplicates."""
     entries = []
     for path in sorted(Path(assets_dir).glob("*/manifest.toml")):
         entries.extend(load_manifest(path, assets_dir))
-    seen = {}
-    for entry in entries:
-        first = seen.get(entry.name)
-        if first is not None:
-            raise ManifestError(f"{entry.where()}: duplicate name '{entry.name}' (first at {first.where()})")
-        seen[entry.name] = entry
+    check_unique((entry.name, entry) for entry in entries)
     return entries
+
+
+def check_unique(named_entries):
+    """Stops at the second entry that provides a name already provided: the engine keeps one picture per name
+    (sheet frames share one cache), so a second one would silently replace the first."""
+    seen = {}
+    for name, entry in named_entries:
+        first = seen.get(name)
+        if first is not None and first is not entry:
+            raise ManifestError(f"{entry.where()}: duplicate name '{name}' (first at {first.where()})")
+        seen[name] = entry
 
 
 def attach_sheet_members(entries):
@@ -114,7 +133,8 @@ def attach_sheet_members(entries):
     kept = []
     for entry in entries:
         sheet_name = entry.data.get("sheet") if entry.kind == "picture" else None
-        if sheet_name is None:
+        if not sheet_name:  # none, or "" to opt out of a [defaults.picture] sheet
+            entry.data.pop("sheet", None)
             kept.append(entry)
             continue
         sheet = sheets.get(sheet_name)

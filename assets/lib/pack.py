@@ -18,48 +18,41 @@ class Overflow(Exception):
 @dataclass
 class Placed:
     name: str
-    surface: object
+    w: int
+    h: int
     x: int
     y: int
 
-    @property
-    def w(self):
-        return self.surface.get_width()
 
-    @property
-    def h(self):
-        return self.surface.get_height()
-
-
-def shelf_pack(items, width, max_height, padding):
-    """Tall pictures first, left to right on shelves. Returns the placements and the height used."""
-    order = sorted(items, key=lambda item: (-item[1].get_height(), -item[1].get_width(), item[0]))
+def shelf_pack(sizes, width, max_height, padding):
+    """Tall pictures first, left to right on shelves. sizes: [(name, w, h)]. Returns placements and height used."""
+    order = sorted(sizes, key=lambda item: (-item[2], -item[1], item[0]))
     placed, x, y, shelf = [], padding, padding, 0
-    for name, surf in order:
-        w, h = surf.get_width(), surf.get_height()
+    for name, w, h in order:
         if w + 2 * padding > width:
             raise Overflow(f"'{name}' ({w}x{h}) is wider than the sheet ({width})")
         if x + w + padding > width:
             x, y, shelf = padding, y + shelf + padding, 0
         if y + h + padding > max_height:
             raise Overflow(f"no room for '{name}' ({w}x{h})")
-        placed.append(Placed(name, surf, x, y))
+        placed.append(Placed(name, w, h, x, y))
         x += w + padding
         shelf = max(shelf, h)
     return placed, y + shelf + padding
 
 
-def pack(items, max_size, padding=2):
-    """The smallest power-of-two sheet (up to max_size) that holds every item: (placements, (w, h))."""
+def pack(sizes, max_size, padding=2):
+    """The smallest power-of-two sheet (up to max_size) that holds every picture: (placements, (w, h)).
+    Only sizes are needed, so a manifest can be checked for overflow before anything is drawn."""
     max_w, max_h = max_size
-    area = sum((s.get_width() + padding) * (s.get_height() + padding) for _, s in items)
+    area = sum((w + padding) * (h + padding) for _, w, h in sizes)
     width = 64
     while width < max_w and width * width < area:
         width *= 2
     last_error = None
     while width <= max_w:
         try:
-            placed, used_h = shelf_pack(items, width, max_h, padding)
+            placed, used_h = shelf_pack(sizes, width, max_h, padding)
             height = 16
             while height < used_h:
                 height *= 2
@@ -70,11 +63,19 @@ def pack(items, max_size, padding=2):
     raise Overflow(f"sheet overflows {max_w}x{max_h}: {last_error}")
 
 
-def compose(placed, size):
+def check_fits(ctx, sizes, max_size, padding=2):
+    """Fails at the entry's line when the pictures cannot share one sheet of at most max_size."""
+    try:
+        pack(sizes, max_size, padding)
+    except Overflow as error:
+        ctx.fail(str(error))
+
+
+def compose(placed, surfaces, size):
     sheet = draw.surface(*size)
     cr = draw.cairo.Context(sheet)
     for item in placed:
-        cr.set_source_surface(item.surface, item.x, item.y)
+        cr.set_source_surface(surfaces[item.name], item.x, item.y)
         cr.paint()
     return sheet
 
@@ -128,11 +129,12 @@ def texture_for(plist_name):
 
 def write_sheet(ctx, plist_name, items, max_size, padding=2):
     """Packs items [(frame name, surface)] and writes plist_name and its .png. Fails at the entry's line."""
+    surfaces = dict(items)
     try:
-        placed, size = pack(items, max_size, padding)
+        placed, size = pack([(n, s.get_width(), s.get_height()) for n, s in items], max_size, padding)
     except Overflow as error:
         ctx.fail(str(error))
     texture = texture_for(plist_name)
-    draw.write_png(compose(placed, size), ctx.output(texture))
+    draw.write_png(compose(placed, surfaces, size), ctx.output(texture))
     ctx.output(plist_name).write_text(plist_text(placed, size, PurePosixPath(texture).name), encoding="utf-8")
     return placed, size

@@ -24,9 +24,15 @@ def clips(entry):
     return entry.get("clip", [])
 
 
+KEYS = {"name", "sheet", "max_size", "padding", "clip"}
+CLIP_KEYS = {"animation", "delay", "flipX", "flipY", "frames_of", "reversed"}
+
+
 def validate(entry, ctx):
     if not entry["name"].endswith(".xml"):
         ctx.fail(f"an animation description's name ends in .xml, not '{entry['name']}'")
+    for key in sorted(set(entry) - KEYS):
+        ctx.fail(f"an animation takes no key '{key}'")
     if not clips(entry):
         ctx.fail("an animation needs at least one [[animation.clip]]")
     names = {c.get("animation") for c in clips(entry)}
@@ -41,8 +47,13 @@ def validate(entry, ctx):
         for key in ("recipe", "size", "frames", "frame_name"):
             if key not in clip:
                 ctx.fail(f"clip '{clip['animation']}' needs '{key}'")
-        if recipes.get(clip["recipe"]) is None:
-            ctx.fail(f"unknown recipe '{clip['recipe']}'")
+        recipes.check(ctx, clip["recipe"], recipe_params(clip))
+    sizes = [(name, *c["size"]) for c in clips(entry) if "frames_of" not in c for name in frame_names(c)]
+    pack.check_fits(ctx, sizes, entry.get("max_size", [2048, 2048]), entry.get("padding", 2))
+
+
+def recipe_params(clip):
+    return {k: v for k, v in clip.items() if k not in CLIP_KEYS}
 
 
 def sheet_name(entry):
@@ -78,7 +89,7 @@ def provides(entry, ctx):
 def render_clip(clip, ctx):
     fn = recipes.get(clip["recipe"])
     w, h = clip["size"]
-    params = {k: v for k, v in clip.items() if k not in ("animation", "delay", "flipX", "flipY", "frames")}
+    params = recipe_params(clip)
     items = []
     for i, frame_name in enumerate(frame_names(clip)):
         surf = draw.surface(w, h)

@@ -8,8 +8,7 @@ def validate(entry, ctx):
         ctx.fail(f"picture '{entry['name']}' needs size = [width, height] in whole pixels")
     if "recipe" not in entry:
         ctx.fail(f"picture '{entry['name']}' needs a recipe")
-    if recipes.get(entry["recipe"]) is None:
-        ctx.fail(f"unknown recipe '{entry['recipe']}'")
+    recipes.check(ctx, entry["recipe"], entry)
 
 
 def inputs(entry, ctx):

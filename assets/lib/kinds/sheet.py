@@ -7,15 +7,20 @@ from .. import pack, recipes
 from . import picture
 
 DEFAULT_MAX = [2048, 2048]
+KEYS = {"name", "max_size", "padding"}
 
 
 def validate(entry, ctx):
     if not entry["name"].endswith(".plist"):
         ctx.fail(f"a sheet's name ends in .plist, not '{entry['name']}'")
+    for key in sorted(set(entry) - KEYS):
+        ctx.fail(f"a sheet takes no key '{key}'")
     if not ctx.entry.members:
         ctx.fail(f"sheet '{entry['name']}' has no pictures (give pictures sheet = \"{entry['name']}\")")
     for member in ctx.entry.members:
         picture.validate(member.data, ctx.child(member))
+    sizes = [(m.name, *m.data["size"]) for m in ctx.entry.members]
+    pack.check_fits(ctx, sizes, entry.get("max_size", DEFAULT_MAX), entry.get("padding", 2))
 
 
 def inputs(entry, ctx):

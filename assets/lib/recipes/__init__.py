@@ -43,20 +43,35 @@ def get(name):
     return RECIPES.get(name)
 
 
-def call(fn, cr, w, h, ctx, params):
-    """Calls a recipe with the entry's own parameters; unknown parameters fail at the entry's line."""
+def arguments(fn, name, params, fail):
+    """The keyword arguments a recipe gets from an entry's keys; a key it does not take fails (a typo in a
+    manifest would otherwise be dropped without a word)."""
     accepted = inspect.signature(fn).parameters
     takes_any = any(p.kind == p.VAR_KEYWORD for p in accepted.values())
     kwargs = {}
     for key, value in params.items():
-        if key in RESERVED:
+        if key in RESERVED or key in ("frame", "frames") and key not in accepted:
             continue
         if key == "index" and "index" not in accepted:
             continue
         if key not in accepted and not takes_any:
-            ctx.fail(f"recipe '{ctx.entry.data.get('recipe')}' takes no parameter '{key}'")
+            fail(f"recipe '{name}' takes no parameter '{key}'")
         kwargs[key] = value
-    return fn(cr, w, h, ctx, **kwargs)
+    return kwargs
+
+
+def check(ctx, name, params):
+    """Validation before drawing: the recipe exists and takes every parameter given."""
+    fn = get(name)
+    if fn is None:
+        ctx.fail(f"unknown recipe '{name}'")
+    arguments(fn, name, params, ctx.fail)
+
+
+def call(fn, cr, w, h, ctx, params):
+    """Calls a recipe with the entry's own parameters; unknown parameters fail at the entry's line."""
+    name = params.get("recipe", ctx.entry.data.get("recipe"))
+    return fn(cr, w, h, ctx, **arguments(fn, name, params, ctx.fail))
 
 
 def source_files():

@@ -1,0 +1,146 @@
+"""Backgrounds of whole screens (the felt table, the lobby, the login) and frame sequences of light and coins."""
+import math
+
+from .. import draw, palette
+from . import recipe
+from .objects import coin_disc, sparkle_star
+
+
+def felt(cr, w, h, ctx, base="jade"):
+    """Jade felt: a radial light in the middle, a fine deterministic grain, darker corners."""
+    cr.rectangle(0, 0, w, h)
+    draw.fill_path(cr, draw.radial(w / 2, h * 0.45, 0, max(w, h) * 0.7,
+                                   [(0, palette.lighter(base, 0.12)), (0.6, base), (1, "jade_deep")]))
+    rng = ctx.random
+    for _ in range(int(w * h / 60)):
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        cr.rectangle(x, y, 1, 1)
+        cr.set_source_rgba(1, 1, 1, 0.025) if rng.random() < 0.5 else cr.set_source_rgba(0, 0, 0, 0.04)
+        cr.fill()
+
+
+@recipe("felt_table")
+def felt_table(cr, w, h, ctx, base="jade", rim=26):
+    """A mahjong table seen from above: jade felt inside a dark lacquered rim with a gold inlay."""
+    cr.rectangle(0, 0, w, h)
+    draw.fill_path(cr, draw.vertical(0, h, "wood_light", "wood_deep"))
+    cr.save()
+    draw.rounded_rect(cr, rim, rim, w - 2 * rim, h - 2 * rim, 24)
+    cr.clip()
+    felt(cr, w, h, ctx, base)
+    cr.restore()
+    draw.rounded_rect(cr, rim, rim, w - 2 * rim, h - 2 * rim, 24)
+    draw.stroke_path(cr, "gold", 3)
+    draw.rounded_rect(cr, rim - 6, rim - 6, w - 2 * rim + 12, h - 2 * rim + 12, 28)
+    draw.stroke_path(cr, "gold_dark", 1.2)
+
+
+def lattice(cr, w, h, step, color, alpha):
+    """The window lattice of a tea house, drawn faintly behind the lobby."""
+    cr.save()
+    for x in range(0, int(w) + step, step):
+        cr.move_to(x, 0)
+        cr.line_to(x, h)
+    for y in range(0, int(h) + step, step):
+        cr.move_to(0, y)
+        cr.line_to(w, y)
+    draw.stroke_path(cr, color, 2, alpha=alpha)
+    for x in range(0, int(w) + step, step):
+        for y in range(0, int(h) + step, step):
+            cr.rectangle(x - step * 0.18, y - step * 0.18, step * 0.36, step * 0.36)
+    draw.stroke_path(cr, color, 1.5, alpha=alpha)
+    cr.restore()
+
+
+def lantern(cr, cx, cy, s):
+    cr.move_to(cx, cy - s * 1.1)
+    cr.line_to(cx, cy - s * 0.75)
+    draw.stroke_path(cr, "gold_dark", 1.5)
+    draw.ellipse(cr, cx, cy, s * 0.8, s * 0.72)
+    draw.fill_path(cr, draw.radial(cx - s * 0.2, cy - s * 0.2, 0, s, [(0, "red_light"), (1, "red_dark")]))
+    for k in (-0.4, 0, 0.4):
+        cr.move_to(cx + k * s, cy - s * 0.68)
+        cr.curve_to(cx + k * s * 1.6, cy, cx + k * s * 1.6, cy, cx + k * s, cy + s * 0.68)
+    draw.stroke_path(cr, "red_deep", 1, alpha=0.6)
+    for y in (cy - s * 0.72, cy + s * 0.66):
+        cr.rectangle(cx - s * 0.35, y - s * 0.06, s * 0.7, s * 0.12)
+        draw.fill_path(cr, "gold")
+    cr.move_to(cx, cy + s * 0.78)
+    cr.line_to(cx, cy + s * 1.25)
+    draw.stroke_path(cr, "gold", 2)
+
+
+@recipe("lobby_ground")
+def lobby_ground(cr, w, h, ctx):
+    """The lobby: a warm lacquered hall with a faint lattice, red lanterns at the top and jade floor light."""
+    cr.rectangle(0, 0, w, h)
+    draw.fill_path(cr, draw.vertical(0, h, "wood_dark", "wood_deep"))
+    lattice(cr, w, h * 0.7, 46, "gold_dark", 0.14)
+    cr.rectangle(0, h * 0.7, w, h * 0.3)
+    draw.fill_path(cr, draw.vertical(h * 0.7, h, "jade_dark", "jade_deep"))
+    cr.rectangle(0, h * 0.7 - 3, w, 4)
+    draw.fill_path(cr, "gold_dark")
+    for x in (0.12, 0.88):
+        lantern(cr, w * x, h * 0.14, h * 0.07)
+    cr.set_source(draw.radial(w / 2, h * 0.5, 0, w * 0.5, [(0, "gold_light", 0.12), (1, "gold", 0)]))
+    cr.paint()
+
+
+@recipe("login_ground")
+def login_ground(cr, w, h, ctx, text="欢乐麻将"):
+    """The login screen: felt below, lacquer above, lanterns, a fan of tiles and the hall's name in gold."""
+    felt(cr, w, h, ctx)
+    cr.rectangle(0, 0, w, h * 0.42)
+    draw.fill_path(cr, draw.vertical(0, h * 0.42, "wood_dark", "wood"))
+    cr.rectangle(0, h * 0.42, w, 4)
+    draw.fill_path(cr, "gold")
+    for x in (0.08, 0.92):
+        lantern(cr, w * x, h * 0.15, h * 0.08)
+    from .tiles import draw_face, tile_block, bands_for
+    for k, face in enumerate(("red", "green", "wan8", "dot1", "bam1")):
+        cr.save()
+        cr.translate(w / 2 + (k - 2) * 64, h * 0.62 + abs(k - 2) * 8)
+        cr.rotate(math.radians((k - 2) * 9))
+        cr.translate(-26, -39)
+        tile_block(cr, 52, 78, bands_for("stand_face", 78))
+        cr.translate(3, 14)
+        draw_face(cr, 46, 60, face)
+        cr.restore()
+    draw.lettering(cr, text, w / 2, h * 0.25, h * 0.16, family="title", gradient=["gold_light", "gold", "gold_dark"],
+                   outline="red_deep", glow="gold_light", max_w=w * 0.7)
+
+
+@recipe("sparkle_frames")
+def sparkle_frames(cr, w, h, ctx, frame=0, frames=8, color="gold_light"):
+    """Frame of a twinkle: a star that swells, turns and fades."""
+    t = math.sin(math.pi * (frame + 0.5) / frames)
+    cr.set_source(draw.radial(w / 2, h / 2, 0, min(w, h) / 2 * (0.4 + 0.6 * t),
+                              [(0, "white", 0.8 * t), (0.4, color, 0.4 * t), (1, color, 0)]))
+    cr.paint()
+    cr.translate(w / 2, h / 2)
+    cr.rotate(math.radians(20 * frame / frames))
+    sparkle_star(cr, 0, 0, min(w, h) / 2 * (0.3 + 0.7 * t), "white", t)
+
+
+@recipe("coin_spin")
+def coin_spin(cr, w, h, ctx, frame=0, frames=8):
+    """Frame of a coin turning about its upright axis: the disc narrows to its rim and widens again."""
+    s = abs(math.cos(math.pi * frame / frames))
+    cr.translate(w / 2, 0)
+    cr.scale(max(s, 0.08), 1)
+    cr.translate(-w / 2, 0)
+    coin_disc(cr, w / 2, h / 2 - 1, min(w, h) / 2 * 0.9)
+
+
+@recipe("light_sweep")
+def light_sweep(cr, w, h, ctx, frame=0, frames=10, color="white", angle=20):
+    """Frame of a shine sweeping across a button or a banner: a slanted soft band moving left to right."""
+    x = -w * 0.3 + (w * 1.6) * frame / max(1, frames - 1)
+    band = w * 0.18
+    cr.save()
+    cr.translate(x, 0)
+    cr.transform(draw.cairo.Matrix(1, 0, -math.tan(math.radians(angle)), 1, 0, 0))
+    cr.rectangle(-band, -h, band * 2, h * 3)
+    cr.set_source(draw.linear(-band, 0, band, 0, [(0, color, 0), (0.5, color, 0.7), (1, color, 0)]))
+    cr.fill()
+    cr.restore()
