@@ -270,7 +270,9 @@ void Renderer::flush() {
     if (program.threshold >= 0) glUniform1f(program.threshold, s.threshold);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.texture->getName());
-    glBlendFunc(s.blend.src, s.blend.dst);
+    // Destination alpha is kept as coverage: straight-alpha drawing over an opaque frame leaves it opaque, so
+    // that lights blended by destination alpha and screenshots see what the eye sees.
+    glBlendFuncSeparate(s.blend.src, s.blend.dst, s.blend.src == GL_SRC_ALPHA ? GL_ONE : s.blend.src, s.blend.dst);
 
     glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vertices.size() * sizeof(V2F_C4B_T2F)), s.vertices.data(),

@@ -6,6 +6,7 @@
 #include <eng/sprite/SpriteFrame.h>
 
 #include "sprite/FrameMapping.h"
+#include "sprite/VertexColor.h"
 
 namespace eng {
 
@@ -155,10 +156,7 @@ void Sprite::updateQuad() {
 }
 
 Color4B Sprite::vertexColor() const {
-    const Color3B c = getDisplayedColor();
-    const unsigned a = getDisplayedOpacity();
-    if (texture_ && !texture_->hasPremultipliedAlpha()) return {c.r, c.g, c.b, std::uint8_t(a)};
-    return {std::uint8_t(c.r * a / 255), std::uint8_t(c.g * a / 255), std::uint8_t(c.b * a / 255), std::uint8_t(a)};
+    return vertexColorFor(getDisplayedColor(), getDisplayedOpacity(), !texture_ || texture_->hasPremultipliedAlpha());
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {

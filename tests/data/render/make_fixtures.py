@@ -106,6 +106,21 @@ SHEET_PLIST = """<?xml version="1.0" encoding="UTF-8"?>
 
 # A frame that reaches past the right edge of its 64 x 16 picture.
 BAD_SHEET_PLIST = SHEET_PLIST.replace("{{40,0},{8,8}}", "{{60,0},{8,8}}")
+# A sheet whose picture is not a picture.
+CORRUPT_PICTURE_PLIST = SHEET_PLIST.replace("<string>sheet.png</string>", "<string>corrupt.png</string>")
+# The same frames in the later layout, with an alias for the upright frame.
+FORMAT3_PLIST = (SHEET_PLIST.replace("<integer>2</integer>", "<integer>3</integer>")
+                 .replace("<key>frame</key>", "<key>textureRect</key>")
+                 .replace("<key>offset</key>", "<key>spriteOffset</key>")
+                 .replace("<key>rotated</key>", "<key>textureRotated</key>")
+                 .replace("<key>sourceSize</key>", "<key>spriteSourceSize</key>")
+                 .replace("<key>sourceColorRect</key><string>{{0,0},{16,8}}</string>\n            "
+                          "<key>spriteSourceSize</key><string>{16,8}</string>\n        </dict>\n        "
+                          "<key>turned.png</key>",
+                          "<key>sourceColorRect</key><string>{{0,0},{16,8}}</string>\n            "
+                          "<key>spriteSourceSize</key><string>{16,8}</string>\n            "
+                          "<key>aliases</key><array><string>upright_alias.png</string></array>\n        </dict>\n"
+                          "        <key>turned.png</key>"))
 
 
 def main():
@@ -116,6 +131,10 @@ def main():
     write("half_red.png", 4, 4, half_red)
     (HERE / "sheet.plist").write_text(SHEET_PLIST, encoding="utf-8")
     (HERE / "bad_sheet.plist").write_text(BAD_SHEET_PLIST, encoding="utf-8")
+    (HERE / "corrupt_picture_sheet.plist").write_text(CORRUPT_PICTURE_PLIST, encoding="utf-8")
+    (HERE / "sheet_format3.plist").write_text(FORMAT3_PLIST, encoding="utf-8")
+    # Cut off in the middle of an element.
+    (HERE / "truncated.plist").write_text(SHEET_PLIST[:300], encoding="utf-8")
     # A PNG signature followed by bytes that are no PNG chunks.
     (HERE / "corrupt.png").write_bytes(b"\x89PNG\r\n\x1a\n" + bytes(range(64)))
 

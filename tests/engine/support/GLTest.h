@@ -70,14 +70,7 @@ private:
     // Opened on first use and kept for the whole binary: making GL contexts is slow.
     static SdlView* view() {
         static std::unique_ptr<SdlView> surface = [] {
-            SdlViewOptions options;
-            options.title = "tests";
-            options.width = kWidth;
-            options.height = kHeight;
-            options.hidden = true;
-            options.offscreen = true;
-            options.resizable = false;
-            auto made = SdlView::create(options, viewError());
+            auto made = SdlView::create(SdlViewOptions::offscreenSurface("tests", kWidth, kHeight), viewError());
             if (made) made->setDesignResolutionSize(float(kWidth), float(kHeight), ResolutionPolicy::ExactFit);
             return made;
         }();

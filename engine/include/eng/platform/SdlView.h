@@ -22,6 +22,16 @@ struct SdlViewOptions {
     bool offscreen = false; // prefer SDL's offscreen driver (no display needed) unless SDL_VIDEODRIVER says otherwise
     bool resizable = true;
     bool vsync = false;
+
+    // A hidden, fixed-size surface on the offscreen driver: drawing tests and benchmarks.
+    static SdlViewOptions offscreenSurface(std::string title, int width, int height) {
+        return {.title = std::move(title),
+                .width = width,
+                .height = height,
+                .hidden = true,
+                .offscreen = true,
+                .resizable = false};
+    }
 };
 
 // One input or window happening, already in engine terms.

@@ -1,0 +1,157 @@
+// Nine-slice pictures: nine quads cut from one picture or sheet frame along its cap insets.
+#include <eng/base/Log.h>
+#include <eng/render/Texture2D.h>
+#include <eng/render/TextureCache.h>
+#include <eng/sprite/Scale9Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
+
+#include "sprite/FrameMapping.h"
+#include "sprite/VertexColor.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Scale9Sprite::Scale9Sprite() = default;
+Scale9Sprite::~Scale9Sprite() = default;
+
+bool Scale9Sprite::initWithFile(const std::string& path, const Rect& capInsets) {
+    RefPtr<Texture2D> texture = TextureCache::instance().get(path); // reports a missing picture itself
+    if (!texture) return false;
+    return initWith(SpriteFrame::create(texture, Rect(Vec2(), texture->getContentSize())), path, capInsets);
+}
+
+bool Scale9Sprite::initWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
+    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(name);
+    if (!frame) {
+        reportMissingResource("sprite frame", name, "in no loaded sheet");
+        return false;
+    }
+    return initWith(frame, name, capInsets);
+}
+
+bool Scale9Sprite::initWithSpriteFrame(RefPtr<SpriteFrame> frame, const Rect& capInsets) {
+    if (!frame) return false;
+    const std::string name = frame->getName();
+    return initWith(std::move(frame), name, capInsets);
+}
+
+bool Scale9Sprite::initWith(RefPtr<SpriteFrame> frame, const std::string& name, const Rect& capInsets) {
+    if (!frame || !frame->getTexture() || !Node::init()) return false;
+    setAnchorPoint({0.5f, 0.5f});
+    frame_ = std::move(frame);
+    texture_ = frame_->getTexture();
+    blend_ = texture_->hasPremultipliedAlpha() ? BlendFunc::premultiplied() : BlendFunc::straightAlpha();
+    name_ = name;
+    // A trimmed sheet frame counts as its visible rectangle: the insets are those of what is stored.
+    originalSize_ = frame_->getRect().size;
+    capInsets_ = capInsets;
+    Node::setContentSize(originalSize_);
+    layoutDirty_ = true;
+    return true;
+}
+
+RefPtr<Scale9Sprite> Scale9Sprite::create(const std::string& path, const Rect& capInsets) {
+    RefPtr<Scale9Sprite> sprite(new Scale9Sprite(), adopt);
+    return sprite->initWithFile(path, capInsets) ? sprite : nullptr;
+}
+
+RefPtr<Scale9Sprite> Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
+    RefPtr<Scale9Sprite> sprite(new Scale9Sprite(), adopt);
+    return sprite->initWithSpriteFrameName(name, capInsets) ? sprite : nullptr;
+}
+
+RefPtr<Scale9Sprite> Scale9Sprite::createWithSpriteFrame(RefPtr<SpriteFrame> frame, const Rect& capInsets) {
+    RefPtr<Scale9Sprite> sprite(new Scale9Sprite(), adopt);
+    return sprite->initWithSpriteFrame(std::move(frame), capInsets) ? sprite : nullptr;
+}
+
+void Scale9Sprite::setCapInsets(const Rect& capInsets) {
+    capInsets_ = capInsets;
+    layoutDirty_ = true;
+}
+
+void Scale9Sprite::setContentSize(const Size& size) {
+    Node::setContentSize(Size(std::max(size.width, 0.0f), std::max(size.height, 0.0f)));
+    layoutDirty_ = true;
+}
+
+namespace {
+
+// One axis of the cut: where the four slice edges lie on screen and in the picture (0 to 1).
+struct Cuts {
+    std::array<float, 4> at;
+    std::array<float, 4> fraction;
+};
+
+// `lead` and `middle` are the first corner and the middle along an axis of length `picture`, stretched to
+// `target`. Insets reaching past the picture are cut back to it; a target too small for both corners squeezes
+// them in proportion and leaves no middle.
+Cuts cutAxis(float lead, float middle, float picture, float target) {
+    lead = std::clamp(lead, 0.0f, picture);
+    middle = std::clamp(middle, 0.0f, picture - lead);
+    const float trail = picture - lead - middle;
+    float leadOnScreen = lead, trailOnScreen = trail;
+    if (lead + trail > target) {
+        const float squeeze = lead + trail > 0 ? target / (lead + trail) : 0;
+        leadOnScreen = lead * squeeze;
+        trailOnScreen = trail * squeeze;
+    }
+    const float p = picture > 0 ? picture : 1;
+    return {{0, leadOnScreen, target - trailOnScreen, target}, {0, lead / p, (lead + middle) / p, 1}};
+}
+
+} // namespace
+
+void Scale9Sprite::layout() {
+    layoutDirty_ = false;
+    const float w = originalSize_.width, h = originalSize_.height;
+    const Rect insets = capInsets_ == Rect() ? Rect(w / 3, h / 3, w / 3, h / 3) : capInsets_;
+    const Size& size = getContentSize();
+    const Cuts columns = cutAxis(insets.origin.x, insets.size.width, w, size.width);
+    // The insets count rows from the top; the node's y grows upwards, so the rows are cut top to bottom and
+    // then read bottom up.
+    const Cuts fromTop = cutAxis(insets.origin.y, insets.size.height, h, size.height);
+    Cuts rows;
+    for (std::size_t i = 0; i < 4; ++i) {
+        rows.at[i] = size.height - fromTop.at[3 - i];
+        rows.fraction[i] = fromTop.fraction[3 - i]; // measured from the picture's top
+    }
+    const FrameMapping map = FrameMapping::of(frame_->getRect(), frame_->isRotated(), float(texture_->getPixelsWide()),
+                                              float(texture_->getPixelsHigh()));
+    const auto vertex = [&](std::size_t column, std::size_t row) {
+        V2F_C4B_T2F v;
+        v.pos = {columns.at[column], rows.at[row]};
+        std::tie(v.u, v.v) = map.uv(columns.fraction[column], rows.fraction[row]);
+        return v;
+    };
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            Quad& q = quads_[row * 3 + column];
+            q.bl = vertex(column, row);
+            q.br = vertex(column + 1, row);
+            q.tl = vertex(column, row + 1);
+            q.tr = vertex(column + 1, row + 1);
+        }
+    }
+}
+
+void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
+    if (!texture_) return;
+    if (layoutDirty_) layout();
+    const Color4B color = vertexColorFor(getDisplayedColor(), getDisplayedOpacity(), texture_->hasPremultipliedAlpha());
+    std::array<Quad, 9> world;
+    std::size_t count = 0;
+    for (const Quad& q : quads_) {
+        if (q.br.pos.x <= q.bl.pos.x || q.tl.pos.y <= q.bl.pos.y) continue; // a slice squeezed to nothing
+        Quad& out = world[count++];
+        out = q;
+        for (V2F_C4B_T2F* v : {&out.bl, &out.br, &out.tl, &out.tr}) {
+            v->pos = transform.apply(v->pos);
+            v->color = color;
+        }
+    }
+    renderer.drawQuads(texture_.get(), blend_, world.data(), count);
+}
+
+} // namespace eng
