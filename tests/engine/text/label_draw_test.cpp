@@ -4,6 +4,7 @@
 #include "engine/support/GLTest.h"
 
 #include <eng/base/Log.h>
+#include <eng/platform/GLView.h>
 #include <eng/render/Texture2D.h>
 #include <eng/render/TextureCache.h>
 #include <eng/text/AtlasLabel.h>
@@ -172,6 +173,23 @@ TEST_F(LabelDrawTest, OnlyAChangedLabelIsRasterisedAgain) {
     EXPECT_EQ(Label::totalRasterizations(), total + 1);
     ASSERT_NE(label->getTexture(), nullptr);
     EXPECT_EQ(label->getTexture()->getPixelsWide(), 200);
+}
+
+// On a frame with two pixels to the design unit the text is made at twice the size, not magnified.
+TEST_F(LabelDrawTest, TextIsRasterisedAtTheScreensPixelScale) {
+    GLView* view = Director::instance().getOpenGLView();
+    auto label = placed(Label::create("清一色", "Arial", 20), {10, 10});
+    drawFrame(*label);
+    const Size designSize = label->getContentSize();
+    const int pixelsWide = label->getTexture()->getPixelsWide();
+
+    view->setDesignResolutionSize(kWidth / 2, kHeight / 2, ResolutionPolicy::ExactFit);
+    drawFrame(*label);
+    view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::ExactFit);
+    EXPECT_EQ(label->getRasterizationCount(), 2u);
+    EXPECT_NEAR(label->getTexture()->getPixelsWide(), 2 * pixelsWide, 2);
+    EXPECT_NEAR(label->getContentSize().width, designSize.width, 1) << "callers lay out in design units";
+    EXPECT_NEAR(label->getContentSize().height, designSize.height, 1);
 }
 
 TEST_F(LabelDrawTest, AnEmptyOrFontlessLabelDrawsNothing) {
