@@ -4,7 +4,7 @@ generator and the manifest entry's parameters and returns a mono or stereo signa
 import numpy as np
 
 from . import instruments as ins
-from .synth import RATE, band, exp_decay, fade_edges, noise, place, reverb, seconds, sine
+from .synth import RATE, band, exp_decay, fade_edges, noise, place, reverb, seconds, sine, tail_fade
 
 RECIPES = {}
 PENTA = [0, 2, 4, 7, 9]
@@ -434,7 +434,7 @@ def seat(rng):
 
 def render(recipe, rng, params):
     """Runs a recipe; a stereo-free result gets a touch of room so no effect sounds pasted on."""
-    out = RECIPES[recipe](rng, **params)
+    out = tail_fade(RECIPES[recipe](rng, **params), 0.1)
     wet = reverb(out, np.random.default_rng(3), size=0.2, mix=0.12, tail=0.8)
     return fade_edges(trim_tail(wet))
 

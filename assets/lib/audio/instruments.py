@@ -2,7 +2,7 @@
 plucked zither and lute, a bamboo flute, a soft pad, bells, wood blocks and small drums."""
 import numpy as np
 
-from .synth import RATE, adsr, band, exp_decay, noise, seconds, sine
+from .synth import RATE, adsr, band, exp_decay, noise, seconds, sine, tail_fade
 
 
 def midi_hz(note):
@@ -28,7 +28,7 @@ def pluck(freq, duration, rng, brightness=1.0, decay=0.9, body=0.35):
         out += body * band(out, 150, 900)
     attack = min(n, seconds(0.003))
     out[:attack] *= np.linspace(0, 1, attack)
-    return out
+    return tail_fade(out)
 
 
 def pipa(freq, duration, rng):
@@ -74,7 +74,7 @@ def bell(freq, duration, rng, decay=1.2):
             out += amp * sine(freq * ratio, n, rng.uniform(0, 6.283)) * exp_decay(n, decay * dk)
     attack = min(n, seconds(0.002))
     out[:attack] *= np.linspace(0, 1, attack)
-    return out
+    return tail_fade(out)
 
 
 def woodblock(freq, duration, rng):
@@ -93,10 +93,10 @@ def drum(freq, duration, rng, snap=0.3):
     f = freq * (1 + 0.6 * np.exp(-t / 0.02))
     body = sine(f, n) * exp_decay(n, 0.12)
     skin = band(noise(n, rng), 300, 3000) * exp_decay(n, 0.03) * snap
-    return body + skin
+    return tail_fade(body + skin)
 
 
 def cymbal(duration, rng, decay=0.5, low=4000):
     """A small cymbal or shaker: bright noise with a decay."""
     n = seconds(duration)
-    return band(noise(n, rng), low, 14000) * exp_decay(n, decay)
+    return tail_fade(band(noise(n, rng), low, 14000) * exp_decay(n, decay))

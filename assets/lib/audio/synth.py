@@ -37,6 +37,14 @@ def fade_edges(x, fade=0.004):
     return x
 
 
+def tail_fade(x, fraction=0.3):
+    """Fades the last part of a sound to nothing, so a ringing note cut at its length ends without a step."""
+    k = int(len(x) * fraction)
+    if k > 1:
+        x[-k:] *= np.linspace(1, 0, k) ** 2
+    return x
+
+
 def sine(freq, n, phase=0.0):
     """A sine of a fixed or per-sample frequency."""
     if np.ndim(freq) == 0:
