@@ -77,7 +77,12 @@ void Node::insertChild(RefPtr<Node> child, int z) {
     if (running_) {
         RefPtr<Node> keep(c);
         c->onEnter();
-        if (c->parent_ == this) c->onEnterTransitionDidFinish();
+        if (c->parent_ == this) {
+            c->onEnterTransitionDidFinish();
+        } else if (c->running_) {
+            // Its enter hook took it off again before it was running; it must not go on running off the stage.
+            c->exitOnce();
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 // queue through which other threads hand work to the main thread.
 #include <eng/scene/Scheduler.h>
 
+#include <eng/scene/Director.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
@@ -256,6 +258,8 @@ void Scheduler::update(float dt) {
                          [](const auto& a, const auto& b) { return a->priority < b->priority; });
     }
 }
+
+TimerGroup::TimerGroup() : scheduler_(&Director::instance().getScheduler()) {}
 
 std::size_t Scheduler::timerCount() const { return impl_->timerIndex.size() + impl_->updateIndex.size(); }
 

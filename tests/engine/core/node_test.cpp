@@ -260,6 +260,24 @@ TEST_F(NodeTest, ExitHookThatRemovesItsOwnNodeExitsOnce) {
     EXPECT_EQ(leaver->exits, 1);
 }
 
+TEST_F(NodeTest, EnterHookThatRemovesItsOwnNodeLeavesItStopped) {
+    struct Bouncer : Node {
+        void onEnter() override {
+            removeFromParent(); // before it is running, so the removal runs no exit hook
+            Node::onEnter();
+        }
+    };
+    eng::Scene* scene = runScene();
+    auto bouncer = eng::make<Bouncer>();
+    int ticks = 0;
+    bouncer->schedule([&](float) { ++ticks; }, 0, "tick");
+    scene->addChild(bouncer);
+    frames(2);
+    EXPECT_EQ(bouncer->getParent(), nullptr);
+    EXPECT_FALSE(bouncer->isRunning());
+    EXPECT_EQ(ticks, 0) << "a node off the stage runs no timers";
+}
+
 TEST_F(NodeTest, NodeRemovesItselfFromItsOwnTimer) {
     eng::Scene* scene = runScene();
     int runs = 0;

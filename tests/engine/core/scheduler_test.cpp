@@ -13,7 +13,7 @@ namespace {
 using eng::kRepeatForever;
 using eng::Scheduler;
 
-const int kTarget = 0, kOther = 0; // their addresses are the targets
+const int kTarget = 0, kOther = 1; // their addresses are the targets
 const void* const A = &kTarget;
 const void* const B = &kOther;
 
@@ -213,6 +213,36 @@ TEST(Scheduler, WorkFromOtherThreadsRunsOnTheNextUpdateInOrder) {
         EXPECT_GT(v % 1000, last[v / 1000]);
         last[v / 1000] = v % 1000;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Scheduler, TimerGroupTakesItsTimersWithIt) {
+    Scheduler s;
+    int runs = 0;
+    s.schedule(
+        A, "x", [](float) {}, 1, kRepeatForever, 0);
+    {
+        eng::TimerGroup group(s);
+        group.schedule(
+            "poll", [&](float) { ++runs; }, 0.1f);
+        group.scheduleOnce(
+            "once", [&](float) { runs += 100; }, 0.25f);
+        EXPECT_TRUE(group.isScheduled("poll"));
+        step(s, 3, 0.1f);
+        EXPECT_EQ(runs, 103);
+        EXPECT_FALSE(group.isScheduled("once"));
+        group.unschedule("poll");
+        step(s, 2, 0.1f);
+        EXPECT_EQ(runs, 103);
+        group.schedule(
+            "poll", [&](float) { ++runs; }, 0.1f);
+    }
+    step(s, 3, 0.1f);
+    EXPECT_EQ(runs, 103) << "the group's owner is gone: nothing may call into it";
+    EXPECT_EQ(s.timerCount(), 1u) << "other targets keep theirs";
 }
 
 } // namespace

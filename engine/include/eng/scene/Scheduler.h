@@ -59,4 +59,30 @@ private:
     float timeScale_ = 1.0f;
 };
 
+// The timers of an object that is not a node, keyed under this group and all unscheduled when it goes, so that
+// none can call into a destroyed object. Keep one as a member of the object whose callbacks it runs.
+class TimerGroup {
+public:
+    TimerGroup(); // on the director's scheduler
+    explicit TimerGroup(Scheduler& scheduler) : scheduler_(&scheduler) {}
+    ~TimerGroup() { scheduler_->unscheduleAllFor(this); }
+    TimerGroup(const TimerGroup&) = delete;
+    TimerGroup& operator=(const TimerGroup&) = delete;
+
+    // As Scheduler::schedule: `repeat` runs after the first, the first after `delay` (or one interval).
+    void schedule(const std::string& key, Scheduler::Callback callback, float interval,
+                  unsigned repeat = kRepeatForever, float delay = 0) {
+        scheduler_->schedule(this, key, std::move(callback), interval, repeat, delay);
+    }
+    void scheduleOnce(const std::string& key, Scheduler::Callback callback, float delay) {
+        schedule(key, std::move(callback), 0, 0, delay);
+    }
+    void unschedule(const std::string& key) { scheduler_->unschedule(this, key); }
+    bool isScheduled(const std::string& key) const { return scheduler_->isScheduled(this, key); }
+    void unscheduleAll() { scheduler_->unscheduleAllFor(this); }
+
+private:
+    Scheduler* scheduler_;
+};
+
 } // namespace eng
