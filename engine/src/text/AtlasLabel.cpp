@@ -39,8 +39,8 @@ void AtlasLabel::rebuild() {
     for (char32_t c : utf8::decode(text_)) {
         if (c < first_ || std::size_t(c - first_) >= cells) continue;
         const auto index = int(c - first_);
-        const Rect source(float(index % columns * cellWidth_), float(index / columns * cellHeight_), float(cellWidth_),
-                          float(cellHeight_));
+        const int column = index % columns, row = index / columns;
+        const Rect source(float(column * cellWidth_), float(row * cellHeight_), float(cellWidth_), float(cellHeight_));
         glyphs_.add(texture_.get(), Rect(pen, 0, float(cellWidth_), float(cellHeight_)), source);
         pen += float(cellWidth_);
     }

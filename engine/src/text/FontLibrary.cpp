@@ -56,7 +56,7 @@ void FontLibrary::setDefaultFile(const std::string& file) {
 }
 
 std::string FontLibrary::findFile(const std::string& file) const {
-    const std::string viaResources = FileUtils::instance().fullPathForFilename(file);
+    std::string viaResources = FileUtils::instance().fullPathForFilename(file);
     if (!viaResources.empty()) return viaResources;
     if (isRegularFile(file)) return file;
     const std::string base = std::filesystem::path(file).filename().string();

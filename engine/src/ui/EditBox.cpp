@@ -209,12 +209,9 @@ std::string EditBox::filterTyped(std::string_view utf8) const {
     const std::u32string present = utf8::decode(text_);
     bool sawPoint = present.find(U'.') != std::u32string::npos;
     char32_t previous = present.empty() ? U' ' : present.back();
-    bool sentenceStart = true;
-    for (auto it = present.rbegin(); it != present.rend(); ++it) {
-        if (*it == U' ') continue;
-        sentenceStart = *it == U'.' || *it == U'!' || *it == U'?';
-        break;
-    }
+    const auto endsSentence = [](char32_t c) { return c == U'.' || c == U'!' || c == U'?'; };
+    const std::size_t last = present.find_last_not_of(U' ');
+    bool sentenceStart = last == std::u32string::npos || endsSentence(present[last]);
     std::u32string kept;
     for (char32_t c : typed) {
         if (c == U'\n' || c == U'\r' || !acceptedBy(inputMode_, c, sawPoint)) continue;
@@ -222,7 +219,7 @@ std::string EditBox::filterTyped(std::string_view utf8) const {
             (inputFlag_ == InputFlag::InitialCapsWord && previous == U' ') ||
             (inputFlag_ == InputFlag::InitialCapsSentence && sentenceStart && c != U' '))
             c = upper(c);
-        if (c != U' ') sentenceStart = c == U'.' || c == U'!' || c == U'?';
+        if (c != U' ') sentenceStart = endsSentence(c);
         previous = c;
         kept.push_back(c);
     }

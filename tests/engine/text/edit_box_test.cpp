@@ -141,24 +141,31 @@ TEST_F(EditBoxTest, ATapOnItOpensEditingAndATapElsewhereEndsIt) {
     EXPECT_FALSE(box->isEditing());
 }
 
-TEST_F(EditBoxTest, TypedTextIsFilteredByTheInputMode) {
+TEST_F(EditBoxTest, TypedTextIsFilteredByTheInputModeAndShapedByTheFlag) {
     struct Case {
         InputMode mode;
-        std::string typed, kept;
+        InputFlag flag;
+        std::string present, typed, kept;
     };
     const Case cases[] = {
-        {InputMode::Numeric, "1a2 b３4", "124"},
-        {InputMode::Decimal, "3.1.4", "3.14"},
-        {InputMode::PhoneNumber, "+86 (10) x12", "+86 (10) 12"},
-        {InputMode::EmailAddress, "a b@c", "ab@c"},
-        {InputMode::Any, "胡了 ok\n", "胡了 ok"},
+        {InputMode::Numeric, InputFlag::None, "", "1a2 b３4", "124"},
+        {InputMode::Decimal, InputFlag::None, "", "3.1.4", "3.14"},
+        {InputMode::Decimal, InputFlag::None, "0.5", ".5", "0.55"},
+        {InputMode::PhoneNumber, InputFlag::None, "", "+86 (10) x12", "+86 (10) 12"},
+        {InputMode::EmailAddress, InputFlag::None, "", "a b@c", "ab@c"},
+        {InputMode::Any, InputFlag::None, "", "胡了 ok\n", "胡了 ok"},
+        {InputMode::Any, InputFlag::InitialCapsWord, "", "east wind", "East Wind"},
+        {InputMode::Any, InputFlag::InitialCapsSentence, "", "one. two", "One. Two"},
+        {InputMode::Any, InputFlag::InitialCapsSentence, "Done!", " next", "Done! Next"},
+        {InputMode::Any, InputFlag::InitialCapsAllCharacters, "", "pung 碰", "PUNG 碰"},
     };
     for (const Case& c : cases) {
-        box->setText("");
+        box->setText(c.present);
         box->setInputMode(c.mode);
+        box->setInputFlag(c.flag);
         box->beginEditing();
         for (const char32_t ch : utf8::decode(c.typed)) type(utf8::encode(std::u32string(1, ch)));
-        EXPECT_EQ(box->getText(), c.kept) << c.typed;
+        EXPECT_EQ(box->getText(), c.kept) << c.present << " + " << c.typed;
         box->endEditing();
     }
 }
