@@ -2,6 +2,7 @@
 #include "net/wire/Ciphers.h"
 
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 
 #include <array>
 #include <climits>
@@ -50,14 +51,35 @@ bool BlockCipher::run(bool encipher, std::span<std::uint8_t> bytes) {
     return static_cast<std::size_t>(written) == bytes.size();
 }
 
+namespace {
+
+// Single DES lives in libcrypto's legacy provider; it is loaded into a library context of our own, so the rest of
+// the process keeps the default set. Null when the provider is missing.
+const EVP_CIPHER* singleDes() {
+    static const EVP_CIPHER* cipher = [] {
+        OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
+        if (!context || !OSSL_PROVIDER_load(context, "legacy") || !OSSL_PROVIDER_load(context, "default"))
+            return static_cast<EVP_CIPHER*>(nullptr);
+        return EVP_CIPHER_fetch(context, "DES-ECB", nullptr);
+    }();
+    return cipher;
+}
+
+} // namespace
+
 DesCipher::DesCipher(std::span<const std::uint8_t, 8> key)
     : BlockCipher(
           [&] {
+              if (const EVP_CIPHER* des = singleDes()) return std::make_unique<Contexts>(des, key.data());
+              // Without the legacy provider: triple DES with the key three times is the same cipher, three times
+              // the work.
               std::array<std::uint8_t, 24> tripled{};
               for (int i = 0; i < 3; ++i) std::copy(key.begin(), key.end(), tripled.begin() + 8 * i);
               return std::make_unique<Contexts>(EVP_des_ede3_ecb(), tripled.data());
           }(),
           8) {}
+
+bool DesCipher::single() { return singleDes() != nullptr; }
 
 AesCipher::AesCipher(std::span<const std::uint8_t, 16> key)
     : BlockCipher(std::make_unique<Contexts>(EVP_aes_128_ecb(), key.data()), 16) {}

@@ -34,11 +34,12 @@ private:
     std::size_t blockSize_;
 };
 
-// Single DES under an 8-byte key, parity unchecked. Built as triple DES with the key three times, which is the same
-// cipher and needs no legacy provider.
+// Single DES under an 8-byte key, parity unchecked.
 class DesCipher : public BlockCipher {
 public:
     explicit DesCipher(std::span<const std::uint8_t, 8> key);
+    // Whether libcrypto's own single DES is in use (rather than the slower triple-DES equivalent).
+    static bool single();
 };
 
 // AES-128 under a 16-byte key.

@@ -45,17 +45,17 @@ std::optional<LobbyMessage> readLobbyMessage(std::string_view text) {
     return LobbyMessage{.type = type->valuestring, .text = std::string(text)};
 }
 
-void LobbyReader::feed(ByteSpan chunk, const MessageHandler& onMessage) {
+void LobbyReader::feed(ByteSpan chunk, const TextHandler& onText) {
     do {
         std::size_t take = std::min(kLobbyBufferSize - buffer_.size(), chunk.size());
         buffer_.insert(buffer_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(take));
         chunk = chunk.subspan(take);
-        while (!buffer_.empty() && decodeOne(onMessage)) {}
+        while (!buffer_.empty() && decodeOne(onText)) {}
     } while (!chunk.empty());
 }
 
 // Handles the frame at the front of the buffer; false when more bytes are needed first.
-bool LobbyReader::decodeOne(const MessageHandler& onMessage) {
+bool LobbyReader::decodeOne(const TextHandler& onText) {
     std::size_t start = findMarker(buffer_, kLobbyMarker);
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(start));
     if (buffer_.size() < kLobbyHeaderSize) return false;
@@ -67,13 +67,13 @@ bool LobbyReader::decodeOne(const MessageHandler& onMessage) {
     }
     std::size_t frameSize = kLobbyHeaderSize + length;
     if (buffer_.size() < frameSize) return false;
-    deliver(buffer_[7], buffer_[8], std::span(buffer_).subspan(kLobbyHeaderSize, length), onMessage);
+    deliver(buffer_[7], buffer_[8], std::span(buffer_).subspan(kLobbyHeaderSize, length), onText);
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(frameSize));
     return true;
 }
 
 void LobbyReader::deliver(std::uint8_t cipherFlag, std::uint8_t compressed, std::span<const std::uint8_t> payload,
-                          const MessageHandler& onMessage) {
+                          const TextHandler& onText) {
     Bytes plain;
     if (cipherFlag == 1 || cipherFlag == 2) {
         std::optional<Bytes> deciphered = aesDecryptDropCount(cipher_, payload);
@@ -89,7 +89,7 @@ void LobbyReader::deliver(std::uint8_t cipherFlag, std::uint8_t compressed, std:
     } else if (compressed != 0) {
         return;
     }
-    if (std::optional<LobbyMessage> message = readLobbyMessage(asText(plain))) onMessage(std::move(*message));
+    onText(asText(plain));
 }
 
 } // namespace hall::net

@@ -33,23 +33,24 @@ struct LobbyMessage {
 // A JSON object with a string member "type"; anything else is not a lobby message.
 std::optional<LobbyMessage> readLobbyMessage(std::string_view text);
 
-// Reassembles the lobby byte stream into messages. Bytes before a marker are dropped; a partial marker or header is
-// kept until more bytes come; a frame that claims more than the buffer is skipped (resynchronised at the next marker).
+// Reassembles the lobby byte stream into the texts its frames carry (deciphered and inflated; readLobbyMessage then
+// tells whether a text is a lobby message). Bytes before a marker are dropped; a partial marker or header is kept
+// until more bytes come; a frame that claims more than the buffer is skipped (resynchronised at the next marker).
 class LobbyReader {
 public:
-    using MessageHandler = std::function<void(LobbyMessage message)>;
+    using TextHandler = std::function<void(std::string_view text)>;
 
     explicit LobbyReader(AesCipher cipher) : cipher_(std::move(cipher)) { buffer_.reserve(kLobbyBufferSize); }
 
-    void feed(ByteSpan chunk, const MessageHandler& onMessage);
+    void feed(ByteSpan chunk, const TextHandler& onText);
     // A new connection: nothing of the old stream may leak into the new one.
     void reset() { buffer_.clear(); }
     std::size_t buffered() const { return buffer_.size(); }
 
 private:
-    bool decodeOne(const MessageHandler& onMessage);
+    bool decodeOne(const TextHandler& onText);
     void deliver(std::uint8_t cipherFlag, std::uint8_t compressed, std::span<const std::uint8_t> payload,
-                 const MessageHandler& onMessage);
+                 const TextHandler& onText);
 
     AesCipher cipher_;
     Bytes buffer_;

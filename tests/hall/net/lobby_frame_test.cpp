@@ -15,8 +15,11 @@ AesCipher lobbyCipher() { return *AesCipher::fromText(test::kLobbyKey); }
 
 struct Received {
     std::vector<LobbyMessage> messages;
-    LobbyReader::MessageHandler handler() {
-        return [this](LobbyMessage message) { messages.push_back(std::move(message)); };
+    // As the connection does: only texts that are lobby messages go on.
+    LobbyReader::TextHandler handler() {
+        return [this](std::string_view text) {
+            if (auto message = readLobbyMessage(text)) messages.push_back(std::move(*message));
+        };
     }
 };
 
