@@ -98,13 +98,17 @@ struct Field {
     }
 };
 
-void movingSprites(benchmark::State& state) {
+// One frame a benchmark iteration: the sprites move, the tree is visited and batched. With `submit` the batches
+// also go through the GL driver (on this machine a software rasterizer, which does the GPU's vertex work on our
+// thread); without it the batches are built and counted only, which is the engine's own share of the frame.
+void movingSprites(benchmark::State& state, bool submit) {
     Surface& s = surface();
     if (!s.view) {
         state.SkipWithError(("no GL surface: " + s.error).c_str());
         return;
     }
     eng::Renderer& renderer = *eng::Director::instance().getRenderer();
+    renderer.setDryRun(!submit);
     Field field(int(state.range(0)));
     const eng::Rect area(0, 0, kWidth, kHeight);
     int drawCalls = 0;
@@ -114,16 +118,23 @@ void movingSprites(benchmark::State& state) {
         field.root->visit(renderer, eng::AffineTransform::identity(), false);
         renderer.endFrame();
         drawCalls = renderer.lastFrameStats().drawCalls;
-        // Let GL finish the frame outside the timing, so that what is measured is our part of it.
-        state.PauseTiming();
-        s.view->swapBuffers();
-        state.ResumeTiming();
+        if (submit) {
+            // The rasterizer's threads finish the frame outside the timing.
+            state.PauseTiming();
+            s.view->swapBuffers();
+            state.ResumeTiming();
+        }
     }
+    renderer.setDryRun(false);
     state.counters["draw_calls"] = drawCalls;
     state.counters["time_per_sprite"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(movingSprites)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+void spritesUpdateAndBatch(benchmark::State& state) { movingSprites(state, false); }
+void spritesThroughTheDriver(benchmark::State& state) { movingSprites(state, true); }
+
+BENCHMARK(spritesUpdateAndBatch)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(spritesThroughTheDriver)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -18,7 +19,8 @@ static_assert(sizeof(V2F_C4B_T2F) == 20, "vertices are streamed to GL as they li
 namespace {
 
 constexpr std::size_t kMaxVertices = 65536; // 16-bit indices
-constexpr int kMaxStencilDepth = 255;       // 8 stencil bits
+constexpr std::size_t kMaxIndices = kMaxVertices / 4 * 6;
+constexpr int kMaxStencilDepth = 255; // 8 stencil bits
 constexpr int kShaderCount = 4;
 constexpr GLuint kAttribPosition = 0, kAttribColor = 1, kAttribUV = 2;
 
@@ -107,6 +109,22 @@ Program link(const char* fragmentSource) {
     return program;
 }
 
+// A fixed buffer filled from the front and emptied at each flush; its elements are written, never constructed,
+// on the way (this is the hot path of every frame).
+template <class T>
+struct Stream {
+    std::unique_ptr<T[]> data;
+    std::size_t size = 0;
+    const std::size_t capacity;
+    explicit Stream(std::size_t n) : data(std::make_unique_for_overwrite<T[]>(n)), capacity(n) {}
+    bool fits(std::size_t n) const { return size + n <= capacity; }
+    T* grow(std::size_t n) {
+        T* at = data.get() + size;
+        size += n;
+        return at;
+    }
+};
+
 // What one clipping level is doing: drawing its stencil shape, or its clipped content.
 struct StencilLevel {
     bool inverted = false;
@@ -120,8 +138,8 @@ struct Renderer::Impl {
     std::uint32_t context = 0;
     std::array<Program, kShaderCount> programs;
     GLuint vertexBuffer = 0, indexBuffer = 0;
-    std::vector<V2F_C4B_T2F> vertices;
-    std::vector<std::uint16_t> indices;
+    Stream<V2F_C4B_T2F> vertices{kMaxVertices};
+    Stream<std::uint16_t> indices{kMaxIndices};
 
     // The open batch.
     RefPtr<Texture2D> texture;
@@ -134,9 +152,20 @@ struct Renderer::Impl {
     std::vector<StencilLevel> stencil;
     int overflowedLevels = 0; // clipping levels past the stencil's depth, drawn unclipped
     RefPtr<Texture2D> white;
+    bool dryRun = false;
 
     bool sameBatch(const Texture2D* t, const BlendFunc& b, Shader s) const {
-        return !indices.empty() && texture.get() == t && blend == b && shader == s;
+        return indices.size > 0 && texture.get() == t && blend == b && shader == s;
+    }
+    // Opens a new batch unless the open one takes `vertexCount` more vertices of this kind.
+    void open(Renderer& renderer, Texture2D* t, const BlendFunc& b, Shader s, std::size_t vertexCount,
+              std::size_t indexCount) {
+        if (sameBatch(t, b, s) && vertices.fits(vertexCount) && indices.fits(indexCount)) return;
+        renderer.flush();
+        texture = t;
+        blend = b;
+        shader = s;
+        threshold = stencil.empty() ? 1 : stencil.back().threshold;
     }
 };
 
@@ -149,8 +178,6 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
     for (int i = 0; i < kShaderCount; ++i) impl_->programs[std::size_t(i)] = link(kFragmentShaders[std::size_t(i)]);
     glGenBuffers(1, &impl_->vertexBuffer);
     glGenBuffers(1, &impl_->indexBuffer);
-    impl_->vertices.reserve(4096);
-    impl_->indices.reserve(6144);
 }
 
 Renderer::~Renderer() {
@@ -209,59 +236,71 @@ Shader effectiveShader(Shader asked, const std::vector<StencilLevel>& stencil) {
 
 } // namespace
 
-void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad* quads, std::size_t count,
-                         Shader shader) {
+V2F_C4B_T2F* Renderer::appendQuads(Texture2D* texture, const BlendFunc& blend, std::size_t count, Shader shader) {
+    if (count == 0 || count > kMaxQuadsPerCall) return nullptr;
     if (!texture) texture = whiteTexture();
-    shader = effectiveShader(shader, impl_->stencil);
     Impl& s = *impl_;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!s.sameBatch(texture, blend, shader) || s.vertices.size() + 4 > kMaxVertices) {
-            flush();
-            s.texture = texture;
-            s.blend = blend;
-            s.shader = shader;
-            s.threshold = s.stencil.empty() ? 1 : s.stencil.back().threshold;
-        }
-        const auto base = std::uint16_t(s.vertices.size());
-        const Quad& q = quads[i];
-        s.vertices.insert(s.vertices.end(), {q.bl, q.br, q.tl, q.tr});
-        s.indices.insert(s.indices.end(), {base, std::uint16_t(base + 1), std::uint16_t(base + 2),
-                                           std::uint16_t(base + 2), std::uint16_t(base + 1), std::uint16_t(base + 3)});
+    s.open(*this, texture, blend, effectiveShader(shader, s.stencil), count * 4, count * 6);
+    auto base = std::uint16_t(s.vertices.size);
+    std::uint16_t* index = s.indices.grow(count * 6);
+    for (std::size_t i = 0; i < count; ++i, base = std::uint16_t(base + 4)) {
+        index[0] = base;
+        index[1] = index[4] = std::uint16_t(base + 1);
+        index[2] = index[3] = std::uint16_t(base + 2);
+        index[5] = std::uint16_t(base + 3);
+        index += 6;
     }
     stats_.quads += int(count);
+    return s.vertices.grow(count * 4);
+}
+
+void Renderer::drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad* quads, std::size_t count,
+                         Shader shader) {
+    while (count > 0) {
+        const std::size_t part = std::min(count, kMaxQuadsPerCall);
+        V2F_C4B_T2F* out = appendQuads(texture, blend, part, shader);
+        for (std::size_t i = 0; i < part; ++i, out += 4) {
+            const Quad& q = quads[i];
+            out[0] = q.bl;
+            out[1] = q.br;
+            out[2] = q.tl;
+            out[3] = q.tr;
+        }
+        quads += part;
+        count -= part;
+    }
 }
 
 void Renderer::drawTriangles(Texture2D* texture, const BlendFunc& blend, const V2F_C4B_T2F* vertices,
                              std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount,
                              Shader shader) {
-    if (vertexCount == 0 || indexCount == 0 || vertexCount > kMaxVertices) return;
+    if (vertexCount == 0 || indexCount == 0 || vertexCount > kMaxVertices || indexCount > kMaxIndices) return;
     for (std::size_t i = 0; i < indexCount; ++i)
         if (indices[i] >= vertexCount) return; // an index past the vertices would read someone else's
     if (!texture) texture = whiteTexture();
-    shader = effectiveShader(shader, impl_->stencil);
     Impl& s = *impl_;
-    if (!s.sameBatch(texture, blend, shader) || s.vertices.size() + vertexCount > kMaxVertices) {
-        flush();
-        s.texture = texture;
-        s.blend = blend;
-        s.shader = shader;
-        s.threshold = s.stencil.empty() ? 1 : s.stencil.back().threshold;
-    }
-    const auto base = std::uint16_t(s.vertices.size());
-    s.vertices.insert(s.vertices.end(), vertices, vertices + vertexCount);
-    for (std::size_t i = 0; i < indexCount; ++i) s.indices.push_back(std::uint16_t(base + indices[i]));
+    s.open(*this, texture, blend, effectiveShader(shader, s.stencil), vertexCount, indexCount);
+    const auto base = std::uint16_t(s.vertices.size);
+    std::copy(vertices, vertices + vertexCount, s.vertices.grow(vertexCount));
+    std::uint16_t* out = s.indices.grow(indexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) out[i] = std::uint16_t(base + indices[i]);
     stats_.triangles += int(indexCount / 3);
+}
+
+void Renderer::setDryRun(bool dryRun) {
+    flush();
+    impl_->dryRun = dryRun;
 }
 
 void Renderer::drawSolidQuad(const Quad& quad, const BlendFunc& blend) { drawQuads(whiteTexture(), blend, &quad, 1); }
 
 void Renderer::flush() {
     Impl& s = *impl_;
-    if (s.indices.empty()) return;
+    if (s.indices.size == 0) return;
     const Program& program = s.programs[std::size_t(s.shader)];
-    if (!gl::isAlive(s.context) || !program.name || !s.texture) {
-        s.vertices.clear();
-        s.indices.clear();
+    if (s.dryRun) ++stats_.drawCalls;
+    if (s.dryRun || !gl::isAlive(s.context) || !program.name || !s.texture) {
+        s.vertices.size = s.indices.size = 0;
         return;
     }
     glUseProgram(program.name);
@@ -275,10 +314,10 @@ void Renderer::flush() {
     glBlendFuncSeparate(s.blend.src, s.blend.dst, s.blend.src == GL_SRC_ALPHA ? GL_ONE : s.blend.src, s.blend.dst);
 
     glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vertices.size() * sizeof(V2F_C4B_T2F)), s.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vertices.size * sizeof(V2F_C4B_T2F)), s.vertices.data.get(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.indices.size() * sizeof(std::uint16_t)), s.indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.indices.size * sizeof(std::uint16_t)), s.indices.data.get(),
                  GL_STREAM_DRAW);
     constexpr auto stride = GLsizei(sizeof(V2F_C4B_T2F));
     glEnableVertexAttribArray(kAttribPosition);
@@ -290,10 +329,9 @@ void Renderer::flush() {
                           reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, color)));
     glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, u)));
-    glDrawElements(GL_TRIANGLES, GLsizei(s.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, GLsizei(s.indices.size), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
-    s.vertices.clear();
-    s.indices.clear();
+    s.vertices.size = s.indices.size = 0;
 }
 
 namespace {

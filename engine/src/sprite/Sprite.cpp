@@ -161,13 +161,10 @@ Color4B Sprite::vertexColor() const {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
-    Quad world = quad_;
     const Color4B color = vertexColor();
-    for (V2F_C4B_T2F* v : {&world.bl, &world.br, &world.tl, &world.tr}) {
-        v->pos = transform.apply(v->pos);
-        v->color = color;
-    }
-    renderer.drawQuads(texture_.get(), blend_, &world, 1, shader_);
+    V2F_C4B_T2F* out = renderer.appendQuads(texture_.get(), blend_, 1, shader_);
+    for (const V2F_C4B_T2F* v : {&quad_.bl, &quad_.br, &quad_.tl, &quad_.tr})
+        *out++ = {transform.apply(v->pos), color, v->u, v->v};
 }
 
 } // namespace eng

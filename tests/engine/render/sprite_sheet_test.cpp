@@ -181,5 +181,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BatchCase{"blendInTurn", {"upright.png"}, true, 300}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(SpriteSheetTest, BatchPastSixteenBitIndicesSplitsAndDrawsEverything) {
+    // 20,000 one-pixel quads in one call: more than one batch's 65,536 vertices hold.
+    std::vector<Quad> quads;
+    for (int i = 0; i < 20000; ++i) {
+        const float x = float(i % 200), y = float(i / 200);
+        Quad q;
+        q.bl.pos = {x, y};
+        q.br.pos = {x + 1, y};
+        q.tl.pos = {x, y + 1};
+        q.tr.pos = {x + 1, y + 1};
+        quads.push_back(q);
+    }
+    renderer().beginFrame(Rect(0, 0, kWidth, kHeight), Rect(0, 0, kWidth, kHeight), {0, 0, 0, 1});
+    renderer().drawQuads(nullptr, BlendFunc::premultiplied(), quads.data(), quads.size());
+    renderer().endFrame();
+    EXPECT_EQ(renderer().lastFrameStats().quads, 20000);
+    EXPECT_EQ(renderer().lastFrameStats().drawCalls, 2);
+    EXPECT_TRUE(near(pixel(0, 0), kWhite));
+    EXPECT_TRUE(near(pixel(199, 99), kWhite)); // the last quad
+    EXPECT_TRUE(near(pixel(200, 0), kBlack));
+}
+
 } // namespace
 } // namespace eng::testing

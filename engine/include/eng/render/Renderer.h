@@ -49,6 +49,12 @@ public:
 
     void drawQuads(Texture2D* texture, const BlendFunc& blend, const Quad* quads, std::size_t count,
                    Shader shader = Shader::Textured);
+    // Room for `count` quads (at most kMaxQuadsPerCall) in the batch, four vertices each in the order bottom-left,
+    // bottom-right, top-left, top-right, for the caller to fill before its next call; null for a bad count.
+    // Sprites write their corners straight into the batch this way.
+    V2F_C4B_T2F* appendQuads(Texture2D* texture, const BlendFunc& blend, std::size_t count,
+                             Shader shader = Shader::Textured);
+    static constexpr std::size_t kMaxQuadsPerCall = 4096;
     void drawTriangles(Texture2D* texture, const BlendFunc& blend, const V2F_C4B_T2F* vertices, std::size_t vertexCount,
                        const std::uint16_t* indices, std::size_t indexCount, Shader shader = Shader::Textured);
     // An untextured solid rectangle (colour layers, backings).
@@ -61,6 +67,10 @@ public:
     void beginClippedContent();
     void endStencil();
     int stencilDepth() const { return stencilDepth_; }
+
+    // In a dry run batches are built and counted as draw calls but not handed to GL: it measures our own part
+    // of a frame apart from the driver's.
+    void setDryRun(bool dryRun);
 
     RenderStats lastFrameStats() const { return lastStats_; }
     RenderStats currentStats() const { return stats_; }
