@@ -24,6 +24,16 @@ constexpr int kChunkSize = 1024;
 
 int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// SDL keeps per-thread state (its error text) that it frees itself only for the threads it started. A thread of
+// the caller's that decodes sounds (the games preload on workers) frees it when it ends.
+void freeSdlThreadStateAtThreadExit() {
+    struct Cleanup {
+        ~Cleanup() { SDL_TLSCleanup(); }
+    };
+    thread_local Cleanup cleanup;
+    (void)cleanup;
+}
+
 // An effect that is playing, or that played, on a mixer channel. The id tells a later play on the same channel apart.
 struct Voice {
     AudioEngine::EffectId id = 0;
@@ -181,6 +191,7 @@ void AudioEngine::shutdown() {
 }
 
 bool AudioEngine::preloadMusic(const std::string& file) {
+    freeSdlThreadStateAtThreadExit();
     std::lock_guard lock(impl_->mutex);
     if (!impl_->ensureOpen()) return !impl_->resolve(file).empty();
     return impl_->musicFor(file) != nullptr;
@@ -344,6 +355,7 @@ float AudioEngine::getEffectsVolume() const {
 }
 
 bool AudioEngine::preloadEffect(const std::string& file) {
+    freeSdlThreadStateAtThreadExit();
     std::lock_guard lock(impl_->mutex);
     if (!impl_->ensureOpen()) return !impl_->resolve(file).empty();
     return impl_->chunkFor(file) != nullptr;
