@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     eng::AppRunner runner(runnerOptions);
     if (auto error = runner.open()) return refuse(kExitFailed, *error);
 
-    hall::start(runner, {options.seed, prepared.settings});
+    hall::start(runner, {options.seed, prepared.settings, options.restricted});
     desktop::ScriptDriver* driver = prepared.driver.get();
     if (driver)
         runner.setFrameHook(

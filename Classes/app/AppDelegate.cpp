@@ -1,12 +1,13 @@
-// Launch: the design resolution, the frame interval, the resource folder, and a placeholder first scene.
+// Launch: the design resolution, the frame interval, the resource folder, the text table and the first scene.
 #include "app/AppDelegate.h"
+
+#include "app/StartScene.h"
+#include "app/Texts.h"
 
 #include <eng/base/Log.h>
 #include <eng/platform/FileUtils.h>
 #include <eng/platform/GLView.h>
 #include <eng/scene/Director.h>
-#include <eng/scene/Scene.h>
-#include <eng/text/Label.h>
 
 namespace hall {
 
@@ -16,26 +17,6 @@ namespace {
 constexpr eng::Size kDesignSize{800, 450};
 constexpr double kFrameInterval = 1.0 / 30;
 constexpr const char* kResourceFolder = "480x800";
-
-// The placeholder first scene until the login scene exists: felt colour and the hall's name.
-constexpr eng::Color4B kFeltJade{18, 88, 66, 255};
-constexpr eng::Color3B kTrimGold{232, 196, 110};
-constexpr const char* kTitleText = "麻将游戏大厅";
-constexpr float kTitleFontSize = 48;
-
-eng::RefPtr<eng::Scene> makeTitleScene() {
-    auto scene = eng::Scene::create();
-    const eng::Size size = eng::Director::instance().getVisibleSize();
-    const eng::Vec2 origin = eng::Director::instance().getVisibleOrigin();
-    auto felt = eng::LayerColor::create(kFeltJade, size.width, size.height);
-    felt->setPosition(origin);
-    scene->addChild(felt);
-    auto title = eng::Label::create(kTitleText, eng::Label::kDefaultFontName, kTitleFontSize);
-    title->setColor(kTrimGold);
-    title->setPosition(origin.x + size.width / 2, origin.y + size.height / 2);
-    scene->addChild(title);
-    return scene;
-}
 
 } // namespace
 
@@ -52,7 +33,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                   eng::GLView::widthOrStretch(view->getFrameSize(), kDesignSize));
     director.setAnimationInterval(kFrameInterval);
     eng::FileUtils::instance().addSearchPath(kResourceFolder);
-    director.runWithScene(makeTitleScene());
+    loadTexts();
+    director.runWithScene(StartScene::create());
     return true;
 }
 

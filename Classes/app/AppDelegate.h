@@ -1,5 +1,5 @@
 // The hall's application delegate: the engine calls it at launch and when the hall goes to the background and
-// comes back. For now it sets up the screen and shows a placeholder title scene; the real start-up grows here.
+// comes back. For now it sets up the screen and shows the start scene; the rest of start-up grows here.
 #pragma once
 
 #include <eng/platform/Application.h>

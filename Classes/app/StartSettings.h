@@ -13,6 +13,9 @@ struct StartSettings {
     std::optional<std::uint64_t> seed;
     // name=value configuration (server hosts, keys...); the library holds none of its own.
     std::map<std::string, std::string> config;
+    // Keeps the restricted display mode on for the whole run. When false the launcher switches the mode off through
+    // the player data's setter once that data exists.
+    bool restricted = false;
 };
 
 // Set once by the start hook, before the delegate launches.

@@ -1,11 +1,15 @@
-// One real window on a virtual X server, driven by real mouse events: the left button arrives as a finger in
-// design units, through the same event loop the hall runs.
+// One real window on a virtual X server, driven by real mouse and window events: the left button arrives as a
+// finger in design units and presses a menu item, whose effect is read back from the drawn frame; unmapping the
+// window sends the delegate to the background and mapping it brings it back.
 #include "desktop/Subprocess.h"
 #include "desktop/TestApp.h"
 
 #include <eng/input/EventDispatcher.h>
 #include <eng/platform/AppRunner.h>
 #include <eng/platform/SdlView.h>
+#include <eng/render/Renderer.h>
+#include <eng/ui/Menu.h>
+#include <eng/ui/MenuItem.h>
 
 #include <gtest/gtest.h>
 
@@ -18,22 +22,26 @@ namespace {
 using testing::TestApp;
 using testing::TouchLog;
 
+constexpr const char* kDisplay = ":96"; // this test's own display number, so parallel runs of others are not hit
 constexpr const char* kWindowTitle = "touch-probe";
 constexpr unsigned kFrameLimit = 600; // about 20 s at 30 frames a second: the X server or xdotool is stuck
+constexpr eng::Color4B kBefore{20, 90, 60, 255};
+constexpr eng::Color3B kAfter{200, 40, 30};
 
-// A virtual X server on a display it picks itself; stopped when the test ends.
+// A virtual X server on the display kept for these tests; stopped when the test ends.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
         int fds[2];
         if (::pipe(fds) != 0) return;
-        // -displayfd: the server takes a free display number and writes it to fd 3 when it is ready.
+        // -displayfd: the server writes its display number to fd 3 once it takes connections.
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr};
+        const char* argv[] = {"Xvfb", kDisplay,      "-displayfd", "3",   "-screen",
+                              "0",    "1024x768x24", "-nolisten",  "tcp", nullptr};
         if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
@@ -54,10 +62,59 @@ private:
     std::string display_;
 };
 
-TEST(Window, MouseButtonArrivesAsATouchInDesignUnits) {
+// xdotool commands, played one after another from the frame loop, each started once the one before has finished.
+class XdotoolQueue {
+public:
+    void add(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        pending_.push_back(std::move(args));
+    }
+    // Starts the next command when none runs; false once one failed.
+    bool poll() {
+        if (running_ > 0) {
+            int status = 0;
+            if (::waitpid(running_, &status, WNOHANG) != running_) return true;
+            running_ = -1;
+            if (testing::exitCodeOf(status) != 0) failed_ = true;
+        }
+        if (failed_ || pending_.empty() || !ready_) return !failed_;
+        running_ = testing::spawnProcess(pending_.front(), testing::environmentWith({}), -1);
+        pending_.erase(pending_.begin());
+        failed_ = running_ <= 0;
+        ready_ = false;
+        return !failed_;
+    }
+    // The scene says when the next command may go (it saw what the last one did).
+    void release() { ready_ = true; }
+    bool idle() const { return running_ <= 0 && pending_.empty(); }
+    ~XdotoolQueue() {
+        if (running_ <= 0) return;
+        ::kill(running_, SIGTERM);
+        ::waitpid(running_, nullptr, 0);
+    }
+
+private:
+    std::vector<std::vector<std::string>> pending_;
+    pid_t running_ = -1;
+    bool ready_ = true;
+    bool failed_ = false;
+};
+
+// The colour the frame shows at a design point, read right after it is drawn.
+struct PixelProbe {
+    eng::Vec2 at;
+    eng::Color3B seen{};
+    void read() {
+        const std::vector<std::uint8_t> rgba =
+            eng::Director::instance().getRenderer()->readPixels(int(at.x), int(at.y), 1, 1);
+        if (rgba.size() == 4) seen = {rgba[0], rgba[1], rgba[2]};
+    }
+};
+
+TEST(Window, RealMouseClicksPressAMenuItemAndHidingGoesToTheBackground) {
     if (!testing::onPath("Xvfb") || !testing::onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     VirtualDisplay display;
-    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    if (display.name().empty()) GTEST_SKIP() << "Xvfb could not start on " << kDisplay << " (in use?)";
     ::setenv("DISPLAY", display.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
 
@@ -67,9 +124,25 @@ TEST(Window, MouseButtonArrivesAsATouchInDesignUnits) {
     eng::AppRunner runner(options);
     ASSERT_EQ(runner.open(), std::nullopt);
     ASSERT_EQ(runner.view()->videoDriver(), "x11");
+
     TouchLog touches;
-    runner.adopt(std::make_unique<TestApp>([&] {
+    int presses = 0;
+    eng::LayerColor* felt = nullptr;
+    auto app = std::make_unique<TestApp>([&] {
         auto scene = eng::Scene::create();
+        auto ground = eng::LayerColor::create(kBefore, 800, 450);
+        felt = ground.get();
+        scene->addChild(ground);
+        // The button: a 160 x 80 item centred at (200, 300) in design units.
+        auto button = eng::MenuItem::create(eng::Rect(120, 260, 160, 80), [&](eng::MenuItem*) {
+            ++presses;
+            felt->setColor(kAfter);
+        });
+        auto menu = eng::Menu::create(button);
+        menu->setPosition(0, 0);
+        menu->setSwallowsTouches(false);
+        scene->addChild(menu);
+        // Underneath the menu, every touch the finger made.
         auto listener = eng::TouchListener::create();
         listener->onBegan = [&](eng::Touch& t) {
             touches.entries.push_back({'b', t.getLocation()});
@@ -77,34 +150,49 @@ TEST(Window, MouseButtonArrivesAsATouchInDesignUnits) {
         };
         listener->onMoved = [&](eng::Touch& t) { touches.entries.push_back({'m', t.getLocation()}); };
         listener->onEnded = [&](eng::Touch& t) { touches.entries.push_back({'e', t.getLocation()}); };
-        eng::Director::instance().getEventDispatcher().addTouchListener(listener, scene.get());
+        eng::Director::instance().getEventDispatcher().addTouchListener(listener, ground.get());
         return scene;
-    }));
+    });
+    TestApp* delegate = app.get();
+    runner.adopt(std::move(app));
+    PixelProbe probe{{600, 100}};
+    eng::Director::instance().addAfterDrawHook([&] { probe.read(); });
 
-    // xdotool waits for the window, then presses at (200, 150) in window pixels, drags and lets go at (300, 150).
-    const std::vector<std::string> clicks = {
-        "xdotool",   "search", "--sync",    "--name",   kWindowTitle, "mousemove", "--window", "%1",      "200", "150",
-        "mousedown", "1",      "mousemove", "--window", "%1",         "300",       "150",      "mouseup", "1"};
-    pid_t xdotool = -1;
-    int xdotoolStatus = 0;
+    // Window pixels, y down: (200, 150) is the design point (200, 300) of an 800 x 450 window.
+    XdotoolQueue xdotool;
+    xdotool.add({"search", "--sync", "--name", kWindowTitle, "mousemove", "--window", "%1", "200", "150", "mousedown",
+                 "1", "mousemove", "--window", "%1", "210", "160", "mouseup", "1"});
+    xdotool.add({"search", "--name", kWindowTitle, "windowunmap", "--sync", "%1"});
+    xdotool.add({"search", "--name", kWindowTitle, "windowmap", "--sync", "%1"});
+    enum class Stage { Clicking, Hiding, Showing, Done } stage = Stage::Clicking;
+    bool xdotoolFailed = false;
     runner.setFrameHook([&](float) {
-        if (runner.framesRun() == 3) xdotool = testing::spawnProcess(clicks, testing::environmentWith({}), -1);
-        if (xdotool > 0 && ::waitpid(xdotool, &xdotoolStatus, WNOHANG) == xdotool) xdotool = 0;
-        return runner.framesRun() < kFrameLimit && !touches.has('e');
+        if (stage == Stage::Clicking && presses == 1 && probe.seen == kAfter) {
+            stage = Stage::Hiding;
+            xdotool.release();
+        } else if (stage == Stage::Hiding && delegate->backgrounds == 1) {
+            stage = Stage::Showing;
+            xdotool.release();
+        } else if (stage == Stage::Showing && delegate->foregrounds == 1) {
+            stage = Stage::Done;
+        }
+        xdotoolFailed = !xdotool.poll();
+        return runner.framesRun() < kFrameLimit && stage != Stage::Done && !xdotoolFailed;
     });
     EXPECT_EQ(runner.run(), 0);
-    if (xdotool > 0) {
-        ::kill(xdotool, SIGTERM);
-        ::waitpid(xdotool, &xdotoolStatus, 0);
-    }
 
-    ASSERT_TRUE(touches.has('e')) << "no touch ended within " << kFrameLimit << " frames";
-    EXPECT_EQ(testing::exitCodeOf(xdotoolStatus), 0);
-    // An 800 x 450 window shows the 800 x 450 design one to one, with y turned upwards.
+    EXPECT_FALSE(xdotoolFailed);
+    EXPECT_EQ(stage, Stage::Done) << "stopped after " << runner.framesRun() << " frames";
+    EXPECT_EQ(presses, 1);
+    ASSERT_FALSE(touches.entries.empty());
+    // The mouse arrived as one finger in design units, y turned upwards.
     EXPECT_EQ(touches.entries.front().phase, 'b');
     EXPECT_EQ(touches.entries.front().location, eng::Vec2(200, 300));
     EXPECT_TRUE(touches.has('m'));
-    EXPECT_EQ(touches.entries.back().location, eng::Vec2(300, 300));
+    EXPECT_EQ(touches.entries.back().phase, 'e');
+    EXPECT_EQ(touches.entries.back().location, eng::Vec2(210, 290));
+    EXPECT_EQ(delegate->backgrounds, 1);
+    EXPECT_EQ(delegate->foregrounds, 1);
 }
 
 } // namespace

@@ -44,10 +44,11 @@ struct AppRunner::Impl {
     FrameHook frameHook;
     unsigned frames = 0;
     bool minimised = false;
+    bool hidden = false;
     bool focusLost = false;
     bool inBackground = false;
 
-    void noteFocusChanges();
+    void noteWindowChanges();
     void handle(const std::vector<ViewEvent>& events);
     static void typeInto(const ViewEvent& event);
     void updateBackground();
@@ -55,15 +56,21 @@ struct AppRunner::Impl {
     void closeView();
 };
 
-// SdlView reports minimise and restore; focus changes are read here, without taking them off SDL's queue.
-void AppRunner::Impl::noteFocusChanges() {
-    if (options.headless || !options.pauseOnFocusLoss) return;
+// SdlView reports minimise and restore. A window that is unmapped (hidden by a window manager's minimise, or with
+// none) is out of sight as well, and losing the focus counts when the options say so. These are read here without
+// taking them off SDL's queue.
+void AppRunner::Impl::noteWindowChanges() {
+    if (options.headless) return;
     SDL_PumpEvents();
     SDL_Event events[kMaxPeekedEvents];
     const int count = SDL_PeepEvents(events, kMaxPeekedEvents, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     for (int i = 0; i < count; ++i) {
-        if (events[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost = true;
-        if (events[i].window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost = false;
+        const auto change = events[i].window.event;
+        if (change == SDL_WINDOWEVENT_HIDDEN) hidden = true;
+        if (change == SDL_WINDOWEVENT_SHOWN) hidden = false;
+        if (!options.pauseOnFocusLoss) continue;
+        if (change == SDL_WINDOWEVENT_FOCUS_LOST) focusLost = true;
+        if (change == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost = false;
     }
 }
 
@@ -88,9 +95,9 @@ void AppRunner::Impl::typeInto(const ViewEvent& event) {
     if (event.key == "Return" || event.key == "Keypad Enter") ime.dispatchReturn();
 }
 
-// The delegate hears each change once, whether it came from minimising or from losing the focus.
+// The delegate hears each change once, whether it came from minimising, hiding or losing the focus.
 void AppRunner::Impl::updateBackground() {
-    const bool background = minimised || focusLost;
+    const bool background = minimised || hidden || focusLost;
     if (background == inBackground) return;
     inBackground = background;
     if (background) {
@@ -174,7 +181,7 @@ int AppRunner::run() {
     Director& director = Director::instance();
     double frameStart = secondsNow();
     while (!director.isEndRequested()) {
-        impl.noteFocusChanges();
+        impl.noteWindowChanges();
         impl.handle(impl.view->pollEvents());
         if (director.isEndRequested()) break;
         const float dt = impl.nextDelta(frameStart);

@@ -1,0 +1,104 @@
+// Lays out the first scene from the shared dialog sheets and the text table.
+#include "app/StartScene.h"
+
+#include "app/Texts.h"
+
+#include <eng/action/Appearance.h>
+#include <eng/action/Composite.h>
+#include <eng/action/Instant.h>
+#include <eng/base/Named.h>
+#include <eng/scene/Director.h>
+#include <eng/sprite/Scale9Sprite.h>
+#include <eng/sprite/Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
+#include <eng/text/Label.h>
+#include <eng/ui/Menu.h>
+#include <eng/ui/MenuItem.h>
+
+#include <algorithm>
+
+namespace hall {
+
+namespace {
+
+enum class Z { Backdrop, Buttons, Toast };
+enum class Tag { Toast = 1 };
+
+constexpr const char* kBackdrop = "bg/login.jpg";
+constexpr const char* kDialogSheet = "com_dialog_new_texture.plist";
+constexpr const char* kCommonSheet = "com_res.plist";
+constexpr const char* kButton = "sz_bt_7.png";
+constexpr const char* kButtonPressed = "sz_bt_7_2.png";
+constexpr const char* kToastGround = "com_toast_bg.png";
+
+constexpr float kButtonY = 62; // under the row of tiles on the backdrop
+constexpr float kButtonFontSize = 26;
+constexpr eng::Color3B kCaptionCream{255, 246, 222};
+constexpr float kToastY = 250;
+constexpr float kToastFontSize = 22;
+constexpr eng::Size kToastPadding{48, 24};
+constexpr eng::Rect kToastInsets{20, 20, 8, 8}; // the rounded corners of the 48 x 48 ground stay whole
+constexpr float kToastSeconds = 2.5f;
+constexpr float kToastFadeSeconds = 0.4f;
+
+} // namespace
+
+bool StartScene::init() {
+    if (!Scene::init()) return false;
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    frames.addSpriteFramesWithFile(kDialogSheet);
+    frames.addSpriteFramesWithFile(kCommonSheet);
+    addBackdrop();
+    addEnterButton();
+    return true;
+}
+
+// The backdrop covers the whole visible area, whatever the screen's shape.
+void StartScene::addBackdrop() {
+    auto backdrop = eng::Sprite::create(kBackdrop);
+    if (!backdrop) return;
+    const eng::Director& director = eng::Director::instance();
+    const eng::Size visible = director.getVisibleSize();
+    const eng::Size picture = backdrop->getContentSize();
+    backdrop->setScale(std::max(visible.width / picture.width, visible.height / picture.height));
+    backdrop->setPosition(director.getVisibleOrigin() + eng::Vec2(visible.width / 2, visible.height / 2));
+    addChild(backdrop, Z::Backdrop);
+}
+
+void StartScene::addEnterButton() {
+    auto normal = eng::Sprite::createWithSpriteFrameName(kButton);
+    auto pressed = eng::Sprite::createWithSpriteFrameName(kButtonPressed);
+    if (!normal || !pressed) return;
+    auto button = eng::MenuItemSprite::create(normal, pressed,
+                                              [this](eng::MenuItem*) { showToast(textFor("login_load_tips2")); });
+    auto caption = eng::Label::create(textFor("common_btn_yes"), eng::Label::kDefaultFontName, kButtonFontSize);
+    caption->setColor(kCaptionCream);
+    const eng::Size size = button->getContentSize();
+    caption->setPosition(size.width / 2, size.height / 2);
+    button->addChild(caption);
+    const eng::Director& director = eng::Director::instance();
+    button->setPosition(director.getVisibleOrigin() + eng::Vec2(director.getVisibleSize().width / 2, kButtonY));
+    auto menu = eng::Menu::create(button);
+    menu->setPosition(0, 0);
+    addChild(menu, Z::Buttons);
+}
+
+// One toast at a time: a newer one takes the place of the one still showing.
+void StartScene::showToast(const std::string& text) {
+    removeChildByTag(Tag::Toast);
+    auto label = eng::Label::create(text, eng::Label::kDefaultFontName, kToastFontSize);
+    const eng::Size textSize = label->getContentSize();
+    auto toast = eng::Scale9Sprite::createWithSpriteFrameName(kToastGround, kToastInsets);
+    if (!toast) return;
+    toast->setPreferredSize({textSize.width + kToastPadding.width, textSize.height + kToastPadding.height});
+    label->setPosition(toast->getContentSize().width / 2, toast->getContentSize().height / 2);
+    toast->addChild(label);
+    const eng::Director& director = eng::Director::instance();
+    toast->setPosition(director.getVisibleOrigin().x + director.getVisibleSize().width / 2, kToastY);
+    toast->setCascadeOpacityEnabled(true);
+    toast->runAction(eng::Sequence::create(eng::DelayTime::create(kToastSeconds),
+                                           eng::FadeOut::create(kToastFadeSeconds), eng::RemoveSelf::create()));
+    addChild(toast, Z::Toast, Tag::Toast);
+}
+
+} // namespace hall
