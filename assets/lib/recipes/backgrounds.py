@@ -135,8 +135,10 @@ def coin_spin(cr, w, h, ctx, frame=0, frames=8):
 @recipe("light_sweep")
 def light_sweep(cr, w, h, ctx, frame=0, frames=10, color="white", angle=20):
     """Frame of a shine sweeping across a button or a banner: a slanted soft band moving left to right."""
-    x = -w * 0.3 + (w * 1.6) * frame / max(1, frames - 1)
     band = w * 0.18
+    lean = h * math.tan(math.radians(angle))
+    # the first frame shows the band's leading edge coming in, the last its trailing edge going out
+    x = lean / 2 - band * 0.6 + (w + band * 1.2) * frame / max(1, frames - 1)
     cr.save()
     cr.translate(x, 0)
     cr.transform(draw.cairo.Matrix(1, 0, -math.tan(math.radians(angle)), 1, 0, 0))

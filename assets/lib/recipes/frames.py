@@ -70,12 +70,17 @@ def corner_knot(cr, cx, cy, r, color):
 
 @recipe("divider")
 def divider(cr, w, h, ctx, color="gold_dark"):
-    """A thin line with a light edge, vertical when the picture is taller than wide."""
+    """A thin line with a light core, vertical when the picture is taller than wide; it fades out at both ends
+    so it never stops short against a panel's edge."""
     vertical = h > w
-    g = (draw.linear(0, 0, w, 0, [(0, color), (0.5, "gold_light"), (1, color)]) if vertical
-         else draw.linear(0, 0, 0, h, [(0, color), (0.5, "gold_light"), (1, color)]))
-    cr.rectangle(0, 0, w, h)
-    draw.fill_path(cr, g)
+    across = (draw.linear(0, 0, w, 0, [(0, color), (0.5, "gold_light"), (1, color)]) if vertical
+              else draw.linear(0, 0, 0, h, [(0, color), (0.5, "gold_light"), (1, color)]))
+    length = h if vertical else w
+    fade = draw.linear(0, 0, 0, length, []) if vertical else draw.linear(0, 0, length, 0, [])
+    for offset, alpha in ((0, 0), (0.12, 1), (0.88, 1), (1, 0)):
+        fade.add_color_stop_rgba(offset, 0, 0, 0, alpha)
+    cr.set_source(across)
+    cr.mask(fade)
 
 
 @recipe("toast_ground")
