@@ -51,6 +51,10 @@ void IME::dispatchReturn() {
     if (focused_) focused_->returnPressed();
 }
 
+void IME::dispatchComposition(std::string_view utf8) {
+    if (focused_) focused_->compositionChanged(utf8);
+}
+
 void IME::dispatchKeyboardClosed() {
     TextInputDelegate* previous = focused_;
     focused_ = nullptr;

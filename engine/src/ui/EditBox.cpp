@@ -172,6 +172,7 @@ void EditBox::focusLost() { finishEditing(false); }
 void EditBox::finishEditing(bool giveBackFocus) {
     if (!editing_) return;
     editing_ = false;
+    composition_.clear();
     if (giveBackFocus) IME::instance().detach(this);
     listenOutside(false);
     unschedule(kCaretBlinkKey);
@@ -231,9 +232,20 @@ std::string EditBox::filterTyped(std::string_view utf8) const {
     return utf8::encode(kept);
 }
 
+void EditBox::compositionChanged(std::string_view utf8) {
+    if (!editing_ || composition_ == utf8) return;
+    composition_ = utf8;
+    refreshDisplay();
+}
+
 void EditBox::insertText(std::string_view utf8) {
+    const bool composing = !composition_.empty();
+    composition_.clear(); // committed text replaces what was being composed
     const std::string accepted = filterTyped(utf8);
-    if (accepted.empty()) return;
+    if (accepted.empty()) {
+        if (composing) refreshDisplay();
+        return;
+    }
     text_ += accepted;
     refreshDisplay();
     RefPtr<EditBox> keepAlive(this);
@@ -257,9 +269,9 @@ void EditBox::returnPressed() {
 // --- display ---
 
 std::string EditBox::displayedText() const {
-    if (inputFlag_ != InputFlag::Password) return text_;
+    if (inputFlag_ != InputFlag::Password) return text_ + composition_;
     std::string bullets;
-    for (std::size_t i = utf8::length(text_); i > 0; --i) bullets += kPasswordBullet;
+    for (std::size_t i = utf8::length(text_) + utf8::length(composition_); i > 0; --i) bullets += kPasswordBullet;
     return bullets;
 }
 
@@ -278,14 +290,15 @@ void EditBox::refreshDisplay() {
     }
     placeholderLabel_->setText(placeholder_);
     for (Label* label : {textLabel_.get(), placeholderLabel_.get()}) label->setPosition(kTextPadding, size.height / 2);
-    textLabel_->setVisible(!text_.empty());
-    placeholderLabel_->setVisible(text_.empty());
+    const bool empty = text_.empty() && composition_.empty();
+    textLabel_->setVisible(!empty);
+    placeholderLabel_->setVisible(empty);
     placeCaret();
 }
 
 void EditBox::placeCaret() {
     const float height = textLabel_->getFontSize() * 1.1f;
-    const float x = kTextPadding + (text_.empty() ? 0 : textLabel_->getContentSize().width);
+    const float x = kTextPadding + (textLabel_->isVisible() ? textLabel_->getContentSize().width : 0);
     caret_->setContentSize({kCaretWidth, height});
     caret_->setPosition(std::min(x, getContentSize().width - kTextPadding), (getContentSize().height - height) / 2);
 }

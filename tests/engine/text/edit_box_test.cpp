@@ -216,6 +216,28 @@ TEST_F(EditBoxTest, PasswordsShowAsBulletsAndThePlaceholderStandsInForNothing) {
     EXPECT_EQ(box->getTextLabel()->getText(), "密码abc");
 }
 
+// An input method shows its composition in the field; only what it commits becomes text and is announced.
+TEST_F(EditBoxTest, AComposingInputMethodShowsItsTextUntilItCommits) {
+    box->setPlaceholder("聊天");
+    box->setMaxLength(3);
+    box->beginEditing();
+    type("东");
+    IME::instance().dispatchComposition("nan");
+    EXPECT_EQ(box->getTextLabel()->getText(), "东nan");
+    EXPECT_FALSE(box->getPlaceholderLabel()->isVisible());
+    EXPECT_EQ(box->getText(), "东");
+    IME::instance().dispatchComposition("nanfeng");
+    type("南风"); // the choice: committed and filtered as typed text
+    EXPECT_EQ(box->getText(), "东南风");
+    EXPECT_EQ(box->getComposition(), "");
+    EXPECT_EQ(box->getTextLabel()->getText(), "东南风");
+
+    IME::instance().dispatchComposition("xi");
+    box->endEditing(); // an unfinished composition is dropped
+    EXPECT_EQ(box->getTextLabel()->getText(), "东南风");
+    EXPECT_EQ(log.events, (std::vector<std::string>{"began ", "changed 东", "changed 东南风", "ended 东南风"}));
+}
+
 TEST_F(EditBoxTest, ALongTextShowsItsEndWhileTypingAndItsStartAfterwards) {
     const std::string longText = "一二三四五六七八九十甲乙丙丁戊己庚辛壬癸";
     box->beginEditing();

@@ -16,6 +16,9 @@ public:
     virtual void returnPressed() = 0;
     // The focus went elsewhere without the receiver asking: another field took it, or the keyboard was closed.
     virtual void focusLost() {}
+    // What an input method is composing and has not committed yet (pinyin before the choice of characters); empty
+    // when the composition ends. Committed text comes through insertText.
+    virtual void compositionChanged(std::string_view /*utf8*/) {}
 };
 
 class IME {
@@ -33,6 +36,7 @@ public:
     void dispatchText(std::string_view utf8);
     void dispatchBackspace();
     void dispatchReturn();
+    void dispatchComposition(std::string_view utf8);
     // The platform closed its keyboard by itself (the user dismissed it): the receiver loses the focus.
     void dispatchKeyboardClosed();
 

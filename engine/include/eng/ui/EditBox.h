@@ -109,6 +109,9 @@ public:
     void deleteBackward() override;
     void returnPressed() override;
     void focusLost() override;
+    // Shown after the text while editing, neither filtered nor counted; it becomes text only when committed.
+    void compositionChanged(std::string_view utf8) override;
+    const std::string& getComposition() const { return composition_; }
 
 private:
     bool containsTouch(const Touch& touch) const;
@@ -120,6 +123,7 @@ private:
     void listenOutside(bool on);
 
     std::string text_, placeholder_;
+    std::string composition_;
     InputMode inputMode_ = InputMode::Any;
     InputFlag inputFlag_ = InputFlag::None;
     ReturnType returnType_ = ReturnType::Default;
