@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Checks the text table and its callers: strings.xml is well-formed, has no duplicate or empty entries, each text
-holds exactly the conversions its callers pass (assets/text/formats.toml), and every text key written as a literal in
-the library's sources (Classes/) exists. With a resource folder, also checks that the built strings.xml is current.
+holds exactly the conversions its callers pass (assets/text/formats.toml), every text key written as a literal in
+the library's sources (Classes/) exists, and where a source formats a looked-up text in place (a printf-like call
+whose format is the lookup) it passes as many values as the text has conversions. With a resource folder, also
+checks that the built strings.xml is current.
 
 Usage: python3 tools/check_strings.py [--src REPO] [RESOURCE_DIR]
 Exits 1 and prints "file:line: problem" lines when anything is wrong.
@@ -20,6 +22,8 @@ from lib.kinds import strings  # noqa: E402
 LOOKUPS = re.compile(r"\b(?:getStringByKey|textByKey|text_by_key|textFor|TextTable::get|Texts::get)\s*\(\s*"
                      r"(?:[A-Za-z_][\w:]*\s*,\s*)?\"((?:[^\"\\]|\\.)+)\"")
 SOURCE_SUFFIXES = (".cpp", ".cc", ".h", ".hpp")
+# printf-like calls: the format is one argument, the values it converts are the arguments after it.
+FORMATTER = re.compile(r"\b(?:[\w:]*[Ff]ormat\w*|s?n?printf)\s*\(")
 
 
 def key_pattern(literal):
@@ -29,17 +33,68 @@ def key_pattern(literal):
     return re.compile(regex + r"\Z")
 
 
-def used_keys(src):
-    """(file, line, literal) for each literal key in Classes/."""
+def library_sources(src):
+    """(path relative to src, text) of each source file of the library (Classes/)."""
     root = Path(src) / "Classes"
     if not root.is_dir():
         return
     for path in sorted(root.rglob("*")):
-        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
-            continue
-        text = path.read_text(encoding="utf-8", errors="replace")
+        if path.suffix in SOURCE_SUFFIXES and path.is_file():
+            yield path.relative_to(src), path.read_text(encoding="utf-8", errors="replace")
+
+
+def used_keys(src):
+    """(file, line, literal) for each literal key in Classes/."""
+    for path, text in library_sources(src):
         for match in LOOKUPS.finditer(text):
-            yield path.relative_to(src), text.count("\n", 0, match.start()) + 1, match.group(1)
+            yield path, text.count("\n", 0, match.start()) + 1, match.group(1)
+
+
+def call_arguments(text, open_paren):
+    """The top-level arguments of the call whose "(" is at open_paren, as texts; None when it is not closed."""
+    depth, start, args, quote = 0, open_paren + 1, [], None
+    for i in range(open_paren, len(text)):
+        ch = text[i]
+        if quote:
+            if ch == "\\":
+                continue
+            if ch == quote and text[i - 1] != "\\":
+                quote = None
+        elif ch in "\"'":
+            quote = ch
+        elif ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append(text[start:i])
+                return [a.strip() for a in args if a.strip()]
+        elif ch == "," and depth == 1:
+            args.append(text[start:i])
+            start = i + 1
+    return None
+
+
+def formatted_lookups(src):
+    """(file, line, key, values passed) for each printf-like call whose format argument is a literal lookup."""
+    for path, text in library_sources(src):
+        for match in FORMATTER.finditer(text):
+            args = call_arguments(text, match.end() - 1)
+            for position, arg in enumerate(args or []):
+                lookup = LOOKUPS.search(arg)
+                if lookup and "%" not in lookup.group(1):
+                    yield path, text.count("\n", 0, match.start()) + 1, lookup.group(1), len(args) - position - 1
+                    break
+
+
+def check_arguments(src, formats):
+    problems = []
+    for path, line, key, passed in formatted_lookups(src):
+        wanted = formats.get(key, [])
+        if passed != len(wanted):
+            problems.append(f"{path}:{line}: '{key}' takes {len(wanted)} value(s) ({' '.join(wanted) or 'none'}) "
+                            f"but this call passes {passed}")
+    return problems
 
 
 def check_callers(src, keys):
@@ -58,9 +113,11 @@ def check(src, res=None):
     src = Path(src)
     source = src / strings.SOURCE
     entries, problems = strings.parse(source)
-    problems += strings.check(entries, strings.read_formats(src / strings.FORMATS))
+    formats = strings.read_formats(src / strings.FORMATS)
+    problems += strings.check(entries, formats)
     report = [f"{strings.SOURCE}:{p}" for p in problems]
     report += check_callers(src, {e.key for e in entries})
+    report += check_arguments(src, formats)
     if res is not None:
         built = Path(res) / "strings.xml"
         if not built.is_file() or built.read_bytes() != source.read_bytes():

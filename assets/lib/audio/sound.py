@@ -1,6 +1,6 @@
 """Writing, measuring and encoding sounds. Every sound is brought to a target loudness by one measure, the mean
 power of its loud part (50 ms windows within 20 dB of the loudest, after a high-pass that discounts rumble the ear
-hardly hears), and its peaks are kept below -2 dBFS, since Vorbis and MP3 overshoot a little. The encoders run with
+hardly hears), and its peaks are kept below -3 dBFS, since Vorbis and MP3 overshoot a little. The encoders run with
 fixed serial numbers and no tags, so the same samples give the same bytes."""
 import subprocess
 import wave
@@ -10,7 +10,8 @@ import numpy as np
 
 from .synth import RATE, band
 
-PEAK_LIMIT_DB = -2.0
+PEAK_LIMIT_DB = -3.0
+MAX_LIMITING_DB = 6.0
 WINDOW = 0.05
 GATE_DB = 20.0
 
@@ -51,10 +52,21 @@ def soft_limit(x, ceiling_db=PEAK_LIMIT_DB):
     return y
 
 
-def normalise(x, target_db):
-    """Scales to the target loudness, then limits the peaks."""
-    gain = 10 ** ((target_db - loudness_db(x)) / 20)
-    return soft_limit(np.asarray(x, dtype=float) * gain)
+def normalise(x, target_db, passes=4):
+    """Scales to the target loudness and limits the peaks. Limiting a sharp sound takes loudness away, so the gain
+    is measured again after it, a few times; but the limiter never takes more than MAX_LIMITING_DB off a peak, so a
+    sound of bare clicks ends quieter rather than crushed."""
+    x = np.asarray(x, dtype=float)
+    if loudness_db(x) <= -120.0:
+        return x.copy()
+    most = 10 ** ((PEAK_LIMIT_DB + MAX_LIMITING_DB - peak_db(x)) / 20)
+    gain, out = 1.0, x
+    for _ in range(passes):
+        gain = min(most, gain * 10 ** ((target_db - loudness_db(out)) / 20))
+        out = soft_limit(x * gain)
+        if gain == most or abs(loudness_db(out) - target_db) < 0.1:
+            break
+    return out
 
 
 def write_wav(path, x, rate=RATE):

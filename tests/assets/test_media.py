@@ -1,0 +1,363 @@
+"""Tests of the sound, font, atlas, particle and text making: loudness and encoding, the spoken lines, loops, the
+written file formats, the manifest errors that stop the build, and the text table check."""
+import base64
+import gzip
+import os
+import plistlib
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+REPO = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(REPO / "assets"))
+
+from lib.audio import compose, effects, sound, speech  # noqa: E402
+from lib.audio.synth import RATE  # noqa: E402
+from lib.kinds import font as font_kind  # noqa: E402
+
+PYTHON = "/usr/bin/python3"
+BUILD = REPO / "assets" / "build.py"
+TEXTS = '<?xml version="1.0" encoding="UTF-8"?>\n<resources>\n  <string name="chat_1">快点出牌吧</string>\n</resources>\n'
+
+
+def make_assets(root, manifests, texts=TEXTS):
+    """A fixture assets folder: one manifest per area, and a text table for the voice lines."""
+    for area, body in manifests.items():
+        (root / area).mkdir(parents=True, exist_ok=True)
+        (root / area / "manifest.toml").write_text(textwrap.dedent(body), encoding="utf-8")
+    (root / "text").mkdir(exist_ok=True)
+    (root / "text" / "strings.xml").write_text(texts, encoding="utf-8")
+    (root / "text" / "formats.toml").write_text("[formats]\n", encoding="utf-8")
+
+
+def run_build(assets, out):
+    return subprocess.run([PYTHON, str(BUILD), "--assets", str(assets), "--out", str(out), "--jobs", "1", "--quiet"],
+                          capture_output=True, text=True, cwd=REPO)
+
+
+def fundamental(samples, low=70, high=500):
+    """The median pitch of the loud 40 ms frames, in Hz: each frame's shortest lag whose autocorrelation comes
+    near the best (so that a period twice as long does not win)."""
+    frame, lags = int(0.04 * RATE), np.arange(int(RATE / high), int(RATE / low))
+    level = np.sqrt(np.mean(samples**2))
+    pitches = []
+    for start in range(0, len(samples) - frame, frame):
+        x = samples[start : start + frame] - samples[start : start + frame].mean()
+        if np.sqrt(np.mean(x**2)) < level:
+            continue
+        corr = np.array([np.dot(x[:-lag], x[lag:]) for lag in lags])
+        best = corr.max()
+        pitches.append(RATE / lags[np.nonzero(corr >= 0.85 * best)[0][0]])
+    return float(np.median(pitches))
+
+
+class LoudnessTest(unittest.TestCase):
+    def test_signals_of_every_shape_reach_the_target_with_their_peaks_held(self):
+        rng = np.random.default_rng(1)
+        t = np.arange(RATE) / RATE
+        cases = {
+            "sine": 0.2 * np.sin(2 * np.pi * 1000 * t),
+            "noise burst": rng.uniform(-1, 1, RATE // 4),
+            "tile click": effects.render("tile_click", rng, {}),
+            "dice": effects.render("dice", rng, {}),
+            "fanfare": effects.render("fanfare", rng, {"size": 3}),
+        }
+        for label, signal in cases.items():
+            with self.subTest(label):
+                out = sound.normalise(signal, -17.0)
+                self.assertAlmostEqual(sound.loudness_db(out), -17.0, delta=1.0)
+                self.assertLessEqual(sound.peak_db(out), sound.PEAK_LIMIT_DB + 0.01)
+
+    def test_bare_clicks_are_limited_only_so_far_and_end_quieter_not_crushed(self):
+        clicks = np.zeros(RATE)
+        clicks[:: RATE // 8] = 1.0
+        signal = np.convolve(clicks, np.exp(-np.arange(400) / 40.0))[:RATE] * 0.1
+        out = sound.normalise(signal, -17.0)
+        self.assertLess(sound.loudness_db(out), -18.0)
+        self.assertGreater(sound.peak_db(out), sound.PEAK_LIMIT_DB - 1.0)  # as loud as the limiter allows
+
+    def test_silence_around_a_sound_does_not_change_its_loudness(self):
+        tone = 0.3 * np.sin(2 * np.pi * 440 * np.arange(RATE // 2) / RATE)
+        padded = np.concatenate([np.zeros(RATE), tone, np.zeros(2 * RATE)])
+        self.assertAlmostEqual(sound.loudness_db(padded), sound.loudness_db(tone), delta=0.3)
+
+    def test_an_empty_or_silent_sound_measures_as_silence_not_an_error(self):
+        self.assertEqual(sound.loudness_db(np.zeros(10)), -120.0)
+        self.assertEqual(sound.loudness_db(np.zeros(RATE)), -120.0)
+
+
+class EncodingTest(unittest.TestCase):
+    def test_the_same_samples_give_the_same_bytes_and_decode_to_their_length(self):
+        signal = sound.normalise(effects.render("coin", np.random.default_rng(2), {}), -17.0)
+        with tempfile.TemporaryDirectory() as work:
+            work = Path(work)
+            sound.write_wav(work / "in.wav", signal)
+            for suffix, encode in ((".ogg", sound.encode_ogg), (".mp3", sound.encode_mp3)):
+                with self.subTest(suffix):
+                    encode(work / "in.wav", work / f"a{suffix}")
+                    encode(work / "in.wav", work / f"b{suffix}")
+                    self.assertEqual((work / f"a{suffix}").read_bytes(), (work / f"b{suffix}").read_bytes())
+                    decoded, rate = sound.decode(work / f"a{suffix}", work)
+                    self.assertAlmostEqual(decoded.shape[1] / rate, len(signal) / RATE, delta=0.06)
+
+
+class SpeechTest(unittest.TestCase):
+    def test_a_tile_name_is_said_as_two_syllables_not_with_its_tone_digits_read_aloud(self):
+        # The plain Mandarin voice reads its dictionary's tone digits as English numbers ("yi one wan four").
+        for voice in speech.VOICES:
+            with self.subTest(voice):
+                samples = speech.say("一万", voice)[0]
+                self.assertGreater(len(samples) / RATE, 0.3)
+                self.assertLess(len(samples) / RATE, 0.8)
+
+    def test_the_girl_speaks_higher_than_the_boy(self):
+        boy = fundamental(speech.say("发财", "boy")[0])
+        girl = fundamental(speech.say("发财", "girl")[0])
+        self.assertGreater(girl, boy * 1.1)
+
+    def test_lines_start_and_end_trimmed_to_the_voice(self):
+        samples = speech.say("碰", "girl")[0]
+        edge = int(0.02 * RATE)
+        loud = np.sqrt(np.mean(samples**2))
+        for part in (samples[:edge], samples[-edge:]):
+            self.assertLess(np.sqrt(np.mean(part**2)), loud * 0.5)
+
+
+class MusicTest(unittest.TestCase):
+    def test_a_piece_loops_without_a_gap_or_a_jump_at_its_seam(self):
+        spec = {"tempo": 120, "mode": "yu", "lead": "pipa", "energy": 0.8, "percussion": "drive", "form": "AB"}
+        piece = compose.compose(spec, seed=11)
+        self.assertAlmostEqual(piece.shape[1] / RATE, 2 * 16 * 0.5, delta=0.01)
+        window = int(0.05 * RATE)
+        level = np.sqrt(np.mean(piece**2))
+        for channel in piece:
+            head, tail = channel[:window], channel[-window:]
+            self.assertGreater(np.sqrt(np.mean(head**2)), level * 0.1)  # no silence the loop would drop into
+            self.assertGreater(np.sqrt(np.mean(tail**2)), level * 0.1)
+            seam = abs(channel[0] - channel[-1])
+            self.assertLessEqual(seam, np.max(np.abs(np.diff(channel))))
+
+    def test_the_same_description_gives_the_same_piece_and_another_seed_another(self):
+        spec = {"tempo": 120, "form": "AB"}
+        first, again, other = compose.compose(spec, 3), compose.compose(spec, 3), compose.compose(spec, 4)
+        self.assertTrue(np.array_equal(first, again))
+        self.assertFalse(np.array_equal(first, other))
+
+
+def read_fnt(path):
+    common, chars = {}, {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        tag, _, rest = line.partition(" ")
+        values = dict(field.split("=", 1) for field in rest.split() if "=" in field)
+        if tag == "common":
+            common = values
+        elif tag == "char":
+            chars[int(values["id"])] = {k: int(v) for k, v in values.items()}
+    return common, chars
+
+
+def png_size(path):
+    width, height = struct.unpack(">II", path.read_bytes()[16:24])
+    return width, height
+
+
+def alpha_columns(path, cell_width, count):
+    """For each cell of an atlas: (has ink, ink touches the cell's outer columns)."""
+    import cairo
+
+    surf = cairo.ImageSurface.create_from_png(str(path))
+    data = np.frombuffer(surf.get_data(), dtype=np.uint8).reshape(surf.get_height(), surf.get_stride() // 4, 4)
+    alpha = data[:, : surf.get_width(), 3]
+    out = []
+    for i in range(count):
+        cell = alpha[:, i * cell_width : (i + 1) * cell_width]
+        out.append((cell.max() > 128, max(cell[:, 0].max(), cell[:, -1].max()) > 64))
+    return out
+
+
+class BuiltFilesTest(unittest.TestCase):
+    """One small fixture manifest built through the real driver; the files checked as the engine reads them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = Path(tempfile.mkdtemp(prefix="media-test-"))
+        make_assets(cls.work / "assets", {"media": """
+            [[font]]
+            name = "f/gold.fnt"
+            size = 24
+
+            [[atlas]]
+            name = "f/sign.png"
+            cell = [20, 29]
+            first = "/"
+            count = 11
+            show = "+"
+            style = "yellow"
+
+            [[particle]]
+            name = "p/burst.plist"
+            preset = "gold_burst"
+            speed = 300
+
+            [[effect]]
+            name = "audio/effect/click.ogg"
+            recipe = "tile_click"
+
+            [[voice]]
+            pattern = "audio/effect/chat_%d.ogg"
+            range = [1, 1]
+            voice = "boy"
+            text_key = "chat_%d"
+        """})
+        cls.res = cls.work / "res"
+        cls.result = run_build(cls.work / "assets", cls.res)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def test_the_build_ran_and_a_second_run_builds_nothing(self):
+        self.assertEqual(self.result.returncode, 0, self.result.stderr)
+        again = subprocess.run([PYTHON, str(BUILD), "--assets", str(self.work / "assets"), "--out", str(self.res),
+                                "--jobs", "1"], capture_output=True, text=True, cwd=REPO)
+        self.assertIn("0 built", again.stdout)
+
+    def test_a_bitmap_font_holds_every_character_inside_its_page_on_one_base_line(self):
+        common, chars = read_fnt(self.res / "f/gold.fnt")
+        width, height = png_size(self.res / "f/gold.png")
+        self.assertEqual((int(common["scaleW"]), int(common["scaleH"])), (width, height))
+        self.assertEqual(set(chars), {ord(c) for c in font_kind.DEFAULT_CHARS} | {32})
+        boxes = []
+        for glyph in chars.values():
+            self.assertLessEqual(glyph["x"] + glyph["width"], width)
+            self.assertLessEqual(glyph["y"] + glyph["height"], height)
+            self.assertGreater(glyph["xadvance"], 0)
+            boxes.append((glyph["x"], glyph["y"], glyph["x"] + glyph["width"], glyph["y"] + glyph["height"]))
+        boxes = [b for b in boxes if b[2] > b[0]]
+        for i, a in enumerate(boxes):  # no two glyphs share page pixels
+            for b in boxes[i + 1 :]:
+                self.assertFalse(a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3], (a, b))
+        bottom = {ch: chars[ord(ch)]["yoffset"] + chars[ord(ch)]["height"] for ch in "0123456789万亿"}
+        digits = [bottom[d] for d in "0123456789"]
+        self.assertLessEqual(max(digits) - min(digits), 1)
+        for unit in "万亿":  # the CJK units come from another face but stand on the digits' line
+            self.assertLessEqual(abs(bottom[unit] - min(digits)), 3)
+
+    def test_an_atlas_has_equal_cells_each_inked_and_none_spilling_into_the_next(self):
+        path = self.res / "f/sign.png"
+        self.assertEqual(png_size(path), (20 * 11, 29))
+        for index, (inked, touches_edge) in enumerate(alpha_columns(path, 20, 11)):
+            with self.subTest(cell=index):
+                self.assertTrue(inked)
+                self.assertFalse(touches_edge)
+
+    def test_a_particle_file_has_the_emitter_keys_and_its_texture_both_ways(self):
+        with open(self.res / "p/burst.plist", "rb") as handle:
+            system = plistlib.load(handle)
+        for key in ("maxParticles", "duration", "particleLifespan", "speed", "gravityx", "gravityy", "emitterType",
+                    "startColorRed", "finishColorAlpha", "blendFuncSource", "blendFuncDestination",
+                    "startParticleSize", "emissionRate"):
+            self.assertIn(key, system)
+        self.assertEqual(system["speed"], 300.0)
+        self.assertEqual((system["blendFuncSource"], system["blendFuncDestination"]), (770, 771))
+        texture = self.res / "p" / system["textureFileName"]
+        self.assertEqual(gzip.decompress(base64.b64decode(system["textureImageData"])), texture.read_bytes())
+        self.assertEqual(texture.read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
+
+    def test_sounds_are_written_at_their_class_loudness(self):
+        with tempfile.TemporaryDirectory() as work:
+            for name in ("audio/effect/click.ogg", "audio/effect/chat_1.ogg"):
+                with self.subTest(name):
+                    samples, rate = sound.decode(self.res / name, work)
+                    self.assertAlmostEqual(sound.loudness_db(samples, rate), -17.0, delta=1.0)
+                    self.assertLess(sound.peak_db(samples), -1.0)
+
+
+class ManifestErrorsTest(unittest.TestCase):
+    CASES = {
+        "unknown effect recipe": ('[[effect]]\nname = "audio/effect/a.ogg"\nrecipe = "kazoo"\n', 1, "kazoo"),
+        "unknown recipe parameter": ('\n[[effect]]\nname = "audio/effect/a.ogg"\nrecipe = "coin"\nloud = 2\n', 2,
+                                     "loud"),
+        "effect outside its folder": ('[[effect]]\nname = "a.ogg"\nrecipe = "coin"\n', 1, "audio/effect/"),
+        "unknown voice": ('[[voice]]\nname = "audio/effect/a.ogg"\nvoice = "man"\nsay = "碰"\n', 1, "voice"),
+        "missing text key": ('[[voice]]\nname = "audio/effect/a.ogg"\nvoice = "boy"\ntext_key = "nope"\n', 1,
+                             "nope"),
+        "loop too long": ('[[music]]\nname = "audio/music/a.mp3"\ntempo = 40\nform = "AABA"\n', 1, "96.0 s"),
+        "unknown particle preset": ('[[particle]]\nname = "a.plist"\npreset = "confetti"\n', 1, "confetti"),
+        "particle list of the wrong length": ('[[particle]]\nname = "a.plist"\npreset = "smoke"\ngravity = [1]\n', 1,
+                                              "gravity"),
+        "unknown font style": ('[[font]]\nname = "a.fnt"\nstyle = "neon"\n', 1, "neon"),
+        "atlas without cells": ('[[atlas]]\nname = "a.png"\n', 1, "cell"),
+        "duplicate name": ('[[font]]\nname = "a.fnt"\n\n[[atlas]]\nname = "a.png"\ncell = [8, 8]\n', 4, "a.png"),
+    }
+
+    def test_a_bad_entry_stops_the_build_at_its_manifest_line(self):
+        for label, (body, line, word) in self.CASES.items():
+            with self.subTest(label), tempfile.TemporaryDirectory() as work:
+                make_assets(Path(work) / "assets", {"media": body})
+                result = run_build(Path(work) / "assets", Path(work) / "res")
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(f"assets/media/manifest.toml:{line}:", result.stderr)
+                self.assertIn(word, result.stderr)
+
+
+class StringsCheckTest(unittest.TestCase):
+    FORMATS = '[formats]\ngold_tip = ["%lld"]\nbuy_tip = ["%d", "%s"]\n'
+    GOOD = {
+        "gold_tip": "至少需要%lld金币",
+        "buy_tip": "购买%d个%s成功",
+        "chat_1": "你好",
+        "chat_2": "再见",
+        "rate": "胜率100%%",
+    }
+
+    def check(self, texts, source="", formats=FORMATS):
+        with tempfile.TemporaryDirectory() as repo:
+            repo = Path(repo)
+            body = "".join(f'  <string name="{k}">{v}</string>\n' for k, v in texts)
+            (repo / "assets/text").mkdir(parents=True)
+            (repo / "assets/text/strings.xml").write_text(f"<resources>\n{body}</resources>\n", encoding="utf-8")
+            (repo / "assets/text/formats.toml").write_text(formats, encoding="utf-8")
+            (repo / "Classes").mkdir()
+            (repo / "Classes/View.cpp").write_text(source, encoding="utf-8")
+            result = subprocess.run([PYTHON, str(REPO / "tools/check_strings.py"), "--src", str(repo)],
+                                    capture_output=True, text=True)
+            return result.returncode, result.stderr
+
+    def test_a_table_that_agrees_with_its_callers_passes(self):
+        source = ('auto a = textFor("chat_1");\nauto b = textFor("chat_%d");\n'
+                  'auto c = format(textFor("buy_tip").c_str(), count, name.c_str());\n')
+        self.assertEqual(self.check(self.GOOD.items(), source), (0, ""))
+
+    def test_each_fault_is_reported_with_its_file_and_line(self):
+        good = list(self.GOOD.items())
+        changed = lambda key, text: [(k, text if k == key else v) for k, v in good]  # noqa: E731
+        cases = {
+            "duplicate key": (good + [("chat_1", "又一个")], "", "strings.xml:7: duplicate key 'chat_1'"),
+            "conversion of the wrong type": (changed("gold_tip", "需要%d金币"), "",
+                                             "'gold_tip' holds ['%d'] but its callers pass ['%lld']"),
+            "conversion its callers do not fill": (good + [("x", "共%d局")], "", "'x' holds ['%d']"),
+            "stray percent": (good + [("y", "打九折10%")], "", "'y' has a '%' that is no conversion"),
+            "empty text": (good + [("z", "")], "", "'z' has an empty text"),
+            "missing key": (good, 'int x;\nshow(textFor("lobby_title"));\n',
+                            "Classes/View.cpp:2: text key 'lobby_title'"),
+            "no key of a numbered form": (good, 'textFor("tip_%d")', "no text key of the form 'tip_%d'"),
+            "too few values": (good, '\n\nformat(textFor("buy_tip").c_str(), count)',
+                               "Classes/View.cpp:3: 'buy_tip' takes 2 value(s)"),
+        }
+        for label, (texts, source, message) in cases.items():
+            with self.subTest(label):
+                code, errors = self.check(texts, source)
+                self.assertEqual(code, 1)
+                self.assertIn(message, errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
