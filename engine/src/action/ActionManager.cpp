@@ -22,6 +22,7 @@ struct ActionManager::Impl {
     std::unordered_set<const Node*> paused;
     int updating = 0;
     bool needsSweep = false;
+    std::size_t retired = 0; // elements unhooked from their target and not yet swept
     // The action in the middle of its step. Removed meanwhile (its target taken off the stage by a callback inside
     // it, say), it is stopped only once the step returns, so that the rest of the step still sees its target.
     Action* stepping = nullptr;
@@ -35,19 +36,39 @@ struct ActionManager::Impl {
         }
     }
 
+    bool isPaused(const Node* target) const { return !paused.empty() && paused.count(target); }
+
     Element* find(const Node* target) const {
         auto it = index.find(target);
         return it == index.end() ? nullptr : it->second;
     }
 
+    // Outside a walk the slot goes at once, and a target left without actions is unhooked.
     void clearSlot(Element* e, std::size_t i) {
         e->slots[i] = nullptr;
         needsSweep = true;
+        if (updating) return;
+        std::erase(e->slots, nullptr);
+        if (e->slots.empty() && e->target) retire(e);
+    }
+
+    void retire(Element* e) {
+        index.erase(e->target);
+        e->target = nullptr;
+        needsSweep = true;
+        ++retired;
+    }
+
+    // Retired elements are swept in bulk: sweeping the list on every removal would make tearing down a big scene
+    // quadratic.
+    void sweepIfWorthIt() {
+        if (!updating && retired > 32 && retired * 2 > elements.size()) sweep();
     }
 
     void sweep() {
         if (!needsSweep || updating) return;
         needsSweep = false;
+        retired = 0;
         for (auto& e : elements) std::erase(e->slots, nullptr);
         std::erase_if(elements, [this](const std::unique_ptr<Element>& e) {
             if (e->target && !e->slots.empty()) return false;
@@ -59,7 +80,7 @@ struct ActionManager::Impl {
     void stepElement(Element* e, float dt) {
         RefPtr<Node> keepTarget(e->target);
         const std::size_t count = e->slots.size();
-        for (std::size_t i = 0; i < count && e->target && !paused.count(e->target); ++i) {
+        for (std::size_t i = 0; i < count && e->target && !isPaused(e->target); ++i) {
             RefPtr<Action> action = e->slots[i];
             if (!action) continue;
             Action* const outer = std::exchange(stepping, action.get());
@@ -112,7 +133,7 @@ void ActionManager::removeAction(Action* action) {
         impl_->stopAction(*keep);
         break;
     }
-    impl_->sweep();
+    impl_->sweepIfWorthIt();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -121,13 +142,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!e) return;
     std::vector<RefPtr<Action>> stopped;
     stopped.swap(e->slots);
-    // The element stays in the list during a walk; it is emptied and unhooked from its target now.
-    impl_->index.erase(target);
-    e->target = nullptr;
-    impl_->needsSweep = true;
+    // The element stays in the list until a sweep; it is emptied and unhooked from its target now.
+    impl_->retire(e);
     for (auto& action : stopped)
         if (action) impl_->stopAction(*action);
-    impl_->sweep();
+    impl_->sweepIfWorthIt();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -172,7 +191,7 @@ void ActionManager::update(float dt) {
     const std::size_t count = impl_->elements.size();
     for (std::size_t i = 0; i < count; ++i) {
         Impl::Element* e = impl_->elements[i].get();
-        if (e->target && !impl_->paused.count(e->target)) impl_->stepElement(e, dt);
+        if (e->target && !impl_->isPaused(e->target)) impl_->stepElement(e, dt);
     }
     --impl_->updating;
     impl_->sweep();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace eng {
 
@@ -55,9 +56,12 @@ struct Scheduler::Impl {
     std::vector<std::unique_ptr<UpdateEntry>> updates; // ascending priority, stable
     std::unordered_map<const void*, UpdateEntry*> updateIndex;
     std::unordered_set<const void*> pausedTargets;
-    std::unordered_map<const void*, int> timersOfTarget; // live timers per target, so that clearing one is cheap
+    // Live timers per target, so that clearing the timers of one target does not walk everyone's.
+    std::unordered_map<const void*, std::vector<Timer*>> timersOfTarget;
     int updating = 0; // > 0 while update() walks the lists: removal only marks entries dead
     bool needsSweep = false;
+    std::size_t deadCount = 0;    // entries marked dead and not yet swept
+    bool updatesUnsorted = false; // update entries were added behind a walk
 
     std::mutex queueMutex;
     std::vector<std::function<void()>> queue;
@@ -65,21 +69,32 @@ struct Scheduler::Impl {
     bool isPaused(const void* target) const { return !pausedTargets.empty() && pausedTargets.count(target); }
 
     void killTimer(Timer* t) {
-        if (--timersOfTarget[t->id.target] == 0) timersOfTarget.erase(t->id.target);
+        auto own = timersOfTarget.find(t->id.target);
+        if (own != timersOfTarget.end()) {
+            std::erase(own->second, t);
+            if (own->second.empty()) timersOfTarget.erase(own);
+        }
         timerIndex.erase(t->id);
-        t->dead = true;
-        needsSweep = true;
-        if (!updating) sweep();
+        markDead(t->dead, t->callback);
     }
     void killUpdate(UpdateEntry* u) {
         updateIndex.erase(u->target);
-        u->dead = true;
+        markDead(u->dead, u->callback);
+    }
+    // The callback goes at once (with whatever it holds); a copy that is running stays alive until it returns.
+    // The entry itself is swept later: every removal sweeping the whole list would make tearing down a big scene
+    // quadratic.
+    void markDead(bool& dead, std::shared_ptr<Callback>& callback) {
+        dead = true;
+        callback.reset();
         needsSweep = true;
-        if (!updating) sweep();
+        ++deadCount;
+        if (!updating && deadCount > 32 && deadCount * 2 > timers.size() + updates.size()) sweep();
     }
     void sweep() {
         if (!needsSweep) return;
         needsSweep = false;
+        deadCount = 0;
         std::erase_if(timers, [](const auto& t) { return t->dead; });
         std::erase_if(updates, [](const auto& u) { return u->dead; });
     }
@@ -157,7 +172,7 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
         t = timer.get();
         impl_->timers.push_back(std::move(timer));
         impl_->timerIndex.emplace(std::move(id), t);
-        ++impl_->timersOfTarget[target];
+        impl_->timersOfTarget[target].push_back(t);
     }
     t->callback = std::make_shared<Callback>(std::move(callback));
     Impl::startTiming(*t, interval, repeat, delay);
@@ -192,7 +207,7 @@ void Scheduler::scheduleUpdate(const void* target, int priority, Callback callba
                                [](int p, const std::unique_ptr<Impl::UpdateEntry>& u) { return p < u->priority; });
     if (impl_->updating) {
         list.push_back(std::move(entry)); // resorted after the walk
-        impl_->needsSweep = true;
+        impl_->updatesUnsorted = true;
     } else {
         list.insert(at, std::move(entry));
     }
@@ -206,16 +221,22 @@ void Scheduler::unscheduleUpdate(const void* target) {
 void Scheduler::unscheduleAllFor(const void* target) {
     unscheduleUpdate(target);
     impl_->pausedTargets.erase(target);
-    if (!impl_->timersOfTarget.count(target)) return;
-    std::vector<Impl::Timer*> doomed;
-    for (auto& t : impl_->timers)
-        if (!t->dead && t->id.target == target) doomed.push_back(t.get());
+    auto own = impl_->timersOfTarget.find(target);
+    if (own == impl_->timersOfTarget.end()) return;
+    const std::vector<Impl::Timer*> doomed = std::move(own->second);
+    impl_->timersOfTarget.erase(own);
     for (Impl::Timer* t : doomed) impl_->killTimer(t);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : impl_->timers) t->dead = true;
-    for (auto& u : impl_->updates) u->dead = true;
+    for (auto& t : impl_->timers) {
+        t->dead = true;
+        t->callback.reset();
+    }
+    for (auto& u : impl_->updates) {
+        u->dead = true;
+        u->callback.reset();
+    }
     impl_->timerIndex.clear();
     impl_->updateIndex.clear();
     impl_->pausedTargets.clear();
@@ -254,8 +275,9 @@ void Scheduler::update(float dt) {
     if (!impl_->updating) {
         impl_->sweep();
         // Update entries added during the walk went to the back; restore the priority order.
-        std::stable_sort(impl_->updates.begin(), impl_->updates.end(),
-                         [](const auto& a, const auto& b) { return a->priority < b->priority; });
+        if (std::exchange(impl_->updatesUnsorted, false))
+            std::stable_sort(impl_->updates.begin(), impl_->updates.end(),
+                             [](const auto& a, const auto& b) { return a->priority < b->priority; });
     }
 }
 
