@@ -57,6 +57,8 @@ void Menu::setSwallowsTouches(bool swallow) {
 }
 
 std::vector<MenuItem*> Menu::items() const {
+    // In drawing order, which a change of z-order leaves to be sorted at the next draw; sorting is no visible change.
+    const_cast<Menu*>(this)->sortAllChildren();
     std::vector<MenuItem*> list;
     for (const auto& child : getChildren())
         if (auto* item = dynamic_cast<MenuItem*>(child.get())) list.push_back(item);
