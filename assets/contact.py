@@ -59,8 +59,8 @@ def area_pictures(area, res):
     entries = [e for e in driver.load() if e.area == area]
     pictures = []
     for entry in entries:
-        if entry.kind == "picture" and entry.name.endswith(".png"):
-            pictures.append((entry.name, cairo.ImageSurface.create_from_png(str(res / entry.name))))
+        if entry.kind == "picture":
+            pictures.append((entry.name, draw.read_picture(res / entry.name)))
         elif entry.kind in ("sheet", "animation"):
             plist = entry.name if entry.kind == "sheet" else driver.kind_module("animation").sheet_name(entry.data)
             texture_path, frames = sheet_frames(res / plist)
@@ -100,7 +100,8 @@ def draw_cell(cr, x, y, side, name, surf):
 
 def render_page(title, pictures, side):
     cell_w, cell_h = 2 * side + 4 + GAP, side + LABEL_H + GAP
-    columns = max(1, min(len(pictures), 1600 // cell_w))
+    # about as wide as tall, so the page reads well when shown whole
+    columns = max(1, min(len(pictures), round(math.sqrt(len(pictures) * cell_h / cell_w))))
     rows = math.ceil(len(pictures) / columns)
     page = draw.surface(GAP + columns * cell_w, 40 + rows * cell_h)
     cr = cairo.Context(page)

@@ -78,14 +78,19 @@ def resource_names(src):
     return names, sorted(folders)
 
 
-def frame_sheets(res):
-    """(plist path, document) of every sheet of frames in the resource folder (particle files are left out)."""
+def plists(res):
+    """(path, document) of every readable property list in the resource folder."""
     for plist in sorted(res.rglob("*.plist")):
         try:
             with open(plist, "rb") as handle:
-                doc = plistlib.load(handle)
+                yield plist, plistlib.load(handle)
         except Exception:  # a broken sheet is the engine's to report; its names then count as missing
             continue
+
+
+def frame_sheets(res):
+    """(plist path, document) of every sheet of frames in the resource folder (particle files are left out)."""
+    for plist, doc in plists(res):
         metadata = doc.get("metadata") if isinstance(doc, dict) else None
         texture = metadata.get("textureFileName") if isinstance(metadata, dict) else None
         # without its texture a sheet's frames cannot be drawn: they count as missing
@@ -154,6 +159,7 @@ def check_names(src, resources, patterns):
 
 def picture_pixels(res):
     """(name, width, height, pixel bytes) of every standalone picture and every sheet frame."""
+    from lib import draw
     from lib.draw import cairo
 
     textures = {}
@@ -166,9 +172,9 @@ def picture_pixels(res):
             x, y, w, h = (int(v) for v in re.findall(r"-?\d+", info["frame"]))
             yield name, *crop(texture, x, y, w, h)
     sheets = set(textures)
-    for path in sorted(res.rglob("*.png")):
+    for path in sorted(p for p in res.rglob("*") if p.suffix.lower() in (".png", *draw.JPEG_SUFFIXES)):
         if path not in sheets:
-            surf = cairo.ImageSurface.create_from_png(str(path))
+            surf = draw.read_picture(path)
             yield path.relative_to(res).as_posix(), *crop(surf, 0, 0, surf.get_width(), surf.get_height())
 
 
@@ -196,9 +202,9 @@ def check_pictures(res, origin, flat_ok):
         if name not in flat_ok and distinct_pixels(pixels, MIN_DISTINCT_PIXELS) < MIN_DISTINCT_PIXELS:
             problems.append(f"{where}: '{name}' ({w}x{h}) is a blank box")
         by_content.setdefault(hashlib.sha256(b"%d,%d," % (w, h) + pixels).digest(), []).append(name)
-    pages = font_pages(res)
+    shared = font_pages(res) | particle_textures(res)
     for names in by_content.values():
-        names = [n for n in names if n not in pages]  # bitmap fonts of one style may share a look
+        names = [n for n in names if n not in shared]  # one style of font or of spark may serve many files
         lines = {origin.get(n) for n in names}
         if len(lines) >= STAND_IN_NAMES:
             problems.append(f"{origin.get(names[0], names[0])}: one picture stands in for {len(names)} names "
@@ -213,6 +219,16 @@ def font_pages(res):
         for page in re.findall(r'^page\b.*\bfile="([^"]+)"', fnt.read_text(errors="replace"), re.M):
             pages.add((fnt.parent / page).relative_to(res).as_posix())
     return pages
+
+
+def particle_textures(res):
+    """The textures the particle files name (a particle .plist keeps its texture name at the top level)."""
+    textures = set()
+    for plist, doc in plists(res):
+        name = doc.get("textureFileName") if isinstance(doc, dict) else None
+        if isinstance(name, str):
+            textures.add((plist.parent / name).relative_to(res).as_posix())
+    return textures
 
 
 def name_origins(assets):

@@ -21,6 +21,36 @@ def write_png(surf, path):
     surf.write_to_png(str(path))
 
 
+JPEG_SUFFIXES = (".jpg", ".jpeg")
+
+
+def write_picture(surf, path):
+    """Writes a PNG, or a JPEG (opaque, quality 90) when the name asks for one: the engine loads both."""
+    if str(path).lower().endswith(JPEG_SUFFIXES):
+        from PIL import Image
+
+        surf.flush()
+        image = Image.frombuffer("RGBA", (surf.get_width(), surf.get_height()), bytes(surf.get_data()), "raw",
+                                 "BGRA", surf.get_stride(), 1)
+        ground = Image.new("RGB", image.size, (0, 0, 0))
+        ground.paste(image.convert("RGB"), mask=image.getchannel("A"))
+        ground.save(str(path), "JPEG", quality=90, optimize=True)
+    else:
+        write_png(surf, path)
+
+
+def read_picture(path):
+    """A PNG or JPEG file as a Cairo surface."""
+    if not str(path).lower().endswith(JPEG_SUFFIXES):
+        return cairo.ImageSurface.create_from_png(str(path))
+    from PIL import Image
+
+    image = Image.open(str(path)).convert("RGBA")
+    r, g, b, a = image.split()
+    data = bytearray(Image.merge("RGBA", (b, g, r, a)).tobytes())
+    return cairo.ImageSurface.create_for_data(data, cairo.FORMAT_ARGB32, image.width, image.height, image.width * 4)
+
+
 def set_color(cr, c, alpha=1.0):
     r, g, b = color(c)
     cr.set_source_rgba(r, g, b, alpha)

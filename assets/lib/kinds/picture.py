@@ -29,4 +29,4 @@ def render(entry, ctx):
 
 
 def build(entry, ctx):
-    draw.write_png(render(entry, ctx), ctx.output())
+    draw.write_picture(render(entry, ctx), ctx.output())
