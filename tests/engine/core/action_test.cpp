@@ -161,3 +161,41 @@ TEST_F(ActionTest, ActionsOnADetachedNodeWaitAndDieWithIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Many targets coming and going between frames: the survivors keep stepping, the leavers leave nothing behind,
+// and a target that lost all its actions can run new ones.
+TEST_F(ActionTest, ManyTargetsComeAndGoBetweenFrames) {
+    eng::Scene* scene = runScene();
+    constexpr int kCount = 200;
+    std::vector<std::vector<float>> seen(kCount);
+    std::vector<RefPtr<Node>> nodes;
+    for (int i = 0; i < kCount; ++i) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+        nodes.back()->runAction(eng::make<Probe>(1.0f, &seen[std::size_t(i)]));
+    }
+    frames(1);
+    for (int i = 0; i < kCount; i += 2) {
+        nodes[std::size_t(i)]->removeFromParent();
+        nodes[std::size_t(i)].reset(); // destroyed with its action
+    }
+    for (int i = 1; i < kCount; i += 4) nodes[std::size_t(i)]->stopAllActions();
+    EXPECT_EQ(director().getActionManager().actionCount(), std::size_t(kCount / 4));
+    frames(2);
+    for (int i = 1; i < kCount; i += 4) nodes[std::size_t(i)]->runAction(eng::make<Probe>(1.0f, &seen[std::size_t(i)]));
+    frames(1);
+    for (int i = 0; i < kCount; ++i) {
+        const std::size_t steps = seen[std::size_t(i)].size();
+        if (i % 2 == 0)
+            EXPECT_EQ(steps, 1u) << i; // gone after its first step
+        else if (i % 4 == 1)
+            EXPECT_EQ(steps, 2u) << i; // stopped, then one step of a new action
+        else
+            EXPECT_EQ(steps, 4u) << i; // never disturbed
+    }
+    EXPECT_EQ(director().getActionManager().actionCount(), std::size_t(kCount / 2));
+}
+
+} // namespace

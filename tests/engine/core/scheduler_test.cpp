@@ -246,3 +246,29 @@ TEST(Scheduler, TimerGroupTakesItsTimersWithIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Many targets unscheduled between updates: the others keep their timing and the counts stay right.
+TEST(Scheduler, ManyTargetsUnscheduledBetweenUpdates) {
+    Scheduler s;
+    constexpr int kCount = 200;
+    std::vector<int> targets(kCount), runs(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        s.schedule(
+            &targets[std::size_t(i)], "a", [&runs, i](float) { ++runs[std::size_t(i)]; }, 0.1f, kRepeatForever, 0);
+        s.schedule(
+            &targets[std::size_t(i)], "b", [&runs, i](float) { runs[std::size_t(i)] += 1000; }, 1, kRepeatForever, 0);
+    }
+    step(s, 1, 0.1f);
+    for (int i = 0; i < kCount; i += 2) s.unscheduleAllFor(&targets[std::size_t(i)]);
+    for (int i = 1; i < kCount; i += 4) s.unschedule(&targets[std::size_t(i)], "b");
+    EXPECT_EQ(s.timerCount(), std::size_t(kCount / 2 + kCount / 4));
+    step(s, 9, 0.1f);
+    for (int i = 0; i < kCount; ++i) {
+        const int expected = i % 2 == 0 ? 1 : i % 4 == 1 ? 10 : 1010;
+        EXPECT_EQ(runs[std::size_t(i)], expected) << i;
+    }
+}
+
+} // namespace
