@@ -21,6 +21,7 @@ sys.path.insert(0, str(REPO / "assets"))
 from lib.audio import compose, effects, sound, speech  # noqa: E402
 from lib.audio.synth import RATE  # noqa: E402
 from lib.kinds import font as font_kind  # noqa: E402
+from lib.kinds import particle as particle_kind  # noqa: E402
 
 PYTHON = "/usr/bin/python3"
 BUILD = REPO / "assets" / "build.py"
@@ -266,6 +267,10 @@ class BuiltFilesTest(unittest.TestCase):
                     "startParticleSize", "emissionRate"):
             self.assertIn(key, system)
         self.assertEqual(system["speed"], 300.0)
+        # A burst preset emits its whole burst within its short duration: max is raised to make the rate.
+        emitted = system["emissionRate"] * system["duration"]
+        self.assertAlmostEqual(emitted, particle_kind.PRESETS["gold_burst"]["burst"], delta=1.0)
+        self.assertAlmostEqual(system["emissionRate"], system["maxParticles"] / system["particleLifespan"], delta=0.1)
         self.assertEqual((system["blendFuncSource"], system["blendFuncDestination"]), (770, 771))
         texture = self.res / "p" / system["textureFileName"]
         self.assertEqual(gzip.decompress(base64.b64decode(system["textureImageData"])), texture.read_bytes())

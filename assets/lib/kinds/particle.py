@@ -6,6 +6,10 @@ preset of PRESETS with the entry's own changes.
     preset = "gold_burst"     # a preset of PRESETS
     speed = 320               # any key of a preset replaces its value (see FIELDS for their meanings)
     start_color = [1.0, 0.9, 0.4, 1.0]
+    burst = 80                # optional: this many particles in all, spread over the duration
+
+An emitter emits max / life particles a second while its duration lasts, so a short burst of many particles
+needs a large max: `burst` works it out (max = burst x life / duration), and the plist says emissionRate too.
 
 The texture is written beside the plist as "<name without .plist>_p.png" and named by its textureFileName; the
 same picture is also embedded (gzip, base64) as textureImageData, so a reader may take either.
@@ -77,12 +81,12 @@ PRESETS = {
                 "pos_var": [40, 40], "start_size": 22, "start_size_var": 10, "end_size": 2, "end_spin": 120,
                 "end_spin_var": 60, "start_color": [1.0, 0.95, 0.7, 1.0], "texture": "star"},
     # One burst of coins thrown up and falling back.
-    "gold_burst": {"max": 60, "duration": 0.15, "life": 1.1, "speed": 280, "speed_var": 80, "angle_var": 55,
+    "gold_burst": {"burst": 50, "duration": 0.2, "life": 1.1, "speed": 280, "speed_var": 80, "angle_var": 55,
                    "gravity": [0, -650], "start_size": 22, "end_size": 16, "start_spin_var": 180, "end_spin": 360,
                    "end_spin_var": 180, "start_color": [1, 1, 1, 1], "end_color": [1, 1, 1, 0.6], "blend": "normal",
                    "texture": "coin"},
     # A shell bursting into coloured sparks that fall and fade.
-    "firework": {"max": 140, "duration": 0.1, "life": 1.4, "life_var": 0.4, "speed": 230, "speed_var": 30,
+    "firework": {"burst": 100, "duration": 0.12, "life": 1.4, "life_var": 0.4, "speed": 230, "speed_var": 30,
                  "angle_var": 180, "gravity": [0, -140], "start_size": 14, "end_size": 3,
                  "start_color": [1.0, 0.6, 0.3, 1.0], "start_color_var": [0.0, 0.4, 0.5, 0.0],
                  "end_color": [1.0, 0.9, 0.5, 0.0], "texture": "dot"},
@@ -96,7 +100,7 @@ PRESETS = {
               "pos_var": [20, 20], "start_size": 26, "start_size_var": 8, "end_size": 0, "end_spin": 180,
               "start_color": GOLD, "end_color": GOLD_END, "texture": "star"},
     # Dust and smoke thrown up by a slammed meld, spreading and thinning.
-    "smoke": {"max": 40, "duration": 0.3, "life": 1.2, "life_var": 0.3, "speed": 70, "speed_var": 30,
+    "smoke": {"burst": 30, "duration": 0.3, "life": 1.2, "life_var": 0.3, "speed": 70, "speed_var": 30,
               "angle_var": 80, "pos_var": [30, 4], "start_size": 30, "start_size_var": 10, "end_size": 90,
               "end_size_var": 20, "start_spin_var": 180, "end_spin_var": 90,
               "start_color": [0.92, 0.88, 0.8, 0.55], "end_color": [0.92, 0.88, 0.8, 0.0], "blend": "normal",
@@ -113,7 +117,7 @@ PRESETS = {
                "start_color": [1, 1, 1, 0.5], "start_color_var": [0, 0, 0, 0.15], "end_color": [1, 1, 1, 0.0],
                "blend": "normal", "texture": "puff"},
     # Leaves blown across by a gust.
-    "leaves": {"max": 40, "duration": 1.5, "life": 1.8, "life_var": 0.5, "angle": 180, "angle_var": 12,
+    "leaves": {"burst": 40, "duration": 1.5, "life": 1.8, "life_var": 0.5, "angle": 180, "angle_var": 12,
                "speed": 420, "speed_var": 120, "gravity": [0, -40], "pos_var": [0, 200], "start_size": 24,
                "start_size_var": 8, "end_size": -1, "start_spin_var": 180, "end_spin": 720, "end_spin_var": 360,
                "start_color": [0.75, 0.9, 0.45, 1.0], "start_color_var": [0.15, 0.1, 0.1, 0],
@@ -124,14 +128,14 @@ PRESETS = {
              "start_spin": 15, "end_spin": 15, "start_color": [0.8, 0.9, 1.0, 0.7], "end_color": [0.8, 0.9, 1.0, 0.3],
              "blend": "normal", "texture": "drop"},
     # Coloured ribbons and confetti falling and tumbling.
-    "ribbons": {"max": 80, "duration": 2.5, "life": 3.0, "life_var": 0.8, "angle": 270, "angle_var": 25,
+    "ribbons": {"burst": 80, "duration": 2.5, "life": 3.0, "life_var": 0.8, "angle": 270, "angle_var": 25,
                 "speed": 160, "speed_var": 60, "gravity": [0, -90], "pos_var": [400, 0], "start_size": 16,
                 "start_size_var": 6, "end_size": -1, "start_spin_var": 180, "end_spin": 900, "end_spin_var": 400,
                 "start_color": [0.9, 0.5, 0.5, 1.0], "start_color_var": [0.1, 0.5, 0.5, 0.0],
                 "end_color": [0.9, 0.5, 0.5, 0.8], "end_color_var": [0.1, 0.5, 0.5, 0.0], "blend": "normal",
                 "texture": "ribbon"},
     # A flare of light that swells and fades at one point.
-    "flare": {"max": 12, "duration": 0.25, "life": 0.6, "life_var": 0.15, "speed": 0, "speed_var": 0,
+    "flare": {"burst": 8, "duration": 0.25, "life": 0.6, "life_var": 0.15, "speed": 0, "speed_var": 0,
               "angle_var": 180, "start_size": 80, "start_size_var": 20, "end_size": 240, "end_size_var": 40,
               "start_spin_var": 90, "start_color": [1.0, 0.95, 0.7, 0.9], "end_color": [1.0, 0.8, 0.3, 0.0],
               "texture": "glow"},
@@ -264,11 +268,19 @@ def texture_png(shape):
 # --- the plist ----------------------------------------------------------------------------------------------------
 
 
+OPTIONS = ("blend", "emitter", "texture", "burst")
+
+
 def settings(entry):
-    """The preset with the entry's changes."""
+    """The preset with the entry's changes; a burst becomes the max that emits it within the duration."""
     values = dict(BASE)
     values.update(PRESETS[entry["preset"]])
-    values.update({k: v for k, v in entry.items() if k in FIELDS or k in ("blend", "emitter", "texture")})
+    own = {k: v for k, v in entry.items() if k in FIELDS or k in OPTIONS}
+    if "max" in own or float(own.get("duration", values["duration"])) < 0:
+        values.pop("burst", None)  # an entry that sets its own max, or emits for ever, is no burst
+    values.update(own)
+    if "burst" in values:
+        values["max"] = math.ceil(values.pop("burst") * values["life"] / values["duration"])
     return values
 
 
@@ -315,16 +327,18 @@ def validate(entry, ctx):
     for key, value in entry.items():
         if key in ("name", "index", "preset"):
             continue
-        if key not in FIELDS and key not in ("blend", "emitter", "texture"):
+        if key not in FIELDS and key not in OPTIONS:
             ctx.fail(f"a particle system takes no parameter '{key}'")
-        wanted = BASE[key]
+        wanted = BASE.get(key)
         if isinstance(wanted, list) and not (isinstance(value, list) and len(value) == len(wanted)):
             ctx.fail(f"'{key}' is a list of {len(wanted)} numbers")
     values = settings(entry)
     for key, table in (("blend", BLENDS), ("emitter", EMITTERS), ("texture", TEXTURES)):
         if values[key] not in table:
             ctx.fail(f"unknown {key} '{values[key]}' (one of {', '.join(table)})")
-    if values["max"] < 1 or values["life"] <= 0:
+    if "burst" in entry and float(entry.get("duration", PRESETS[entry["preset"]].get("duration", -1))) <= 0:
+        ctx.fail("a burst needs a duration above 0")
+    if values["life"] <= 0 or values["max"] < 1:
         ctx.fail("a particle system needs max >= 1 and life > 0")
 
 
