@@ -33,6 +33,18 @@ TEST(HallProgram, RefusesBadInputBeforeStartingAnything) {
     EXPECT_FALSE(std::filesystem::exists(data));
 }
 
+TEST(HallProgram, AScriptRunsHeadlessAndItsFailureNamesTheLine) {
+    eng::testing::TempFolder folder;
+    const std::string data = folder / "data";
+    const std::string passing = folder.write("pass.txt", "expect 确定\nshot shots/first.png\n");
+    const testing::Finished passed = runProcess({HALL_PROGRAM, "--headless", "--data", data, "--script", passing});
+    EXPECT_EQ(passed.exitCode, 0) << passed.output;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shots/first.png"));
+    const std::string failing = folder.write("fail.txt", "wait 0.1\nexpect 没有这段文字\n");
+    expectOneLine(runProcess({HALL_PROGRAM, "--headless", "--data", data, "--script", failing}), 1,
+                  failing + ":2: '没有这段文字' did not show within 10 s");
+}
+
 TEST(HallProgram, HelpListsTheOptions) {
     const testing::Finished run = runProcess({HALL_PROGRAM, "--help"});
     EXPECT_EQ(run.exitCode, 0);
