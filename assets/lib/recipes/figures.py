@@ -5,8 +5,9 @@ import math
 from .. import draw, palette
 from . import recipe
 
-SHIRTS = ["blue", "red", "jade", "purple", "orange", "green_ok"]
-GIRL_HAIR = ["hair", "#5a2d1a", "#3b2a4d"]
+# Each default head is its own person: (hair style, hair colour, shirt, accessory), by portrait number.
+BOYS = [("spiky", "hair", "blue", None), ("parted", "#6a3b1f", "red", "glasses"), ("curly", "#3a2416", "jade", "cap")]
+GIRLS = [("long", "hair", "purple", "flower"), ("buns", "#4a2a18", "orange", "pins"), ("bob", "#2e2340", "green_ok", "clip")]
 
 
 def face(cr, cx, cy, r, smile=True, blush=True):
@@ -31,41 +32,144 @@ def shoulders(cr, cx, top, w, h, color):
     cr.curve_to(cx + w * 0.2, top, cx + w * 0.44, top + h * 0.05, cx + w * 0.46, h)
     cr.close_path()
     draw.fill_path(cr, draw.vertical(top, h, palette.lighter(color, 0.15), palette.darker(color, 0.2)))
+    cr.move_to(cx - w * 0.1, top + 0.5)  # collar
+    cr.line_to(cx, top + h * 0.08)
+    cr.line_to(cx + w * 0.1, top + 0.5)
+    draw.stroke_path(cr, palette.lighter(color, 0.5), max(1.5, w * 0.025))
+
+
+def hair_cap(cr, cx, cy, r, color, fringe):
+    """The hair over the crown, down to a fringe line across the forehead: 'swept' (to one side), 'straight'
+    (bangs cut level) or 'parted' (a side parting)."""
+    cr.arc(cx, cy - r * 0.05, r * 1.08, math.pi * 1.0, math.pi * 2.0)
+    if fringe == "straight":
+        cr.line_to(cx + r * 1.08, cy - r * 0.2)
+        cr.curve_to(cx + r * 0.5, cy - r * 0.42, cx - r * 0.5, cy - r * 0.42, cx - r * 1.08, cy - r * 0.2)
+    elif fringe == "parted":
+        cr.curve_to(cx + r * 0.75, cy - r * 0.45, cx + r * 0.1, cy - r * 0.6, cx - r * 0.4, cy - r * 0.85)
+        cr.curve_to(cx - r * 0.6, cy - r * 0.45, cx - r * 0.9, cy - r * 0.3, cx - r * 1.08, cy - r * 0.05)
+    else:
+        cr.curve_to(cx + r * 0.6, cy - r * 0.55, cx - r * 0.2, cy - r * 0.75, cx - r * 1.08, cy - r * 0.1)
+    cr.close_path()
+    draw.fill_path(cr, color)
+    if fringe == "parted":  # the shine along the parting
+        cr.arc(cx - r * 0.1, cy - r * 0.2, r * 0.85, math.pi * 1.25, math.pi * 1.55)
+        draw.stroke_path(cr, palette.lighter(color, 0.35), max(1, r * 0.08))
+
+
+def spikes(cr, cx, cy, r, color):
+    hair_cap(cr, cx, cy, r, color, "swept")
+    for k in range(7):
+        a = math.pi * (1.05 + 0.9 * k / 6)
+        tip = 1.42 + 0.12 * (k % 2)
+        cr.move_to(cx + math.cos(a - 0.2) * r, cy + math.sin(a - 0.2) * r)
+        cr.line_to(cx + math.cos(a) * r * tip, cy + math.sin(a) * r * tip)
+        cr.line_to(cx + math.cos(a + 0.2) * r, cy + math.sin(a + 0.2) * r)
+        cr.close_path()
+        draw.fill_path(cr, color)
+
+
+def curls(cr, cx, cy, r, color):
+    for k in range(9):
+        a = math.pi * (0.95 + 1.1 * k / 8)
+        draw.ellipse(cr, cx + math.cos(a) * r * 0.95, cy - r * 0.1 + math.sin(a) * r * 0.95, r * 0.34, r * 0.34)
+        draw.fill_path(cr, color)
+    hair_cap(cr, cx, cy, r, color, "straight")
+
+
+def cap(cr, cx, cy, r, color="red"):
+    """A baseball cap with its peak to the front."""
+    cr.arc(cx, cy - r * 0.25, r * 1.05, math.pi, 2 * math.pi)
+    cr.close_path()
+    draw.fill_path(cr, draw.vertical(cy - r * 1.3, cy - r * 0.25, palette.lighter(color, 0.2), color))
+    draw.ellipse(cr, cx + r * 0.35, cy - r * 0.25, r * 0.95, r * 0.2)
+    draw.fill_path(cr, palette.darker(color, 0.25))
+    draw.ellipse(cr, cx, cy - r * 1.28, r * 0.12, r * 0.08)
+    draw.fill_path(cr, palette.darker(color, 0.3))
+
+
+def glasses(cr, cx, cy, r):
+    for sx in (-1, 1):
+        draw.rounded_rect(cr, cx + sx * r * 0.38 - r * 0.27, cy - r * 0.18, r * 0.54, r * 0.4, r * 0.12)
+        draw.stroke_path(cr, "wood_deep", max(1.3, r * 0.08))
+    cr.move_to(cx - r * 0.11, cy - r * 0.02)
+    cr.line_to(cx + r * 0.11, cy - r * 0.02)
+    draw.stroke_path(cr, "wood_deep", max(1.2, r * 0.07))
+
+
+def flower(cr, x, y, size, petal="red_light", heart="gold_light"):
+    for k in range(5):
+        a = k * 2 * math.pi / 5
+        draw.ellipse(cr, x + math.cos(a) * size, y + math.sin(a) * size, size * 0.8, size * 0.8)
+        draw.fill_path(cr, petal)
+    draw.ellipse(cr, x, y, size * 0.5, size * 0.5)
+    draw.fill_path(cr, heart)
+
+
+def hair_back(cr, cx, cy, r, style, color):
+    """Hair that falls behind the head and shoulders, drawn before the face."""
+    if style == "long":
+        draw.rounded_rect(cr, cx - r * 1.22, cy - r * 0.9, r * 2.44, r * 2.7, r)
+    elif style == "bob":
+        draw.rounded_rect(cr, cx - r * 1.25, cy - r * 0.95, r * 2.5, r * 1.95, r * 0.8)
+    elif style == "buns":
+        for sx in (-1, 1):
+            draw.ellipse(cr, cx + sx * r * 0.85, cy - r * 0.95, r * 0.45, r * 0.45)
+            draw.fill_path(cr, color)
+        return
+    else:
+        return
+    draw.fill_path(cr, color)
+
+
+def hair_front(cr, cx, cy, r, style, color):
+    if style == "spiky":
+        spikes(cr, cx, cy, r, color)
+    elif style == "curly":
+        curls(cr, cx, cy, r, color)
+    else:
+        hair_cap(cr, cx, cy, r, color, {"parted": "parted", "bob": "straight", "buns": "straight"}.get(style, "swept"))
+
+
+def accessory(cr, cx, cy, r, kind):
+    if kind == "glasses":
+        glasses(cr, cx, cy, r)
+    elif kind == "cap":
+        cap(cr, cx, cy, r)
+    elif kind == "flower":
+        flower(cr, cx + r * 0.78, cy - r * 0.72, r * 0.15)
+    elif kind == "pins":  # a red ribbon round each bun
+        for sx in (-1, 1):
+            cr.arc(cx + sx * r * 0.85, cy - r * 0.95, r * 0.45, math.pi * 0.15, math.pi * 0.85)
+            draw.stroke_path(cr, "red", max(1.5, r * 0.12))
+    elif kind == "clip":
+        draw.rounded_rect(cr, cx - r * 0.85, cy - r * 0.62, r * 0.5, r * 0.18, r * 0.08)
+        draw.fill_path(cr, "gold_light", preserve=True)
+        draw.stroke_path(cr, "gold_dark", 1)
 
 
 @recipe("portrait")
 def portrait(cr, w, h, ctx, who="boy", index=0, ground="jade_light"):
-    """A player's default head: a boy, a girl or a neutral figure, on a round-cornered coloured ground."""
+    """A player's default head: one of three boys or three girls, each with a hair style and something of
+    their own, or the neutral figure, on a round-cornered coloured ground."""
     if who not in ("boy", "girl", "default"):
         ctx.fail(f"a portrait is of 'boy', 'girl' or 'default', not '{who}'")
     draw.rounded_rect(cr, 0, 0, w, h, min(w, h) * 0.12)
     draw.fill_path(cr, draw.radial(w / 2, h * 0.3, 0, w, [(0, palette.lighter(ground, 0.4)), (1, ground)]))
     cx, r = w / 2, w * 0.24
-    cy = h * 0.44
-    shirt = SHIRTS[(index + (0 if who == "boy" else 3)) % len(SHIRTS)]
+    cy = h * 0.46
     if who == "default":
-        shoulders(cr, cx, h * 0.72, w, h, "grey")
+        shoulders(cr, cx, h * 0.74, w, h, "grey")
         draw.ellipse(cr, cx, cy, r, r * 1.05)
         draw.fill_path(cr, "grey_light")
         return
-    if who == "girl":  # long hair behind the head
-        draw.rounded_rect(cr, cx - r * 1.2, cy - r * 0.9, r * 2.4, r * 2.6, r)
-        draw.fill_path(cr, GIRL_HAIR[index % len(GIRL_HAIR)])
-    shoulders(cr, cx, h * 0.74, w, h, shirt)
+    people = BOYS if who == "boy" else GIRLS
+    style, hair, shirt, extra = people[index % len(people)]
+    hair_back(cr, cx, cy, r, style, hair)
+    shoulders(cr, cx, h * 0.76, w, h, shirt)
     face(cr, cx, cy, r)
-    hair = GIRL_HAIR[index % len(GIRL_HAIR)] if who == "girl" else "hair"
-    cr.arc(cx, cy - r * 0.05, r * 1.06, math.pi * 1.02, math.pi * 1.98)
-    cr.curve_to(cx + r * 0.6, cy - r * 0.55, cx - r * 0.2, cy - r * 0.75, cx - r * 1.05, cy - r * 0.1)
-    cr.close_path()
-    draw.fill_path(cr, hair)
-    if who == "girl":  # a red flower in the hair
-        for k in range(5):
-            a = k * 2 * math.pi / 5
-            draw.ellipse(cr, cx + r * 0.75 + math.cos(a) * r * 0.16, cy - r * 0.7 + math.sin(a) * r * 0.16,
-                         r * 0.13, r * 0.13)
-            draw.fill_path(cr, "red_light")
-        draw.ellipse(cr, cx + r * 0.75, cy - r * 0.7, r * 0.08, r * 0.08)
-        draw.fill_path(cr, "gold_light")
+    hair_front(cr, cx, cy, r, style, hair)
+    accessory(cr, cx, cy, r, extra)
 
 
 @recipe("head_mask")
@@ -104,22 +208,53 @@ def head_frame(cr, w, h, ctx, look="wood", band=6):
                                                                        (1, "red_dark")]))
 
 
-@recipe("vip_badge")
-def vip_badge(cr, w, h, ctx, level=None, index=0):
-    """A VIP badge: a gold shield with 'V' and the level (the picture number is the level minus one)."""
-    level = level if level is not None else index + 1
+def shield_path(cr, w, h):
     x, y, bw, bh = 1, 1, w - 2, h - 2
     cr.move_to(x + bw * 0.5, y)
     cr.line_to(x + bw, y + bh * 0.22)
     cr.curve_to(x + bw, y + bh * 0.7, x + bw * 0.7, y + bh * 0.9, x + bw * 0.5, y + bh)
     cr.curve_to(x + bw * 0.3, y + bh * 0.9, x, y + bh * 0.7, x, y + bh * 0.22)
     cr.close_path()
+
+
+# Badge numbers from here on are the covers laid over a badge in the restricted display mode: they show a rank
+# of one to six stars instead of the VIP level.
+FIRST_COVER = 11
+
+
+@recipe("vip_badge")
+def vip_badge(cr, w, h, ctx, level=None, index=0):
+    """A VIP badge: a shield with 'V' and the level (the picture number is the level minus one); from number 11
+    on, the restricted mode's cover: a jade shield with stars."""
+    if level is None and index >= FIRST_COVER:
+        return rank_cover(cr, w, h, index - FIRST_COVER + 1)
+    level = level if level is not None else index + 1
+    shield_path(cr, w, h)
     tone = ("red", "red_dark") if level >= 8 else (("purple", "purple_dark") if level >= 4 else ("blue", "blue_dark"))
     draw.fill_path(cr, draw.vertical(0, h, *tone), preserve=True)
     draw.stroke_path(cr, "gold", max(1.5, w * 0.07))
     text = f"V{level}"
     size = draw.fit_size(cr, text, "latin", h * 0.5, w * 0.8, h * 0.5)
     draw.outlined_text(cr, text, w / 2, h * 0.48, size, family="latin", fill="gold_light", outline="wood_deep")
+
+
+def rank_cover(cr, w, h, stars):
+    shield_path(cr, w, h)
+    draw.fill_path(cr, draw.vertical(0, h, "jade_light", "jade_deep"), preserve=True)
+    draw.stroke_path(cr, "gold", max(1.5, w * 0.07))
+    rows = [stars] if stars <= 3 else [(stars + 1) // 2, stars // 2]
+    r = min(w / 7.5, h / 7.5)
+    for row, count in enumerate(rows):
+        y = h * (0.44 if len(rows) == 1 else 0.32 + 0.26 * row)
+        for k in range(count):
+            x = w / 2 + (k - (count - 1) / 2) * r * 2.1
+            for p in range(10):
+                rr = r if p % 2 == 0 else r * 0.45
+                a = p * math.pi / 5 - math.pi / 2
+                (cr.line_to if p else cr.move_to)(x + math.cos(a) * rr, y + math.sin(a) * rr)
+            cr.close_path()
+            draw.fill_path(cr, "gold_light", preserve=True)
+            draw.stroke_path(cr, "gold_deep", 0.8)
 
 
 def robe(cr, cx, top, bottom, half, color, trim="gold"):
@@ -174,26 +309,56 @@ def god_of_wealth(cr, w, h, ctx):
 
 @recipe("hostess")
 def hostess(cr, w, h, ctx, dress="red"):
-    """The hostess: a young woman with her hair in a bun, in a high-collared dress, greeting with a smile."""
+    """The hostess: a young woman with her hair in a bun, in a high-collared dress with gold frogs, her hands
+    folded in front in greeting, smiling."""
     cx = w / 2
-    r = w * 0.17
-    head_y = h * 0.24
-    draw.ellipse(cr, cx, head_y - r * 1.0, r * 0.55, r * 0.45)  # bun
+    r = w * 0.19
+    head_y = h * 0.2
+    half = w * 0.34
+    hair_back(cr, cx, head_y, r, "bob", "hair")  # the hair that frames her face
+    draw.ellipse(cr, cx, head_y - r * 1.05, r * 0.6, r * 0.48)  # bun
     draw.fill_path(cr, "hair")
-    robe(cr, cx, head_y + r * 0.95, h - 2, w * 0.3, dress)
-    cr.rectangle(cx - r * 0.25, head_y + r * 0.8, r * 0.5, r * 0.35)  # neck
+    robe(cr, cx, head_y + r * 1.0, h - 2, half, dress)
+    cr.rectangle(cx - r * 0.28, head_y + r * 0.8, r * 0.56, r * 0.4)  # neck
     draw.fill_path(cr, "skin_shade")
+    draw.rounded_rect(cr, cx - r * 0.42, head_y + r * 1.0, r * 0.84, r * 0.32, r * 0.12)  # high collar
+    draw.fill_path(cr, palette.darker(dress, 0.15), preserve=True)
+    draw.stroke_path(cr, "gold", 1.2)
     face(cr, cx, head_y, r)
-    cr.arc(cx, head_y - r * 0.05, r * 1.06, math.pi * 1.0, math.pi * 2.0)
-    cr.curve_to(cx + r * 0.5, head_y - r * 0.6, cx - r * 0.5, head_y - r * 0.6, cx - r * 1.06, head_y - r * 0.05)
-    draw.fill_path(cr, "hair")
-    draw.ellipse(cr, cx + r * 0.5, head_y - r * 1.0, r * 0.12, r * 0.12)  # hairpin
-    draw.fill_path(cr, "gold")
-    for k in range(6):  # frogs (knot buttons) down the dress
-        y = head_y + r * 1.5 + k * h * 0.08
-        cr.move_to(cx - r * 0.25, y)
-        cr.line_to(cx + r * 0.25, y)
+    draw.ellipse(cr, cx, head_y + r * 0.52, r * 0.12, r * 0.05)  # lips under the smile
+    draw.fill_path(cr, "red")
+    hair_cap(cr, cx, head_y, r, "hair", "parted")
+    flower(cr, cx + r * 0.62, head_y - r * 1.05, r * 0.14, petal="gold_light", heart="red")  # hairpin
+    for sx in (-1, 1):  # earrings
+        draw.ellipse(cr, cx + sx * r * 1.0, head_y + r * 0.4, r * 0.08, r * 0.11)
+        draw.fill_path(cr, "gold")
+    sleeves(cr, cx, head_y + r * 1.35, h * 0.56, half, dress)
+    for k in range(4):  # frogs (knot buttons) down the dress
+        y = head_y + r * 1.6 + k * h * 0.045
+        cr.move_to(cx - r * 0.3, y)
+        cr.line_to(cx + r * 0.3, y)
         draw.stroke_path(cr, "gold", 2)
-    for sx in (-1, 1):  # hands clasped at the front
-        draw.ellipse(cr, cx + sx * r * 0.25, h * 0.55, r * 0.3, r * 0.22)
-        draw.fill_path(cr, "skin")
+    sash_y = h * 0.6
+    cr.rectangle(cx - half * 0.62, sash_y, half * 1.24, h * 0.035)
+    draw.fill_path(cr, draw.vertical(sash_y, sash_y + h * 0.035, "gold_light", "gold_dark"))
+    for k in range(3):  # a cloud hem along the bottom
+        draw.ellipse(cr, cx + (k - 1) * half * 0.6, h * 0.9, half * 0.22, h * 0.025)
+        draw.stroke_path(cr, "gold", 1.5)
+
+
+def sleeves(cr, cx, top, hands_y, half, dress):
+    """Two arms from the shoulders down to hands folded one over the other in front of the waist."""
+    for sx in (-1, 1):
+        cr.move_to(cx + sx * half * 0.58, top)
+        cr.curve_to(cx + sx * half * 0.95, top + (hands_y - top) * 0.4, cx + sx * half * 0.7, hands_y,
+                    cx + sx * half * 0.1, hands_y + half * 0.02)
+        cr.line_to(cx + sx * half * 0.12, hands_y - half * 0.2)
+        cr.curve_to(cx + sx * half * 0.45, hands_y - half * 0.22, cx + sx * half * 0.5, top + (hands_y - top) * 0.5,
+                    cx + sx * half * 0.4, top + half * 0.1)
+        cr.close_path()
+        draw.fill_path(cr, palette.lighter(dress, 0.08), preserve=True)
+        draw.stroke_path(cr, palette.darker(dress, 0.45), 1.2)
+    draw.ellipse(cr, cx - half * 0.04, hands_y - half * 0.09, half * 0.2, half * 0.12)
+    draw.fill_path(cr, "skin_shade")
+    draw.ellipse(cr, cx + half * 0.05, hands_y - half * 0.12, half * 0.2, half * 0.12)
+    draw.fill_path(cr, "skin")
