@@ -173,54 +173,41 @@ void Menu::alignItemsHorizontally(float padding) {
 }
 
 void Menu::alignItemsInColumns(const std::vector<int>& itemsPerRow, float padding) {
-    const auto list = items();
-    // Each row is as tall as its tallest item.
-    std::vector<float> rowHeights;
-    std::size_t next = 0;
-    for (int count : itemsPerRow) {
-        float tallest = 0;
-        for (int i = 0; i < count && next < list.size(); ++i, ++next)
-            tallest = std::max(tallest, scaledSize(*list[next]).height);
-        rowHeights.push_back(tallest);
-    }
-    float total = -padding;
-    for (float h : rowHeights) total += h + padding;
-    const float width = getContentSize().width;
-    float top = total / 2;
-    next = 0;
-    for (std::size_t row = 0; row < itemsPerRow.size(); ++row) {
-        const int count = std::max(1, itemsPerRow[row]);
-        const float cell = width / float(count);
-        const float y = top - rowHeights[row] / 2;
-        for (int i = 0; i < itemsPerRow[row] && next < list.size(); ++i, ++next)
-            list[next]->setPosition(cell * (float(i) + 0.5f) - width / 2, y);
-        top -= rowHeights[row] + padding;
-    }
+    alignInGroups(itemsPerRow, padding, true);
 }
 
 void Menu::alignItemsInRows(const std::vector<int>& itemsPerColumn, float padding) {
+    alignInGroups(itemsPerColumn, padding, false);
+}
+
+void Menu::alignInGroups(const std::vector<int>& counts, float padding, bool rows) {
     const auto list = items();
-    // Each column is as wide as its widest item.
-    std::vector<float> columnWidths;
+    // Rows stack downwards and spread their items across the width; columns stack rightwards and spread theirs
+    // down the height. `thick` is a size along the stacking, `spread` across it.
+    auto thick = [rows](const Node& n) { return rows ? scaledSize(n).height : scaledSize(n).width; };
+    const float spread = rows ? getContentSize().width : getContentSize().height;
+    std::vector<float> thickness;
     std::size_t next = 0;
-    for (int count : itemsPerColumn) {
-        float widest = 0;
-        for (int i = 0; i < count && next < list.size(); ++i, ++next)
-            widest = std::max(widest, scaledSize(*list[next]).width);
-        columnWidths.push_back(widest);
+    for (int count : counts) {
+        float most = 0;
+        for (int i = 0; i < count && next < list.size(); ++i, ++next) most = std::max(most, thick(*list[next]));
+        thickness.push_back(most);
     }
     float total = -padding;
-    for (float w : columnWidths) total += w + padding;
-    const float height = getContentSize().height;
-    float left = -total / 2;
+    for (float t : thickness) total += t + padding;
+    float edge = total / 2; // the top of the next row, or minus the left of the next column
     next = 0;
-    for (std::size_t col = 0; col < itemsPerColumn.size(); ++col) {
-        const int count = std::max(1, itemsPerColumn[col]);
-        const float cell = height / float(count);
-        const float x = left + columnWidths[col] / 2;
-        for (int i = 0; i < itemsPerColumn[col] && next < list.size(); ++i, ++next)
-            list[next]->setPosition(x, height / 2 - cell * (float(i) + 0.5f));
-        left += columnWidths[col] + padding;
+    for (std::size_t group = 0; group < counts.size(); ++group) {
+        const float cell = spread / float(std::max(1, counts[group]));
+        const float middle = edge - thickness[group] / 2;
+        for (int i = 0; i < counts[group] && next < list.size(); ++i, ++next) {
+            const float across = cell * (float(i) + 0.5f) - spread / 2;
+            if (rows)
+                list[next]->setPosition(across, middle);
+            else
+                list[next]->setPosition(-middle, -across);
+        }
+        edge -= thickness[group] + padding;
     }
 }
 

@@ -208,23 +208,36 @@ TEST_F(IntervalFrames, TwoMovesAtOnceAddUpAndAMoveCarriesADirectPlacementAlong) 
     EXPECT_NEAR(node->getPosition().y, 1050, 1e-3);
 }
 
-TEST_F(IntervalFrames, ScaleByAndOrbitTurnMultiplyWithAScaleSetMeanwhile) {
+TEST_F(IntervalFrames, ScaleByMultipliesWithAScaleSetMeanwhile) {
     Node* node = staged();
     node->runAction(eng::ScaleBy::create(1, 2));
     frames(16);
     node->setScale(node->getScale() * 10);
     frames(15);
     EXPECT_NEAR(node->getScaleX(), 20, 1e-3);
+}
 
+TEST_F(IntervalFrames, ATableTiltedAwayWhileGrowingAndSinkingComesBackExactlyByTheReverse) {
+    // The cup roll of the dice table: tilt, grow and sink together, wait, then the same backwards.
     Node* table = staged();
+    table->setPosition(400, 225);
     using eng::OrbitTurn;
-    auto turn = OrbitTurn::create(0.5f, 0, 70, OrbitTurn::Axis::Horizontal);
-    table->runAction(eng::Sequence::create(turn, eng::actionCast<eng::FiniteTimeAction>(turn->reverse())));
-    frames(16);
-    EXPECT_NEAR(table->getScaleY(), OrbitTurn::foreshortening(70), 1e-3) << "tilted at the end of the turn";
-    frames(15);
-    EXPECT_NEAR(table->getScaleY(), 1, 1e-4) << "the reverse brings it back face on";
-    EXPECT_EQ(table->getScaleX(), 1);
+    auto tilt = eng::Spawn::create(OrbitTurn::create(0.22f, 0, 70, OrbitTurn::Axis::Horizontal),
+                                   eng::ScaleBy::create(0.22f, 1.95f, 1.7f), eng::MoveBy::create(0.22f, {0, -100}));
+    bool done = false;
+    table->runAction(eng::Sequence::create(tilt, eng::DelayTime::create(1.4f),
+                                           eng::actionCast<eng::FiniteTimeAction>(tilt->reverse()),
+                                           eng::CallFunc::create([&done] { done = true; })));
+    frames(1);
+    for (int i = 0; i < 10; ++i) director().mainLoop(0.03f);
+    EXPECT_NEAR(table->getScaleX(), 1.95f, 1e-4);
+    EXPECT_NEAR(table->getScaleY(), 1.7f * OrbitTurn::foreshortening(70), 1e-4) << "the turn and the growth multiply";
+    EXPECT_NEAR(table->getPositionY(), 125, 1e-3);
+    for (int i = 0; i < 60 && !done; ++i) director().mainLoop(0.03f);
+    ASSERT_TRUE(done);
+    EXPECT_NEAR(table->getScaleX(), 1, 1e-5);
+    EXPECT_NEAR(table->getScaleY(), 1, 1e-5);
+    EXPECT_NEAR(table->getPositionY(), 225, 1e-3);
 }
 
 TEST_F(IntervalFrames, BlinkStoppedMidwayLeavesTheNodeAsVisibleAsBefore) {

@@ -249,6 +249,18 @@ TEST_F(MenuTest, AlignsItemsAboutItsOriginWithPadding) {
     menu->alignItemsHorizontally(5);
     EXPECT_EQ(items[0]->getPosition(), Vec2(-35, 0));
     EXPECT_EQ(items[2]->getPosition(), Vec2(35, 0));
+
+    // Rows of 2 and 1 items: 40 and 20 high, 10 apart; each row's items share the menu's width.
+    const float w = menu->getContentSize().width, h = menu->getContentSize().height;
+    menu->alignItemsInColumns({2, 1}, 10);
+    EXPECT_EQ(items[0]->getPosition(), Vec2(-w / 4, 15));
+    EXPECT_EQ(items[1]->getPosition(), Vec2(w / 4, 15));
+    EXPECT_EQ(items[2]->getPosition(), Vec2(0, -25));
+    // Columns of 1 and 2 items, all 30 wide, 10 apart; each column's items share the menu's height.
+    menu->alignItemsInRows({1, 2}, 10);
+    EXPECT_EQ(items[0]->getPosition(), Vec2(-20, 0));
+    EXPECT_EQ(items[1]->getPosition(), Vec2(20, h / 4));
+    EXPECT_EQ(items[2]->getPosition(), Vec2(20, -h / 4));
 }
 
 } // namespace

@@ -61,6 +61,7 @@ protected:
 private:
     void hold(MenuItem* item);
     void forgetTouch();
+    void alignInGroups(const std::vector<int>& counts, float padding, bool rows);
     std::vector<MenuItem*> items() const;
 
     MenuItem* held_ = nullptr; // a child; forgotten when it is removed
