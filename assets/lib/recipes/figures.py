@@ -283,12 +283,21 @@ def god_of_wealth(cr, w, h, ctx):
     cr.rectangle(cx - w * 0.4, h * 0.66, w * 0.8, h * 0.06)  # belt
     draw.fill_path(cr, draw.vertical(h * 0.66, h * 0.72, "gold_light", "gold_dark"))
     face(cr, cx, head_y, r)
-    cr.move_to(cx - r * 0.5, head_y + r * 0.55)  # beard
-    cr.curve_to(cx - r * 0.6, head_y + r * 1.8, cx + r * 0.6, head_y + r * 1.8, cx + r * 0.5, head_y + r * 0.55)
-    cr.curve_to(cx + r * 0.2, head_y + r * 0.75, cx - r * 0.2, head_y + r * 0.75, cx - r * 0.5, head_y + r * 0.55)
-    draw.fill_path(cr, "hair")
-    cr.arc(cx, head_y + r * 0.32, r * 0.2, 0.1 * math.pi, 0.9 * math.pi)  # the smile above the beard
+    cr.arc(cx, head_y + r * 0.28, r * 0.2, 0.1 * math.pi, 0.9 * math.pi)  # the smile
     draw.stroke_path(cr, "red_dark", max(1.2, r * 0.07))
+    for dx, length, bend in ((-0.3, 1.3, -0.25), (0.0, 1.75, 0.0), (0.3, 1.3, 0.25)):  # beard: three strands
+        top, half = head_y + r * 0.6, r * 0.13
+        x, tip_x, tip_y = cx + dx * r, cx + (dx + bend) * r, head_y + r * 0.6 + r * length
+        cr.move_to(x - half, top)
+        cr.curve_to(x - half, top + r * length * 0.5, tip_x - half * 0.4, tip_y - r * 0.3, tip_x, tip_y)
+        cr.curve_to(tip_x + half * 0.4, tip_y - r * 0.3, x + half, top + r * length * 0.5, x + half, top)
+        cr.close_path()
+        draw.fill_path(cr, "hair")
+    for sx in (-1, 1):  # moustache: two sweeps from under the nose
+        cr.move_to(cx, head_y + r * 0.2)
+        cr.curve_to(cx + sx * r * 0.3, head_y + r * 0.12, cx + sx * r * 0.55, head_y + r * 0.3,
+                    cx + sx * r * 0.75, head_y + r * 0.55)
+        draw.stroke_path(cr, "hair", max(2, r * 0.13))
     # hat: a gold crown with two wings
     hat_y = head_y - r * 0.8
     draw.rounded_rect(cr, cx - r * 0.85, hat_y - r * 0.6, r * 1.7, r * 0.8, r * 0.3)
