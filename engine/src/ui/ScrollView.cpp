@@ -210,6 +210,8 @@ bool ScrollView::onTouchBegan(Touch& touch) {
     touchId_ = touch.getId();
     touchStart_ = lastTouch_ = local;
     lastMoveTime_ = now();
+    frameTravel_ = {};
+    frameSpan_ = kFrame;
     dragging_ = touchMoved_ = false;
     return true;
 }
@@ -224,10 +226,15 @@ void ScrollView::onTouchMoved(Touch& touch) {
     }
     const Vec2 delta = lockToDirection(local - lastTouch_);
     lastTouch_ = local;
+    // The speed is the travel of the latest frame over its time: several moves reported within one frame add up.
     const double t = now();
-    const float elapsed = std::max(kFrame, float(t - lastMoveTime_));
-    lastMoveTime_ = t;
-    velocity_ = delta / elapsed;
+    if (t != lastMoveTime_) {
+        frameTravel_ = {};
+        frameSpan_ = std::max(kFrame, float(t - lastMoveTime_));
+        lastMoveTime_ = t;
+    }
+    frameTravel_ += delta;
+    velocity_ = frameTravel_ / frameSpan_;
 
     // Past an edge the content follows the finger at half speed (or not at all without bouncing).
     const Vec2 lo = minContainerOffset(), hi = maxContainerOffset(), current = getContentOffset();

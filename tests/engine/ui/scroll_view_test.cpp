@@ -93,6 +93,16 @@ TEST_F(ScrollViewTest, AFlickGlidesOnSlowingDownUntilItRests) {
     EXPECT_NEAR(last - released, 20 * 0.95f / 0.05f, 40) << "a geometric glide of about 380 units";
 }
 
+TEST_F(ScrollViewTest, MovesReportedWithinOneFrameAddUpToItsSpeed) {
+    events().touchesBegan(1, {200, 150});
+    step(1);
+    events().touchesMoved(1, {200, 160}); // starts the drag
+    step(1);
+    for (float y : {165.0f, 170.0f, 175.0f, 180.0f}) events().touchesMoved(1, {200, y});
+    events().touchesEnded(1, {200, 180});
+    EXPECT_NEAR(view_->getVelocity().y, 20 / kFrame, 1) << "20 units in a sixtieth of a second";
+}
+
 TEST_F(ScrollViewTest, PulledPastAnEdgeItFollowsAtHalfSpeedAndSpringsBack) {
     view_->setContentOffset({0, 0}); // showing the container's bottom end: the highest offset
     events().touchesBegan(1, {200, 150});

@@ -137,6 +137,8 @@ private:
     bool dragging_ = false, touchMoved_ = false;
     Vec2 touchStart_, lastTouch_; // in this node's space
     double lastMoveTime_ = 0;
+    Vec2 frameTravel_; // what the finger moved in the frame of the latest move, which lasted frameSpan_
+    float frameSpan_ = 0;
     Vec2 velocity_;
 
     Motion motion_ = Motion::None;
