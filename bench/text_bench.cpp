@@ -89,10 +89,32 @@ void drawLabels(benchmark::State& state, bool changing) {
     state.counters["draw_calls"] = eng::Director::instance().getRenderer()->lastFrameStats().drawCalls;
 }
 
+// The price of one change alone: a short label given a new text and drawn, as a running total is every frame.
+void rasteriseOneLabel(benchmark::State& state) {
+    std::string error;
+    if (!textView(error)) {
+        state.SkipWithError(("no GL surface: " + error).c_str());
+        return;
+    }
+    auto label = eng::Label::create("", "Arial", 24);
+    label->setPosition(400, 225);
+    eng::Renderer& renderer = *eng::Director::instance().getRenderer();
+    const eng::Rect area(0, 0, kWidth, kHeight);
+    int frame = 0;
+    for (auto _ : state) {
+        label->setText("总下注 " + std::to_string(1000000 + frame++));
+        renderer.beginFrame(area, area, {0, 0, 0, 1});
+        label->visit(renderer, eng::AffineTransform::identity(), false);
+        renderer.endFrame();
+    }
+    state.counters["rasterisations"] = double(label->getRasterizationCount());
+}
+
 void unchangedLabels(benchmark::State& state) { drawLabels(state, false); }
 void oneLabelChangingEachFrame(benchmark::State& state) { drawLabels(state, true); }
 
 BENCHMARK(unchangedLabels)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(oneLabelChangingEachFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(rasteriseOneLabel)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
