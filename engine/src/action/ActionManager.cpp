@@ -117,8 +117,9 @@ void ActionManager::addAction(RefPtr<Action> action, Node* target, bool paused) 
         impl_->index[target] = e;
     }
     if (paused) impl_->paused.insert(target);
-    e->slots.push_back(action);
-    action->startWithTarget(target);
+    Action* raw = action.get();
+    e->slots.push_back(std::move(action));
+    raw->startWithTarget(target);
 }
 
 void ActionManager::removeAction(Action* action) {

@@ -47,11 +47,15 @@ std::int64_t Node::liveNodeCount() { return gLiveNodes.load(std::memory_order_re
 // --- hierarchy ---
 
 void Node::addChild(RefPtr<Node> child) {
-    if (child) addChild(child, child->localZOrder_, child->tag_);
+    if (!child) return;
+    const int z = child->localZOrder_, tag = child->tag_; // read before the handle moves on
+    addChild(std::move(child), z, tag);
 }
 
 void Node::addChild(RefPtr<Node> child, int localZOrder) {
-    if (child) addChild(child, localZOrder, child->tag_);
+    if (!child) return;
+    const int tag = child->tag_;
+    addChild(std::move(child), localZOrder, tag);
 }
 
 void Node::addChild(RefPtr<Node> child, int localZOrder, int tag) {

@@ -122,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"ignore anchor", {10, 10}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true, {0, 0}, {10, 10}},
         TransformCase{"ignore anchor scaled", {0, 0}, {0.5f, 0.5f}, {40, 20}, 2, 2, 0, true, {0, 0}, {-20, -10}}));
 
+TEST_F(NodeTest, SkewShearsAboutTheAnchorAndComposesWithRotation) {
+    auto node = Node::create();
+    node->setContentSize({20, 20});
+    node->setSkewX(45); // x leans by y
+    EXPECT_NEAR(node->convertToWorldSpace({0, 10}).x, 10, 1e-4);
+    EXPECT_NEAR(node->convertToWorldSpace({0, 10}).y, 10, 1e-4);
+    node->setSkewX(0);
+    node->setSkewY(45); // y rises with x
+    EXPECT_NEAR(node->convertToWorldSpace({10, 0}).y, 10, 1e-4);
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(100, 100);
+    const Vec2 centre = node->convertToWorldSpace({10, 10});
+    EXPECT_NEAR(centre.x, 100, 1e-4) << "the anchor stays put";
+    EXPECT_NEAR(centre.y, 100, 1e-4);
+    node->setRotation(90);
+    const Vec2 p = node->convertToWorldSpace({20, 10}); // skewed to (20, 20) about the anchor, then turned
+    EXPECT_NEAR(p.x, 110, 1e-4);
+    EXPECT_NEAR(p.y, 90, 1e-4);
+    const Vec2 back = node->convertToNodeSpace(p);
+    EXPECT_NEAR(back.x, 20, 1e-4);
+    EXPECT_NEAR(back.y, 10, 1e-4);
+}
+
 TEST_F(NodeTest, WorldConversionComposesParentsAndTracksChanges) {
     auto root = Node::create();
     auto child = Node::create();
