@@ -207,9 +207,11 @@ void AudioEngine::playMusic(const std::string& file, bool loop) {
         d.currentPath = path;
         return;
     }
+    // The piece asked for replaces the old one even when it cannot play: no stale music under a new screen.
+    Mix_HaltMusic();
+    d.musicPlaying = false;
     Mix_Music* piece = d.musicFor(file);
     if (!piece) return;
-    Mix_HaltMusic();
     d.current = piece;
     d.currentPath = FileUtils::instance().fullPathForFilename(file);
     d.musicPaused = false;

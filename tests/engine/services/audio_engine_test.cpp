@@ -164,8 +164,12 @@ TEST_F(Audio, MissingAndCorruptSoundsAreReportedOnceByName) {
     EXPECT_EQ(log.count("audio/corrupt.ogg"), 1u);
     EXPECT_EQ(log.count("audio/no_music.mp3"), 1u);
     EXPECT_EQ(missingResourceCount() - before, 3);
-    // The good sounds still play.
+    // The good sounds still play, and a piece that cannot play still ends the one before it.
     EXPECT_NE(audio.playEffect("audio/tone.ogg"), 0u);
+    audio.playMusic("audio/tune.mp3");
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.playMusic("audio/no_music.mp3");
+    EXPECT_FALSE(audio.isMusicPlaying());
 }
 
 // Without a device the engine says so once and keeps answering: ids for files that exist, 0 for missing ones, the

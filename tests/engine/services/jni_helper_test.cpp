@@ -69,6 +69,9 @@ JavaVM* testVM(std::string& error) {
 class Java : public ::testing::Test {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "the thread checker and the VM's signal-based safepoints do not mix";
+#endif
         std::string error;
         JavaVM* vm = testVM(error);
         ASSERT_NE(vm, nullptr) << error;
