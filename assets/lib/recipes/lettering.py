@@ -58,9 +58,10 @@ def ribbon(cr, w, h, ctx, text="", color="red", tail=None):
 
 
 @recipe("text_page")
-def text_page(cr, w, h, ctx, lines, heading="", ground="parchment"):
-    """A page of help text: an optional heading, then paragraphs in brown on a light ground."""
-    draw.rounded_rect(cr, 0, 0, w, h, 10)
+def text_page(cr, w, h, ctx, lines, heading="", ground="parchment", radius=10):
+    """A page of help text: an optional heading, then paragraphs in brown on a light ground (square-cornered,
+    radius 0, for a JPEG, which has no transparent corners)."""
+    draw.rounded_rect(cr, 0, 0, w, h, radius)
     draw.fill_path(cr, draw.vertical(0, h, "cream", ground))
     y = 14
     if heading:

@@ -434,3 +434,51 @@ def rays(cr, w, h, ctx, count=16, color="gold_light"):
     draw.fill_path(cr, draw.radial(cx, cy, 0, r, [(0, color, 0.9), (0.5, color, 0.35), (1, color, 0)]))
     cr.set_source(draw.radial(cx, cy, 0, r * 0.5, [(0, "white", 0.8), (1, color, 0)]))
     cr.paint()
+
+
+MEDALS = {1: ("gold_light", "gold", "gold_deep"), 2: ("#f4f7fa", "#b9c3cc", "#5d6873"),
+          3: ("#f3c89a", "#c07a3a", "#6b3a12")}
+
+
+@recipe("medal")
+def medal(cr, w, h, ctx, rank=1):
+    """A rank medal on a red ribbon: gold, silver or bronze with the rank number struck in it."""
+    if rank not in MEDALS:
+        ctx.fail(f"a medal is for rank 1, 2 or 3, not {rank}")
+    light, main, dark = MEDALS[rank]
+    r = min(w, h * 0.8) / 2 - 1
+    cx, cy = w / 2, h - r - 1
+    for sx in (-1, 1):  # the ribbon's two tails above the disc
+        cr.move_to(cx + sx * r * 0.15, cy - r * 0.4)
+        cr.line_to(cx + sx * r * 0.85, 1)
+        cr.line_to(cx + sx * r * 0.35, 1)
+        cr.line_to(cx - sx * r * 0.2, cy - r * 0.6)
+        cr.close_path()
+        draw.fill_path(cr, "red" if sx < 0 else "red_dark")
+    draw.ellipse(cr, cx, cy, r, r)
+    draw.fill_path(cr, draw.linear(cx - r, cy - r, cx + r, cy + r, [(0, light), (0.5, main), (1, dark)]),
+                   preserve=True)
+    draw.stroke_path(cr, dark, 1.2)
+    draw.ellipse(cr, cx, cy, r * 0.72, r * 0.72)
+    draw.stroke_path(cr, light, 1.0, alpha=0.8)
+    size = draw.fit_size(cr, str(rank), "latin", r * 1.3, r * 1.2, r * 1.2)
+    draw.outlined_text(cr, str(rank), cx, cy, size, family="latin", fill="cream", outline=dark)
+
+
+@recipe("globe")
+def globe(cr, w, h, ctx):
+    """The flag shown for an unknown country: a small blue globe with its meridians on a white pennant."""
+    draw.rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, min(w, h) * 0.15)
+    draw.fill_path(cr, draw.vertical(0, h, "white", "grey_light"), preserve=True)
+    draw.stroke_path(cr, "grey", 1)
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.36
+    draw.ellipse(cr, cx, cy, r, r)
+    draw.fill_path(cr, draw.radial(cx - r * 0.3, cy - r * 0.3, 0, r * 1.3, [(0, "blue_light"), (1, "blue")]))
+    for rx in (r * 0.45, r * 0.9):
+        draw.ellipse(cr, cx, cy, rx, r)
+        draw.stroke_path(cr, "white", 0.8, alpha=0.8)
+    for dy in (-0.45, 0, 0.45):
+        half = r * math.sqrt(1 - dy * dy)
+        cr.move_to(cx - half, cy + dy * r)
+        cr.line_to(cx + half, cy + dy * r)
+        draw.stroke_path(cr, "white", 0.8, alpha=0.8)
