@@ -46,6 +46,7 @@ std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_G
 struct SdlView::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::uint32_t contextNumber = 0; // as the GL objects know it
     bool videoInitialised = false;
     bool endRequested = false;
     bool pointerDown = false;
@@ -88,7 +89,7 @@ std::unique_ptr<SdlView> SdlView::create(const SdlViewOptions& options, std::str
         error = sdlError("cannot create an OpenGL ES 2 context");
         return nullptr;
     }
-    gl::contextCreated();
+    impl.contextNumber = gl::contextCreated();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_StopTextInput(); // text input starts only when an edit box asks for the keyboard
     view->refreshFrameSize();
@@ -97,7 +98,7 @@ std::unique_ptr<SdlView> SdlView::create(const SdlViewOptions& options, std::str
 
 SdlView::~SdlView() {
     if (impl_->context) {
-        gl::contextDestroyed();
+        gl::contextDestroyed(impl_->contextNumber);
         SDL_GL_DeleteContext(impl_->context);
     }
     if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -109,6 +110,12 @@ Size SdlView::getFrameSize() const { return {float(impl_->frameWidth), float(imp
 void SdlView::swapBuffers() { SDL_GL_SwapWindow(impl_->window); }
 
 bool SdlView::isOpenGLReady() const { return impl_->context != nullptr; }
+
+bool SdlView::makeCurrent() {
+    if (!impl_->context || SDL_GL_MakeCurrent(impl_->window, impl_->context) != 0) return false;
+    gl::contextMadeCurrent(impl_->contextNumber);
+    return true;
+}
 
 void SdlView::setIMEKeyboardState(bool open) {
     if (open) {

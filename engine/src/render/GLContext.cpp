@@ -11,7 +11,14 @@ std::atomic<std::uint32_t> made{0};
 } // namespace
 
 std::uint32_t currentContext() { return current.load(); }
-void contextCreated() { current = ++made; }
-void contextDestroyed() { current = 0; }
+std::uint32_t contextCreated() {
+    current = ++made;
+    return current;
+}
+void contextMadeCurrent(std::uint32_t number) { current = number; }
+void contextDestroyed(std::uint32_t number) {
+    std::uint32_t expected = number;
+    current.compare_exchange_strong(expected, 0);
+}
 
 } // namespace eng::gl

@@ -287,6 +287,8 @@ void Renderer::drawTriangles(Texture2D* texture, const BlendFunc& blend, const V
     stats_.triangles += int(indexCount / 3);
 }
 
+bool Renderer::isContextCurrent() const { return gl::isAlive(impl_->context); }
+
 void Renderer::setDryRun(bool dryRun) {
     flush();
     impl_->dryRun = dryRun;

@@ -7,13 +7,14 @@
 #include <eng/scene/Director.h>
 #include <eng/scene/Scheduler.h>
 
+#include <SDL.h>
+
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace eng {
@@ -61,7 +62,9 @@ struct TextureCache::Impl {
     std::condition_variable wake;
     std::deque<Job> jobs;
     bool stopping = false;
-    std::thread worker;
+    // An SDL thread rather than a std::thread: the picture decoder reports through SDL's per-thread error
+    // text, which SDL frees only for threads it started.
+    SDL_Thread* worker = nullptr;
 
     static std::string resolve(const std::string& path) { return FileUtils::instance().fullPathForFilename(path); }
     void touch(Entry& e) { e.lastUse = ++clock; }
@@ -195,18 +198,30 @@ void TextureCache::getAsync(const std::string& path, Ref* target, LoadedCallback
     queue.push_back(std::move(waiter));
     if (queue.size() > 1) return; // a decode of this picture is already under way
     s.startWorker();
+    if (!s.worker) { // no thread to be had: decode here, and still answer from the main loop
+        auto decoded = std::make_shared<Decoded>(decodeFile(key));
+        s.post(
+            [this, key, path, decoded, generation = s.generation] { impl_->deliver(key, path, decoded, generation); });
+        return;
+    }
     std::lock_guard lock(s.mutex);
     s.jobs.push_back({key, path});
     s.wake.notify_one();
 }
 
 void TextureCache::Impl::startWorker() {
-    if (worker.joinable()) return;
+    if (worker) return;
     {
         std::lock_guard lock(mutex);
         stopping = false;
     }
-    worker = std::thread([this] { workerLoop(); });
+    worker = SDL_CreateThread(
+        [](void* self) {
+            static_cast<Impl*>(self)->workerLoop();
+            return 0;
+        },
+        "picture loader", this);
+    if (!worker) logError(std::string("texture cache: no loader thread: ") + SDL_GetError());
 }
 
 void TextureCache::Impl::workerLoop() {
@@ -295,7 +310,8 @@ void TextureCache::stopWorker() {
         impl_->stopping = true;
     }
     impl_->wake.notify_all();
-    if (impl_->worker.joinable()) impl_->worker.join();
+    if (impl_->worker) SDL_WaitThread(impl_->worker, nullptr);
+    impl_->worker = nullptr;
 }
 
 } // namespace eng

@@ -78,15 +78,17 @@ void Scale9Sprite::setContentSize(const Size& size) {
 
 namespace {
 
-// One axis of the cut: where the four slice edges lie on screen and in the picture (0 to 1).
+// One axis of the cut: where the four slice edges lie on screen, and the part of the picture (0 to 1) that
+// each of the three slices shows.
 struct Cuts {
     std::array<float, 4> at;
-    std::array<float, 4> fraction;
+    std::array<float, 3> from, to;
 };
 
 // `lead` and `middle` are the first corner and the middle along an axis of length `picture`, stretched to
 // `target`. Insets reaching past the picture are cut back to it; a target too small for both corners squeezes
-// them in proportion and leaves no middle.
+// them in proportion and leaves no middle. A stretched middle samples half a pixel inside its own part of the
+// picture, so that filtering does not smear the corners' colours along it.
 Cuts cutAxis(float lead, float middle, float picture, float target) {
     lead = std::clamp(lead, 0.0f, picture);
     middle = std::clamp(middle, 0.0f, picture - lead);
@@ -98,7 +100,22 @@ Cuts cutAxis(float lead, float middle, float picture, float target) {
         trailOnScreen = trail * squeeze;
     }
     const float p = picture > 0 ? picture : 1;
-    return {{0, leadOnScreen, target - trailOnScreen, target}, {0, lead / p, (lead + middle) / p, 1}};
+    const float stretchedMiddle = target - leadOnScreen - trailOnScreen;
+    const float inset = middle >= 2 && stretchedMiddle != middle ? 0.5f : 0.0f;
+    return {{0, leadOnScreen, target - trailOnScreen, target},
+            {0, (lead + inset) / p, (lead + middle) / p},
+            {lead / p, (lead + middle - inset) / p, 1}};
+}
+
+// The same cut seen from the other end: rows are cut from the picture's top, the node counts them from the bottom.
+Cuts flipped(const Cuts& c, float target) {
+    Cuts out;
+    for (std::size_t i = 0; i < 4; ++i) out.at[i] = target - c.at[3 - i];
+    for (std::size_t i = 0; i < 3; ++i) {
+        out.from[i] = c.to[2 - i]; // the slice's bottom edge, measured from the picture's top
+        out.to[i] = c.from[2 - i];
+    }
+    return out;
 }
 
 } // namespace
@@ -109,29 +126,23 @@ void Scale9Sprite::layout() {
     const Rect insets = capInsets_ == Rect() ? Rect(w / 3, h / 3, w / 3, h / 3) : capInsets_;
     const Size& size = getContentSize();
     const Cuts columns = cutAxis(insets.origin.x, insets.size.width, w, size.width);
-    // The insets count rows from the top; the node's y grows upwards, so the rows are cut top to bottom and
-    // then read bottom up.
-    const Cuts fromTop = cutAxis(insets.origin.y, insets.size.height, h, size.height);
-    Cuts rows;
-    for (std::size_t i = 0; i < 4; ++i) {
-        rows.at[i] = size.height - fromTop.at[3 - i];
-        rows.fraction[i] = fromTop.fraction[3 - i]; // measured from the picture's top
-    }
+    const Cuts rows = flipped(cutAxis(insets.origin.y, insets.size.height, h, size.height), size.height);
     const FrameMapping map = FrameMapping::of(frame_->getRect(), frame_->isRotated(), float(texture_->getPixelsWide()),
                                               float(texture_->getPixelsHigh()));
-    const auto vertex = [&](std::size_t column, std::size_t row) {
+    const auto vertex = [&](float x, float y, float s, float t) {
         V2F_C4B_T2F v;
-        v.pos = {columns.at[column], rows.at[row]};
-        std::tie(v.u, v.v) = map.uv(columns.fraction[column], rows.fraction[row]);
+        v.pos = {x, y};
+        std::tie(v.u, v.v) = map.uv(s, t);
         return v;
     };
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            Quad& q = quads_[row * 3 + column];
-            q.bl = vertex(column, row);
-            q.br = vertex(column + 1, row);
-            q.tl = vertex(column, row + 1);
-            q.tr = vertex(column + 1, row + 1);
+            const float x0 = columns.at[column], x1 = columns.at[column + 1];
+            const float y0 = rows.at[row], y1 = rows.at[row + 1];
+            const float s0 = columns.from[column], s1 = columns.to[column];
+            const float t0 = rows.from[row], t1 = rows.to[row];
+            quads_[row * 3 + column] = {vertex(x0, y0, s0, t0), vertex(x1, y0, s1, t0), vertex(x0, y1, s0, t1),
+                                        vertex(x1, y1, s1, t1)};
         }
     }
 }

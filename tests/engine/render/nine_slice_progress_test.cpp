@@ -45,6 +45,9 @@ TEST_F(NineSliceTest, CornersKeepTheirSizeAndEdgesStretch) {
         EXPECT_TRUE(near(pixel(right - 4, bottom + 25), kMagenta));
         EXPECT_TRUE(near(pixel(left + int(size.width) / 2, bottom + 4), kMagenta));
         EXPECT_TRUE(near(pixel(left + int(size.width) / 2, bottom + int(size.height) / 2), kWhite));
+        // The stretched middle does not smear its neighbours' colours into itself.
+        EXPECT_TRUE(near(pixel(left + 11, bottom + int(size.height) / 2), kWhite));
+        EXPECT_TRUE(near(pixel(left + int(size.width) / 2, top - 12), kWhite));
         EXPECT_TRUE(near(pixel(right + 2, top + 2), kBlack));
     }
 }

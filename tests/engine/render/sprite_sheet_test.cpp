@@ -95,6 +95,15 @@ TEST_F(SpriteSheetTest, PictureFileDrawsWithColourAndOpacity) {
     EXPECT_TRUE(near(pixel(100 + 48, 100 + 16), Color4B(0, 255, 0, 255))); // yellow through cyan
 }
 
+TEST_F(SpriteSheetTest, GrayShaderShowsLuminanceWithTheSameAlpha) {
+    auto sprite = placed(Sprite::create("quadrants.png"), 100, 100, 4);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setShader(Shader::Gray);
+    drawFrame(*sprite);
+    EXPECT_TRUE(near(pixel(100 + 16, 100 + 48), Color4B(76, 76, 76, 255)));    // red: 0.299
+    EXPECT_TRUE(near(pixel(100 + 48, 100 + 16), Color4B(226, 226, 226, 255))); // yellow: 0.299 + 0.587
+}
+
 struct BrokenResource {
     const char* name;
     const char* file; // what the one log line must name

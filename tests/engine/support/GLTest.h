@@ -4,6 +4,7 @@
 #pragma once
 
 #include <eng/base/Geometry.h>
+#include <eng/platform/AppRunner.h>
 #include <eng/platform/SdlView.h>
 #include <eng/render/Renderer.h>
 #include <eng/scene/Director.h>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -32,18 +34,24 @@ protected:
     void SetUp() override {
         SdlView* surface = view();
         ASSERT_NE(surface, nullptr) << "no GL surface: " << viewError();
+        // Another test's window may have been current since (and gone): take this one's context back.
+        ASSERT_TRUE(surface->makeCurrent());
         Director& director = Director::instance();
         director.setOpenGLView(surface);
-        if (!director.getRenderer()) director.setRenderer(std::make_unique<Renderer>());
+        if (!director.getRenderer() || !director.getRenderer()->isContextCurrent())
+            director.setRenderer(std::make_unique<Renderer>());
     }
 
     Renderer& renderer() { return *Director::instance().getRenderer(); }
 
     // Draws `node` (positioned in design units) alone on a cleared frame and leaves the result in the back buffer.
+    // With HALL_TEST_SHOTS naming a folder, every frame drawn is also kept there as a PNG named after the test,
+    // to look at what the checks read.
     void drawFrame(Node& node, const Color4F& clear = {0, 0, 0, 1}) {
         renderer().beginFrame(Rect(0, 0, kWidth, kHeight), Rect(0, 0, kWidth, kHeight), clear);
         node.visit(renderer(), AffineTransform::identity(), true);
         renderer().endFrame();
+        keepShot();
     }
 
     // The colour of the pixel whose bottom-left corner is at (x, y).
@@ -63,6 +71,18 @@ protected:
     }
 
 private:
+    void keepShot() {
+        const char* folder = std::getenv("HALL_TEST_SHOTS");
+        if (!folder || !*folder) return;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        const auto failure = saveFrameAsPng(std::string(folder) + "/" + name + "." + std::to_string(++shots_) + ".png");
+        if (failure) ADD_FAILURE() << *failure;
+    }
+    int shots_ = 0;
+
     static std::string& viewError() {
         static std::string error;
         return error;

@@ -66,6 +66,8 @@ public:
     Size getFrameSize() const override;
     void swapBuffers() override;
     bool isOpenGLReady() const override;
+    // Makes this window's GL context the current one again, after another window's was; false when it cannot.
+    bool makeCurrent();
     void setIMEKeyboardState(bool open) override;
     void end() override;
 

@@ -72,6 +72,9 @@ public:
     // of a frame apart from the driver's.
     void setDryRun(bool dryRun);
 
+    // Whether the GL context the renderer was made in is the current one (otherwise it draws nothing).
+    bool isContextCurrent() const;
+
     RenderStats lastFrameStats() const { return lastStats_; }
     RenderStats currentStats() const { return stats_; }
     Texture2D* whiteTexture();
