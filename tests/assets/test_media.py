@@ -18,7 +18,7 @@ import numpy as np
 REPO = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "assets"))
 
-from lib.audio import compose, effects, sound, speech  # noqa: E402
+from lib.audio import common, compose, effects, sound, speech  # noqa: E402
 from lib.audio.synth import RATE  # noqa: E402
 from lib.kinds import font as font_kind  # noqa: E402
 from lib.kinds import particle as particle_kind  # noqa: E402
@@ -107,6 +107,44 @@ class EncodingTest(unittest.TestCase):
                     self.assertEqual((work / f"a{suffix}").read_bytes(), (work / f"b{suffix}").read_bytes())
                     decoded, rate = sound.decode(work / f"a{suffix}", work)
                     self.assertAlmostEqual(decoded.shape[1] / rate, len(signal) / RATE, delta=0.06)
+
+
+def mpg123_decode(path):
+    """Decodes an MP3 with libmpg123, the decoder the hall's music plays through: (channels x n int16, rate)."""
+    import ctypes
+
+    lib = ctypes.CDLL("libmpg123.so.0")
+    lib.mpg123_new.restype = ctypes.c_void_p
+    lib.mpg123_new.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int)]
+    lib.mpg123_open.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
+    lib.mpg123_getformat.argtypes = [ctypes.c_void_p] + [ctypes.c_void_p] * 3
+    lib.mpg123_read.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t, ctypes.POINTER(ctypes.c_size_t)]
+    lib.mpg123_close.argtypes = lib.mpg123_delete.argtypes = [ctypes.c_void_p]
+    lib.mpg123_init()
+    handle = lib.mpg123_new(None, None)
+    if lib.mpg123_open(handle, str(path).encode()) != 0:
+        raise OSError(f"mpg123 cannot open {path}")
+    rate, channels, encoding = ctypes.c_long(), ctypes.c_int(), ctypes.c_int()
+    lib.mpg123_getformat(handle, ctypes.byref(rate), ctypes.byref(channels), ctypes.byref(encoding))
+    chunk, got, data = ctypes.create_string_buffer(1 << 16), ctypes.c_size_t(), bytearray()
+    while lib.mpg123_read(handle, chunk, len(chunk), ctypes.byref(got)) == 0 or got.value:
+        data += chunk.raw[: got.value]
+    lib.mpg123_close(handle)
+    lib.mpg123_delete(handle)
+    return np.frombuffer(bytes(data), dtype="<i2").reshape(-1, channels.value).T, rate.value
+
+
+class GaplessMusicTest(unittest.TestCase):
+    def test_an_encoded_loop_decodes_to_exactly_its_samples_at_their_rate(self):
+        t = np.arange(3 * RATE) / RATE
+        loop = np.stack([0.3 * np.sin(2 * np.pi * 330 * t), 0.3 * np.sin(2 * np.pi * 440 * t)])
+        with tempfile.TemporaryDirectory() as work:
+            sound.write_wav(Path(work) / "loop.wav", loop)
+            sound.encode_mp3(Path(work) / "loop.wav", Path(work) / "loop.mp3")
+            decoded, rate = mpg123_decode(Path(work) / "loop.mp3")
+        self.assertEqual(rate, RATE)
+        self.assertEqual(decoded.shape, loop.shape)  # no encoder delay or padding left to click at the seam
+        self.assertGreater(np.corrcoef(decoded[1] / 32768.0, loop[1])[0, 1], 0.99)  # and not shifted
 
 
 class SpeechTest(unittest.TestCase):
@@ -211,6 +249,11 @@ class BuiltFilesTest(unittest.TestCase):
             name = "audio/effect/click.ogg"
             recipe = "tile_click"
 
+            [[effect]]  # a low rumble: the codec lifts its peaks most
+            name = "audio/effect/thunder.ogg"
+            recipe = "thunder"
+            distance = 0.2
+
             [[voice]]
             pattern = "audio/effect/chat_%d.ogg"
             range = [1, 1]
@@ -276,13 +319,13 @@ class BuiltFilesTest(unittest.TestCase):
         self.assertEqual(gzip.decompress(base64.b64decode(system["textureImageData"])), texture.read_bytes())
         self.assertEqual(texture.read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
 
-    def test_sounds_are_written_at_their_class_loudness(self):
+    def test_sounds_are_written_at_their_class_loudness_with_their_encoded_peaks_held(self):
         with tempfile.TemporaryDirectory() as work:
-            for name in ("audio/effect/click.ogg", "audio/effect/chat_1.ogg"):
+            for name, role in (("click", "effect"), ("thunder", "effect"), ("chat_1", "voice")):
                 with self.subTest(name):
-                    samples, rate = sound.decode(self.res / name, work)
-                    self.assertAlmostEqual(sound.loudness_db(samples, rate), -17.0, delta=1.0)
-                    self.assertLess(sound.peak_db(samples), -1.0)
+                    samples, rate = sound.decode(self.res / f"audio/effect/{name}.ogg", work)
+                    self.assertAlmostEqual(sound.loudness_db(samples, rate), common.TARGET_DB[role], delta=1.5)
+                    self.assertLessEqual(sound.peak_db(samples), common.ENCODED_PEAK_DB + 0.05)
 
 
 class ManifestErrorsTest(unittest.TestCase):

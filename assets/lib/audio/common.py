@@ -11,7 +11,9 @@ from . import sound
 
 AUDIO_DIR = Path(__file__).resolve().parent
 # Loudness by role, in the measure of sound.loudness_db: effects and voices sit together, music under them.
-TARGET_DB = {"effect": -17.0, "voice": -17.0, "music": -21.0}
+TARGET_DB = {"effect": -18.0, "voice": -18.0, "music": -22.0}
+# The highest peak an encoded sound may have, decoded.
+ENCODED_PEAK_DB = -1.0
 
 
 def rng_for(name, salt=""):
@@ -38,13 +40,19 @@ def check_name(entry, ctx, folder, suffixes):
 
 
 def write(ctx, signal, role, rate=sound.RATE, loudness=None, **encoder_args):
-    """Normalises to the role's loudness (or the entry's own) and encodes to the entry's name."""
+    """Normalises to the role's loudness (or the entry's own) and encodes to the entry's name. The encoded sound is
+    decoded again: where the codec's ringing lifts a peak past ENCODED_PEAK_DB (low rumbles and noise do), the
+    sound is encoded once more that much softer, so that no player's speaker clips on it."""
     target = TARGET_DB[role] if loudness is None else float(loudness)
     signal = sound.normalise(signal, target)
     out = ctx.output()
     with tempfile.TemporaryDirectory(prefix="hall-sound-") as work:
-        wav = Path(work) / "sound.wav"
-        sound.write_wav(wav, signal, rate)
-        temp = Path(work) / ("encoded" + out.suffix)
-        encoder_for(out.name)(wav, temp, **encoder_args)
+        wav, temp = Path(work) / "sound.wav", Path(work) / ("encoded" + out.suffix)
+        for _ in range(3):
+            sound.write_wav(wav, signal, rate)
+            encoder_for(out.name)(wav, temp, **encoder_args)
+            over = sound.peak_db(sound.decode(temp, work)[0]) - ENCODED_PEAK_DB
+            if over <= 0:
+                break
+            signal = signal * 10 ** (-(over + 0.3) / 20)
         shutil.move(str(temp), str(out))

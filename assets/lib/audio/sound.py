@@ -99,9 +99,11 @@ def encode_ogg(wav, out, quality=3):
     run(["oggenc", "--quiet", "-q", quality, "--serial", 1, "-o", out, wav])
 
 
-def encode_mp3(wav, out, bitrate=96):
-    """Constant bitrate with no ID3 tag and no replay-gain analysis (LAME writes no time or random data)."""
-    run(["lame", "--quiet", "--noreplaygain", "-b", bitrate, "-q", 2, wav, out])
+def encode_mp3(wav, out, bitrate=128):
+    """Constant bitrate with no ID3 tag and no replay-gain analysis (LAME writes no time or random data), kept at the
+    input's rate (at low bitrates LAME would drop to 32 kHz). The Info frame LAME writes first carries the encoder's
+    delay and padding, so a gapless decoder gives back exactly the samples put in and a loop stays seamless."""
+    run(["lame", "--quiet", "--noreplaygain", "--resample", "44.1", "-b", bitrate, "-q", 2, wav, out])
 
 
 def decode(path, work):

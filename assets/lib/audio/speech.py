@@ -11,7 +11,7 @@ from . import sound
 # The pinyin-reading Mandarin voice: the plain one reads the tone digits of its own dictionary aloud as English
 # numbers ("yi1" as "yi one").
 VOICES = {
-    "boy": {"voice": "cmn-latn-pinyin+m3", "pitch": 58, "speed": 150},
+    "boy": {"voice": "cmn-latn-pinyin+m3", "pitch": 62, "speed": 150},
     "girl": {"voice": "cmn-latn-pinyin+f4", "pitch": 70, "speed": 160},
 }
 VARIANT_STEPS = [(0, 0), (8, 6), (-6, -4), (12, 10), (-10, 3)]  # (speed change, pitch change) by variant number

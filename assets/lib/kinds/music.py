@@ -44,4 +44,4 @@ def sources(entry, ctx):
 
 def build(entry, ctx):
     signal = compose.compose(entry, seed=int(common.rng_for(entry["name"]).integers(1 << 31)))
-    common.write(ctx, signal, "music", loudness=entry.get("loudness"), bitrate=int(entry.get("bitrate", 96)))
+    common.write(ctx, signal, "music", loudness=entry.get("loudness"), bitrate=int(entry.get("bitrate", 128)))
