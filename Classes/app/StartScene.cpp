@@ -6,6 +6,7 @@
 #include <eng/action/Appearance.h>
 #include <eng/action/Composite.h>
 #include <eng/action/Instant.h>
+#include <eng/audio/AudioEngine.h>
 #include <eng/base/Named.h>
 #include <eng/scene/Director.h>
 #include <eng/sprite/Scale9Sprite.h>
@@ -30,6 +31,7 @@ constexpr const char* kCommonSheet = "com_res.plist";
 constexpr const char* kButton = "sz_bt_7.png";
 constexpr const char* kButtonPressed = "sz_bt_7_2.png";
 constexpr const char* kToastGround = "com_toast_bg.png";
+constexpr const char* kMusic = "audio/music/homebg.mp3";
 
 constexpr float kButtonY = 62; // under the row of tiles on the backdrop
 constexpr float kButtonFontSize = 26;
@@ -51,6 +53,11 @@ bool StartScene::init() {
     addBackdrop();
     addEnterButton();
     return true;
+}
+
+void StartScene::onEnter() {
+    Scene::onEnter();
+    eng::AudioEngine::instance().playMusic(kMusic);
 }
 
 // The backdrop covers the whole visible area, whatever the screen's shape.

@@ -1,6 +1,7 @@
 // The desktop main loop: window or offscreen view, event translation, background and foreground, frame pacing.
 #include <eng/platform/AppRunner.h>
 
+#include <eng/audio/AudioEngine.h>
 #include <eng/base/Log.h>
 #include <eng/input/EventDispatcher.h>
 #include <eng/input/IME.h>
@@ -119,8 +120,9 @@ float AppRunner::Impl::nextDelta(double& frameStart) const {
 void AppRunner::Impl::closeView() {
     if (!view) return;
     Director& director = Director::instance();
-    // Nodes and the renderer hold GL objects: they go while the context is still there.
+    // Nodes and the renderer hold GL objects: they go while the context is still there. Sounds go before SDL does.
     director.reset();
+    AudioEngine::instance().shutdown();
     director.setRenderer(nullptr);
     director.setOpenGLView(nullptr);
     view.reset();
@@ -145,7 +147,8 @@ std::optional<std::string> AppRunner::open() {
     if (!options.headless && !displayAvailable())
         return "no display found (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless to play without a "
                "window";
-    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // Headless runs open no sound device; a window opens one at the first sound, or runs silent without.
+    AudioEngine::instance().setSilent(options.headless);
     SdlViewOptions viewOptions;
     viewOptions.title = options.title;
     viewOptions.width = options.width;
