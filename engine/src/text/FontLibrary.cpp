@@ -24,6 +24,16 @@ bool isRegularFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// The first regular file called `name` anywhere below `tree`; folders that cannot be read are passed over.
+std::string findInTree(const std::string& tree, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(tree, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->path().filename() == name && isRegularFile(it->path().string())) return it->path().string();
+    return {};
+}
+
 } // namespace
 
 FontLibrary& FontLibrary::instance() {
@@ -63,11 +73,8 @@ std::string FontLibrary::findFile(const std::string& file) const {
     for (const std::string& folder : folders_)
         if (isRegularFile(folder + base)) return folder + base;
     // Distributions file fonts in folders of their own choosing: as a last resort, look through the whole trees.
-    for (const std::string& tree : trees_) {
-        std::error_code ec;
-        for (std::filesystem::recursive_directory_iterator it(tree, ec), end; !ec && it != end; it.increment(ec))
-            if (it->path().filename() == base && isRegularFile(it->path().string())) return it->path().string();
-    }
+    for (const std::string& tree : trees_)
+        if (std::string found = findInTree(tree, base); !found.empty()) return found;
     return {};
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace eng {
@@ -54,6 +55,14 @@ TEST_F(LabelTest, FontNamesMapToTheChineseFontAndUnknownOnesFallBack) {
 
     // A file found by its base name in the font folders.
     EXPECT_EQ(fonts.resolve("fonts/wqy-microhei.ttc"), chinese);
+}
+
+TEST_F(LabelTest, AFontInAFolderOfItsOwnIsFoundByItsName) {
+    const std::string where = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(where)) GTEST_SKIP() << "no second system font to look for";
+    MissingResources missing;
+    EXPECT_EQ(FontLibrary::instance().resolve("fonts/DejaVuSans.ttf"), where);
+    EXPECT_TRUE(missing.reports.empty());
 }
 
 TEST_F(LabelTest, WithoutAnyFontTheLabelIsEmptyAndTheLossIsReported) {
