@@ -21,8 +21,14 @@ def rng_for(name, salt=""):
     return np.random.default_rng(int.from_bytes(digest[:8], "big"))
 
 
-def sources():
-    return sorted(str(p) for p in AUDIO_DIR.glob("*.py"))
+# What every sound is made with: this module, the measure and encoders, and the signal blocks they use.
+SHARED = ("__init__", "common", "sound", "synth")
+
+
+def sources(*modules):
+    """The files a sound depends on: the shared ones and the named modules of this folder, so that a change to the
+    effects does not rebuild the spoken lines."""
+    return sorted(str(AUDIO_DIR / f"{name}.py") for name in SHARED + modules)
 
 
 def encoder_for(name):

@@ -33,7 +33,7 @@ def inputs(entry, ctx):
 
 
 def sources(entry, ctx):
-    return common.sources()
+    return common.sources("effects", "instruments")
 
 
 def build(entry, ctx):

@@ -39,7 +39,7 @@ def inputs(entry, ctx):
 
 
 def sources(entry, ctx):
-    return common.sources()
+    return common.sources("compose", "instruments")
 
 
 def build(entry, ctx):

@@ -62,7 +62,7 @@ def inputs(entry, ctx):
 
 
 def sources(entry, ctx):
-    return common.sources() + [strings.__file__]
+    return common.sources("speech") + [strings.__file__]
 
 
 def build(entry, ctx):
