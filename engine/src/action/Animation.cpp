@@ -25,6 +25,7 @@ bool Animation::init(std::vector<AnimationFrame> frames, float delayPerUnit, uns
 
 bool Animation::init(const std::vector<RefPtr<SpriteFrame>>& frames, float delayPerUnit, unsigned loops) {
     std::vector<AnimationFrame> list;
+    list.reserve(frames.size());
     for (const auto& f : frames) list.push_back({f, 1});
     return init(std::move(list), delayPerUnit, loops);
 }

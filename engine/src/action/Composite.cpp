@@ -26,6 +26,7 @@ bool reverseAll(const List& in, List& out) {
 template <class List>
 List cloneAll(const List& in) {
     List out;
+    out.reserve(in.size());
     for (const auto& part : in) out.push_back(actionCast<FiniteTimeAction>(part->clone()));
     return out;
 }

@@ -22,7 +22,7 @@ bool visibleUpTheTree(const Node* node) {
 
 } // namespace
 
-bool Menu::init(std::vector<RefPtr<MenuItem>> items) {
+bool Menu::init(const std::vector<RefPtr<MenuItem>>& items) {
     if (!Layer::init()) return false;
     // The menu covers the screen with its origin at the centre, so item positions read from the middle.
     const Size win = Director::instance().getWinSize();
@@ -80,8 +80,8 @@ bool Menu::acceptsTouch(const Touch&) const { return true; }
 
 MenuItem* Menu::itemForTouch(const Touch& touch) const {
     const auto list = items();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        MenuItem* item = *it;
+    for (std::size_t i = list.size(); i-- > 0;) { // the topmost first
+        MenuItem* item = list[i];
         if (item->isVisible() && item->isEnabled() && item->containsWorldPoint(touch.getLocation())) return item;
     }
     return nullptr;

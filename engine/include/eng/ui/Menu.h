@@ -17,9 +17,9 @@ public:
     static constexpr float kDefaultPadding = 5;
 
     bool init() override { return init(std::vector<RefPtr<MenuItem>>{}); }
-    bool init(std::vector<RefPtr<MenuItem>> items);
+    bool init(const std::vector<RefPtr<MenuItem>>& items);
     static RefPtr<Menu> create() { return make<Menu>(); }
-    static RefPtr<Menu> create(std::vector<RefPtr<MenuItem>> items) { return make<Menu>(std::move(items)); }
+    static RefPtr<Menu> create(const std::vector<RefPtr<MenuItem>>& items) { return make<Menu>(items); }
     template <class... Items>
     requires(sizeof...(Items) >= 1) static RefPtr<Menu> create(Items&&... items) {
         return create(std::vector<RefPtr<MenuItem>>{RefPtr<MenuItem>(std::forward<Items>(items))...});

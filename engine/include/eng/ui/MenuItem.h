@@ -51,6 +51,7 @@ private:
 // picture stands in for a missing one). The item takes the normal picture's size.
 class MenuItemSprite : public MenuItem {
 public:
+    using MenuItem::init;
     bool init(RefPtr<Node> normal, RefPtr<Node> selected, RefPtr<Node> disabled, Callback callback);
     bool init(RefPtr<Node> normal, RefPtr<Node> selected, Callback callback) {
         return init(std::move(normal), std::move(selected), nullptr, std::move(callback));
@@ -86,6 +87,7 @@ private:
 // The same from picture files found through the search paths. A missing file fails the item (the picture logs it).
 class MenuItemImage : public MenuItemSprite {
 public:
+    using MenuItemSprite::init;
     bool init(const std::string& normal, const std::string& selected, const std::string& disabled, Callback callback);
     bool init(const std::string& normal, const std::string& selected, Callback callback) {
         return init(normal, selected, std::string(), std::move(callback));
@@ -107,6 +109,7 @@ public:
     static constexpr float kSwellSeconds = 0.1f;
     static constexpr int kSwellTag = 0x4d494c; // the swell action, so that a new press replaces it
 
+    using MenuItem::init;
     bool init(RefPtr<Node> label, Callback callback);
     static RefPtr<MenuItemLabel> create(RefPtr<Node> label, Callback callback) {
         return make<MenuItemLabel>(std::move(label), std::move(callback));
@@ -132,6 +135,7 @@ private:
 // Cycles through its items on each activation, then runs its callback; the item on show is the selected index.
 class MenuItemToggle : public MenuItem {
 public:
+    using MenuItem::init;
     bool init(std::vector<RefPtr<MenuItem>> items, Callback callback);
     static RefPtr<MenuItemToggle> create(std::vector<RefPtr<MenuItem>> items, Callback callback) {
         return make<MenuItemToggle>(std::move(items), std::move(callback));
