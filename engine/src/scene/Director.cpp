@@ -1,4 +1,4 @@
-// The director: the scene stack with changes applied at the start of a frame, the frame order, and reset for tests.
+// The director: the scene stack with its changes applied once a frame, the order of a frame, and reset for tests.
 #include <eng/scene/Director.h>
 
 #include <eng/action/Action.h>

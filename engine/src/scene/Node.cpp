@@ -217,24 +217,27 @@ void Node::setSkewY(float degrees) {
     touchTransform();
 }
 
-// Parent from node: translate to the position, rotate clockwise, scale, skew, all about the anchor.
+// Parent from node: translate to the position, rotate clockwise, scale, skew, all about the anchor. Built term by
+// term, with no trigonometry for the usual unturned, unskewed node: thousands of moving sprites go through here
+// every frame.
 const AffineTransform& Node::getNodeToParentTransform() const {
     if (!transformCacheDirty_) return transform_;
     transformCacheDirty_ = false;
+    AffineTransform& t = transform_;
+    if (rotation_ == 0) {
+        t = {scaleX_, 0, 0, scaleY_, 0, 0};
+    } else {
+        const float radians = rotation_ * kDegToRad;
+        const float cs = std::cos(radians), sn = std::sin(radians);
+        t = {cs * scaleX_, -sn * scaleX_, sn * scaleY_, cs * scaleY_, 0, 0};
+    }
+    if (skewX_ != 0 || skewY_ != 0)
+        t = t * AffineTransform{1, std::tan(skewY_ * kDegToRad), std::tan(skewX_ * kDegToRad), 1, 0, 0};
     const Vec2 anchor = getAnchorPointInPoints();
     const Vec2 origin = ignoreAnchor_ ? position_ + anchor : position_;
-    const float radians = rotation_ * kDegToRad;
-    const float cs = std::cos(radians), sn = std::sin(radians);
-    AffineTransform rotateScale{cs * scaleX_, -sn * scaleX_, sn * scaleY_, cs * scaleY_, 0, 0};
-    if (skewX_ != 0 || skewY_ != 0) {
-        const AffineTransform skew{1, std::tan(skewY_ * kDegToRad), std::tan(skewX_ * kDegToRad), 1, 0, 0};
-        rotateScale = rotateScale * skew;
-    }
-    const AffineTransform toAnchor{1, 0, 0, 1, -anchor.x, -anchor.y};
-    transform_ = rotateScale * toAnchor;
-    transform_.tx += origin.x;
-    transform_.ty += origin.y;
-    return transform_;
+    t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
+    return t;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
