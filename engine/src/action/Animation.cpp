@@ -3,6 +3,8 @@
 #include <eng/action/AnimationFile.h>
 #include <eng/base/Log.h>
 #include <eng/platform/FileUtils.h>
+#include <eng/render/Texture2D.h>
+#include <eng/render/TextureCache.h>
 #include <eng/scene/Director.h>
 #include <eng/sprite/Sprite.h>
 #include <eng/sprite/SpriteFrame.h>
@@ -32,6 +34,15 @@ bool Animation::init(const std::vector<RefPtr<SpriteFrame>>& frames, float delay
 
 void Animation::addFrame(RefPtr<SpriteFrame> frame, float delayUnits) {
     if (frame) frames_.push_back({std::move(frame), std::max(0.0f, delayUnits)});
+}
+
+bool Animation::addSpriteFrameWithFile(const std::string& picture, float delayUnits) {
+    RefPtr<Texture2D> texture = TextureCache::instance().get(picture);
+    if (!texture) return false;
+    RefPtr<SpriteFrame> frame = SpriteFrame::create(texture, Rect(Vec2(), texture->getContentSize()));
+    frame->setName(picture);
+    addFrame(std::move(frame), delayUnits);
+    return true;
 }
 
 float Animation::totalDelayUnits() const {

@@ -209,6 +209,15 @@ TEST_F(AnimationLoadTest, LoadingTwiceAndFreeingOnceTakesEverythingOut) {
     EXPECT_EQ(eng::SpriteFrameCache::instance().getSpriteFrameByName("upright.png"), nullptr);
 }
 
+TEST_F(AnimationLoadTest, FramesMayBeWholePictureFiles) {
+    auto animation = Animation::create();
+    EXPECT_TRUE(animation->addSpriteFrameWithFile(folder_ / "anim/sheet.png", 2));
+    EXPECT_FALSE(animation->addSpriteFrameWithFile(folder_ / "anim/none.png"));
+    ASSERT_EQ(animation->frames().size(), 1u);
+    EXPECT_EQ(animation->frames()[0].frame->getRect().size, eng::Size(64, 16));
+    EXPECT_EQ(animation->totalDelayUnits(), 2);
+}
+
 TEST_F(AnimationLoadTest, AMissingOrCorruptFileLoadsNothing) {
     AnimationCache& cache = AnimationCache::instance();
     const std::string corrupt = folder_.write("anim/corrupt.xml", "<animations><plist>sheet.plist</plist><anim");

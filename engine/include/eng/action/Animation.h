@@ -33,6 +33,8 @@ public:
     }
 
     void addFrame(RefPtr<SpriteFrame> frame, float delayUnits = 1);
+    // A whole picture file as the next frame; false (the picture logs why) when it cannot be loaded.
+    bool addSpriteFrameWithFile(const std::string& picture, float delayUnits = 1);
     const std::vector<AnimationFrame>& frames() const { return frames_; }
     float getDelayPerUnit() const { return delayPerUnit_; }
     void setDelayPerUnit(float seconds) { delayPerUnit_ = seconds; }
