@@ -1,7 +1,11 @@
 // Glyph quads kept in node space and moved into world space at draw time.
 #include <eng/text/GlyphBatch.h>
 
+#include <eng/platform/GLView.h>
 #include <eng/render/Texture2D.h>
+#include <eng/scene/Director.h>
+
+#include <cmath>
 
 namespace eng {
 
@@ -39,7 +43,31 @@ const std::vector<Quad>* GlyphBatch::quadsFor(const Texture2D* texture) const {
     return nullptr;
 }
 
-void GlyphBatch::draw(Renderer& renderer, const AffineTransform& transform, Color3B color, std::uint8_t opacity) const {
+namespace {
+
+// Moves an upright text so that its first quad's corner falls on a whole screen pixel: glyphs are made pixel for
+// pixel, and a corner between pixels (a centred anchor on an odd width) would smear every glyph over two.
+// Rotated or skewed text is left as it is.
+AffineTransform snappedToPixels(AffineTransform transform, Vec2 corner) {
+    const GLView* view = Director::instance().getOpenGLView();
+    if (!view || transform.b != 0 || transform.c != 0) return transform;
+    const Rect viewport = view->getViewport();
+    const Vec2 world = transform.apply(corner);
+    const auto snap = [](float design, float scale, float origin) {
+        if (!(scale > 0) || !std::isfinite(design)) return 0.0f;
+        const float pixel = design * scale + origin;
+        return (std::round(pixel) - pixel) / scale;
+    };
+    transform.tx += snap(world.x, view->getScaleX(), viewport.origin.x);
+    transform.ty += snap(world.y, view->getScaleY(), viewport.origin.y);
+    return transform;
+}
+
+} // namespace
+
+void GlyphBatch::draw(Renderer& renderer, const AffineTransform& unsnapped, Color3B color, std::uint8_t opacity) const {
+    if (runs_.empty()) return;
+    const AffineTransform transform = snappedToPixels(unsnapped, runs_.front().quads.front().bl.pos);
     for (const Run& run : runs_) {
         // Textures of text are premultiplied: the vertex colour is too, so that fading dims colour and alpha alike.
         const bool premultiplied = run.texture->hasPremultipliedAlpha();

@@ -14,6 +14,7 @@
 #include <eng/text/SystemFont.h>
 #include <eng/text/Utf8.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -65,19 +66,24 @@ protected:
     }
 };
 
-TEST_F(LabelDrawTest, ChineseTextIsDrawnAsTheFontRendersIt) {
+// Where a label's box starts: a whole pixel, or one that a centred anchor put between two pixels.
+class LabelPlacement : public LabelDrawTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(LabelPlacement, ChineseTextIsDrawnAsTheFontRendersIt) {
     const std::string text = "麻将胡了！Mahjong";
-    auto label = placed(Label::create(text, "Arial", 32), {100, 200});
+    auto label = placed(Label::create(text, "Arial", 32), {100 + GetParam(), 200 + GetParam()});
     drawFrame(*label);
 
-    // The font's own rendering of the line, top row first, as a reference.
+    // The font's own rendering of the line, top row first, as a reference. A box between pixels is drawn from
+    // the nearest whole pixel, crisp, rather than smeared over two.
     const auto font = SystemFont::get(FontLibrary::instance().resolve("Arial"), 32);
     const int w = int(label->getContentSize().width), h = int(label->getContentSize().height);
     ASSERT_GT(w, 200);
     TextCanvas expected(w, h);
     font->drawLine(text, 0, 0, expected);
 
-    const auto rgba = renderer().readPixels(100, 200, w, h);
+    const int left = int(std::lround(100 + GetParam())), bottom = int(std::lround(200 + GetParam()));
+    const auto rgba = renderer().readPixels(left, bottom, w, h);
     int strong = 0, wrong = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -89,9 +95,11 @@ TEST_F(LabelDrawTest, ChineseTextIsDrawnAsTheFontRendersIt) {
     EXPECT_GT(strong, 400) << "the reference shows the glyphs";
     EXPECT_EQ(wrong, 0) << "pixels that differ from the font's rendering";
     // Nothing drawn around the box.
-    EXPECT_EQ(inkIn(90, 190, w + 20, 10, 1).count, 0);
-    EXPECT_EQ(inkIn(90, 200 + h, w + 20, 10, 1).count, 0);
+    EXPECT_EQ(inkIn(left - 10, bottom - 10, w + 20, 10, 1).count, 0);
+    EXPECT_EQ(inkIn(left - 10, bottom + h, w + 20, 10, 1).count, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelPlacement, ::testing::Values(0.0f, 0.5f, 0.3f, -0.4f));
 
 TEST_F(LabelDrawTest, ColourAndOpacityTintTheText) {
     auto label = placed(Label::create("红中", "Arial", 40), {50, 50});
