@@ -70,7 +70,8 @@ class Java : public ::testing::Test {
 protected:
     void SetUp() override {
 #if defined(__SANITIZE_THREAD__)
-        GTEST_SKIP() << "the thread checker and the VM's signal-based safepoints do not mix";
+        // The VM's own locks are built on atomics the thread checker cannot see, so it reports races inside the VM.
+        GTEST_SKIP() << "the VM's internal locking reads as races to the thread checker";
 #endif
         std::string error;
         JavaVM* vm = testVM(error);
