@@ -162,5 +162,24 @@ class Building(unittest.TestCase):
         self.assertIn("1 built, 1 up to date", out, "a deleted output is built again")
 
 
+class RecipeParameters(unittest.TestCase):
+    def test_every_key_of_an_entry_reaches_its_recipe(self):
+        """A key the driver kept for itself would be dropped without a word and the recipe would draw its
+        default instead; here each entry differs from the plain one by one key."""
+        plain = '[[picture]]\nname = "plain.png"\nrecipe = "frame"\nsize = [64, 64]\n'
+        keys = {"trim": "0", "rim": "8", "radius": "4", "style": '"jade"', "corners": "false"}
+        text = plain + "".join(f'[[picture]]\nname = "{key}.png"\nrecipe = "frame"\nsize = [64, 64]\n'
+                               f"{key} = {value}\n" for key, value in keys.items())
+        tree = Tree({"a": text})
+        try:
+            code, _, err = tree.build()
+            self.assertEqual(code, 0, err)
+            pictures = digests(tree.root / "res")
+            for key in keys:
+                self.assertNotEqual(pictures[f"{key}.png"], pictures["plain.png"], key)
+        finally:
+            tree.cleanup()
+
+
 if __name__ == "__main__":
     unittest.main()

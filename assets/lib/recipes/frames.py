@@ -2,8 +2,8 @@
 stretch as nine-slice pictures.
 
 A stretchable picture keeps all its ornament within `border` pixels of its edges and is plain inside, so it
-slices correctly at any cap insets of at least `border` (the callers' insets differ between screens). The
-border of each picture is written to res/insets.json by the picture kind (see kinds/picture.py).
+slices correctly at any cap insets of at least `border` (the callers' insets differ between screens). The frame
+recipe refuses a corner radius or trim that would reach past its border.
 """
 from .. import draw, palette
 from . import recipe
@@ -50,6 +50,8 @@ def frame(cr, w, h, ctx, style="lacquer", radius=14, rim=4, trim=10, border=30, 
     corner pieces, all within `border` pixels of the edges."""
     if style not in STYLES:
         ctx.fail(f"unknown frame style '{style}' (known: {', '.join(sorted(STYLES))})")
+    if max(radius, trim + 3 if trim else rim) > border:
+        ctx.fail(f"a frame's radius ({radius}) and trim ({trim}) stay within its border ({border})")
     body(cr, w, h, style, radius, rim, trim, alpha)
     if corners and trim:
         for cx, cy in ((trim, trim), (w - trim, trim), (trim, h - trim), (w - trim, h - trim)):
