@@ -130,19 +130,19 @@ TEST_P(BlendTest, GivesTheExpectedPixel) {
     EXPECT_TRUE(near(pixel(10, 10), Color4B(0, 100, 0, 128))); // the background elsewhere
 }
 
-constexpr std::uint32_t kOne = 1, kZero = 0, kSrcAlpha = 0x0302, kOneMinusSrcAlpha = 0x0303, kDstAlpha = 0x0304;
+using namespace blend;
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlendTest,
                          ::testing::Values(
                              // r = 128 + 0, g = 100 * (1 - 128/255), a = 128 + 128 * (1 - 128/255)
                              BlendCase{"premultipliedOver", {kOne, kOneMinusSrcAlpha}, {128, 50, 0, 192}},
-                             BlendCase{"additiveOneOne", {kOne, kOne}, {128, 100, 0, 255}},
+                             BlendCase{"additiveOneOne", kAddAll, {128, 100, 0, 255}},
                              // r = 128 * 128/255; alpha adds as coverage: 128 + 128
                              BlendCase{"additiveSrcAlphaOne", {kSrcAlpha, kOne}, {64, 100, 0, 255}},
                              // straight alpha: r = 128 * 128/255, g = 100 * (1 - 128/255); alpha composes as coverage
                              BlendCase{"straightAlphaOver", {kSrcAlpha, kOneMinusSrcAlpha}, {64, 50, 0, 192}},
                              // the destination counts by its own alpha: g = 100 * 128/255
-                             BlendCase{"oneDstAlpha", {kOne, kDstAlpha}, {128, 50, 0, 192}},
+                             BlendCase{"oneDstAlpha", kAddOverOpaque, {128, 50, 0, 192}},
                              BlendCase{"replace", {kOne, kZero}, {128, 0, 0, 128}}),
                          [](const auto& info) { return std::string(info.param.what); });
 
@@ -151,7 +151,7 @@ TEST_F(RenderTest, OneDstAlphaAddsOverOpaqueAndKeepsOverClear) {
     auto sprite = Sprite::create("half_red.png");
     sprite->setPosition(100, 100);
     sprite->setScale(10);
-    sprite->setBlendFunc({kOne, kDstAlpha});
+    sprite->setBlendFunc(blend::kAddOverOpaque);
     drawFrame(*sprite, {0, 100 / 255.0f, 0, 1});
     EXPECT_TRUE(near(pixel(100, 100), Color4B(128, 100, 0, 255)));
     drawFrame(*sprite, {0, 100 / 255.0f, 0, 0});

@@ -25,6 +25,18 @@ struct Quad {
     V2F_C4B_T2F bl, br, tl, tr;
 };
 
+// GL blend factors by name, for code that knows nothing of GL; BlendFunc holds them as the GL numbers that
+// sheets and particle files carry.
+namespace blend {
+inline constexpr std::uint32_t kZero = 0, kOne = 1, kSrcColor = 0x0300, kOneMinusSrcColor = 0x0301, kSrcAlpha = 0x0302,
+                               kOneMinusSrcAlpha = 0x0303, kDstAlpha = 0x0304, kOneMinusDstAlpha = 0x0305,
+                               kDstColor = 0x0306, kOneMinusDstColor = 0x0307;
+// Lights that add all of their colour.
+inline constexpr BlendFunc kAddAll{kOne, kOne};
+// Lights that add to what lies under them as far as it is opaque.
+inline constexpr BlendFunc kAddOverOpaque{kOne, kDstAlpha};
+} // namespace blend
+
 enum class Shader : std::uint8_t {
     Textured,  // texture × vertex colour
     AlphaTest, // as Textured, discarding fragments whose alpha is at or below the current threshold (stencils)
