@@ -3,6 +3,7 @@
 #include "StagedTest.h"
 
 #include <eng/action/Actions.h>
+#include <eng/sprite/Sprite.h>
 
 #include <string>
 #include <vector>
@@ -181,6 +182,19 @@ TEST_F(CompositeTest, InstantActionsSetWhatTheyNameAndCallFuncNGetsTheTarget) {
     node->setVisible(false);
     tick(1);
     EXPECT_TRUE(node->isVisible()) << "the reverse of Hide shows";
+
+    auto sprite = eng::Sprite::create();
+    scene()->addChild(sprite);
+    auto flipX = eng::FlipX::create(true);
+    sprite->runAction(Sequence::create(flipX, eng::FlipY::create(true), DelayTime::create(0.1f),
+                                       eng::actionCast<eng::FiniteTimeAction>(flipX->reverse())));
+    tick(1);
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_TRUE(sprite->isFlippedY());
+    tick(1);
+    EXPECT_FALSE(sprite->isFlippedX());
+    node->runAction(eng::FlipX::create(true)); // a plain node has nothing to mirror
+    tick(1);
 }
 
 } // namespace
