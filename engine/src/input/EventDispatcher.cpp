@@ -140,7 +140,9 @@ void EventDispatcher::Impl::began(int id, Vec2 location) {
         active->claimers.push_back(e);
         if (listener->swallow) break;
     }
-    if (active->claimers.empty() && touches[id] == active) touches.erase(id);
+    // A handler may have cleared the touches meanwhile; look the entry up rather than make one.
+    auto entry = touches.find(id);
+    if (active->claimers.empty() && entry != touches.end() && entry->second == active) touches.erase(entry);
 }
 
 void EventDispatcher::Impl::follow(int id, Vec2 location, bool ending, bool cancelled) {

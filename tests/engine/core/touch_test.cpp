@@ -165,6 +165,21 @@ TEST_F(TouchTest, SceneReplacedFromATouchHandler) {
     EXPECT_NE(director().getRunningScene(), nullptr);
 }
 
+TEST_F(TouchTest, HandlerThatDropsEveryListenerEndsTheTouchCleanly) {
+    eng::Scene* scene = runScene();
+    auto wiper = TouchListener::create();
+    wiper->onBegan = [this](eng::Touch&) {
+        events().removeAllListeners();
+        return false;
+    };
+    events().addTouchListener(wiper, child(scene, 0));
+    events().touchesBegan(1, {10, 10});
+    EXPECT_EQ(events().activeTouchCount(), 0u);
+    events().touchesMoved(1, {12, 12});
+    events().touchesEnded(1, {12, 12});
+    EXPECT_EQ(events().listenerCount(), 0u);
+}
+
 TEST_F(TouchTest, CancelAllTouchesReachesClaimers) {
     eng::Scene* scene = runScene();
     events().addTouchListener(logger("a", true, false), child(scene, 0));
