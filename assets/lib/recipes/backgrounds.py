@@ -19,15 +19,57 @@ def felt(cr, w, h, ctx, base="jade"):
         cr.fill()
 
 
+def wood_grain(cr, w, h, ctx, alpha=0.12):
+    """Long soft streaks across lacquered wood, from the entry's own seeded random source."""
+    rng = ctx.random
+    for _ in range(int(h / 3)):
+        y = rng.uniform(0, h)
+        cr.move_to(0, y)
+        for x in range(0, int(w) + 40, 40):
+            cr.line_to(x, y + rng.uniform(-1.2, 1.2))
+        dark = rng.random() < 0.6
+        draw.stroke_path(cr, "wood_deep" if dark else "wood_light", rng.uniform(0.6, 1.8), alpha=alpha)
+
+
+def inner_shadow(cr, x, y, w, h, r, depth, alpha=0.45):
+    """A shadow falling inward from the edges of a rounded area, as felt sunk below a rim."""
+    for k in range(depth):
+        draw.rounded_rect(cr, x + k, y + k, w - 2 * k, h - 2 * k, max(2, r - k))
+        draw.stroke_path(cr, "black", 1.2, alpha=alpha * (1 - k / depth) ** 2)
+
+
+def wind_rose(cr, cx, cy, r, color="gold_light", alpha=0.10):
+    """The faint emblem printed in the middle of a table's felt: two rings and eight points."""
+    cr.save()
+    for radius, width in ((r, 2.0), (r * 0.82, 1.0)):
+        draw.ellipse(cr, cx, cy, radius, radius)
+        draw.stroke_path(cr, color, width, alpha=alpha)
+    for k in range(8):
+        a = k * math.pi / 4
+        long = r * (0.7 if k % 2 == 0 else 0.45)
+        cr.move_to(cx + math.cos(a) * long, cy + math.sin(a) * long)
+        cr.line_to(cx + math.cos(a + 0.25) * r * 0.12, cy + math.sin(a + 0.25) * r * 0.12)
+        cr.line_to(cx + math.cos(a - 0.25) * r * 0.12, cy + math.sin(a - 0.25) * r * 0.12)
+        cr.close_path()
+    draw.fill_path(cr, draw.cairo.SolidPattern(*palette.color(color), alpha))
+    cr.restore()
+
+
 @recipe("felt_table")
 def felt_table(cr, w, h, ctx, base="jade", rim=26):
-    """A mahjong table seen from above: jade felt inside a dark lacquered rim with a gold inlay."""
+    """A mahjong table seen from above: jade felt sunk inside a dark lacquered rim with a gold inlay, the
+    table's emblem printed faintly in the middle."""
     cr.rectangle(0, 0, w, h)
     draw.fill_path(cr, draw.vertical(0, h, "wood_light", "wood_deep"))
+    wood_grain(cr, w, h, ctx)
+    cr.rectangle(0, 0, w, 2)  # the rim's lit outer edge
+    draw.fill_path(cr, draw.cairo.SolidPattern(1, 1, 1, 0.15))
     cr.save()
     draw.rounded_rect(cr, rim, rim, w - 2 * rim, h - 2 * rim, 24)
     cr.clip()
     felt(cr, w, h, ctx, base)
+    wind_rose(cr, w / 2, h / 2, min(w, h) * 0.3)
+    inner_shadow(cr, rim, rim, w - 2 * rim, h - 2 * rim, 24, 14)
     cr.restore()
     draw.rounded_rect(cr, rim, rim, w - 2 * rim, h - 2 * rim, 24)
     draw.stroke_path(cr, "gold", 3)
