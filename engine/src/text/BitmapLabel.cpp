@@ -88,28 +88,21 @@ bool BitmapLabel::init(const std::string& text, const std::string& fontFile, flo
     return true;
 }
 
-void BitmapLabel::setText(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
+template <class T>
+void BitmapLabel::change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
     rebuild();
 }
+
+void BitmapLabel::setText(const std::string& text) { change(text_, text); }
+void BitmapLabel::setWidth(float width) { change(width_, width); }
+void BitmapLabel::setAlignment(TextHAlignment alignment) { change(alignment_, alignment); }
 
 void BitmapLabel::setFontFile(const std::string& fontFile) {
     if (fontFile == fontFile_) return;
     fontFile_ = fontFile;
     font_ = loadFont(fontFile_);
-    rebuild();
-}
-
-void BitmapLabel::setWidth(float width) {
-    if (width == width_) return;
-    width_ = width;
-    rebuild();
-}
-
-void BitmapLabel::setAlignment(TextHAlignment alignment) {
-    if (alignment == alignment_) return;
-    alignment_ = alignment;
     rebuild();
 }
 

@@ -40,41 +40,20 @@ bool Label::init(const std::string& text, const std::string& fontName, float fon
     return true;
 }
 
-void Label::setText(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
+// Every property that shapes the text lays it out again when, and only when, it really changes.
+template <class T>
+void Label::change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
     relayout();
 }
 
-void Label::setFontName(const std::string& name) {
-    if (name == fontName_) return;
-    fontName_ = name;
-    relayout();
-}
-
-void Label::setFontSize(float size) {
-    if (size == fontSize_) return;
-    fontSize_ = size;
-    relayout();
-}
-
-void Label::setDimensions(const Size& dimensions) {
-    if (dimensions == dimensions_) return;
-    dimensions_ = dimensions;
-    relayout();
-}
-
-void Label::setHorizontalAlignment(TextHAlignment alignment) {
-    if (alignment == horizontal_) return;
-    horizontal_ = alignment;
-    relayout();
-}
-
-void Label::setVerticalAlignment(TextVAlignment alignment) {
-    if (alignment == vertical_) return;
-    vertical_ = alignment;
-    relayout();
-}
+void Label::setText(const std::string& text) { change(text_, text); }
+void Label::setFontName(const std::string& name) { change(fontName_, name); }
+void Label::setFontSize(float size) { change(fontSize_, size); }
+void Label::setDimensions(const Size& dimensions) { change(dimensions_, dimensions); }
+void Label::setHorizontalAlignment(TextHAlignment alignment) { change(horizontal_, alignment); }
+void Label::setVerticalAlignment(TextVAlignment alignment) { change(vertical_, alignment); }
 
 // Pixels per design unit of the screen, so that text stays sharp on a window larger than the design size.
 float Label::pixelScale() const {

@@ -51,6 +51,9 @@ public:
     struct LoadedFont;
 
 private:
+    // Sets a property that shapes the text and rebuilds the glyphs when it really changed.
+    template <class T>
+    void change(T& field, const T& value);
     void rebuild();
 
     std::string text_, fontFile_;

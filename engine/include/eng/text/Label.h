@@ -64,6 +64,8 @@ public:
     static std::uint64_t totalRasterizations();
 
 private:
+    template <class T>
+    void change(T& field, const T& value);
     float pixelScale() const;
     void relayout();
     void rasterize();
