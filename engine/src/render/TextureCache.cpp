@@ -82,7 +82,9 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
-TextureCache::TextureCache() : impl_(std::make_unique<Impl>()) {}
+TextureCache::TextureCache() : impl_(std::make_unique<Impl>()) {
+    Director::instance().addResetHook([this] { removeAll(); });
+}
 
 TextureCache::~TextureCache() { stopWorker(); }
 

@@ -4,6 +4,7 @@
 #include <eng/platform/FileUtils.h>
 #include <eng/render/Texture2D.h>
 #include <eng/render/TextureCache.h>
+#include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
 
 #include <cstdlib>
@@ -141,7 +142,9 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return cache;
 }
 
-SpriteFrameCache::SpriteFrameCache() : impl_(std::make_unique<Impl>()) {}
+SpriteFrameCache::SpriteFrameCache() : impl_(std::make_unique<Impl>()) {
+    Director::instance().addResetHook([this] { removeAll(); });
+}
 SpriteFrameCache::~SpriteFrameCache() = default;
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {

@@ -124,5 +124,20 @@ TEST_F(TextureCacheTest, BudgetEvictsTheLeastRecentlyUsedUnusedTexture) {
     EXPECT_EQ(cache().find("nine.png"), nullptr);
 }
 
+TEST_F(TextureCacheTest, DirectorResetEmptiesTheTextureAndFrameCaches) {
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist"));
+    bool called = false;
+    cache().getAsync("disc.png", nullptr, [&](Texture2D*) { called = true; });
+    Director::instance().reset();
+    EXPECT_EQ(SpriteFrameCache::instance().frameCount(), 0u);
+    EXPECT_EQ(cache().textureCount(), 0u);
+    EXPECT_EQ(cache().pendingCount(), 0u);
+    for (int i = 0; i < 20; ++i) {
+        Director::instance().getScheduler().runMainThreadQueue();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(called);
+}
+
 } // namespace
 } // namespace eng::testing

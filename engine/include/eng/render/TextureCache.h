@@ -39,7 +39,8 @@ public:
     void removeUnused();
     void removeTexture(const Texture2D* texture);
     void removeTexture(const std::string& path);
-    // Drops every texture (those in use live on with their holders) and forgets pending callbacks.
+    // Drops every texture (those in use live on with their holders) and forgets pending callbacks; the
+    // director's reset does this too.
     void removeAll();
 
     // When cached textures hold more bytes than this, unused ones go, least recently used first. 0: no limit.

@@ -53,6 +53,7 @@ public:
     bool isSheetLoaded(const std::string& plistPath) const;
     // Names of the frames a loaded sheet added, aliases included, sorted by name.
     std::vector<std::string> frameNamesOfSheet(const std::string& plistPath) const;
+    // Forgets every frame and sheet; the director's reset does this too.
     void removeAll();
     std::size_t frameCount() const;
 
