@@ -161,6 +161,9 @@ class SpeechTest(unittest.TestCase):
         girl = fundamental(speech.say("发财", "girl")[0])
         self.assertGreater(girl, boy * 1.1)
 
+    def test_the_same_line_gives_the_same_samples(self):
+        self.assertTrue(np.array_equal(speech.say("自摸", "boy"), speech.say("自摸", "boy")))
+
     def test_lines_start_and_end_trimmed_to_the_voice(self):
         samples = speech.say("碰", "girl")[0]
         edge = int(0.02 * RATE)

@@ -109,7 +109,7 @@ def encode_mp3(wav, out, bitrate=128):
 def decode(path, work):
     """Any file sox reads (ogg, mp3, wav) to samples, through a temporary wav in `work`."""
     temp = Path(work) / (Path(path).stem + ".decoded.wav")
-    run(["sox", path, "-b", "16", temp])
+    run(["sox", "-R", "-D", path, "-b", "16", temp])
     try:
         return read_wav(temp)
     finally:

@@ -30,8 +30,10 @@ def espeak(text, voice, work, variant=0, speed=0, pitch=0):
 def polish(raw, work):
     """Trim the silence at both ends, high-pass, a presence lift, a little room, 44.1 kHz mono."""
     out = Path(work) / "polished.wav"
-    sound.run(["sox", raw, "-b", "16", out, "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
-               "reverse", "highpass", "90", "equalizer", "3200", "1.2q", "+3", "bass", "+2", "200",
+    # -R -D: SoX's dither is random noise; without it (the signal is 16-bit already) the same line gives the same bytes.
+    sound.run(["sox", "-R", "-D", raw, "-b", "16", out,
+               "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
+               "highpass", "90", "equalizer", "3200", "1.2q", "+3", "bass", "+2", "200",
                "reverb", "12", "50", "30", "pad", "0.02", "0.06", "rate", "-v", RATE, "channels", "1"])
     return out
 
