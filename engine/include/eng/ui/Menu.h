@@ -22,7 +22,7 @@ public:
     static RefPtr<Menu> create(const std::vector<RefPtr<MenuItem>>& items) { return make<Menu>(items); }
     template <class... Items>
     requires(sizeof...(Items) >= 1) static RefPtr<Menu> create(Items&&... items) {
-        return create(std::vector<RefPtr<MenuItem>>{RefPtr<MenuItem>(std::forward<Items>(items))...});
+        return make<Menu>(std::vector<RefPtr<MenuItem>>{RefPtr<MenuItem>(std::forward<Items>(items))...});
     }
 
     void addItem(RefPtr<MenuItem> item);
