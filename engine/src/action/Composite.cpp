@@ -31,9 +31,10 @@ List cloneAll(const List& in) {
     return out;
 }
 
-// Whether a part's callback, during one update, took the target off the stage or stopped all its actions. The
-// manager stops an action removed in the middle of its own step only once the step returns, so the composite
-// must notice by itself that the rest of its parts are not to run. It also holds the target for the update.
+// Whether a callback, run between its making and the question, took the target off the stage or stopped all its
+// actions. The manager stops an action removed in the middle of its own step only once the step returns, so a
+// composite must notice by itself that the rest of its parts are not to run. Made around the updates that may run
+// callbacks (a part's last one, or every one in a spawn), as it costs a look-up; it holds the target meanwhile.
 class Interruption {
 public:
     explicit Interruption(Node* target)
@@ -90,7 +91,6 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     RefPtr<Action> keep(this); // a callback may drop the last other reference
     Node* target = target_;
-    const Interruption interruption(target);
     const float now = t * duration_;
     while (target_ && next_ < steps_.size()) {
         FiniteTimeAction& step = *steps_[next_];
@@ -103,6 +103,7 @@ void Sequence::update(float t) {
             step.update(std::clamp((now - begin) / length, 0.0f, 1.0f));
             return;
         }
+        const Interruption interruption(target); // a step's last update is where its callbacks run
         step.update(1);
         if (!target_) return; // stopped from inside the step; stop() already stopped it
         step.stop();
@@ -192,26 +193,28 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-void Repeat::finishRun() {
+bool Repeat::finishRun() {
     Node* target = target_;
+    const Interruption interruption(target);
     inner_->update(1);
-    if (!target_) return;
+    if (!target_) return false;
     inner_->stop();
     innerRunning_ = false;
     if (++completed_ < times_) {
         inner_->startWithTarget(target);
         innerRunning_ = true;
     }
+    return !interruption.happened();
 }
 
 void Repeat::update(float t) {
     RefPtr<Action> keep(this);
-    const Interruption interruption(target_);
     const float length = durationOf(*inner_);
     // Whole runs the clock has passed (all of them at the end, or at once for an action that takes no time).
     const unsigned due = (t >= 1 || length <= 0) ? times_ : std::min(times_, unsigned(t * duration_ / length));
-    while (target_ && completed_ < due && !interruption.happened()) finishRun();
-    if (target_ && completed_ < times_ && innerRunning_ && !interruption.happened())
+    while (target_ && completed_ < due)
+        if (!finishRun()) return;
+    if (target_ && completed_ < times_ && innerRunning_)
         inner_->update(std::clamp((t * duration_ - float(completed_) * length) / length, 0.0f, 1.0f));
 }
 
@@ -250,12 +253,12 @@ void RepeatForever::step(float dt) {
     }
     RefPtr<Action> keep(this);
     Node* target = target_;
-    const Interruption interruption(target);
     const float length = std::max(0.0f, inner_->getDuration());
     // A long frame may cover several runs; a run that takes no time goes once a frame.
     constexpr int kMaxRunsPerFrame = 64;
     for (int runs = 0; target_ && (length <= 0 ? runs == 0 : runElapsed_ >= length) && runs < kMaxRunsPerFrame;
          ++runs) {
+        const Interruption interruption(target);
         inner_->update(1);
         if (!target_) return;
         inner_->stop();

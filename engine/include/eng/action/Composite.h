@@ -90,7 +90,8 @@ public:
     unsigned completedRuns() const { return completed_; }
 
 private:
-    void finishRun();
+    // Ends the current run (and starts the next); false when a callback in it took the node away.
+    bool finishRun();
 
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
