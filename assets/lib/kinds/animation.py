@@ -8,7 +8,7 @@
     recipe = "shine_sweep"              # a frame-sequence recipe: called with frame = 0..frames-1
     size = [120, 60]
     frames = 8
-    frame_name = "shine_%02d.png"       # frame names, numbered from 1
+    frame_name = "shine_%02d.png"       # frame names, numbered from 1 (or from `first`)
     delay = 0.08
     flipX = false                       # optional, as flipY
 
@@ -25,7 +25,7 @@ def clips(entry):
 
 
 KEYS = {"name", "sheet", "max_size", "padding", "clip"}
-CLIP_KEYS = {"animation", "delay", "flipX", "flipY", "frames_of", "reversed"}
+CLIP_KEYS = {"animation", "delay", "flipX", "flipY", "frames_of", "reversed", "first"}
 
 
 def validate(entry, ctx):
@@ -63,7 +63,8 @@ def sheet_name(entry):
 
 
 def frame_names(clip):
-    return [clip["frame_name"] % (i + 1) for i in range(clip["frames"])]
+    first = clip.get("first", 1)
+    return [clip["frame_name"] % (first + i) for i in range(clip["frames"])]
 
 
 def inputs(entry, ctx):

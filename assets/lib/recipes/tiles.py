@@ -321,6 +321,21 @@ def tile_body(cr, w, h, ctx, view="stand_face", back="green", skew=0.0, side=Non
     tile_block(cr, w, h, bands_for(view, h, side), back, skew)
 
 
+@recipe("tile_turn")
+def tile_turn(cr, w, h, ctx, frame=0, frames=1, steps=(), back="green", side=None):
+    """One frame of a tile standing up or lying down: `steps` gives each frame as [view, width fraction, height
+    fraction] or [view, width fraction, height fraction, 90] for a tile turned on its side; the body stands on
+    the picture's bottom-left corner, so the frames of one sequence share a foot."""
+    if len(steps) != frames:
+        ctx.fail(f"a tile turn gives one step per frame ({frames}), not {len(steps)}")
+    view, wf, hf, *turn = steps[frame]
+    if view not in VIEWS:
+        ctx.fail(f"unknown tile view '{view}' (known: {', '.join(sorted(VIEWS))})")
+    bw, bh = max(4, round(w * wf)), max(4, round(h * hf))
+    cr.translate(0, h - bh)
+    tile_body(cr, bw, bh, ctx, view=view, back=back, side=side, turn=turn[0] if turn else 0)
+
+
 @recipe("tile_shade")
 def tile_shade(cr, w, h, ctx, alpha=0.45, skew=0.0, color="black"):
     """The dimming laid over a tile (greyed, used up, or a highlight when coloured): the tile's silhouette."""
