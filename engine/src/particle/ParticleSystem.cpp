@@ -21,8 +21,6 @@ namespace eng {
 namespace {
 
 constexpr const char* kKind = "particle file";
-constexpr std::uint32_t kGlSrcAlpha = 0x0302;
-constexpr std::uint32_t kGlOne = 0x0001;
 
 std::atomic<std::uint32_t> gSeed{0x5eed};
 std::atomic<std::uint32_t> gSystemsMade{0};
@@ -123,8 +121,8 @@ bool ParticleConfig::fromValue(const Value& file, ParticleConfig& out, std::stri
     c.endColorVar = color(m, "finishColorVariance");
     c.rotationIsDir = number(m, "rotationIsDir") != 0;
 
-    c.blend = {std::uint32_t(number(m, "blendFuncSource", float(kGlSrcAlpha))),
-               std::uint32_t(number(m, "blendFuncDestination", float(kGlOne)))};
+    c.blend = {std::uint32_t(number(m, "blendFuncSource", float(blend::kSrcAlpha))),
+               std::uint32_t(number(m, "blendFuncDestination", float(blend::kOne)))};
     if (const auto found = m.find("textureFileName"); found != m.end()) c.textureFileName = found->second.asString();
     if (const auto found = m.find("textureImageData"); found != m.end()) c.textureImageData = found->second.asString();
     out = std::move(c);
@@ -368,9 +366,9 @@ void ParticleSystem::finishIfDone() {
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) {
     if (!texture_ || particles_.empty()) return;
     const bool premultiplied = texture_->hasPremultipliedAlpha();
-    BlendFunc blend = config_.blend;
+    BlendFunc factors = config_.blend;
     // The files' factors are written for straight alpha; a premultiplied picture already carries its alpha.
-    if (premultiplied && blend.src == kGlSrcAlpha) blend.src = kGlOne;
+    if (premultiplied && factors.src == blend::kSrcAlpha) factors.src = blend::kOne;
 
     const Vec2 origin = emitterOrigin();
     const Color3B tint = getDisplayedColor();
@@ -394,7 +392,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
         quads_.push_back(Quad{corner(-half, -half, 0, 1), corner(half, -half, 1, 1), corner(-half, half, 0, 0),
                               corner(half, half, 1, 0)});
     }
-    renderer.drawQuads(texture_.get(), blend, quads_.data(), quads_.size());
+    renderer.drawQuads(texture_.get(), factors, quads_.data(), quads_.size());
 }
 
 } // namespace eng

@@ -210,7 +210,7 @@ TEST_F(Particles, AnEmbeddedPictureIsDecodedOnceAndShared) {
     ASSERT_NE(a->getTexture(), nullptr);
     EXPECT_EQ(a->getTexture()->getPixelsWide(), 8);
     EXPECT_EQ(a->getConfig().emitter, ParticleConfig::Emitter::Radius);
-    EXPECT_EQ(a->getBlendFunc(), (BlendFunc{0x0001, 0x0304})); // ONE, DST_ALPHA
+    EXPECT_EQ(a->getBlendFunc(), blend::kAddOverOpaque);
     auto b = ParticleSystem::createWithTotalParticles("swirl.plist", 800);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->getTexture(), a->getTexture());
