@@ -1,0 +1,198 @@
+// What every lobby record shares: the request bases that write a record as the JSON text the server expects, the
+// answer base with its status members, and the field tables that let each record be a short declaration: its
+// members, their JSON names and kinds, in the order the server lists them.
+//
+//   struct FeePush : StatusRspMsg {
+//       static constexpr const char* kType = "FeeSyncPush";
+//       int gem = 0;
+//       std::string goldString;
+//       long long gold = 0;
+//       static const Fields<FeePush>& fields() {
+//           static const Fields<FeePush> table{field("gem", &FeePush::gem),
+//                                              goldText("gold", &FeePush::goldString, &FeePush::gold)};
+//           return table;
+//       }
+//   };
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "net/records/Json.h"
+
+namespace hall {
+
+// One member of a record: how it is read from an answer and written into a request.
+template <class R>
+struct FieldSpec {
+    std::string name;
+    std::function<void(R&, const cJSON*)> read;
+    std::function<void(const R&, cJSON*)> write;
+};
+
+template <class R>
+using Fields = std::vector<FieldSpec<R>>;
+
+// A plain member: int, unsigned, 64-bit, double, float, bool or text. `name` may be a path ("info.title") when read.
+template <class R, class T>
+FieldSpec<R> field(std::string name, T R::*member) {
+    FieldSpec<R> spec{name, {}, {}};
+    spec.read = [name, member](R& record, const cJSON* json) {
+        if constexpr (std::is_same_v<T, std::string>)
+            record.*member = DecodeJson::jsonGetString(json, name);
+        else if constexpr (std::is_same_v<T, bool>)
+            record.*member = DecodeJson::jsonGetBool(json, name);
+        else if constexpr (std::is_same_v<T, long long> || std::is_same_v<T, long>)
+            record.*member = static_cast<T>(DecodeJson::jsonGetInt64(json, name));
+        else if constexpr (std::is_floating_point_v<T>)
+            record.*member = static_cast<T>(DecodeJson::jsonGetDouble(json, name));
+        else
+            record.*member = static_cast<T>(DecodeJson::jsonGetInt(json, name));
+    };
+    spec.write = [name, member](const R& record, cJSON* json) {
+        if constexpr (std::is_same_v<T, std::string>)
+            cJSON_AddStringToObject(json, name.c_str(), (record.*member).c_str());
+        else if constexpr (std::is_same_v<T, bool>)
+            cJSON_AddNumberToObject(json, name.c_str(), (record.*member) ? 1 : 0);
+        else
+            cJSON_AddNumberToObject(json, name.c_str(), static_cast<double>(record.*member));
+    };
+    return spec;
+}
+
+// An amount sent as decimal text: the record keeps the text and its value as a 64-bit number.
+template <class R>
+FieldSpec<R> goldText(std::string name, std::string R::*text, long long R::*value) {
+    FieldSpec<R> spec{name, {}, {}};
+    spec.read = [name, text, value](R& record, const cJSON* json) {
+        const cJSON* item = json::member(json, name);
+        record.*text = cJSON_IsNumber(item) ? std::to_string(DecodeJson::jsonGetInt64(json, name))
+                                            : DecodeJson::jsonGetString(json, name);
+        record.*value = DecodeJson::toNumber(record.*text);
+    };
+    spec.write = [name, text](const R& record, cJSON* json) {
+        cJSON_AddStringToObject(json, name.c_str(), (record.*text).c_str());
+    };
+    return spec;
+}
+
+template <class R>
+void readFields(R& record, const cJSON* json, const Fields<R>& fields) {
+    for (const FieldSpec<R>& spec : fields)
+        if (spec.read) spec.read(record, json);
+}
+
+template <class R>
+void writeFields(const R& record, cJSON* json, const Fields<R>& fields) {
+    for (const FieldSpec<R>& spec : fields)
+        if (spec.write) spec.write(record, json);
+}
+
+// A list of item records read from an array member; the previous items are replaced only when the array is there.
+// At most `limit` items are kept.
+template <class R, class Item>
+FieldSpec<R> items(std::string name, std::vector<Item> R::*list, std::size_t limit = SIZE_MAX) {
+    FieldSpec<R> spec{name, {}, {}};
+    spec.read = [name, list, limit](R& record, const cJSON* json) {
+        const cJSON* array = json::array(json, name);
+        if (!array) return;
+        (record.*list).clear();
+        const cJSON* element = nullptr;
+        cJSON_ArrayForEach(element, array) {
+            if ((record.*list).size() >= limit) break;
+            Item item;
+            item.decode(element);
+            (record.*list).push_back(std::move(item));
+        }
+    };
+    return spec;
+}
+
+// Item records inside arrays derive from this: decode() reads their fields.
+template <class R>
+struct JsonItem {
+    void decode(const cJSON* json) { readFields(static_cast<R&>(*this), json, R::fields()); }
+};
+
+// The base of every request: the session text "sid" first, then "type", then the request's own members.
+class AAuthReqMsg {
+public:
+    virtual ~AAuthReqMsg() = default;
+    virtual void decode(const cJSON*) {}
+    // The request's JSON text under the given session.
+    virtual std::string encode(const std::string& session) const = 0;
+
+protected:
+    virtual json::Owned getJsonObject(const std::string& session) const;
+};
+
+// The base of requests for a list: "pageSize" and "pageNo" follow "sid". The server leaves them to the client and
+// nothing in the hall pages; one fixed page of 20 from the first.
+class AListReqMsg : public AAuthReqMsg {
+public:
+    static constexpr int kDefaultPageSize = 20;
+    static constexpr int kFirstPage = 1;
+
+    int pageSize = kDefaultPageSize;
+    int pageNo = kFirstPage;
+
+protected:
+    json::Owned getJsonObject(const std::string& session) const override;
+};
+
+// A request record R declares kType and fields(); this writes it.
+template <class R, class Base>
+class Request : public Base {
+public:
+    std::string encode(const std::string& session) const override {
+        json::Owned object = this->getJsonObject(session);
+        cJSON_AddStringToObject(object.get(), "type", R::kType);
+        writeFields(static_cast<const R&>(*this), object.get(), R::fields());
+        return json::print(object.get());
+    }
+};
+
+// The base of every answer and push: its type, the server's refusal code "succ" (0 is success) and its text "emsg".
+class StatusRspMsg {
+public:
+    std::string type;
+    std::string emsg;
+    int succ = 0;
+
+    // The status members: a present "succ" replaces the code, and a non-zero one also takes "emsg".
+    void decode(const cJSON* json);
+    bool ok() const { return succ == 0; }
+};
+
+// Decodes an answer R: the status, then (unless the server refused, when R::kStopOnRefusal) its fields and whatever
+// its own decodeMore() adds. Returns whether the fields were read.
+template <class R>
+bool decodeAnswer(R& record, const cJSON* json) {
+    record.StatusRspMsg::decode(json);
+    if (R::kStopOnRefusal && !record.ok()) return false;
+    readFields(record, json, R::fields());
+    if constexpr (requires { record.decodeMore(json); }) record.decodeMore(json);
+    return true;
+}
+
+// Parses the text and decodes it; false when it is not JSON.
+template <class R>
+bool decodeAnswerText(R& record, std::string_view text) {
+    json::Owned root = json::parse(text);
+    if (!root) return false;
+    decodeAnswer(record, root.get());
+    return true;
+}
+
+// Answer records derive from this to get decode() and the default refusal rule.
+template <class R>
+class Answer : public StatusRspMsg {
+public:
+    static constexpr bool kStopOnRefusal = true;
+    bool decode(const cJSON* json) { return decodeAnswer(static_cast<R&>(*this), json); }
+};
+
+} // namespace hall
