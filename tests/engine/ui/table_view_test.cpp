@@ -149,6 +149,24 @@ TEST_F(TableViewTest, AFlickRecyclesRowsAsItGlides) {
     EXPECT_GT(*shown.begin(), 10u);
 }
 
+TEST_F(TableViewTest, RowsOfDifferentSizesStackAndAreFoundByPoint) {
+    struct Mixed : Rows {
+        Size tableCellSizeForIndex(TableView&, std::size_t index) override { return {200, index % 2 ? 100.0f : 30.0f}; }
+    } mixed;
+    mixed.rows = 6; // 30, 100, 30, 100, 30, 100: 390 high
+    if (!scene_) scene_ = runScene();
+    auto table = TableView::create(&mixed, Size(200, 200));
+    scene_->addChild(table);
+    table->reloadData();
+    EXPECT_EQ(table->offsetOfIndex(0), Vec2(0, 360));
+    EXPECT_EQ(table->offsetOfIndex(1), Vec2(0, 260));
+    EXPECT_EQ(table->offsetOfIndex(5), Vec2(0, 0));
+    EXPECT_EQ(table->indexAtPoint({10, 380}), 0);
+    EXPECT_EQ(table->indexAtPoint({10, 259}), 2);
+    EXPECT_EQ(table->indexAtPoint({10, 391}), -1);
+    EXPECT_EQ(table->shownCellCount(), 4u) << "the view's 200 units reach into the fourth row";
+}
+
 TEST_F(TableViewTest, AReloadOfAShorterListKeepsTheOffsetInsideTheEdges) {
     TableView* table = addTable();
     table->setContentOffset({0, -100}); // near the end of the long list
