@@ -275,13 +275,30 @@ std::string EditBox::displayedText() const {
     return bullets;
 }
 
+// A box tall enough for two lines shows its text wrapped from the top-left corner, as a signature field does;
+// a lower one shows one line in its middle.
+bool EditBox::isMultiline() const {
+    const float line = textLabel_->getLineHeight();
+    return line > 0 && getContentSize().height >= 2 * line + 2 * kTextPadding;
+}
+
 // Shows what fits between the paddings: the end of the text while typing (where the caret is), its start otherwise.
 void EditBox::refreshDisplay() {
     const Size size = getContentSize();
-    const float room = std::max(0.0f, size.width - 2 * kTextPadding);
+    const Size room(std::max(0.0f, size.width - 2 * kTextPadding), std::max(0.0f, size.height - 2 * kTextPadding));
+    const bool wrapped = isMultiline();
+    for (Label* label : {textLabel_.get(), placeholderLabel_.get()}) {
+        label->setDimensions(wrapped ? Size(room.width, 0) : Size());
+        label->setAnchorPoint(wrapped ? Vec2(0, 1) : Vec2(0, 0.5f));
+        label->setPosition(kTextPadding, wrapped ? size.height - kTextPadding : size.height / 2);
+    }
+    const auto fits = [&] {
+        const Size shown = textLabel_->getContentSize();
+        return wrapped ? shown.height <= room.height : shown.width <= room.width;
+    };
     std::u32string shown = utf8::decode(displayedText());
     textLabel_->setText(utf8::encode(shown));
-    while (!shown.empty() && textLabel_->getContentSize().width > room) {
+    while (!shown.empty() && !fits()) {
         if (editing_)
             shown.erase(shown.begin());
         else
@@ -289,18 +306,24 @@ void EditBox::refreshDisplay() {
         textLabel_->setText(utf8::encode(shown));
     }
     placeholderLabel_->setText(placeholder_);
-    for (Label* label : {textLabel_.get(), placeholderLabel_.get()}) label->setPosition(kTextPadding, size.height / 2);
     const bool empty = text_.empty() && composition_.empty();
     textLabel_->setVisible(!empty);
     placeholderLabel_->setVisible(empty);
-    placeCaret();
+    placeCaret(wrapped);
 }
 
-void EditBox::placeCaret() {
+// After the last character shown: at the end of the last line, in the middle of that line's height.
+void EditBox::placeCaret(bool wrapped) {
+    const Size size = getContentSize();
     const float height = textLabel_->getFontSize() * 1.1f;
-    const float x = kTextPadding + (textLabel_->isVisible() ? textLabel_->getContentSize().width : 0);
+    const float lineHeight = textLabel_->getLineHeight();
+    const std::size_t lines = textLabel_->isVisible() ? textLabel_->getLineCount() : 0;
+    const float x = kTextPadding + (lines > 0 ? textLabel_->getLines().back().width : 0);
+    const float middle = wrapped
+                             ? size.height - kTextPadding - (float(std::max<std::size_t>(lines, 1)) - 0.5f) * lineHeight
+                             : size.height / 2;
     caret_->setContentSize({kCaretWidth, height});
-    caret_->setPosition(std::min(x, getContentSize().width - kTextPadding), (getContentSize().height - height) / 2);
+    caret_->setPosition(std::min(x, size.width - kTextPadding), middle - height / 2);
 }
 
 } // namespace eng

@@ -251,6 +251,41 @@ TEST_F(EditBoxTest, ALongTextShowsItsEndWhileTypingAndItsStartAfterwards) {
     EXPECT_EQ(box->getText(), longText);
 }
 
+TEST_F(EditBoxTest, ATallBoxWrapsItsTextFromTheTop) {
+    auto tall = EditBox::create(Size(321, 104), nullptr);
+    tall->setFont("Arial", 24);
+    scene->addChild(tall);
+    const Label* shown = tall->getTextLabel();
+    const float line = shown->getLineHeight();
+    const float room = 104 - 2 * EditBox::kTextPadding;
+    ASSERT_GT(line, 0);
+
+    const std::string first = "今天手气不错，连胡三把清一色，明天继续来打麻将。";
+    const std::string more = "再来十个字让它装不下了吧，好不好呀，还要再多一点字";
+    tall->beginEditing();
+    type(first);
+    EXPECT_EQ(shown->getLineCount(), 2u);
+    EXPECT_EQ(shown->getAnchorPoint(), Vec2(0, 1));
+    EXPECT_EQ(shown->getPosition(), Vec2(EditBox::kTextPadding, 104 - EditBox::kTextPadding));
+    EXPECT_LE(shown->getContentSize().width, 321 - 2 * EditBox::kTextPadding);
+
+    // The more text, the more lines, until the box is full: then the end shows, where the caret is.
+    type(more);
+    EXPECT_LE(shown->getContentSize().height, room);
+    EXPECT_GE(shown->getContentSize().height, room - line);
+    EXPECT_EQ(utf8::decode(shown->getText()).back(), U'字');
+    tall->endEditing();
+    EXPECT_EQ(utf8::decode(shown->getText()).front(), U'今');
+    EXPECT_LE(shown->getContentSize().height, room);
+    EXPECT_EQ(tall->getText(), first + more) << "only the display is cut";
+
+    // A box one line high keeps one line in its middle.
+    box->setFont("Arial", 24);
+    box->setText(tall->getText());
+    EXPECT_EQ(box->getTextLabel()->getLineCount(), 1u);
+    EXPECT_EQ(box->getTextLabel()->getAnchorPoint(), Vec2(0, 0.5f));
+}
+
 TEST_F(EditBoxTest, ReturnEndsEditingBeforeTheDelegateHearsIt) {
     box->setReturnType(ReturnType::Done);
     tap({400, 225});

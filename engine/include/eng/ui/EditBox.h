@@ -1,6 +1,7 @@
-// A one-line text field: a nine-slice background, the typed text or a placeholder, a caret while editing. Tapping
-// it takes the keyboard focus and opens the keyboard; tapping anywhere else, or return, ends the editing. The input
-// mode and flag filter and shape what is typed; the maximum length counts characters, not bytes.
+// A text field: a nine-slice background, the typed text or a placeholder (on one line, or wrapped in a box tall
+// enough for two), a caret while editing. Tapping it takes the keyboard focus and opens the keyboard; tapping
+// anywhere else, or return, ends the editing. The input mode and flag filter and shape what is typed; the maximum
+// length counts characters, not bytes.
 #pragma once
 
 #include <eng/base/Color.h>
@@ -117,9 +118,10 @@ private:
     bool containsTouch(const Touch& touch) const;
     std::string filterTyped(std::string_view utf8) const;
     void finishEditing(bool giveBackFocus);
+    bool isMultiline() const;
     void refreshDisplay();
     std::string displayedText() const;
-    void placeCaret();
+    void placeCaret(bool wrapped);
     void listenOutside(bool on);
 
     std::string text_, placeholder_;
