@@ -4,7 +4,10 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+import numpy as np
+
 from . import sound
+from .synth import fade_edges
 
 # The two players' voices: the boy's a male variant with a bright, fairly high pitch; the girl's a female variant,
 # higher and a little quicker. Variants of one line differ in speed and pitch so repeated lines do not sound copied.
@@ -44,7 +47,8 @@ def say(text, voice, variant=0, speed=0, pitch=0):
         samples, rate = sound.read_wav(polish(espeak(text, voice, work, variant, speed, pitch), work))
     if rate != RATE:
         raise RuntimeError(f"sox gave {rate} Hz, not {RATE}")
-    return samples
+    # The trim cuts where the voice falls under its threshold: fade both cuts so neither clicks.
+    return np.stack([fade_edges(channel, 0.008) for channel in samples])
 
 
 def check_tools():
