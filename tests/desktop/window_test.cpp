@@ -25,6 +25,8 @@ using testing::TouchLog;
 constexpr const char* kDisplay = ":96"; // this test's own display number, so parallel runs of others are not hit
 constexpr const char* kWindowTitle = "touch-probe";
 constexpr unsigned kFrameLimit = 600; // about 20 s at 30 frames a second: the X server or xdotool is stuck
+constexpr int kConnectAttempts = 50;
+constexpr useconds_t kConnectPauseMicroseconds = 100'000;
 constexpr eng::Color4B kBefore{20, 90, 60, 255};
 constexpr eng::Color3B kAfter{200, 40, 30};
 
@@ -49,6 +51,7 @@ public:
         const ssize_t n = pid_ > 0 ? ::read(fds[0], number, sizeof number - 1) : -1;
         ::close(fds[0]);
         if (n > 0) display_ = ":" + std::string(number, std::size_t(n - (number[n - 1] == '\n')));
+        if (!display_.empty() && !answers()) display_.clear();
     }
     ~VirtualDisplay() {
         if (pid_ <= 0) return;
@@ -58,6 +61,16 @@ public:
     const std::string& name() const { return display_; } // empty when the server did not start
 
 private:
+    // The server has been seen to say it is ready before a client could connect: wait until one can.
+    bool answers() const {
+        for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+            if (testing::runProcess({"xdotool", "getmouselocation"}, {{"DISPLAY", display_}}).exitCode == 0)
+                return true;
+            ::usleep(kConnectPauseMicroseconds);
+        }
+        return false;
+    }
+
     pid_t pid_ = -1;
     std::string display_;
 };
