@@ -3,6 +3,8 @@
 #include <eng/ui/Menu.h>
 #include <eng/ui/MenuItem.h>
 
+#include "Visibility.h"
+
 #include <algorithm>
 
 namespace eng {
@@ -12,12 +14,6 @@ namespace {
 Size scaledSize(const Node& n) {
     const Size s = n.getContentSize();
     return {s.width * n.getScaleX(), s.height * n.getScaleY()};
-}
-
-bool visibleUpTheTree(const Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
 }
 
 } // namespace
@@ -100,7 +96,7 @@ void Menu::forgetTouch() {
 }
 
 bool Menu::onTouchBegan(Touch& touch) {
-    if (tracking_ || !enabled_ || !visibleUpTheTree(this)) return false;
+    if (tracking_ || !enabled_ || !ui_detail::visibleUpTheTree(this)) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item || !acceptsTouch(touch)) return false;
     tracking_ = true;

@@ -4,6 +4,8 @@
 #include <eng/scene/Director.h>
 #include <eng/ui/ScrollView.h>
 
+#include "Visibility.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,12 +17,6 @@ constexpr const char* kMotionKey = "scrollview.motion";
 constexpr float kFrame = 1.0f / 60;
 // Past an edge, a drag moves the content at this share of the finger's travel.
 constexpr float kOverscrollDrag = 0.5f;
-
-bool visibleUpTheTree(const Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
 
 double now() { return Director::instance().getElapsedTime(); }
 
@@ -203,7 +199,7 @@ void ScrollView::endTouch() {
 }
 
 bool ScrollView::onTouchBegan(Touch& touch) {
-    if (!isTouchEnabled() || isTracking() || !visibleUpTheTree(this)) return false;
+    if (!isTouchEnabled() || isTracking() || !ui_detail::visibleUpTheTree(this)) return false;
     const Vec2 local = convertToNodeSpace(touch.getLocation());
     if (!Rect({0, 0}, getViewSize()).contains(local)) return false;
     stopMotion();
