@@ -2,7 +2,6 @@
 written file formats, the manifest errors that stop the build, and the text table check."""
 import base64
 import gzip
-import os
 import plistlib
 import shutil
 import struct
@@ -25,7 +24,8 @@ from lib.kinds import particle as particle_kind  # noqa: E402
 
 PYTHON = "/usr/bin/python3"
 BUILD = REPO / "assets" / "build.py"
-TEXTS = '<?xml version="1.0" encoding="UTF-8"?>\n<resources>\n  <string name="chat_1">快点出牌吧</string>\n</resources>\n'
+TEXTS = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+         '<resources>\n  <string name="chat_1">快点出牌吧</string>\n</resources>\n')
 
 
 def make_assets(root, manifests, texts=TEXTS):
