@@ -118,7 +118,8 @@ def fnt_text(entry, glyphs, places, line_height, base, page_height, pad):
     style_name = entry.get("style", "gold")
     tracking = float(entry.get("tracking", 0))
     page = page_name(entry["name"]).rsplit("/", 1)[-1]
-    lines = [f'info face="{style_name} {entry.get("size", 20)}" size={entry.get("size", 20)} bold=1 italic=0 '
+    size = int(round(float(entry.get("size", 20))))  # the engine reads whole numbers only
+    lines = [f'info face="{style_name} {size}" size={size} bold=1 italic=0 '
              f'charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding={pad},{pad},{pad},{pad} spacing={GAP},{GAP}',
              f"common lineHeight={line_height} base={int(round(base))} scaleW={PAGE_WIDTH} scaleH={page_height} "
              f"pages=1 packed=0",
