@@ -162,6 +162,20 @@ def stale_entries(entries, out_dir, stamp):
     return todo, hashes
 
 
+def remove_dropped(entries, out_dir, stamp):
+    """Deletes what was built for entries that are no longer in any manifest, so that a removed or renamed
+    resource cannot linger and hide a missing name."""
+    current = {entry.name for entry in entries}
+    dropped = [name for name in stamp if name not in current]
+    for name in dropped:
+        for output in stamp[name].get("outputs", [name]):
+            path = out_dir / output
+            if path.is_file():
+                path.unlink()
+        del stamp[name]
+    return len(dropped)
+
+
 def run_jobs(todo, out_dir, jobs):
     jobs_list = [(entry, str(out_dir)) for entry in todo]
     if jobs <= 1 or len(jobs_list) <= 1:
@@ -196,24 +210,29 @@ def main(argv):
     out_dir = Path(args.out).resolve()
     started = time.monotonic()
     try:
-        entries = load(args.only)
+        every_entry = load()
+        entries = [e for e in every_entry if e.area == args.only] if args.only else every_entry
         validate(entries, out_dir)
         check_fonts()
     except (manifest.ManifestError, BuildError) as error:
         print(error, file=sys.stderr)
         return 1
     stamp = read_stamp(out_dir)
+    removed = remove_dropped(every_entry, out_dir, stamp)
     todo, hashes = stale_entries(entries, out_dir, stamp)
     results = run_jobs(todo, out_dir, args.jobs)
     failures = [(name, error) for name, error in results if error]
+    by_name = {entry.name: entry for entry in entries}
     for name, error in results:
         if not error:
-            stamp[name] = {"hash": hashes[name]}
+            entry = by_name[name]
+            ctx = Context(entry, out_dir, manifest_root)
+            stamp[name] = {"hash": hashes[name], "outputs": entry_outputs(entry, ctx)}
     write_stamp(out_dir, stamp)
     for _, error in sorted(failures):
         print(error, file=sys.stderr)
     if not args.quiet:
         seconds = time.monotonic() - started
         print(f"resources: {len(todo) - len(failures)} built, {len(entries) - len(todo)} up to date, "
-              f"{len(failures)} failed ({seconds:.1f} s)")
+              f"{len(failures)} failed" + (f", {removed} removed" if removed else "") + f" ({seconds:.1f} s)")
     return 1 if failures else 0

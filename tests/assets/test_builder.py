@@ -161,6 +161,14 @@ class Building(unittest.TestCase):
         _, out, _ = self.tree.build()
         self.assertIn("1 built, 1 up to date", out, "a deleted output is built again")
 
+    def test_what_a_dropped_entry_built_is_removed(self):
+        self.tree.build()
+        self.tree.write("assets/a/manifest.toml", SHEET_AND_PATTERNS.split("[[picture]]\nname = \"alone.png\"")[0])
+        self.tree.write("assets/b/manifest.toml", GLOW.format(name="other.png"))
+        _, out, _ = self.tree.build("res", "--only", "b")
+        self.assertIn("1 removed", out)
+        self.assertEqual(set(digests(self.tree.root / "res")), {"chips.plist", "chips.png", "other.png"})
+
 
 class RecipeParameters(unittest.TestCase):
     def test_every_key_of_an_entry_reaches_its_recipe(self):

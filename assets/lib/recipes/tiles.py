@@ -19,7 +19,8 @@ FLOWERS = {  # character, number in its set of four, colour
 
 # Face number in a picture name -> face. Two-player sets number their faces 1-9 characters, 10-13 winds,
 # 14-16 dragons (red, green, white), 17-24 flowers; the four-seat set adds bamboo 11-19 and dots 21-29
-# under its own prefix, so each set has its own row here.
+# under its own prefix, so each set has its own row here. The banker table's tile bytes are the dots 1-9 and
+# the white dragon 10 (the server deals only these).
 FACES = {
     "two_player": {
         **{n: f"wan{n}" for n in range(1, 10)},
@@ -28,6 +29,7 @@ FACES = {
         24: "chrysanthemum",
     },
     "four_seat": {**{10 + n: f"bam{n}" for n in range(1, 10)}, **{20 + n: f"dot{n}" for n in range(1, 10)}},
+    "banker": {**{n: f"dot{n}" for n in range(1, 10)}, 10: "white"},
 }
 
 INK = "#1c2748"  # the blue-black of painted tile glyphs
