@@ -1,6 +1,6 @@
 // One real window on a virtual X server, driven by real mouse and window events: the left button arrives as a
-// finger in design units and presses a menu item, whose effect is read back from the drawn frame; unmapping the
-// window sends the delegate to the background and mapping it brings it back.
+// finger in design units and presses a menu item, whose effect is read back from the drawn frame; Escape is the
+// back key; unmapping the window sends the delegate to the background and mapping it brings it back.
 #include "desktop/Subprocess.h"
 #include "desktop/TestApp.h"
 
@@ -124,7 +124,7 @@ struct PixelProbe {
     }
 };
 
-TEST(Window, RealMouseClicksPressAMenuItemAndHidingGoesToTheBackground) {
+TEST(Window, RealMouseAndKeysDriveTheSceneAndHidingGoesToTheBackground) {
     if (!testing::onPath("Xvfb") || !testing::onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     VirtualDisplay display;
     if (display.name().empty()) GTEST_SKIP() << "Xvfb could not start on " << kDisplay << " (in use?)";
@@ -140,6 +140,7 @@ TEST(Window, RealMouseClicksPressAMenuItemAndHidingGoesToTheBackground) {
 
     TouchLog touches;
     int presses = 0;
+    int backs = 0;
     eng::LayerColor* felt = nullptr;
     auto app = std::make_unique<TestApp>([&] {
         auto scene = eng::Scene::create();
@@ -164,6 +165,9 @@ TEST(Window, RealMouseClicksPressAMenuItemAndHidingGoesToTheBackground) {
         listener->onMoved = [&](eng::Touch& t) { touches.entries.push_back({'m', t.getLocation()}); };
         listener->onEnded = [&](eng::Touch& t) { touches.entries.push_back({'e', t.getLocation()}); };
         eng::Director::instance().getEventDispatcher().addTouchListener(listener, ground.get());
+        auto keys = eng::KeyListener::create();
+        keys->onPressed = [&](eng::KeyCode key) { backs += key == eng::KeyCode::Back; };
+        eng::Director::instance().getEventDispatcher().addKeyListener(keys, ground.get());
         return scene;
     });
     TestApp* delegate = app.get();
@@ -175,12 +179,16 @@ TEST(Window, RealMouseClicksPressAMenuItemAndHidingGoesToTheBackground) {
     XdotoolQueue xdotool;
     xdotool.add({"search", "--sync", "--name", kWindowTitle, "mousemove", "--window", "%1", "200", "150", "mousedown",
                  "1", "mousemove", "--window", "%1", "210", "160", "mouseup", "1"});
+    xdotool.add({"search", "--name", kWindowTitle, "key", "--window", "%1", "Escape"});
     xdotool.add({"search", "--name", kWindowTitle, "windowunmap", "--sync", "%1"});
     xdotool.add({"search", "--name", kWindowTitle, "windowmap", "--sync", "%1"});
-    enum class Stage { Clicking, Hiding, Showing, Done } stage = Stage::Clicking;
+    enum class Stage { Clicking, Escaping, Hiding, Showing, Done } stage = Stage::Clicking;
     bool xdotoolFailed = false;
     runner.setFrameHook([&](float) {
         if (stage == Stage::Clicking && presses == 1 && probe.seen == kAfter) {
+            stage = Stage::Escaping;
+            xdotool.release();
+        } else if (stage == Stage::Escaping && backs == 1) {
             stage = Stage::Hiding;
             xdotool.release();
         } else if (stage == Stage::Hiding && delegate->backgrounds == 1) {
@@ -197,6 +205,7 @@ TEST(Window, RealMouseClicksPressAMenuItemAndHidingGoesToTheBackground) {
     EXPECT_FALSE(xdotoolFailed);
     EXPECT_EQ(stage, Stage::Done) << "stopped after " << runner.framesRun() << " frames";
     EXPECT_EQ(presses, 1);
+    EXPECT_EQ(backs, 1); // Escape is the back key
     ASSERT_FALSE(touches.entries.empty());
     // The mouse arrived as one finger in design units, y turned upwards.
     EXPECT_EQ(touches.entries.front().phase, 'b');
