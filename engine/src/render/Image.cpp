@@ -1,8 +1,10 @@
-// Picture decoding through SDL_image into tightly packed RGBA8.
+// Picture decoding into tightly packed RGBA8: PNG through libpng's memory reader, whose failures come back to us
+// as text rather than as lines on stderr; other formats (JPEG) through SDL_image.
 #include <eng/render/Image.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <memory>
@@ -17,7 +19,36 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The largest side a GLES 2 device is sure to take is far below this; larger claims are a corrupt header.
-constexpr int kMaxSide = 16384;
+constexpr unsigned kMaxSide = 16384;
+
+bool isPng(const std::string& bytes) {
+    return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+std::optional<std::vector<std::uint8_t>> decodePng(const std::string& bytes, int& width, int& height,
+                                                   std::string& error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    // On failure the reader frees its state itself and leaves the reason in `message`.
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        error = png.message;
+        return std::nullopt;
+    }
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        png_image_free(&png);
+        error = "bad picture size";
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        error = png.message;
+        return std::nullopt;
+    }
+    width = int(png.width);
+    height = int(png.height);
+    return pixels;
+}
 
 } // namespace
 
@@ -26,13 +57,21 @@ std::optional<Image> Image::decode(const std::string& bytes, std::string& error,
         error = "empty file";
         return std::nullopt;
     }
+    if (isPng(bytes)) {
+        int width = 0, height = 0;
+        auto pixels = decodePng(bytes, width, height, error);
+        if (!pixels) return std::nullopt;
+        Image image = fromRGBA(std::move(*pixels), width, height, false);
+        if (premultiply) image.premultiply();
+        return image;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SurfacePtr loaded(IMG_Load_RW(rw, 1));
     if (!loaded) {
         error = IMG_GetError();
         return std::nullopt;
     }
-    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > kMaxSide || loaded->h > kMaxSide) {
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > int(kMaxSide) || loaded->h > int(kMaxSide)) {
         error = "bad picture size";
         return std::nullopt;
     }

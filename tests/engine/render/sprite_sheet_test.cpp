@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/services/LogCapture.h"
 
+#include <eng/render/Image.h>
 #include <eng/render/Texture2D.h>
 #include <eng/scene/Scene.h>
 #include <eng/sprite/Sprite.h>
@@ -135,6 +136,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenResourceTest,
                                            BrokenResource{"missing.png", "missing.png", false},
                                            BrokenResource{"corrupt.png", "corrupt.png", false},
                                            BrokenResource{"sheet.plist", "sheet.plist", false}));
+
+TEST_F(SpriteSheetTest, BrokenPictureBytesAreRefusedWithAReasonAndNothingOnStderr) {
+    const std::string png = FileUtils::instance().getDataFromFile("quadrants.png").value_or("");
+    ASSERT_GT(png.size(), 100u);
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"corrupt chunks", FileUtils::instance().getDataFromFile("corrupt.png").value_or("")},
+        {"cut short", png.substr(0, png.size() / 2)},
+        {"bad jpeg", std::string("\xff\xd8\xff\xe0") + std::string(40, '\x11')},
+        {"no picture", "plain text"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        std::string error;
+        ::testing::internal::CaptureStderr();
+        const auto image = Image::decode(bytes, error);
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(image.has_value());
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(printed, "");
+    }
+    std::string error;
+    const auto image = Image::decode(png, error);
+    ASSERT_TRUE(image.has_value()) << error;
+    EXPECT_EQ(image->width(), 16);
+    EXPECT_TRUE(image->isPremultiplied());
+}
 
 TEST_F(SpriteSheetTest, MissingFrameNameGivesOneLineAndNoSprite) {
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist"));
