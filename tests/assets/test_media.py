@@ -1,7 +1,9 @@
 """Tests of the sound, font, atlas, particle and text making: loudness and encoding, the spoken lines, loops, the
 written file formats, the manifest errors that stop the build, and the text table check."""
 import base64
+import ctypes
 import gzip
+import os
 import plistlib
 import shutil
 import struct
@@ -111,8 +113,6 @@ class EncodingTest(unittest.TestCase):
 
 def mpg123_decode(path):
     """Decodes an MP3 with libmpg123, the decoder the hall's music plays through: (channels x n int16, rate)."""
-    import ctypes
-
     lib = ctypes.CDLL("libmpg123.so.0")
     lib.mpg123_new.restype = ctypes.c_void_p
     lib.mpg123_new.argtypes = [ctypes.c_char_p, ctypes.POINTER(ctypes.c_int)]
@@ -257,6 +257,11 @@ class BuiltFilesTest(unittest.TestCase):
             recipe = "thunder"
             distance = 0.2
 
+            [[music]]
+            name = "audio/music/loop.mp3"
+            tempo = 120
+            form = "AABA"
+
             [[voice]]
             pattern = "audio/effect/chat_%d.ogg"
             range = [1, 1]
@@ -329,6 +334,66 @@ class BuiltFilesTest(unittest.TestCase):
                     samples, rate = sound.decode(self.res / f"audio/effect/{name}.ogg", work)
                     self.assertAlmostEqual(sound.loudness_db(samples, rate), common.TARGET_DB[role], delta=1.5)
                     self.assertLessEqual(sound.peak_db(samples), common.ENCODED_PEAK_DB + 0.05)
+
+
+    def test_the_halls_mixer_plays_the_music_for_exactly_its_loop_and_loads_the_effects(self):
+        mixer = SdlMixer()
+        try:
+            self.assertAlmostEqual(mixer.music_seconds(self.res / "audio/music/loop.mp3"), 32.0, delta=0.001)
+            with tempfile.TemporaryDirectory() as work:
+                for name in ("click", "thunder", "chat_1"):
+                    with self.subTest(name):
+                        path = self.res / f"audio/effect/{name}.ogg"
+                        samples, rate = sound.decode(path, work)
+                        # 16-bit stereo at 44.1 kHz, as the mixer was opened
+                        seconds = mixer.effect_bytes(path) / (2 * 2 * 44100)
+                        self.assertAlmostEqual(seconds, samples.shape[1] / rate, delta=0.01)
+        finally:
+            mixer.close()
+
+
+class MixChunk(ctypes.Structure):
+    """The head of SDL_mixer's Mix_Chunk: the decoded samples' buffer and its length in bytes."""
+
+    _fields_ = [("allocated", ctypes.c_int), ("abuf", ctypes.c_void_p), ("alen", ctypes.c_uint32)]
+
+
+class SdlMixer:
+    """SDL_mixer, which the hall plays its sounds with, on SDL's silent driver."""
+
+    def __init__(self):
+        os.environ["SDL_AUDIODRIVER"] = "dummy"
+        self.sdl, self.mix = ctypes.CDLL("libSDL2-2.0.so.0"), ctypes.CDLL("libSDL2_mixer-2.0.so.0")
+        self.sdl.SDL_RWFromFile.restype = ctypes.c_void_p
+        self.sdl.SDL_RWFromFile.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
+        self.mix.Mix_LoadMUS.restype = self.mix.Mix_LoadWAV_RW.restype = ctypes.c_void_p
+        self.mix.Mix_LoadMUS.argtypes = [ctypes.c_char_p]
+        self.mix.Mix_LoadWAV_RW.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.mix.Mix_MusicDuration.restype = ctypes.c_double
+        self.mix.Mix_MusicDuration.argtypes = self.mix.Mix_FreeMusic.argtypes = [ctypes.c_void_p]
+        self.mix.Mix_FreeChunk.argtypes = [ctypes.c_void_p]
+        if self.sdl.SDL_Init(0x10) != 0 or self.mix.Mix_OpenAudio(44100, 0x8010, 2, 1024) != 0:
+            raise unittest.SkipTest("no SDL audio")
+
+    def music_seconds(self, path):
+        music = self.mix.Mix_LoadMUS(str(path).encode())
+        if not music:
+            raise AssertionError(f"SDL_mixer cannot open {path}")
+        seconds = self.mix.Mix_MusicDuration(music)
+        self.mix.Mix_FreeMusic(music)
+        return seconds
+
+    def effect_bytes(self, path):
+        chunk = self.mix.Mix_LoadWAV_RW(self.sdl.SDL_RWFromFile(str(path).encode(), b"rb"), 1)
+        if not chunk:
+            raise AssertionError(f"SDL_mixer cannot open {path}")
+        length = ctypes.cast(chunk, ctypes.POINTER(MixChunk)).contents.alen
+        self.mix.Mix_FreeChunk(chunk)
+        return length
+
+    def close(self):
+        self.mix.Mix_CloseAudio()
+        self.sdl.SDL_Quit()
 
 
 class ManifestErrorsTest(unittest.TestCase):
