@@ -54,19 +54,60 @@ def cut(texture, rect):
     return out
 
 
+def nine_slice(surf, rect, w, h):
+    """The picture stretched to w x h the way the hall stretches it by cap insets rect = [x, y, width, height]:
+    corners kept, edges stretched along, the middle both ways."""
+    sw, sh = surf.get_width(), surf.get_height()
+    x, y, iw, ih = rect
+    xs, ys = [0, x, x + iw, sw], [0, y, y + ih, sh]
+    dxs, dys = [0, x, w - (sw - x - iw), w], [0, y, h - (sh - y - ih), h]
+    out = draw.surface(w, h)
+    cr = cairo.Context(out)
+    for i in range(3):
+        for j in range(3):
+            sx, sy, sx1, sy1 = xs[i], ys[j], xs[i + 1], ys[j + 1]
+            dx, dy, dx1, dy1 = dxs[i], dys[j], dxs[i + 1], dys[j + 1]
+            if min(sx1 - sx, sy1 - sy, dx1 - dx, dy1 - dy) <= 0:
+                continue
+            cr.save()
+            cr.rectangle(dx, dy, dx1 - dx, dy1 - dy)
+            cr.clip()
+            cr.translate(dx, dy)
+            cr.scale((dx1 - dx) / (sx1 - sx), (dy1 - dy) / (sy1 - sy))
+            cr.set_source_surface(surf, -sx, -sy)
+            cr.get_source().set_filter(cairo.FILTER_BILINEAR)
+            cr.paint()
+            cr.restore()
+    return out
+
+
+def with_stretched(name, surf, data):
+    """The picture, then the same stretched by each of its cap insets to twice its size (a thin line only
+    along its length)."""
+    items = [(name, surf)]
+    for rect in data.get("slices", []):
+        w, h = (size * 2 if size >= 16 else size for size in (surf.get_width(), surf.get_height()))
+        label = f"{name} stretched by {', '.join(f'{v:g}' for v in rect)}"
+        items.append((label, nine_slice(surf, rect, w, h)))
+    return items
+
+
 def area_pictures(area, res):
-    """[(name, surface)] of every picture the area provides, in manifest order."""
+    """[(name, surface)] of every picture the area provides, in manifest order, nine-slice pictures followed
+    by their stretched looks."""
     entries = [e for e in driver.load() if e.area == area]
     pictures = []
     for entry in entries:
         if entry.kind == "picture":
-            pictures.append((entry.name, draw.read_picture(res / entry.name)))
+            pictures += with_stretched(entry.name, draw.read_picture(res / entry.name), entry.data)
         elif entry.kind in ("sheet", "animation"):
             plist = entry.name if entry.kind == "sheet" else driver.kind_module("animation").sheet_name(entry.data)
             texture_path, frames = sheet_frames(res / plist)
             texture = cairo.ImageSurface.create_from_png(str(texture_path))
-            order = [m.name for m in entry.members] or sorted(frames)
-            pictures += [(name, cut(texture, frames[name])) for name in order if name in frames]
+            members = {m.name: m.data for m in entry.members}
+            for name in [m.name for m in entry.members] or sorted(frames):
+                if name in frames:
+                    pictures += with_stretched(name, cut(texture, frames[name]), members.get(name, {}))
     return pictures
 
 
@@ -134,7 +175,7 @@ def main(argv):
         return 1
     pictures = area_pictures(args.area, res)
     if args.match:
-        pictures = [p for p in pictures if fnmatch.fnmatch(p[0], args.match)]
+        pictures = [p for p in pictures if fnmatch.fnmatch(p[0].split(" ")[0], args.match)]
     if not pictures:
         print(f"contact: no pictures in area '{args.area}'" + (f" matching {args.match}" if args.match else ""),
               file=sys.stderr)

@@ -40,6 +40,7 @@ const char* kMusic = "audio/music/";
 const char* kTune = "tune.mp3";
 const char* kAvatar = "user/head_1.jpg"; // resource-check: skip (downloaded into the writable folder)
 const char* kNote = "not a name, no suffix";
+const char* kCache = "%s/cache_%d.png";
 """
 
 
@@ -66,10 +67,10 @@ class CheckResources(unittest.TestCase):
         source = SOURCE + 'auto a = "piece_07.png";\nauto b = "bg/other.jpg";  // "bg/ground.png" is fine\n' \
                           'auto c = "tile_%d_%s.png";\nauto d = "song.ogg";\n'
         self.assertEqual(self.problems(source), [
-            "Classes/screen/Screen.cpp:11: 'piece_07.png' is not among the built resources",
-            "Classes/screen/Screen.cpp:12: 'bg/other.jpg' is not among the built resources",
-            "Classes/screen/Screen.cpp:13: no built resource has the form 'tile_%d_%s.png'",
-            "Classes/screen/Screen.cpp:14: 'song.ogg' is not among the built resources",
+            "Classes/screen/Screen.cpp:12: 'piece_07.png' is not among the built resources",
+            "Classes/screen/Screen.cpp:13: 'bg/other.jpg' is not among the built resources",
+            "Classes/screen/Screen.cpp:14: no built resource has the form 'tile_%d_%s.png'",
+            "Classes/screen/Screen.cpp:15: 'song.ogg' is not among the built resources",
         ])
 
     def test_a_pattern_the_manifest_declares_needs_every_number(self):

@@ -13,7 +13,7 @@ import inspect
 import pkgutil
 
 RECIPES = {}
-RESERVED = {"name", "recipe", "size", "sheet", "pattern", "range", "values", "frame_name"}
+RESERVED = {"name", "recipe", "size", "sheet", "pattern", "range", "values", "frame_name", "slices"}
 
 
 def recipe(name):
