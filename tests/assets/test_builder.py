@@ -83,6 +83,15 @@ class ManifestFaults(unittest.TestCase):
             {"a": '\n[[picture]]\nname = "p.png"\nsheet = "nope.plist"\nrecipe = "glow"\nsize = [4, 4]\n'},
             "assets/a/manifest.toml:2: picture 'p.png' names unknown sheet 'nope.plist'",
         ),
+        "cap insets inside a frame's ornament": (
+            {"a": '[[picture]]\nname = "f.png"\nrecipe = "frame"\nsize = [100, 80]\nborder = 24\n'
+                  'slices = [[24, 24, 40, 40]]\n'},
+            "assets/a/manifest.toml:1: cap insets [24, 24, 40, 40] leave a margin of 16, inside the ornament's border",
+        ),
+        "cap insets outside the picture": (
+            {"a": '[[picture]]\nname = "g.png"\nrecipe = "glow"\nsize = [20, 20]\nslices = [[5, 5, 20, 1]]\n'},
+            "assets/a/manifest.toml:1: cap insets [5, 5, 20, 1] reach outside the picture of 20x20",
+        ),
         "broken TOML": ({"a": '[[picture]]\nname = "p.png\n'}, "assets/a/manifest.toml:2:"),
     }
 
