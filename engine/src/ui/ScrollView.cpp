@@ -50,8 +50,6 @@ void ScrollView::setContainerSize(Size size) {
 
 Size ScrollView::getContainerSize() const { return container_ ? container_->getContentSize() : Size(); }
 
-void ScrollView::setContentSize(const Size& size) { Layer::setContentSize(size); }
-
 void ScrollView::setTouchEnabled(bool enabled) {
     Layer::setTouchEnabled(enabled);
     if (!enabled) endTouch();

@@ -70,7 +70,6 @@ public:
     // The window's size, which is also this node's content size.
     Size getViewSize() const { return getContentSize(); }
     void setViewSize(Size size) { setContentSize(size); }
-    void setContentSize(const Size& size) override;
 
     Direction getDirection() const { return direction_; }
     void setDirection(Direction direction) { direction_ = direction; }
