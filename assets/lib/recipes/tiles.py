@@ -236,7 +236,7 @@ def tile_face(cr, w, h, ctx, index, set="two_player", margin=0.04):
 
 BACKS = {  # back colours: light, main, dark
     "green": ("tile_back_light", "tile_back", "tile_back_dark"),
-    "match": ("blue_light", "blue", "blue_dark"),
+    "match": ("jade_light", "jade", "jade_deep"),  # the tournament: a deeper jade than the hall's tiles
 }
 
 
