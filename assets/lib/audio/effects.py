@@ -40,14 +40,14 @@ def clack(rng, pitch=1.0, hardness=1.0, length=0.09):
         out += amp * sine(f * pitch * rng.uniform(0.97, 1.03), n, rng.uniform(0, 6)) * exp_decay(n, dk * hardness)
     click = band(noise(seconds(0.003), rng), 3000, 12000)
     out[: len(click)] += click * 0.8
-    return out
+    return tail_fade(out)
 
 
 def thud(rng, freq=140, length=0.12):
     """A tile landing on felt over wood."""
     n = seconds(length)
-    return sine(freq * (1 + 0.5 * np.exp(-np.arange(n) / RATE / 0.01)), n) * exp_decay(n, 0.025) + \
-        band(noise(n, rng), 200, 1500) * exp_decay(n, 0.01) * 0.5
+    body = sine(freq * (1 + 0.5 * np.exp(-np.arange(n) / RATE / 0.01)), n) * exp_decay(n, 0.025)
+    return tail_fade(body + band(noise(n, rng), 200, 1500) * exp_decay(n, 0.01) * 0.5)
 
 
 @effect("tile_click")
@@ -103,7 +103,7 @@ def chip_hit(rng, pitch=1.0):
     for f, amp, dk in ((3100, 1.0, 0.02), (4700, 0.5, 0.012), (6900, 0.3, 0.008)):
         out += amp * sine(f * pitch, n, rng.uniform(0, 6)) * exp_decay(n, dk)
     out[: seconds(0.002)] += band(noise(seconds(0.002), rng), 4000, 12000)
-    return out
+    return tail_fade(out)
 
 
 @effect("chip")
@@ -131,7 +131,7 @@ def coin_ring(rng, pitch=1.0, length=0.6):
     for ratio, amp, dk in ((1.0, 1.0, 0.25), (1.007, 0.6, 0.25), (2.41, 0.45, 0.12), (3.9, 0.25, 0.07)):
         out += amp * sine(base * ratio, n, rng.uniform(0, 6)) * exp_decay(n, dk)
     out[: seconds(0.002)] += band(noise(seconds(0.002), rng), 3000, 12000)
-    return out
+    return tail_fade(out)
 
 
 @effect("coin")
