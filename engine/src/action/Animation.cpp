@@ -68,6 +68,9 @@ struct AnimationCache::Impl {
     std::unordered_map<std::string, RefPtr<Animation>> byName;
     std::unordered_map<std::string, AnimationDescription> descriptions;
     std::unordered_map<std::string, Loaded> byFile;
+    // The file whose description gave the animation now cached under a name; freeing an older file that used the
+    // same name leaves the newer animation alone.
+    std::unordered_map<std::string, std::string> fileOf;
 };
 
 AnimationCache::AnimationCache() : impl_(std::make_unique<Impl>()) {
@@ -82,10 +85,16 @@ AnimationCache& AnimationCache::instance() {
 }
 
 void AnimationCache::addAnimation(RefPtr<Animation> animation, const std::string& name) {
-    if (animation) impl_->byName[name] = std::move(animation);
+    if (!animation) return;
+    impl_->byName[name] = std::move(animation);
+    impl_->fileOf.erase(name);
 }
 
-void AnimationCache::removeAnimation(const std::string& name) { impl_->byName.erase(name); }
+void AnimationCache::removeAnimation(const std::string& name) {
+    impl_->byName.erase(name);
+    impl_->descriptions.erase(name);
+    impl_->fileOf.erase(name);
+}
 
 Animation* AnimationCache::getAnimation(const std::string& name) const {
     auto it = impl_->byName.find(name);
@@ -98,6 +107,7 @@ void AnimationCache::removeAll() {
     impl_->byName.clear();
     impl_->descriptions.clear();
     impl_->byFile.clear();
+    impl_->fileOf.clear();
 }
 
 namespace {
@@ -139,6 +149,7 @@ bool AnimationCache::addAnimationsWithFile(const std::string& path) {
     }
     for (AnimationDescription& d : file->animations) {
         addAnimation(buildAnimation(d, path), d.name);
+        impl_->fileOf[d.name] = path;
         loaded.names.insert(d.name);
         impl_->descriptions[d.name] = std::move(d);
     }
@@ -150,8 +161,8 @@ void AnimationCache::removeAnimationsWithFile(const std::string& path) {
     if (it == impl_->byFile.end()) return;
     for (const std::string& sheet : it->second.sheets) SpriteFrameCache::instance().removeSpriteFramesFromFile(sheet);
     for (const std::string& name : it->second.names) {
-        impl_->byName.erase(name);
-        impl_->descriptions.erase(name);
+        auto owner = impl_->fileOf.find(name);
+        if (owner != impl_->fileOf.end() && owner->second == path) removeAnimation(name);
     }
     impl_->byFile.erase(it);
 }

@@ -209,6 +209,23 @@ TEST_F(AnimationLoadTest, LoadingTwiceAndFreeingOnceTakesEverythingOut) {
     EXPECT_EQ(eng::SpriteFrameCache::instance().getSpriteFrameByName("upright.png"), nullptr);
 }
 
+TEST_F(AnimationLoadTest, FreeingAFileLeavesANameThatALaterFileTookOver) {
+    const std::string older = describe("<animation><name>tip</name><delay>0.2</delay></animation>"
+                                       "<animation><name>own</name><delay>0.2</delay></animation>");
+    const std::string newer =
+        folder_.write("anim/newer.xml", "<animations><animation><name>tip</name><delay>0.5</delay>"
+                                        "<flipX>true</flipX></animation></animations>");
+    AnimationCache& cache = AnimationCache::instance();
+    ASSERT_TRUE(cache.addAnimationsWithFile(older));
+    ASSERT_TRUE(cache.addAnimationsWithFile(newer));
+    cache.removeAnimationsWithFile(older);
+    EXPECT_EQ(cache.getAnimation("own"), nullptr);
+    ASSERT_NE(cache.getAnimation("tip"), nullptr);
+    EXPECT_TRUE(cache.getDescription("tip")->flipX) << "the newer file's animation stays";
+    cache.removeAnimationsWithFile(newer);
+    EXPECT_EQ(cache.getAnimation("tip"), nullptr);
+}
+
 TEST_F(AnimationLoadTest, FramesMayBeWholePictureFiles) {
     auto animation = Animation::create();
     EXPECT_TRUE(animation->addSpriteFrameWithFile(folder_ / "anim/sheet.png", 2));

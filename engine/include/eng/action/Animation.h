@@ -73,7 +73,8 @@ public:
     // (a missing frame is left out and logged; a description with none still gives an empty animation). A missing
     // or corrupt file logs one line naming it and loads nothing. Loading a file again loads it afresh.
     bool addAnimationsWithFile(const std::string& path);
-    // Takes out what the file loaded: its sheets' frames and its animations. A file never loaded changes nothing.
+    // Takes out what the file loaded: its sheets' frames and its animations (but not one that a file loaded later
+    // put in under the same name). A file never loaded changes nothing.
     void removeAnimationsWithFile(const std::string& path);
     // The description a loaded animation came from (its mirror flags), or null.
     const AnimationDescription* getDescription(const std::string& name) const;
