@@ -112,16 +112,38 @@ def lantern(cr, cx, cy, s):
     draw.stroke_path(cr, "gold", 2)
 
 
+def cloud(cr, cx, cy, s, color, alpha):
+    """An auspicious cloud: three curls on a long tail, drawn as a line."""
+    cr.save()
+    cr.translate(cx, cy)
+    cr.new_path()
+    cr.arc(-s * 0.55, 0, s * 0.35, math.pi * 0.1, math.pi * 1.9)
+    cr.new_sub_path()
+    cr.arc(0, -s * 0.25, s * 0.45, math.pi * 0.9, math.pi * 2.15)
+    cr.new_sub_path()
+    cr.arc(s * 0.6, 0, s * 0.3, math.pi * 1.1, math.pi * 2.9)
+    cr.move_to(-s * 1.3, s * 0.35)
+    cr.curve_to(-s * 0.5, s * 0.35, s * 0.4, s * 0.32, s * 1.4, s * 0.3)
+    draw.stroke_path(cr, color, max(1.5, s * 0.08), alpha=alpha)
+    cr.restore()
+
+
 @recipe("lobby_ground")
 def lobby_ground(cr, w, h, ctx):
-    """The lobby: a warm lacquered hall with a faint lattice, red lanterns at the top and jade floor light."""
+    """The lobby: a warm lacquered hall with a faint lattice, red lanterns at the top, a gold rail and a jade
+    floor with faint clouds under a soft light."""
     cr.rectangle(0, 0, w, h)
     draw.fill_path(cr, draw.vertical(0, h, "wood_dark", "wood_deep"))
+    wood_grain(cr, w, h * 0.7, ctx, alpha=0.06)
     lattice(cr, w, h * 0.7, 46, "gold_dark", 0.14)
     cr.rectangle(0, h * 0.7, w, h * 0.3)
     draw.fill_path(cr, draw.vertical(h * 0.7, h, "jade_dark", "jade_deep"))
-    cr.rectangle(0, h * 0.7 - 3, w, 4)
-    draw.fill_path(cr, "gold_dark")
+    for x, y, size in ((0.15, 0.82, 0.09), (0.45, 0.9, 0.07), (0.72, 0.8, 0.1), (0.95, 0.93, 0.06)):
+        cloud(cr, w * x, h * y, h * size, "jade_light", 0.25)
+    cr.rectangle(0, h * 0.7 - 4, w, 5)  # the rail between wall and floor
+    draw.fill_path(cr, draw.vertical(h * 0.7 - 4, h * 0.7 + 1, "gold_light", "gold_dark"))
+    cr.rectangle(0, h * 0.7 + 1, w, 6)
+    draw.fill_path(cr, draw.vertical(h * 0.7 + 1, h * 0.7 + 7, (0, 0, 0), "jade_dark"))
     for x in (0.12, 0.88):
         lantern(cr, w * x, h * 0.14, h * 0.07)
     cr.set_source(draw.radial(w / 2, h * 0.5, 0, w * 0.5, [(0, "gold_light", 0.12), (1, "gold", 0)]))
