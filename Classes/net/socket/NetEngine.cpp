@@ -21,7 +21,9 @@ constexpr int kWaitMs = 50;
 } // namespace
 
 CCNetEngine::CCNetEngine(std::function<void(CCMesBlock*)> forward)
-    : forward_(std::move(forward)), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    : forward_(std::move(forward)), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    attachSingleton(this);
+}
 
 CCNetEngine::~CCNetEngine() {
     AppleExit();

@@ -57,7 +57,7 @@ class CClientSockMgr : public CCSingleton<CClientSockMgr> {
 public:
     static constexpr std::size_t kMaxHandles = 1000;
 
-    explicit CClientSockMgr(std::string initialKey) : initialKey_(std::move(initialKey)) {}
+    explicit CClientSockMgr(std::string initialKey) : initialKey_(std::move(initialKey)) { attachSingleton(this); }
     // A connection object that is not connected: a new one while there are fewer than 1,000, then the oldest idle
     // one (never one that is still open or still registered). Null when every object is busy.
     CCNetHandle* GetHandle();

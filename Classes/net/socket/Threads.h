@@ -73,15 +73,17 @@ private:
     std::atomic<bool> running_{false};
 };
 
-// One instance per class, reachable through a static pointer that the instance sets while it lives.
+// One instance per class, reachable through a static pointer that the instance sets while it lives. The derived
+// constructor attaches itself once it is whole, so nobody reaches a half-built object.
 template <typename T>
 class CCSingleton {
 public:
     static T* getSingletonPtr() { return ms_Singleton; }
 
 protected:
-    CCSingleton() { ms_Singleton = static_cast<T*>(this); }
+    CCSingleton() = default;
     ~CCSingleton() { ms_Singleton = nullptr; }
+    static void attachSingleton(T* instance) { ms_Singleton = instance; }
     CCSingleton(const CCSingleton&) = delete;
     CCSingleton& operator=(const CCSingleton&) = delete;
 
