@@ -33,9 +33,11 @@ void Director::setOpenGLView(GLView* view) { view_ = view; }
 
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
+bool Director::isIdle() const { return !runningScene_ && !nextScene_ && sceneStack_.empty(); }
+
 void Director::runWithScene(RefPtr<Scene> scene) {
     if (!scene) return;
-    if (runningScene_ || nextScene_) {
+    if (!isIdle()) {
         replaceScene(std::move(scene));
         return;
     }
@@ -47,17 +49,22 @@ void Director::runWithScene(RefPtr<Scene> scene) {
 
 void Director::replaceScene(RefPtr<Scene> scene) {
     if (!scene) return;
-    if (sceneStack_.empty()) {
+    if (isIdle()) {
         runWithScene(std::move(scene));
         return;
     }
-    sceneStack_.back() = scene;
+    // After the last scene was popped the stack is empty while that scene is still shown.
+    if (sceneStack_.empty()) {
+        sceneStack_.push_back(scene);
+    } else {
+        sceneStack_.back() = scene;
+    }
     nextScene_ = std::move(scene);
 }
 
 void Director::pushScene(RefPtr<Scene> scene) {
     if (!scene) return;
-    if (sceneStack_.empty()) {
+    if (isIdle()) {
         runWithScene(std::move(scene));
         return;
     }
@@ -69,6 +76,7 @@ void Director::popScene() {
     if (sceneStack_.empty()) return;
     sceneStack_.pop_back();
     if (sceneStack_.empty()) {
+        nextScene_ = nullptr; // a scene pushed or replaced in this frame does not come in either
         end();
         return;
     }

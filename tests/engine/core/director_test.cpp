@@ -100,6 +100,23 @@ TEST_F(DirectorTest, ReplacingAPushedSceneKeepsTheCoveredOneIntact) {
     EXPECT_EQ(director().getSceneCount(), 1u);
 }
 
+TEST_F(DirectorTest, SceneGivenAfterTheLastWasPoppedReplacesIt) {
+    director().runWithScene(JournalScene::make(journal, "lobby"));
+    director().popScene();
+    EXPECT_TRUE(director().isEndRequested());
+    EXPECT_EQ(director().getSceneCount(), 0u);
+    auto login = JournalScene::make(journal, "login");
+    director().replaceScene(login); // must neither recurse nor touch an empty stack
+    frames(1);
+    EXPECT_EQ(director().getRunningScene(), login.get());
+    EXPECT_EQ(director().getSceneCount(), 1u);
+    director().pushScene(JournalScene::make(journal, "shop"));
+    frames(1);
+    EXPECT_EQ(director().getSceneCount(), 2u);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter lobby", "exit lobby", "cleanup lobby", "enter login",
+                                                 "exit login", "enter shop"}));
+}
+
 TEST_F(DirectorTest, StoppedAnimationRunsOnlyTheMainThreadQueue) {
     Scene* scene = runScene();
     int ticks = 0, queued = 0;

@@ -81,6 +81,7 @@ public:
 private:
     Director();
     ~Director();
+    bool isIdle() const; // no scene shown, coming or stacked
     void setNextScene();
     void drawScene();
 
