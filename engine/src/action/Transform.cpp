@@ -228,31 +228,24 @@ float OrbitTurn::foreshortening(float degrees) {
     return std::fabs(c) < kThinnest ? std::copysign(kThinnest, c) : c;
 }
 
-bool OrbitTurn::init(float duration, float startDegrees, float deltaDegrees, Axis axis) {
+bool OrbitTurn::init(float duration, float startDegrees, float deltaDegrees) {
     startAngle_ = startDegrees;
     deltaAngle_ = deltaDegrees;
-    axis_ = axis;
     return initWithDuration(duration);
 }
 
 void OrbitTurn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    // The node may already be seen at the start angle (the second half of a turn and its reverse).
-    previous_ = axis_ == Axis::Horizontal ? target->getScaleY() : target->getScaleX();
+    // The node may already be seen at the start angle (the way back of a tilt).
+    previous_ = target->getScaleY();
     base_ = previous_ / foreshortening(startAngle_);
-    previous_ = base_ * foreshortening(startAngle_);
 }
 
 void OrbitTurn::update(float t) {
     if (!target_) return;
-    const bool vertical = axis_ == Axis::Vertical;
-    base_ = carryFactor(base_, previous_, vertical ? target_->getScaleX() : target_->getScaleY());
+    base_ = carryFactor(base_, previous_, target_->getScaleY());
     previous_ = base_ * foreshortening(startAngle_ + deltaAngle_ * t);
-    if (vertical) {
-        target_->setScaleX(previous_);
-    } else {
-        target_->setScaleY(previous_);
-    }
+    target_->setScaleY(previous_);
 }
 
 } // namespace eng

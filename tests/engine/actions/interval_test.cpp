@@ -147,7 +147,7 @@ std::vector<Case> cases() {
          {{0}, {1}, {0}, {1}}},
         {"OrbitTurnTiltsTheHeightByTheCosine",
          [](Node& n) { n.setScale(2); },
-         [] { return OrbitTurn::create(1, 0, 70, OrbitTurn::Axis::Horizontal); },
+         [] { return OrbitTurn::create(1, 0, 70); },
          scale,
          {{2, 2}, {2, 1.907434f}, {2, 1.638304f}, {2, 0.684040f}}},
         {"DelayTimeChangesNothing",
@@ -222,8 +222,8 @@ TEST_F(IntervalFrames, ATableTiltedAwayWhileGrowingAndSinkingComesBackExactlyByT
     Node* table = staged();
     table->setPosition(400, 225);
     using eng::OrbitTurn;
-    auto tilt = eng::Spawn::create(OrbitTurn::create(0.22f, 0, 70, OrbitTurn::Axis::Horizontal),
-                                   eng::ScaleBy::create(0.22f, 1.95f, 1.7f), eng::MoveBy::create(0.22f, {0, -100}));
+    auto tilt = eng::Spawn::create(OrbitTurn::create(0.22f, 0, 70), eng::ScaleBy::create(0.22f, 1.95f, 1.7f),
+                                   eng::MoveBy::create(0.22f, {0, -100}));
     bool done = false;
     table->runAction(eng::Sequence::create(tilt, eng::DelayTime::create(1.4f),
                                            eng::actionCast<eng::FiniteTimeAction>(tilt->reverse()),

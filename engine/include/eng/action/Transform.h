@@ -198,31 +198,26 @@ private:
     Vec2 goal_;
 };
 
-// A flat stand-in for turning a node in depth: it is seen from an angle that goes from `startDegrees` by
-// `deltaDegrees`, which shortens it by the cosine of that angle along one axis (0 degrees: face on, 90: edge on,
-// past 90: its back, mirrored). Around the horizontal axis the height shrinks (a table tilting away from the
-// viewer); around the vertical axis the width does (a card flipping over). It multiplies with other scaling.
+// A flat stand-in for tilting a node away from the viewer about its horizontal axis, as the dice table does when
+// its cup is rolled: seen from an angle that goes from `startDegrees` by `deltaDegrees`, its height shrinks by the
+// cosine of that angle (0 degrees: face on, 90: edge on). It multiplies with other scaling of the height, so a
+// tilt and a growth run together; its reverse tilts back.
 class OrbitTurn : public ActionInterval {
 public:
-    enum class Axis { Horizontal, Vertical };
-
-    bool init(float duration, float startDegrees, float deltaDegrees, Axis axis);
-    static RefPtr<OrbitTurn> create(float duration, float startDegrees, float deltaDegrees, Axis axis) {
-        return make<OrbitTurn>(duration, startDegrees, deltaDegrees, axis);
+    bool init(float duration, float startDegrees, float deltaDegrees);
+    static RefPtr<OrbitTurn> create(float duration, float startDegrees, float deltaDegrees) {
+        return make<OrbitTurn>(duration, startDegrees, deltaDegrees);
     }
-    RefPtr<Action> clone() const override { return create(duration_, startAngle_, deltaAngle_, axis_); }
-    RefPtr<Action> reverse() const override {
-        return create(duration_, startAngle_ + deltaAngle_, -deltaAngle_, axis_);
-    }
+    RefPtr<Action> clone() const override { return create(duration_, startAngle_, deltaAngle_); }
+    RefPtr<Action> reverse() const override { return create(duration_, startAngle_ + deltaAngle_, -deltaAngle_); }
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    // The factor the turn applies at `degrees`; never exactly 0, so that the node's own scale can be recovered.
+    // The factor the tilt applies at `degrees`; never exactly 0, so that the node's own scale can be recovered.
     static float foreshortening(float degrees);
 
 private:
     float startAngle_ = 0, deltaAngle_ = 0;
-    Axis axis_ = Axis::Horizontal;
-    float base_ = 1, previous_ = 1; // the node's scale on the axis without the turn; what the turn last set
+    float base_ = 1, previous_ = 1; // the node's height scale without the tilt; what the tilt last set
 };
 
 } // namespace eng
