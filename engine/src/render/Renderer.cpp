@@ -77,6 +77,11 @@ GLuint compile(GLenum kind, const char* source) {
     return shader;
 }
 
+// Where a vertex field lies in the bound vertex buffer: GL takes buffer offsets in its pointer argument.
+const void* vertexField(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr): the GL convention
+}
+
 struct Program {
     GLuint name = 0;
     GLint projection = -1, texture = -1, threshold = -1;
@@ -325,12 +330,10 @@ void Renderer::flush() {
     glEnableVertexAttribArray(kAttribPosition);
     glEnableVertexAttribArray(kAttribColor);
     glEnableVertexAttribArray(kAttribUV);
-    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, pos)));
+    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride, vertexField(offsetof(V2F_C4B_T2F, pos)));
     glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, color)));
-    glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(V2F_C4B_T2F, u)));
+                          vertexField(offsetof(V2F_C4B_T2F, color)));
+    glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride, vertexField(offsetof(V2F_C4B_T2F, u)));
     glDrawElements(GL_TRIANGLES, GLsizei(s.indices.size), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
     s.vertices.size = s.indices.size = 0;

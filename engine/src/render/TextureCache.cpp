@@ -72,7 +72,7 @@ struct TextureCache::Impl {
     void evictOverBudget();
     void workerLoop();
     void startWorker();
-    void deliver(const std::string& key, const std::string& name, std::shared_ptr<Decoded> decoded,
+    void deliver(const std::string& key, const std::string& name, const std::shared_ptr<Decoded>& decoded,
                  std::uint64_t jobGeneration);
     void post(std::function<void()> fn) { Director::instance().getScheduler().performInMainThread(std::move(fn)); }
 };
@@ -244,8 +244,8 @@ void TextureCache::Impl::workerLoop() {
 }
 
 // Main thread: uploads a decoded picture (unless it got cached meanwhile) and runs the waiting callbacks.
-void TextureCache::Impl::deliver(const std::string& key, const std::string& name, std::shared_ptr<Decoded> decoded,
-                                 std::uint64_t jobGeneration) {
+void TextureCache::Impl::deliver(const std::string& key, const std::string& name,
+                                 const std::shared_ptr<Decoded>& decoded, std::uint64_t jobGeneration) {
     if (jobGeneration != generation) return;
     RefPtr<Texture2D> texture;
     if (auto found = entries.find(key); found != entries.end()) {

@@ -45,7 +45,7 @@ bool Sprite::initWithTexture(RefPtr<Texture2D> texture, const Rect& rect, bool r
     return true;
 }
 
-bool Sprite::initWithSpriteFrame(RefPtr<SpriteFrame> frame) {
+bool Sprite::initWithSpriteFrame(const RefPtr<SpriteFrame>& frame) {
     if (!frame) return false;
     if (!initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated())) return false;
     setSpriteFrame(frame.get());
@@ -62,9 +62,9 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 }
 
 bool Sprite::init(RefPtr<Texture2D> texture) { return initWithTexture(std::move(texture)); }
-bool Sprite::init(RefPtr<SpriteFrame> frame) { return initWithSpriteFrame(std::move(frame)); }
+bool Sprite::init(const RefPtr<SpriteFrame>& frame) { return initWithSpriteFrame(frame); }
 RefPtr<Sprite> Sprite::createWithTexture(RefPtr<Texture2D> texture) { return make<Sprite>(std::move(texture)); }
-RefPtr<Sprite> Sprite::createWithSpriteFrame(RefPtr<SpriteFrame> frame) { return make<Sprite>(std::move(frame)); }
+RefPtr<Sprite> Sprite::createWithSpriteFrame(const RefPtr<SpriteFrame>& frame) { return make<Sprite>(frame); }
 
 RefPtr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
     RefPtr<Sprite> sprite(new Sprite(), adopt);

@@ -19,20 +19,20 @@ public:
     // The overloads that create() hands its arguments to.
     bool init(const std::string& path) { return initWithFile(path); }
     bool init(RefPtr<Texture2D> texture);
-    bool init(RefPtr<SpriteFrame> frame);
+    bool init(const RefPtr<SpriteFrame>& frame);
     // A picture by name through the search paths; a missing or corrupt picture logs one line and fails.
     bool initWithFile(const std::string& path);
     bool initWithFile(const std::string& path, const Rect& rect);
     bool initWithTexture(RefPtr<Texture2D> texture);
     bool initWithTexture(RefPtr<Texture2D> texture, const Rect& rect, bool rotated = false);
-    bool initWithSpriteFrame(RefPtr<SpriteFrame> frame);
+    bool initWithSpriteFrame(const RefPtr<SpriteFrame>& frame);
     // A frame of the sprite-frame cache; a missing name logs one line and fails.
     bool initWithSpriteFrameName(const std::string& name);
 
     static RefPtr<Sprite> create() { return make<Sprite>(); }
     static RefPtr<Sprite> create(const std::string& path) { return make<Sprite>(path); }
     static RefPtr<Sprite> createWithTexture(RefPtr<Texture2D> texture);
-    static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame);
+    static RefPtr<Sprite> createWithSpriteFrame(const RefPtr<SpriteFrame>& frame);
     static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
 
     void setTexture(RefPtr<Texture2D> texture);
