@@ -38,11 +38,20 @@ class Piece:
         self.bars = 4 * len(self.form)
         self.length = seconds(self.bars * 4 * self.beat)
         self.out = np.zeros((2, self.length))
+        self.plucks = {}
 
     def pitch(self, degree, octave=0):
         """The MIDI note of a scale degree (any integer: 5 is the tonic an octave up)."""
         steps = len(self.mode)
         return self.key + 12 * (octave + degree // steps) + self.mode[degree % steps]
+
+    def pluck(self, hz, duration, **shape):
+        """An accompaniment string, from a few takes per pitch and shape: a loop repeats its chords, and the same
+        take heard again is as good as a new one, at a fraction of the cost."""
+        key = (round(hz, 3), duration, tuple(sorted(shape.items())), int(self.rng.integers(3)))
+        if key not in self.plucks:
+            self.plucks[key] = ins.pluck(hz, duration, self.rng, **shape)
+        return self.plucks[key]
 
     def add(self, signal, beat_time, gain, position):
         at = int(round(beat_time * self.beat * RATE))
@@ -52,30 +61,66 @@ class Piece:
 
     # --- the parts -------------------------------------------------------------------------------------------
 
-    def melody_bar(self, bar, section, previous, phrase_end):
+    # The melody's range of scale degrees (0 is the tonic an octave above the accompaniment) by section: B rises.
+    RANGES = {"B": (2, 8)}
+    HOME_RANGE = (-1, 6)
+
+    def nearest(self, candidates, previous, low, high):
+        """Of the degrees congruent to the candidates (mod the scale), the one in range closest to previous."""
+        steps = len(self.mode)
+        options = [c + steps * octave for c in candidates for octave in range(-3, 4)]
+        options = [d for d in options if low <= d <= high] or options
+        return min(options, key=lambda d: (abs(d - previous), d))
+
+    def cadence_degree(self, final):
+        """Where a phrase comes to rest: the tonic at the end of a piece or a period, else the mode's fifth."""
+        if final:
+            return 0
+        fifth = [i for i, step in enumerate(self.mode) if step == 7] or [i for i, s in enumerate(self.mode) if s == 5]
+        return fifth[0]
+
+    def melody_bar(self, bar, section, previous, phrase_end, final):
         pool = BUSY_RHYTHMS + RHYTHMS if self.energy > 0.65 else RHYTHMS
         rhythm = pool[self.rng.integers(len(pool))]
-        lift = 5 if section == "B" else 0
+        low, high = self.RANGES.get(section, self.HOME_RANGE)
         chord_root = PROGRESSIONS.get(section, PROGRESSIONS["A"])[bar % 4]
         notes, degree = [], previous
         for i, length in enumerate(rhythm):
-            last = i == len(rhythm) - 1
-            if last and phrase_end:
-                degree = lift + (0 if bar % 8 == 7 else 2 + 2 * (bar % 2))  # rest on the tonic or the fifth
+            if i == len(rhythm) - 1 and phrase_end:  # rest on the tonic or the fifth, in the nearest octave
+                degree = self.nearest([self.cadence_degree(final)], degree, low, high)
             else:
                 step = self.rng.choice([-2, -1, -1, 1, 1, 2, 0, 3, -3], p=[.08, .22, .1, .22, .1, .08, .1, .05, .05])
-                degree = int(np.clip(degree + step, lift - 2, lift + 8))
-                if i == 0:  # a strong beat leans to the chord
-                    degree = min((degree, chord_root + lift, chord_root + lift + 2), key=lambda d: abs(d - degree))
+                degree += step if low <= degree + step <= high else -step  # turn back at the range's edge
+                degree = int(np.clip(degree, low, high))
+                if i == 0:  # a strong beat leans to the chord: its root or the tones two steps up
+                    degree = self.nearest([chord_root, chord_root + 2], degree, low, high)
             notes.append((length, degree))
         return notes, degree
+
+    def phrase(self, section, start_bar, degree, final, heard):
+        """Four bars of a section. A section heard before comes back with its first three bars and a new close,
+        so the piece has a tune to recognise."""
+        bars = []
+        for k in range(4):
+            bar = start_bar + k
+            if section in heard and k < 3:
+                notes = heard[section][k]
+                degree = notes[-1][1]
+            else:
+                notes, degree = self.melody_bar(bar, section, degree, phrase_end=k == 3,
+                                                final=final or (bar % 8 == 7))
+            bars.append(notes)
+        heard.setdefault(section, bars)
+        return bars, degree
 
     def melody(self):
         degree, t = 2, 0.0
         lead = LEADS[self.lead]
-        for bar in range(self.bars):
-            section = self.form[bar // 4]
-            notes, degree = self.melody_bar(bar, section, degree, phrase_end=bar % 4 == 3)
+        heard, bars = {}, []
+        for index, section in enumerate(self.form):
+            phrase, degree = self.phrase(section, 4 * index, degree, index == len(self.form) - 1, heard)
+            bars.extend(phrase)
+        for bar, notes in enumerate(bars):
             for length, d in notes:
                 if self.rng.random() < 0.07 and length <= 1 and not bar % 4 == 3:
                     t += length  # a breath
@@ -94,8 +139,7 @@ class Piece:
             for i, offset in enumerate(pattern):
                 note = self.pitch(root + offset, -1)
                 vel = 0.2 if i == 0 else 0.13 + 0.03 * (i % 2 == 0)
-                self.add(ins.pluck(ins.midi_hz(note), 1.4, self.rng, brightness=0.75, decay=0.6), bar * 4 + i * step,
-                         vel, 0.3)
+                self.add(self.pluck(ins.midi_hz(note), 1.4, brightness=0.75, decay=0.6), bar * 4 + i * step, vel, 0.3)
 
     def pad(self):
         if self.pad_level <= 0:
@@ -109,9 +153,9 @@ class Piece:
         for bar in range(self.bars):
             root = PROGRESSIONS.get(self.form[bar // 4], PROGRESSIONS["A"])[bar % 4]
             hz = ins.midi_hz(self.pitch(root, -2))
-            self.add(ins.pluck(hz, 2.5, self.rng, brightness=0.5, decay=1.0, body=0.8), bar * 4, 0.22, 0.0)
+            self.add(self.pluck(hz, 2.5, brightness=0.5, decay=1.0, body=0.8), bar * 4, 0.22, 0.0)
             if self.energy > 0.55:
-                self.add(ins.pluck(hz, 1.2, self.rng, brightness=0.5, decay=0.6), bar * 4 + 2.5, 0.14, 0.0)
+                self.add(self.pluck(hz, 1.2, brightness=0.5, decay=0.6), bar * 4 + 2.5, 0.14, 0.0)
 
     def drums(self):
         if self.percussion == "none":

@@ -14,14 +14,18 @@ def pluck(freq, duration, rng, brightness=1.0, decay=0.9, body=0.35):
     pitch that settles from a touch sharp (the bend of a pressed string)."""
     n = seconds(duration)
     t = np.arange(n) / RATE
-    bend = 1.0 + 0.004 * np.exp(-t / 0.04)
+    # Every partial bends alike, so one running phase serves them all: partial f is at 2 pi f * bent_time.
+    bent_time = np.cumsum(1.0 + 0.004 * np.exp(-t / 0.04)) / RATE
     out = np.zeros(n)
     for k in range(1, 13):
         f = freq * k * (1 + 0.0006 * k * k)
         if f > RATE * 0.45:
             break
         amp = (brightness ** (k - 1)) / k ** 1.1 * (1.0 if k % 2 else 0.8)
-        out += amp * sine(f * bend, n, phase=rng.uniform(0, 6.283)) * exp_decay(n, decay / (1 + 0.55 * (k - 1)))
+        time_constant = decay / (1 + 0.55 * (k - 1))
+        m = min(n, int(7 * time_constant * RATE))  # a partial is computed until it is 60 dB down
+        phase = rng.uniform(0, 6.283)
+        out[:m] += amp * np.sin(2 * np.pi * f * bent_time[:m] + phase) * exp_decay(m, time_constant)
     pick = band(noise(min(n, seconds(0.012)), rng), 1500, 9000) * 0.25
     out[: len(pick)] += pick * np.linspace(1, 0, len(pick))
     if body:
