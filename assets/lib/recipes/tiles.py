@@ -358,6 +358,63 @@ def tile_light(cr, w, h, ctx, color="gold_light", inset=3):
         draw.stroke_path(cr, color if k == 1 else "gold", 1.6, alpha=a)
 
 
+@recipe("egg_cover")
+def egg_cover(cr, w, h, ctx, drips=4):
+    """A thrown egg splashed over a tile (the block prop): a ragged white splash with a glossy yolk and shell
+    flakes, covering the tile's face; the splash's outline comes from the entry's seeded random source."""
+    rng = ctx.random
+    cx, cy = w / 2, h * 0.45
+    rx, ry = w * 0.48, h * 0.4
+    points = 22
+    cr.new_path()
+    for k in range(points):
+        a = 2 * math.pi * k / points
+        bulge = rng.uniform(0.78, 1.05)
+        (cr.line_to if k else cr.move_to)(cx + math.cos(a) * rx * bulge, cy + math.sin(a) * ry * bulge)
+    cr.close_path()
+    draw.fill_path(cr, draw.radial(cx, cy, 0, max(rx, ry), [(0, "white", 0.97), (0.8, "#f4f1e8", 0.95),
+                                                            (1, "#e6e0cf", 0.9)]), preserve=True)
+    draw.stroke_path(cr, "#d8d0bb", 0.8, alpha=0.9)
+    for _ in range(drips):  # runs of white down the tile
+        x = cx + rng.uniform(-rx * 0.7, rx * 0.7)
+        length = rng.uniform(0.12, 0.3) * h
+        top = cy + ry * 0.55
+        draw.rounded_rect(cr, x - w * 0.05, top, w * 0.1, length, w * 0.05)
+        draw.fill_path(cr, "#f4f1e8", preserve=False)
+    yr = min(w, h) * 0.2
+    draw.ellipse(cr, cx + w * 0.04, cy - h * 0.02, yr, yr * 0.92)
+    draw.fill_path(cr, draw.radial(cx - yr * 0.2, cy - yr * 0.4, 0, yr * 1.2, [(0, "#ffe27a"), (0.6, "orange"),
+                                                                            (1, "orange_dark")]))
+    draw.ellipse(cr, cx - yr * 0.25, cy - yr * 0.35, yr * 0.3, yr * 0.18)  # the yolk's shine
+    draw.fill_path(cr, draw.cairo.SolidPattern(1, 1, 1, 0.75))
+    for _ in range(3):  # flakes of shell
+        x, y = cx + rng.uniform(-rx, rx) * 0.8, cy + rng.uniform(-ry, ry) * 0.8
+        size = min(w, h) * rng.uniform(0.06, 0.1)
+        cr.move_to(x, y - size)
+        cr.line_to(x + size, y + size * 0.3)
+        cr.line_to(x - size * 0.6, y + size * 0.8)
+        cr.close_path()
+        draw.fill_path(cr, "#f3e1c4", preserve=True)
+        draw.stroke_path(cr, "#c9a77a", 0.6)
+
+
+@recipe("discard_arrow")
+def discard_arrow(cr, w, h, ctx, fill="gold"):
+    """The arrow that points down at the last discarded tile: a gold chevron with a dark rim and a light edge."""
+    cr.move_to(w * 0.5, h - 1.5)
+    cr.line_to(w - 1.5, h * 0.45)
+    cr.line_to(w * 0.68, h * 0.45)
+    cr.line_to(w * 0.68, 1.5)
+    cr.line_to(w * 0.32, 1.5)
+    cr.line_to(w * 0.32, h * 0.45)
+    cr.line_to(1.5, h * 0.45)
+    cr.close_path()
+    cr.set_line_join(draw.cairo.LINE_JOIN_ROUND)
+    draw.fill_path(cr, draw.linear(0, 0, w, 0, [(0, palette.lighter(fill, 0.5)), (0.5, fill),
+                                                (1, palette.darker(fill, 0.2))]), preserve=True)
+    draw.stroke_path(cr, "red_deep", 1.5)
+
+
 @recipe("tile_mark")
 def tile_mark(cr, w, h, ctx, text="听", fill="red", ring="gold"):
     """A round seal stamped on a tile (the ready mark)."""
