@@ -15,6 +15,7 @@
 //   };
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -91,30 +92,84 @@ void writeFields(const R& record, cJSON* json, const Fields<R>& fields) {
         if (spec.write) spec.write(record, json);
 }
 
-// A list of item records read from an array member; the previous items are replaced only when the array is there.
-// At most `limit` items are kept.
-template <class R, class Item>
-FieldSpec<R> items(std::string name, std::vector<Item> R::*list, std::size_t limit = SIZE_MAX) {
-    FieldSpec<R> spec{name, {}, {}};
-    spec.read = [name, list, limit](R& record, const cJSON* json) {
-        const cJSON* array = json::array(json, name);
-        if (!array) return;
-        (record.*list).clear();
-        const cJSON* element = nullptr;
-        cJSON_ArrayForEach(element, array) {
-            if ((record.*list).size() >= limit) break;
-            Item item;
-            item.decode(element);
-            (record.*list).push_back(std::move(item));
-        }
-    };
-    return spec;
+// A member read (or written) by a function of its own, for a rule that none of the kinds above covers.
+template <class R>
+FieldSpec<R> reader(std::string name, std::function<void(R&, const cJSON*)> read) {
+    return FieldSpec<R>{std::move(name), std::move(read), {}};
+}
+template <class R>
+FieldSpec<R> writer(std::string name, std::function<void(const R&, cJSON*)> write) {
+    return FieldSpec<R>{std::move(name), {}, std::move(write)};
 }
 
-// Item records inside arrays derive from this: decode() reads their fields.
+// Members read from the object `name` only when it is there; when it is absent they keep their values. (A dotted
+// name instead reads an absent object's members as 0 or empty.)
+template <class R>
+FieldSpec<R> inObject(std::string name, Fields<R> inner) {
+    return reader<R>(name, [name, inner = std::move(inner)](R& record, const cJSON* json) {
+        if (const cJSON* object = json::object(json, name)) readFields(record, object, inner);
+    });
+}
+
+// How a list member follows the answer's array.
+struct ListRule {
+    enum Mode { ReplaceWhenPresent, Append } mode = ReplaceWhenPresent;
+    std::size_t limit = SIZE_MAX; // at most this many items in the list
+    bool skipNull = false;        // null elements make no item
+};
+
+// A list of item records read from an array member. By default the previous items are replaced only when the array
+// is there; Append adds to them (after a cleared() entry, to read one list from several arrays).
+template <class R, class Item>
+FieldSpec<R> items(std::string name, std::vector<Item> R::*list, ListRule rule = {}) {
+    return reader<R>(name, [name, list, rule](R& record, const cJSON* json) {
+        const cJSON* array = json::array(json, name);
+        if (!array) return;
+        std::vector<Item>& target = record.*list;
+        if (rule.mode == ListRule::ReplaceWhenPresent) target.clear();
+        const cJSON* element = nullptr;
+        cJSON_ArrayForEach(element, array) {
+            if (target.size() >= rule.limit) break;
+            if (rule.skipNull && cJSON_IsNull(element)) continue;
+            Item item;
+            item.decode(element);
+            target.push_back(std::move(item));
+        }
+    });
+}
+
+// Empties a list whatever the answer holds.
+template <class R, class T>
+FieldSpec<R> cleared(std::vector<T> R::*list) {
+    return reader<R>("", [list](R& record, const cJSON*) { (record.*list).clear(); });
+}
+
+// Item records inside arrays derive from this: decode() reads their fields, then whatever their decodeMore() adds.
 template <class R>
 struct JsonItem {
-    void decode(const cJSON* json) { readFields(static_cast<R&>(*this), json, R::fields()); }
+    void decode(const cJSON* json) {
+        R& self = static_cast<R&>(*this);
+        if constexpr (requires { R::fields(); }) readFields(self, json, R::fields());
+        if constexpr (requires { self.decodeMore(json); }) self.decodeMore(json);
+    }
+};
+
+// An item record held by value, read from the object `name`. An absent object reads as one whose members are all
+// absent, unless keepWhenAbsent leaves the item as it was.
+template <class R, class Item>
+FieldSpec<R> embedded(std::string name, Item R::*member, bool keepWhenAbsent = false) {
+    return reader<R>(name, [name, member, keepWhenAbsent](R& record, const cJSON* json) {
+        const cJSON* object = json::object(json, name);
+        if (!object && keepWhenAbsent) return;
+        record.*member = Item{};
+        (record.*member).decode(object);
+    });
+}
+
+// A colour sent as three integers, each cut to its low 8 bits.
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
 };
 
 // The base of every request: the session text "sid" first, then "type", then the request's own members.
@@ -150,7 +205,7 @@ public:
     std::string encode(const std::string& session) const override {
         json::Owned object = this->getJsonObject(session);
         cJSON_AddStringToObject(object.get(), "type", R::kType);
-        writeFields(static_cast<const R&>(*this), object.get(), R::fields());
+        if constexpr (requires { R::fields(); }) writeFields(static_cast<const R&>(*this), object.get(), R::fields());
         return json::print(object.get());
     }
 };
@@ -173,7 +228,7 @@ template <class R>
 bool decodeAnswer(R& record, const cJSON* json) {
     record.StatusRspMsg::decode(json);
     if (R::kStopOnRefusal && !record.ok()) return false;
-    readFields(record, json, R::fields());
+    if constexpr (requires { R::fields(); }) readFields(record, json, R::fields());
     if constexpr (requires { record.decodeMore(json); }) record.decodeMore(json);
     return true;
 }
@@ -187,7 +242,8 @@ bool decodeAnswerText(R& record, std::string_view text) {
     return true;
 }
 
-// Answer records derive from this to get decode() and the default refusal rule.
+// Answer records derive from this to get decode() and the default refusal rule: a refused answer fills only its status
+// members. Records that the server fills whatever "succ" says set kStopOnRefusal to false.
 template <class R>
 class Answer : public StatusRspMsg {
 public:

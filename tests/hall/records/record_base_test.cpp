@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/records/ActivityRequests.h"
-#include "net/records/FeePush.h"
+#include "net/records/shop/FeePush.h"
 
 namespace hall {
 namespace {

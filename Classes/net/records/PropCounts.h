@@ -1,0 +1,35 @@
+// The player's or a package's prop cards: five kinds, sent as the members "ts", "sp", "qt", "zd" and "hp" of one
+// object (goods codes 41 TS, 42 SP, 43 QT, 44 ZD, 45 HP).
+#pragma once
+
+#include "net/records/Record.h"
+
+namespace hall {
+
+// The five kinds of prop card, in the order the shop names them.
+struct PropCounts {
+    int DJ_TS = 0;
+    int DJ_SP = 0;
+    int DJ_QT = 0;
+    int DJ_ZD = 0;
+    int DJ_HP = 0;
+    bool operator==(const PropCounts&) const = default;
+};
+
+// The five counts read from the object `object`: "ts", "sp", "qt", "zd", "hp". With keepWhenAbsent an absent object
+// leaves the counts as they were; otherwise they read as 0.
+template <class R>
+FieldSpec<R> propCounts(std::string object, PropCounts R::*counts, bool keepWhenAbsent) {
+    return reader<R>(object, [object, counts, keepWhenAbsent](R& record, const cJSON* json) {
+        const cJSON* inner = json::object(json, object);
+        if (!inner && keepWhenAbsent) return;
+        PropCounts& c = record.*counts;
+        c.DJ_TS = DecodeJson::jsonGetInt(inner, "ts");
+        c.DJ_SP = DecodeJson::jsonGetInt(inner, "sp");
+        c.DJ_QT = DecodeJson::jsonGetInt(inner, "qt");
+        c.DJ_ZD = DecodeJson::jsonGetInt(inner, "zd");
+        c.DJ_HP = DecodeJson::jsonGetInt(inner, "hp");
+    });
+}
+
+} // namespace hall
