@@ -186,6 +186,22 @@ class MusicTest(unittest.TestCase):
             seam = abs(channel[0] - channel[-1])
             self.assertLessEqual(seam, np.max(np.abs(np.diff(channel))))
 
+    def test_a_tune_returns_with_its_section_and_the_piece_comes_home_to_the_tonic(self):
+        for mode in compose.MODES:
+            with self.subTest(mode):
+                piece = compose.Piece({"mode": mode, "form": "AABA"}, seed=7)
+                heard, degree, bars = {}, 2, []
+                for index, section in enumerate(piece.form):
+                    phrase, degree = piece.phrase(section, 4 * index, degree, index == 3, heard)
+                    bars.append(phrase)
+                self.assertEqual(bars[0][:3], bars[1][:3])
+                self.assertEqual(bars[0][:3], bars[3][:3])
+                self.assertEqual(bars[3][-1][-1][1] % len(piece.mode), 0)  # the last note is the tonic
+                for phrase, section in zip(bars, piece.form):
+                    low, high = piece.RANGES.get(section, piece.HOME_RANGE)
+                    self.assertTrue(all(low <= d <= high for bar in phrase for _, d in bar))
+                    self.assertTrue(all(abs(b[1] - a[1]) <= 5 for bar in phrase for a, b in zip(bar, bar[1:])))
+
     def test_the_same_description_gives_the_same_piece_and_another_seed_another(self):
         spec = {"tempo": 120, "form": "AB"}
         first, again, other = compose.compose(spec, 3), compose.compose(spec, 3), compose.compose(spec, 4)
