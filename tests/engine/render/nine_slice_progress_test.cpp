@@ -218,6 +218,23 @@ TEST_F(RenderTest, ProgressTimerTakesItsColourAndHoldsThePercentageInRange) {
     EXPECT_EQ(progress->describe(), "quadrants.png");
 }
 
+TEST_F(RenderTest, ProgressBarOfATurnedSheetFrameShowsTheUprightPicture) {
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist"));
+    auto progress = ProgressTimer::create(Sprite::createWithSpriteFrameName("turned.png"));
+    ASSERT_NE(progress, nullptr);
+    progress->setType(ProgressTimer::Type::Bar);
+    progress->setMidpoint({0, 0});
+    progress->setBarChangeRate({1, 0});
+    progress->setPercentage(50);
+    progress->setAnchorPoint({0, 0});
+    progress->setPosition(100, 100);
+    progress->setScale(4); // 64 x 32
+    drawFrame(*progress);
+    EXPECT_TRUE(near(pixel(100 + 16, 100 + 24), kRed));
+    EXPECT_TRUE(near(pixel(100 + 16, 100 + 8), kBlue));
+    EXPECT_TRUE(near(pixel(100 + 48, 100 + 24), kBlack));
+}
+
 TEST_F(RenderTest, ProgressActionsMoveThePercentage) {
     auto progress = timer(ProgressTimer::Type::Radial, 20);
     ASSERT_NE(progress, nullptr);
