@@ -22,7 +22,8 @@ Texture2D::~Texture2D() {
 }
 
 RefPtr<Texture2D> Texture2D::createWithRGBA(const std::uint8_t* pixels, int width, int height, bool premultiplied) {
-    if (width <= 0 || height <= 0 || gl::currentContext() == 0) return nullptr;
+    const int limit = maxSide();
+    if (width <= 0 || height <= 0 || width > limit || height > limit) return nullptr;
     RefPtr<Texture2D> texture(new Texture2D(), adopt);
     ++liveTextures;
     texture->context_ = gl::currentContext();
@@ -76,6 +77,21 @@ void Texture2D::setAntiAlias(bool linear) {
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+int Texture2D::maxSide() {
+    // Asked once for each context: GL queries are slow on some drivers.
+    static std::uint32_t askedFor = 0;
+    static int side = 0;
+    const std::uint32_t context = gl::currentContext();
+    if (context == 0) return 0;
+    if (context != askedFor) {
+        GLint value = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &value);
+        side = value;
+        askedFor = context;
+    }
+    return side;
 }
 
 std::int64_t Texture2D::liveCount() { return liveTextures.load(); }

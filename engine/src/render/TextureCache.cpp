@@ -103,8 +103,20 @@ Decoded decodeFile(const std::string& fullPath) {
     return out;
 }
 
-RefPtr<Texture2D> upload(const Image& image, const std::string& key) {
+// The texture of a decoded picture; null, with the reason in `error`, when GL cannot take it.
+RefPtr<Texture2D> upload(const Image& image, const std::string& key, std::string& error) {
+    const int limit = Texture2D::maxSide();
+    if (limit == 0) {
+        error = "no GL context to upload it to";
+        return nullptr;
+    }
+    if (image.width() > limit || image.height() > limit) {
+        error = "is " + std::to_string(image.width()) + " x " + std::to_string(image.height()) +
+                ", larger than the GPU takes (" + std::to_string(limit) + ")";
+        return nullptr;
+    }
     RefPtr<Texture2D> texture = Texture2D::createWithImage(image);
+    if (!texture) error = "the GPU refused it";
     if (texture) texture->setPath(key);
     return texture;
 }
@@ -131,9 +143,10 @@ RefPtr<Texture2D> TextureCache::get(const std::string& path) {
         reportMissingResource(kKind, path, "cannot be decoded: " + decoded.error);
         return nullptr;
     }
-    RefPtr<Texture2D> texture = upload(*decoded.image, key);
+    std::string refused;
+    RefPtr<Texture2D> texture = upload(*decoded.image, key, refused);
     if (!texture) {
-        reportMissingResource(kKind, path, "no GL context to upload it to");
+        reportMissingResource(kKind, path, refused);
         return nullptr;
     }
     impl_->insert(key, texture);
@@ -252,8 +265,13 @@ void TextureCache::Impl::deliver(const std::string& key, const std::string& name
         texture = found->second.texture;
         touch(found->second);
     } else if (decoded->image) {
-        texture = upload(*decoded->image, key);
-        if (texture) insert(key, texture);
+        std::string refused;
+        texture = upload(*decoded->image, key, refused);
+        if (texture) {
+            insert(key, texture);
+        } else {
+            reportMissingResource(kKind, name, refused);
+        }
     }
     if (!texture && !decoded->error.empty()) reportMissingResource(kKind, name, "cannot be decoded: " + decoded->error);
     auto node = waiting.extract(key);

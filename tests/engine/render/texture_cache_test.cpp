@@ -124,6 +124,14 @@ TEST_F(TextureCacheTest, BudgetEvictsTheLeastRecentlyUsedUnusedTexture) {
     EXPECT_EQ(cache().find("nine.png"), nullptr);
 }
 
+TEST_F(TextureCacheTest, TextureWiderThanTheGpuTakesIsRefused) {
+    const int limit = Texture2D::maxSide();
+    ASSERT_GE(limit, 2048); // every GLES 2 device takes this much
+    const std::vector<std::uint8_t> row(std::size_t(limit + 1) * 4, 255);
+    EXPECT_EQ(Texture2D::createWithRGBA(row.data(), limit + 1, 1, true), nullptr);
+    EXPECT_NE(Texture2D::createWithRGBA(row.data(), limit, 1, true), nullptr);
+}
+
 TEST_F(TextureCacheTest, DirectorResetEmptiesTheTextureAndFrameCaches) {
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("sheet.plist"));
     bool called = false;

@@ -15,7 +15,7 @@ class Texture2D : public Ref {
 public:
     ~Texture2D() override;
     // RGBA8 pixels, top row first. Premultiplied says whether colour is already multiplied by alpha.
-    // Null without a current GL context or with a size of zero.
+    // Null without a current GL context, with a size of zero or with a side past maxSide().
     static RefPtr<Texture2D> createWithRGBA(const std::uint8_t* pixels, int width, int height, bool premultiplied);
     static RefPtr<Texture2D> createWithImage(const Image& image);
     // Replaces all pixels (label re-rasterisation); a new size reallocates the texture.
@@ -36,6 +36,9 @@ public:
     const std::string& getPath() const { return path_; }
     void setPath(std::string path) { path_ = std::move(path); }
     std::size_t byteSize() const { return std::size_t(width_) * height_ * 4; }
+
+    // The longest side a texture may have in the current GL context; 0 without one.
+    static int maxSide();
 
     static std::int64_t liveCount();
     // Bytes of GPU memory held by every live texture.
