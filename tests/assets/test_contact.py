@@ -92,5 +92,32 @@ class ContactSheet(unittest.TestCase):
         self.assertEqual(code, 1)
 
 
+class Placement(unittest.TestCase):
+    """A child laid on a base lands where the engine draws it: position from the base's lower-left corner with
+    y up, about the child's anchor, turned clockwise, skewed."""
+
+    def land(self, point, **look):
+        child = draw.surface(10, 20)
+        args = dict(at=[30, 5], anchor=[0.5, 0], scale=[1, 1], rotation=0, skew=[0, 0])
+        args.update(look)
+        matrix = contact.node_matrix(child, base_h=50, **args)
+        return tuple(round(v, 6) for v in matrix.transform_point(*point))
+
+    def test_cases(self):
+        cases = [  # (child pixel, look, base pixel)
+            ((5, 20), {}, (30, 45)),  # the anchor: middle of the child's foot, 5 up from the base's foot
+            ((0, 0), {}, (25, 25)),  # the child's top-left corner
+            ((5, 20), {"anchor": [0, 0]}, (35, 45)),
+            ((0, 0), {"scale": [2, 0.5]}, (20, 35)),
+            ((5, 0), {"rotation": 90}, (50, 45)),  # turned clockwise: its top now points right
+            ((5, 0), {"rotation": -90}, (10, 45)),
+            ((5, 0), {"skew": [45, 0]}, (50, 25)),  # skew X leans the top to the right by its height
+            ((10, 20), {"skew": [0, 45]}, (35, 40)),  # skew Y lifts the right side by its width
+        ]
+        for point, look, expected in cases:
+            with self.subTest(point=point, look=look):
+                self.assertEqual(self.land(point, **look), expected)
+
+
 if __name__ == "__main__":
     unittest.main()
