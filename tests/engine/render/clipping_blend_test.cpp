@@ -84,6 +84,15 @@ TEST_F(ClippingTest, NestedClipsShowTheOverlapAndSiblingsAfterThemAreFree) {
     EXPECT_TRUE(near(pixel(120, 120), kBlack)); // in the outer clip, outside the disc
     EXPECT_TRUE(near(pixel(450, 50), kGreen));
     EXPECT_EQ(renderer().stencilDepth(), 0);
+
+    // Inverted inside the outer clip: the left part without the disc.
+    outer->removeAllChildren();
+    outer->addChild(clippedRed(disc(), 0.05f, true));
+    drawFrame(*root);
+    EXPECT_TRUE(near(pixel(170, 200), kBlack));
+    EXPECT_TRUE(near(pixel(120, 120), kRed));
+    EXPECT_TRUE(near(pixel(230, 120), kBlack)); // outside the outer clip
+    EXPECT_TRUE(near(pixel(450, 50), kGreen));
 }
 
 TEST_F(ClippingTest, StencilIsNeverDrawnAndAHiddenOneClipsEverything) {
