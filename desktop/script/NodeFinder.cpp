@@ -1,21 +1,24 @@
 // Walks the running scene in drawing order to find what a script names.
 #include "script/NodeFinder.h"
 
+#include <eng/render/ClippingNode.h>
 #include <eng/scene/Director.h>
 #include <eng/scene/Scene.h>
+#include <eng/ui/ScrollView.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace desktop {
 
 namespace {
 
-// The node's content rectangle in world (design) coordinates.
-eng::Rect worldBounds(const eng::Node& node) {
-    const eng::Size size = node.getContentSize();
-    const eng::Vec2 corners[] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
-                                 node.convertToWorldSpace({0, size.height}),
-                                 node.convertToWorldSpace({size.width, size.height})};
+// A rectangle in `space`'s coordinates, as the world (design units) sees it: the box around its turned corners.
+eng::Rect toWorld(const eng::Node& space, const eng::Rect& local) {
+    const eng::Vec2 corners[] = {space.convertToWorldSpace({local.minX(), local.minY()}),
+                                 space.convertToWorldSpace({local.maxX(), local.minY()}),
+                                 space.convertToWorldSpace({local.minX(), local.maxY()}),
+                                 space.convertToWorldSpace({local.maxX(), local.maxY()})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const eng::Vec2& c : corners) {
         minX = std::min(minX, c.x);
@@ -26,37 +29,61 @@ eng::Rect worldBounds(const eng::Node& node) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-bool isOnScreen(const eng::Node& node) {
-    const eng::Director& director = eng::Director::instance();
-    const eng::Rect screen(director.getVisibleOrigin(), director.getVisibleSize());
-    return node.getDisplayedOpacity() > 0 && worldBounds(node).intersects(screen);
+// The node's content rectangle in the world.
+eng::Rect worldBounds(const eng::Node& node) { return toWorld(node, eng::Rect({0, 0}, node.getContentSize())); }
+
+// The overlap of two rectangles; nothing when they only touch or miss.
+std::optional<eng::Rect> overlap(const eng::Rect& a, const eng::Rect& b) {
+    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return eng::Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-// In drawing order: children behind (negative z) first, then the node, then the children in front. The last match
-// seen is the one on top. Hidden subtrees are skipped whole, as drawing skips them.
-void visitInDrawingOrder(eng::Node& node, const std::string& name, const eng::Node*& topmost) {
-    if (!node.isVisible()) return;
-    node.sortAllChildren();
-    const auto& children = node.getChildren();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
-        visitInDrawingOrder(**child, name, topmost);
-    if (node.describe() == name && isOnScreen(node)) topmost = &node;
-    for (; child != children.end(); ++child) visitInDrawingOrder(**child, name, topmost);
+// What a node lets its children show through: a scroll view its window, a clipping node its stencil's box (the
+// stencil is drawn in the clipping node's space; an inverted one cuts holes, which do not narrow the area).
+std::optional<eng::Rect> windowOf(const eng::Node& node) {
+    if (const auto* scroll = dynamic_cast<const eng::ScrollView*>(&node); scroll && scroll->isClippingToBounds())
+        return worldBounds(node);
+    if (const auto* clipping = dynamic_cast<const eng::ClippingNode*>(&node);
+        clipping && !clipping->isInverted() && clipping->getStencil())
+        return toWorld(node, clipping->getStencil()->getBoundingBox());
+    return std::nullopt;
 }
+
+eng::Rect clipOfChildren(const eng::Node& node, const eng::Rect& clip) {
+    const std::optional<eng::Rect> window = windowOf(node);
+    if (!window) return clip;
+    return overlap(clip, *window).value_or(eng::Rect(clip.origin, eng::Size(0, 0)));
+}
+
+struct Search {
+    const std::string& name;
+    Showing topmost;
+
+    // In drawing order: children behind (negative z) first, then the node, then the children in front. The last
+    // match seen is the one on top. Hidden subtrees are skipped whole, as drawing skips them.
+    void visit(eng::Node& node, const eng::Rect& clip) {
+        if (!node.isVisible()) return;
+        node.sortAllChildren();
+        const eng::Rect inner = clipOfChildren(node, clip);
+        const auto& children = node.getChildren();
+        auto child = children.begin();
+        for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) visit(**child, inner);
+        if (node.getDisplayedOpacity() > 0 && node.describe() == name)
+            if (auto visible = overlap(worldBounds(node), clip)) topmost = {&node, *visible};
+        for (; child != children.end(); ++child) visit(**child, inner);
+    }
+};
 
 } // namespace
 
-const eng::Node* findTopmostShowing(const std::string& name) {
-    eng::Scene* scene = eng::Director::instance().getRunningScene();
-    const eng::Node* topmost = nullptr;
-    if (scene) visitInDrawingOrder(*scene, name, topmost);
-    return topmost;
-}
-
-eng::Vec2 centreOnScreen(const eng::Node& node) {
-    const eng::Size size = node.getContentSize();
-    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+Showing findTopmostShowing(const std::string& name) {
+    const eng::Director& director = eng::Director::instance();
+    Search search{name, {}};
+    if (eng::Scene* scene = director.getRunningScene())
+        search.visit(*scene, eng::Rect(director.getVisibleOrigin(), director.getVisibleSize()));
+    return search.topmost;
 }
 
 } // namespace desktop

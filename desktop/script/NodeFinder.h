@@ -11,11 +11,17 @@ class Node;
 
 namespace desktop {
 
-// The node drawn last (so on top) among those whose describe() is `name` and that a player can see: visible with
-// all their ancestors, not fully transparent, and at least partly inside the visible area. Null when none.
-const eng::Node* findTopmostShowing(const std::string& name);
+struct Showing {
+    const eng::Node* node = nullptr;
+    eng::Rect visible; // the part a player sees, in design units: inside the screen and every clipping ancestor
+    explicit operator bool() const { return node != nullptr; }
+    // Where a finger lands to touch it: the middle of what shows.
+    eng::Vec2 centre() const { return {visible.midX(), visible.midY()}; }
+};
 
-// The centre of the node's content, in design units.
-eng::Vec2 centreOnScreen(const eng::Node& node);
+// The node drawn last (so on top) among those whose describe() is `name` and that a player can see: visible with
+// all their ancestors, not fully transparent, and at least partly inside the screen and inside what the clipping
+// nodes and clipping scroll views above it let through. Empty when none.
+Showing findTopmostShowing(const std::string& name);
 
 } // namespace desktop

@@ -116,14 +116,14 @@ bool ScriptDriver::Impl::play(const TapStep& step, float) { return tapAt({step.x
 
 bool ScriptDriver::Impl::play(const PressStep& step, float dt) {
     if (!pressPoint) {
-        const eng::Node* node = findTopmostShowing(step.name);
-        if (!node) {
+        const Showing found = findTopmostShowing(step.name);
+        if (!found) {
             elapsed += dt;
             if (elapsed >= options.findSeconds)
                 fail("no visible node shows '" + step.name + "' after " + seconds(options.findSeconds));
             return elapsed >= options.findSeconds;
         }
-        pressPoint = centreOnScreen(*node);
+        pressPoint = found.centre();
         phase = 0;
     }
     return tapAt(*pressPoint);

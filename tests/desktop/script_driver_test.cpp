@@ -8,8 +8,10 @@
 #include <eng/input/EventDispatcher.h>
 #include <eng/input/IME.h>
 #include <eng/platform/AppRunner.h>
+#include <eng/render/ClippingNode.h>
 #include <eng/render/Image.h>
 #include <eng/text/Label.h>
+#include <eng/ui/ScrollView.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,36 @@ TEST_F(ScriptDriverTest, PressTapsTheCentreOfTheTopmostMatchThroughTheDispatcher
     EXPECT_NEAR(front.entries[0].location.y, frontCentre.y, 0.01);
     EXPECT_TRUE(back.entries.empty());
     EXPECT_TRUE(other.entries.empty());
+}
+
+TEST_F(ScriptDriverTest, WhatClippingHidesIsNotThereAndWhatItHalfHidesIsPressedWhereItShows) {
+    // A clipping node whose stencil lets through x 100..300, y 100..200; a scroll view window at x 400..600,
+    // y 100..200 whose content holds a row below its window.
+    const eng::Rect stencilArea(100, 100, 200, 100);
+    auto scene = [&] {
+        auto root = eng::Scene::create();
+        auto stencil = eng::LayerColor::create(kBackdrop, stencilArea.size.width, stencilArea.size.height);
+        stencil->setPosition(stencilArea.origin);
+        auto clipping = eng::ClippingNode::create(stencil);
+        root->addChild(clipping);
+        clipping->addChild(touchableLabel("裁掉", {600, 350}, other));
+        auto half = touchableLabel("半露", {300, 150}, front); // centred on the stencil's right edge
+        clipping->addChild(half);
+        auto scroll = eng::ScrollView::create({200, 100});
+        scroll->setPosition(400, 100);
+        scroll->setContainerSize({200, 300});
+        scroll->getContainer()->addChild(touchableLabel("行外", {100, 250}, other));
+        root->addChild(scroll);
+        return root;
+    };
+    const std::string j = folder / "j.txt";
+    EXPECT_EQ(play("expect 裁掉\n", scene).failure, j + ":1: '裁掉' did not show within 10 s");
+    EXPECT_EQ(play("expect 行外\n", scene).failure, j + ":1: '行外' did not show within 10 s");
+    const Outcome pressed = play("press 半露\n", scene);
+    EXPECT_EQ(pressed.state, ScriptDriver::State::Passed) << pressed.failure;
+    ASSERT_FALSE(front.entries.empty());
+    EXPECT_TRUE(stencilArea.contains(front.entries.front().location))
+        << front.entries.front().location.x << ", " << front.entries.front().location.y;
 }
 
 TEST_F(ScriptDriverTest, ExpectWaitsInGameTimeForANodeThatShowsLater) {
