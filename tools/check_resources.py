@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Checks that every resource the library names exists in a built resource folder, and that no picture there is a
-blank box or a catch-all stand-in.
+"""Checks that every resource the library names exists in a built resource folder, that what the built files name
+inside them (textures, font pages, animation frames) exists too, and that no picture there is a blank box or a
+catch-all stand-in.
 
 A name is a string literal in the library's sources (Classes/, jni/) ending in a resource suffix (.png, .jpg,
 .plist, .fnt, .mp3, .ogg, .wav, .xml, .json). It exists when the resource folder holds it as a file, or as a frame of
@@ -246,6 +247,43 @@ def name_origins(assets):
     return origin, flat_ok
 
 
+def check_references(res, origin):
+    """What built files name inside them exists: a sheet's texture, a particle file's texture (unless embedded),
+    a bitmap font's pages, an animation description's sheets, and its frames in some sheet (the hall looks them up
+    among every frame loaded, so they may come from a sheet the screen loads itself)."""
+    problems = []
+    all_frames = sheet_frames(res)
+
+    def lost(name, what, file):
+        rel = file.relative_to(res).as_posix()
+        where = origin.get(rel)
+        problems.append(f"{where}: {rel} names {what} '{name}', which is not built" if where
+                        else f"{file}:1: names {what} '{name}', which is not built")
+
+    for plist, doc in plists(res):
+        if not isinstance(doc, dict):
+            continue
+        metadata = doc.get("metadata") if isinstance(doc.get("metadata"), dict) else {}
+        texture = metadata.get("textureFileName") or (None if doc.get("textureImageData") else
+                                                      doc.get("textureFileName"))
+        if isinstance(texture, str) and not (plist.parent / texture).is_file():
+            lost(texture, "the texture", plist)
+    for fnt in sorted(res.rglob("*.fnt")):
+        for page in re.findall(r'^page\b.*\bfile="([^"]+)"', fnt.read_text(errors="replace"), re.M):
+            if not (fnt.parent / page).is_file():
+                lost(page, "the page", fnt)
+    for xml in sorted(res.rglob("*.xml")):
+        text = xml.read_text(errors="replace")
+        if "<animation>" not in text:
+            continue
+        for sheet in re.findall(r"<plist>\s*([^<]+?)\s*</plist>", text):
+            if not (xml.parent / sheet).is_file():
+                lost(sheet, "the sheet", xml)
+        for frame in sorted(set(re.findall(r"<spriteFrame>\s*([^<]+?)\s*</spriteFrame>", text)) - set(all_frames)):
+            lost(frame, "the frame", xml)
+    return problems
+
+
 def check(src, res):
     src, res = Path(src), Path(res)
     if not res.is_dir():
@@ -253,7 +291,8 @@ def check(src, res):
     _, folders = resource_names(src)
     resources = Resources(res, folders)
     problems = check_names(src, resources, manifest_patterns(src / "assets"))
-    return problems + check_pictures(res, *name_origins(src / "assets"))
+    origin, flat_ok = name_origins(src / "assets")
+    return problems + check_references(res, origin) + check_pictures(res, origin, flat_ok)
 
 
 def main(argv):

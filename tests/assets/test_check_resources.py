@@ -78,6 +78,26 @@ class CheckResources(unittest.TestCase):
         plist.write_text(plist.read_text().replace("piece_04.png", "piece_4.png"))
         self.assertEqual(self.problems(), ["Classes/screen/Screen.cpp:5: 'piece_%02d.png' lacks piece_04.png"])
 
+    def test_what_built_files_name_inside_them_must_be_built(self):
+        (self.res / "fonts").mkdir()
+        (self.res / "fonts" / "digits.fnt").write_text('info face="d"\npage id=0 file="digits.png"\n')
+        (self.res / "action").mkdir()
+        (self.res / "action" / "roll.xml").write_text(
+            "<animations><plist>../pieces.plist</plist><plist>gone.plist</plist><animation><name>roll</name>"
+            "<spriteFrame>piece_01.png</spriteFrame><spriteFrame>piece_09.png</spriteFrame></animation>"
+            "</animations>")
+        self.assertEqual(self.problems(), [
+            f"{self.res}/fonts/digits.fnt:1: names the page 'digits.png', which is not built",
+            f"{self.res}/action/roll.xml:1: names the sheet 'gone.plist', which is not built",
+            f"{self.res}/action/roll.xml:1: names the frame 'piece_09.png', which is not built",
+        ])
+        (self.res / "pieces.png").unlink()
+        problems = self.problems()
+        self.assertIn("assets/pieces/manifest.toml:2: pieces.plist names the texture 'pieces.png', which is not "
+                      "built", problems)
+        self.assertIn("Classes/screen/Screen.cpp:4: 'piece_03.png' is not among the built resources", problems,
+                      "the frames of a sheet without its texture cannot be drawn")
+
     def test_blank_pictures_fail_except_stencils(self):
         blank = cairo.ImageSurface(cairo.FORMAT_ARGB32, 64, 40)
         blank.write_to_png(str(self.res / "bg" / "ground.png"))
