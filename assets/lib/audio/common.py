@@ -48,17 +48,21 @@ def check_name(entry, ctx, folder, suffixes):
 def write(ctx, signal, role, rate=sound.RATE, loudness=None, **encoder_args):
     """Normalises to the role's loudness (or the entry's own) and encodes to the entry's name. The encoded sound is
     decoded again: where the codec's ringing lifts a peak past ENCODED_PEAK_DB (low rumbles and noise do), the
-    sound is encoded once more that much softer, so that no player's speaker clips on it."""
+    sound is limited that much lower and encoded again, at the same loudness (or, past what the limiter may take,
+    made that much softer), so that no speaker clips on it."""
     target = TARGET_DB[role] if loudness is None else float(loudness)
-    signal = sound.normalise(signal, target)
+    ceiling, softer = sound.PEAK_LIMIT_DB, 1.0
     out = ctx.output()
     with tempfile.TemporaryDirectory(prefix="hall-sound-") as work:
         wav, temp = Path(work) / "sound.wav", Path(work) / ("encoded" + out.suffix)
-        for _ in range(3):
-            sound.write_wav(wav, signal, rate)
+        for attempt in range(5):
+            sound.write_wav(wav, sound.normalise(signal, target, ceiling_db=ceiling) * softer, rate)
             encoder_for(out.name)(wav, temp, **encoder_args)
             over = sound.peak_db(sound.decode(temp, work)[0]) - ENCODED_PEAK_DB
             if over <= 0:
                 break
-            signal = signal * 10 ** (-(over + 0.3) / 20)
+            if attempt < 2:
+                ceiling -= over + 0.3
+            else:  # limited as far as it goes: the last resort is a softer sound
+                softer *= 10 ** (-(over + 0.3) / 20)
         shutil.move(str(temp), str(out))

@@ -11,7 +11,7 @@ import numpy as np
 from .synth import RATE, band
 
 PEAK_LIMIT_DB = -3.0
-MAX_LIMITING_DB = 6.0
+MAX_LIMITING_DB = 8.0
 WINDOW = 0.05
 GATE_DB = 20.0
 
@@ -52,18 +52,18 @@ def soft_limit(x, ceiling_db=PEAK_LIMIT_DB):
     return y
 
 
-def normalise(x, target_db, passes=4):
-    """Scales to the target loudness and limits the peaks. Limiting a sharp sound takes loudness away, so the gain
-    is measured again after it, a few times; but the limiter never takes more than MAX_LIMITING_DB off a peak, so a
-    sound of bare clicks ends quieter rather than crushed."""
+def normalise(x, target_db, passes=4, ceiling_db=PEAK_LIMIT_DB):
+    """Scales to the target loudness and limits the peaks to the ceiling. Limiting a sharp sound takes loudness away,
+    so the gain is measured again after it, a few times; but the limiter never takes more than MAX_LIMITING_DB off a
+    peak, so a sound of bare clicks ends quieter rather than crushed."""
     x = np.asarray(x, dtype=float)
     if loudness_db(x) <= -120.0:
         return x.copy()
-    most = 10 ** ((PEAK_LIMIT_DB + MAX_LIMITING_DB - peak_db(x)) / 20)
+    most = 10 ** ((ceiling_db + MAX_LIMITING_DB - peak_db(x)) / 20)
     gain, out = 1.0, x
     for _ in range(passes):
         gain = min(most, gain * 10 ** ((target_db - loudness_db(out)) / 20))
-        out = soft_limit(x * gain)
+        out = soft_limit(x * gain, ceiling_db)
         if gain == most or abs(loudness_db(out) - target_db) < 0.1:
             break
     return out
