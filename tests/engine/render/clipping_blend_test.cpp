@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <ostream>
+
 namespace eng::testing {
 namespace {
 
@@ -45,6 +47,7 @@ struct ClipCase {
     bool inverted;
     bool centre, corner, outside; // whether red shows there
 };
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.what; }
 
 class ClipCaseTest : public ClippingTest, public ::testing::WithParamInterface<ClipCase> {};
 
@@ -122,6 +125,7 @@ struct BlendCase {
     BlendFunc blend;
     Color4B expected;
 };
+void PrintTo(const BlendCase& c, std::ostream* out) { *out << c.what; }
 
 constexpr Color4F kBlendBackground{0, 100 / 255.0f, 0, 128 / 255.0f};
 

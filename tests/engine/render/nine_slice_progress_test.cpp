@@ -8,6 +8,8 @@
 #include <eng/sprite/Scale9Sprite.h>
 #include <eng/sprite/Sprite.h>
 
+#include <ostream>
+
 namespace eng::testing {
 namespace {
 
@@ -128,6 +130,7 @@ struct ProgressCase {
     bool reverse;
     std::vector<Probe> probes;
 };
+void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.what; }
 
 class ProgressTest : public RenderTest, public ::testing::WithParamInterface<ProgressCase> {};
 

@@ -8,6 +8,8 @@
 #include <eng/scene/Scene.h>
 #include <eng/sprite/Sprite.h>
 
+#include <ostream>
+
 namespace eng::testing {
 namespace {
 
@@ -110,6 +112,7 @@ struct BrokenResource {
     const char* file; // what the one log line must name
     bool sheet;       // a sheet, or a picture
 };
+void PrintTo(const BrokenResource& c, std::ostream* out) { *out << c.name; }
 
 class BrokenResourceTest : public SpriteSheetTest, public ::testing::WithParamInterface<BrokenResource> {};
 
@@ -135,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenResourceTest,
                                            BrokenResource{"quadrants.png", "quadrants.png", true},
                                            BrokenResource{"missing.png", "missing.png", false},
                                            BrokenResource{"corrupt.png", "corrupt.png", false},
-                                           BrokenResource{"sheet.plist", "sheet.plist", false}));
+                                           BrokenResource{"sheet.plist", "sheet.plist", false}),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.sheet ? "sheet_" : "picture_") + info.param.name;
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
 
 TEST_F(SpriteSheetTest, BrokenPictureBytesAreRefusedWithAReasonAndNothingOnStderr) {
     const std::string png = FileUtils::instance().getDataFromFile("quadrants.png").value_or("");
@@ -190,6 +199,7 @@ struct BatchCase {
     bool alternateBlend;
     int drawCalls;
 };
+void PrintTo(const BatchCase& c, std::ostream* out) { *out << c.what; }
 
 class BatchTest : public SpriteSheetTest, public ::testing::WithParamInterface<BatchCase> {};
 
