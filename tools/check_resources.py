@@ -9,7 +9,8 @@ one of its sheets; a bare name ("homebg.mp3") is also looked for under each fold
 ending in "/" ("audio/music/"), since such names are joined at run time. A printf pattern ("game_mjd__%02d.png")
 that a manifest also declares is expanded over that manifest's numbers, each name required; any other pattern must
 match at least one resource. A literal on a line carrying the comment "resource-check: skip" (a file the hall writes
-or downloads itself) is not a resource, nor is a pattern rooted in a folder given at run time ("%s/name_%d.png").
+or downloads itself) is not a resource, nor is a pattern rooted in a folder given at run time ("%s/name_%d.png"), nor
+a name of DOWNLOADED below.
 
 Usage: /usr/bin/python3 tools/check_resources.py [--src REPO] RESOURCE_DIR
 Prints one "file:line: problem" line per fault and exits 1 when there is any.
@@ -32,6 +33,9 @@ SOURCE_SUFFIXES = (".cpp", ".cc", ".h", ".hpp")
 RESOURCE_SUFFIXES = (".png", ".jpg", ".plist", ".fnt", ".mp3", ".ogg", ".wav", ".xml", ".json")
 SKIP_MARK = "resource-check: skip"
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+# Pictures the hall downloads into its writable folder and then loads by these names: player heads and the
+# activities' pictures.
+DOWNLOADED = {"user_id_%d.jpg", "act_id_%d.png", "act_detail_id_%d.png"}
 RUNTIME_FOLDER = re.compile(r"%[-+ #0]*\d*s/")
 CONVERSION = re.compile(r"%[-+ #0]*\d*(?:ll|l|h)?[diusx]")
 # A picture with fewer distinct pixels than this is a flat box, whatever its size.
@@ -75,7 +79,8 @@ def resource_names(src):
     for path, number, text in literals(src):
         if text.endswith("/") and "%" not in text and " " not in text:
             folders.add(text)
-        elif text.lower().endswith(RESOURCE_SUFFIXES) and " " not in text and not RUNTIME_FOLDER.match(text):
+        elif (text.lower().endswith(RESOURCE_SUFFIXES) and " " not in text and not RUNTIME_FOLDER.match(text)
+              and text not in DOWNLOADED):
             names.append((path, number, text))
     return names, sorted(folders)
 
