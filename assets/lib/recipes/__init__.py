@@ -5,7 +5,7 @@
         ...
 
 It draws on a Cairo context over a w x h transparent surface; the remaining manifest keys of the entry are passed
-as keyword arguments (`name`, `size`, `recipe`, `sheet` and `index` are given as ctx.entry.data, `index` also as
+as keyword arguments (`name`, `size`, `recipe`, `sheet`, `slices` and `index` stay in ctx.entry.data, `index` also as
 the keyword `index` when the recipe takes it). Frame-sequence recipes take `frame` and `frames` as well.
 """
 import importlib
