@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks the text table and its callers: strings.xml is well-formed, has no duplicate or empty entries, each text
 holds exactly the conversions its callers pass (assets/text/formats.toml), every text key written as a literal in
-the library's sources (Classes/) exists, and where a source formats a looked-up text in place (a printf-like call
+the library's sources (Classes/) exists (in a lookup, or as a named text constant: kTitleText = "key"), and where a source formats a looked-up text in place (a printf-like call
 whose format is the lookup) it passes as many values as the text has conversions. With a resource folder, also
 checks that the built strings.xml is current.
 
@@ -21,6 +21,8 @@ from lib.kinds import strings  # noqa: E402
 # The calls that look a text up by a literal key; a key built with a number ("x_%d") matches every key it can form.
 LOOKUPS = re.compile(r"\b(?:getStringByKey|textByKey|text_by_key|textFor|TextTable::get|Texts::get)\s*\(\s*"
                      r"(?:[A-Za-z_][\w:]*\s*,\s*)?\"((?:[^\"\\]|\\.)+)\"")
+# A text key given a name, as the sources name their constants: kNotBuiltText = "game_not_ready".
+NAMED_KEYS = re.compile(r"\bk\w*Text(?:Key)?\s*(?:=|\{)\s*\"((?:[^\"\\]|\\.)+)\"")
 SOURCE_SUFFIXES = (".cpp", ".cc", ".h", ".hpp")
 # printf-like calls: the format is one argument, the values it converts are the arguments after it.
 FORMATTER = re.compile(r"\b(?:[\w:]*[Ff]ormat\w*|s?n?printf)\s*\(")
@@ -44,10 +46,11 @@ def library_sources(src):
 
 
 def used_keys(src):
-    """(file, line, literal) for each literal key in Classes/."""
+    """(file, line, literal) for each literal key in Classes/: looked up in place, or named as a text constant."""
     for path, text in library_sources(src):
-        for match in LOOKUPS.finditer(text):
-            yield path, text.count("\n", 0, match.start()) + 1, match.group(1)
+        for pattern in (LOOKUPS, NAMED_KEYS):
+            for match in pattern.finditer(text):
+                yield path, text.count("\n", 0, match.start()) + 1, match.group(1)
 
 
 def call_arguments(text, open_paren):

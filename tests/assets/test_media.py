@@ -465,7 +465,8 @@ class StringsCheckTest(unittest.TestCase):
 
     def test_a_table_that_agrees_with_its_callers_passes(self):
         source = ('auto a = textFor("chat_1");\nauto b = textFor("chat_%d");\n'
-                  'auto c = format(textFor("buy_tip").c_str(), count, name.c_str());\n')
+                  'auto c = format(textFor("buy_tip").c_str(), count, name.c_str());\n'
+                  'constexpr const char* kGreetingText = "chat_2";\nconstexpr const char* kGameKey = "game_key";\n')
         self.assertEqual(self.check(self.GOOD.items(), source), (0, ""))
 
     def test_each_fault_is_reported_with_its_file_and_line(self):
@@ -481,6 +482,8 @@ class StringsCheckTest(unittest.TestCase):
             "missing key": (good, 'int x;\nshow(textFor("lobby_title"));\n',
                             "Classes/View.cpp:2: text key 'lobby_title'"),
             "no key of a numbered form": (good, 'textFor("tip_%d")', "no text key of the form 'tip_%d'"),
+            "missing named key": (good, 'constexpr const char* kTitleText = "lobby_title";',
+                                  "Classes/View.cpp:1: text key 'lobby_title'"),
             "too few values": (good, '\n\nformat(textFor("buy_tip").c_str(), count)',
                                "Classes/View.cpp:3: 'buy_tip' takes 2 value(s)"),
         }
