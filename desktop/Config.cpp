@@ -26,7 +26,8 @@ ParsedConfig parseConfig(const std::string& text, const std::string& source) {
             return ConfigError{source + ":" + std::to_string(line.number) + ": " + reason};
         };
         const auto eq = content.find('=');
-        if (eq == std::string::npos) return fail("expected name=value, got '" + content + "'");
+        // The line is not repeated: it may be a key written the wrong way.
+        if (eq == std::string::npos) return fail("expected name=value");
         const std::string name = trim(content.substr(0, eq));
         const std::string value = trim(content.substr(eq + 1));
         if (!isValidName(name)) return fail("bad setting name '" + name + "' (use a-z, 0-9 and _)");

@@ -2,6 +2,7 @@
 // (or the offscreen surface), starts the hall library in it and, with --script, plays a journey and reports.
 #include "Config.h"
 #include "LaunchOptions.h"
+#include "PracticeSettings.h"
 #include "script/ScriptDriver.h"
 
 #include "StartHook.h"
@@ -52,6 +53,8 @@ std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) 
         desktop::ParsedConfig config = desktop::readConfigFile(out.options.configFile);
         if (auto* error = std::get_if<desktop::ConfigError>(&config)) return refuse(kExitUsage, error->message);
         out.settings = std::get<desktop::Settings>(std::move(config));
+    } else {
+        out.settings = desktop::practiceSettings(out.options.seed);
     }
     if (!out.options.scriptFile.empty()) {
         desktop::ParsedScript script = desktop::readScriptFile(out.options.scriptFile);

@@ -34,7 +34,8 @@ TEST(Config, BadLinesAreRefusedWithTheirNumber) {
         const char* message;
     };
     const Case cases[] = {
-        {"a=1\nlobby_host\n", "c.cfg:2: expected name=value, got 'lobby_host'"},
+        {"a=1\nlobby_host\n", "c.cfg:2: expected name=value"},
+        {"game_key 0123456789abcdef\n", "c.cfg:1: expected name=value"}, // a value never reaches the message
         {"=1", "c.cfg:1: bad setting name '' (use a-z, 0-9 and _)"},
         {"Lobby_Host=1", "c.cfg:1: bad setting name 'Lobby_Host' (use a-z, 0-9 and _)"},
         {"lobby host=1", "c.cfg:1: bad setting name 'lobby host' (use a-z, 0-9 and _)"},
