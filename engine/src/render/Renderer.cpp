@@ -159,6 +159,15 @@ struct Renderer::Impl {
     RefPtr<Texture2D> white;
     bool dryRun = false;
 
+    // What GL was last told, so that a flush sends only what changed. Forgotten at each frame's start; within a
+    // frame only this renderer sets these (textures bind themselves, so the texture is bound every time).
+    struct Bound {
+        GLuint program = 0;
+        BlendFunc blend{~0u, ~0u};
+        std::array<bool, kShaderCount> projection{}; // the frame's projection is set in that program
+        bool buffers = false;                        // buffers bound, attributes enabled and pointed
+    } bound;
+
     bool sameBatch(const Texture2D* t, const BlendFunc& b, Shader s) const {
         return indices.size > 0 && texture.get() == t && blend == b && shader == s;
     }
@@ -204,6 +213,7 @@ void Renderer::beginFrame(const Rect& viewportPixels, const Rect& designArea, co
     const float sx = designArea.size.width > 0 ? 2.0f / designArea.size.width : 1.0f;
     const float sy = designArea.size.height > 0 ? 2.0f / designArea.size.height : 1.0f;
     impl_->projection = {sx, sy, -1.0f - designArea.origin.x * sx, -1.0f - designArea.origin.y * sy};
+    impl_->bound = {};
     if (!gl::isAlive(impl_->context)) return;
     glViewport(GLint(viewportPixels.origin.x), GLint(viewportPixels.origin.y), GLsizei(viewportPixels.size.width),
                GLsizei(viewportPixels.size.height));
@@ -310,30 +320,42 @@ void Renderer::flush() {
         s.vertices.size = s.indices.size = 0;
         return;
     }
-    glUseProgram(program.name);
-    glUniform4f(program.projection, s.projection[0], s.projection[1], s.projection[2], s.projection[3]);
-    glUniform1i(program.texture, 0);
+    Impl::Bound& bound = s.bound;
+    if (bound.program != program.name) {
+        glUseProgram(program.name);
+        bound.program = program.name;
+    }
+    if (!bound.projection[std::size_t(s.shader)]) {
+        glUniform4f(program.projection, s.projection[0], s.projection[1], s.projection[2], s.projection[3]);
+        glUniform1i(program.texture, 0);
+        bound.projection[std::size_t(s.shader)] = true;
+    }
     if (program.threshold >= 0) glUniform1f(program.threshold, s.threshold);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, s.texture->getName());
-    // Destination alpha is kept as coverage: straight-alpha drawing over an opaque frame leaves it opaque, so
-    // that lights blended by destination alpha and screenshots see what the eye sees.
-    glBlendFuncSeparate(s.blend.src, s.blend.dst, s.blend.src == GL_SRC_ALPHA ? GL_ONE : s.blend.src, s.blend.dst);
-
-    glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+    if (bound.blend != s.blend) {
+        // Destination alpha is kept as coverage: straight-alpha drawing over an opaque frame leaves it opaque,
+        // so that lights blended by destination alpha and screenshots see what the eye sees.
+        glBlendFuncSeparate(s.blend.src, s.blend.dst, s.blend.src == GL_SRC_ALPHA ? GL_ONE : s.blend.src, s.blend.dst);
+        bound.blend = s.blend;
+    }
+    if (!bound.buffers) {
+        glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
+        constexpr auto stride = GLsizei(sizeof(V2F_C4B_T2F));
+        glEnableVertexAttribArray(kAttribPosition);
+        glEnableVertexAttribArray(kAttribColor);
+        glEnableVertexAttribArray(kAttribUV);
+        glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride, vertexField(offsetof(V2F_C4B_T2F, pos)));
+        glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              vertexField(offsetof(V2F_C4B_T2F, color)));
+        glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride, vertexField(offsetof(V2F_C4B_T2F, u)));
+        bound.buffers = true;
+    }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(s.vertices.size * sizeof(V2F_C4B_T2F)), s.vertices.data.get(),
                  GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(s.indices.size * sizeof(std::uint16_t)), s.indices.data.get(),
                  GL_STREAM_DRAW);
-    constexpr auto stride = GLsizei(sizeof(V2F_C4B_T2F));
-    glEnableVertexAttribArray(kAttribPosition);
-    glEnableVertexAttribArray(kAttribColor);
-    glEnableVertexAttribArray(kAttribUV);
-    glVertexAttribPointer(kAttribPosition, 2, GL_FLOAT, GL_FALSE, stride, vertexField(offsetof(V2F_C4B_T2F, pos)));
-    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          vertexField(offsetof(V2F_C4B_T2F, color)));
-    glVertexAttribPointer(kAttribUV, 2, GL_FLOAT, GL_FALSE, stride, vertexField(offsetof(V2F_C4B_T2F, u)));
     glDrawElements(GL_TRIANGLES, GLsizei(s.indices.size), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
     s.vertices.size = s.indices.size = 0;
