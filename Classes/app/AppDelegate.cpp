@@ -1,11 +1,16 @@
-// Launch: the design resolution, the frame interval, the resource folder, the text table and the first scene.
+// Launch, background, foreground and the delegate's end.
 #include "app/AppDelegate.h"
 
-#include "app/StartScene.h"
-#include "app/Texts.h"
+#include "app/StartSettings.h"
+#include "app/Startup.h"
+#include "app/config/HallConfig.h"
+#include "app/config/MyGameConfig.h"
+#include "app/data/UserData.h"
+#include "app/nav/EventController.h"
+#include "net/hub/MsgControl.h"
 
+#include <eng/audio/AudioEngine.h>
 #include <eng/base/Log.h>
-#include <eng/platform/FileUtils.h>
 #include <eng/platform/GLView.h>
 #include <eng/scene/Director.h>
 
@@ -16,13 +21,40 @@ namespace {
 // Fitted to the screen's width; screens flatter than 450/800 (0.5625) are stretched to fill instead.
 constexpr eng::Size kDesignSize{800, 450};
 constexpr double kFrameInterval = 1.0 / 30;
-constexpr const char* kResourceFolder = "480x800";
+
+void post(const std::string& type, std::uint32_t value) {
+    MsgControl::getInstance()->dispatchProtocol(new CCProtocol(kProtocolTyped, type, value));
+}
 
 } // namespace
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() {
+    if (pump_) pump_->stopPump();
+    pump_.reset();
+    try {
+        startup::exitGame();
+    } catch (...) {
+        // Nothing may escape the delegate's end.
+    }
+}
 
-bool AppDelegate::applicationDidFinishLaunching() {
+bool AppDelegate::acceptConfiguration() {
+    // A host that hands over no configuration at all has no servers for the hall: it starts on its own screens
+    // and every connection fails. Any setting given makes the keys required.
+    if (startSettings().config.empty()) {
+        HallConfig::setCurrent({});
+        return true;
+    }
+    HallConfig::Parsed parsed = HallConfig::parse(startSettings().config);
+    if (auto* problems = std::get_if<std::vector<std::string>>(&parsed)) {
+        for (const std::string& problem : *problems) eng::logError("the hall cannot start: " + problem);
+        return false;
+    }
+    HallConfig::setCurrent(std::get<HallConfig>(std::move(parsed)));
+    return true;
+}
+
+bool AppDelegate::setUpScreen() {
     eng::Director& director = eng::Director::instance();
     eng::GLView* view = director.getOpenGLView();
     if (!view) {
@@ -32,14 +64,38 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
                                   eng::GLView::widthOrStretch(view->getFrameSize(), kDesignSize));
     director.setAnimationInterval(kFrameInterval);
-    eng::FileUtils::instance().addSearchPath(kResourceFolder);
-    loadTexts();
-    director.runWithScene(StartScene::create());
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { eng::Director::instance().stopAnimation(); }
+void AppDelegate::startVoiceKitOnce() {
+    if (pump_) return;
+    startup::configureVoiceKit();
+    pump_ = DispatchMsgNode::create();
+    if (pump_ && !pump_->isScheduled()) pump_->startPump();
+}
 
-void AppDelegate::applicationWillEnterForeground() { eng::Director::instance().startAnimation(); }
+bool AppDelegate::applicationDidFinishLaunching() {
+    if (!acceptConfiguration() || !setUpScreen()) return false;
+    MyGameConfig::setDefaultResourcePath();
+    MyGameConfig::setDownPicPaths();
+    startup::myGameInit();
+    startVoiceKitOnce();
+    // The host asked for the unrestricted screens: the player record's mode goes off through its setter.
+    if (!startSettings().restricted) UserData::getInstance()->setisCheck(false);
+    EventController::getInstance()->enterLoginScene();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    post(kNoticeEnterBackground, 0);
+    eng::Director::instance().stopAnimation();
+    eng::AudioEngine::instance().pauseMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::instance().startAnimation();
+    eng::AudioEngine::instance().resumeMusic();
+    post(kNoticeEnterForeground, 1);
+}
 
 } // namespace hall

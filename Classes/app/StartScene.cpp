@@ -2,14 +2,11 @@
 #include "app/StartScene.h"
 
 #include "app/Texts.h"
+#include "app/nav/ShellToast.h"
 
-#include <eng/action/Appearance.h>
-#include <eng/action/Composite.h>
-#include <eng/action/Instant.h>
 #include <eng/audio/AudioEngine.h>
 #include <eng/base/Named.h>
 #include <eng/scene/Director.h>
-#include <eng/sprite/Scale9Sprite.h>
 #include <eng/sprite/Sprite.h>
 #include <eng/sprite/SpriteFrame.h>
 #include <eng/text/Label.h>
@@ -22,26 +19,19 @@ namespace hall {
 
 namespace {
 
-enum class Z { Backdrop, Buttons, Toast };
-enum class Tag { Toast = 1 };
+enum class Z { Backdrop, Buttons };
 
 constexpr const char* kBackdrop = "bg/login.jpg";
 constexpr const char* kDialogSheet = "com_dialog_new_texture.plist";
 constexpr const char* kCommonSheet = "com_res.plist";
 constexpr const char* kButton = "sz_bt_7.png";
 constexpr const char* kButtonPressed = "sz_bt_7_2.png";
-constexpr const char* kToastGround = "com_toast_bg.png";
 constexpr const char* kMusic = "audio/music/homebg.mp3";
 
 constexpr float kButtonY = 62; // under the row of tiles on the backdrop
 constexpr float kButtonFontSize = 26;
 constexpr eng::Color3B kCaptionCream{255, 246, 222};
-constexpr float kToastY = 250;
 constexpr float kToastFontSize = 22;
-constexpr eng::Size kToastPadding{48, 24};
-constexpr eng::Rect kToastInsets{20, 20, 8, 8}; // the rounded corners of the 48 x 48 ground stay whole
-constexpr float kToastSeconds = 2.5f;
-constexpr float kToastFadeSeconds = 0.4f;
 
 } // namespace
 
@@ -76,8 +66,8 @@ void StartScene::addEnterButton() {
     auto normal = eng::Sprite::createWithSpriteFrameName(kButton);
     auto pressed = eng::Sprite::createWithSpriteFrameName(kButtonPressed);
     if (!normal || !pressed) return;
-    auto button = eng::MenuItemSprite::create(normal, pressed,
-                                              [this](eng::MenuItem*) { showToast(textFor("login_load_tips2")); });
+    auto button = eng::MenuItemSprite::create(
+        normal, pressed, [](eng::MenuItem*) { showShellToast(textFor("login_load_tips2"), kToastFontSize); });
     auto caption = eng::Label::create(textFor("common_btn_yes"), eng::Label::kDefaultFontName, kButtonFontSize);
     caption->setColor(kCaptionCream);
     const eng::Size size = button->getContentSize();
@@ -88,24 +78,6 @@ void StartScene::addEnterButton() {
     auto menu = eng::Menu::create(button);
     menu->setPosition(0, 0);
     addChild(menu, Z::Buttons);
-}
-
-// One toast at a time: a newer one takes the place of the one still showing.
-void StartScene::showToast(const std::string& text) {
-    removeChildByTag(Tag::Toast);
-    auto label = eng::Label::create(text, eng::Label::kDefaultFontName, kToastFontSize);
-    const eng::Size textSize = label->getContentSize();
-    auto toast = eng::Scale9Sprite::createWithSpriteFrameName(kToastGround, kToastInsets);
-    if (!toast) return;
-    toast->setPreferredSize({textSize.width + kToastPadding.width, textSize.height + kToastPadding.height});
-    label->setPosition(toast->getContentSize().width / 2, toast->getContentSize().height / 2);
-    toast->addChild(label);
-    const eng::Director& director = eng::Director::instance();
-    toast->setPosition(director.getVisibleOrigin().x + director.getVisibleSize().width / 2, kToastY);
-    toast->setCascadeOpacityEnabled(true);
-    toast->runAction(eng::Sequence::create(eng::DelayTime::create(kToastSeconds),
-                                           eng::FadeOut::create(kToastFadeSeconds), eng::RemoveSelf::create()));
-    addChild(toast, Z::Toast, Tag::Toast);
 }
 
 } // namespace hall

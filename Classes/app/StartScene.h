@@ -15,7 +15,6 @@ public:
 private:
     void addBackdrop();
     void addEnterButton();
-    void showToast(const std::string& text);
 };
 
 } // namespace hall
