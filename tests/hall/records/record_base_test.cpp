@@ -2,7 +2,7 @@
 // members, amounts as text.
 #include <gtest/gtest.h>
 
-#include "net/records/ActivityRequests.h"
+#include "net/records/rewards/Activity.h"
 #include "net/records/shop/FeePush.h"
 
 namespace hall {

@@ -1,7 +1,7 @@
 // The daily login reward: the push that lists the streak's awards, and the collection of today's award.
 #pragma once
 
-#include "net/records/PropCounts.h"
+#include "net/records/Assets.h"
 
 namespace hall {
 

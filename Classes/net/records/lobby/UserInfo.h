@@ -2,7 +2,7 @@
 // also the record the player data keeps of the player and the game tables keep of the players at a table.
 #pragma once
 
-#include "net/records/PropCounts.h"
+#include "net/records/Assets.h"
 
 namespace hall {
 

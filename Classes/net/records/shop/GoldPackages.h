@@ -1,7 +1,7 @@
 // The shop's gold tab: the gold and prop-card packages bought with gems, with the player's gold, gems and cards.
 #pragma once
 
-#include "net/records/PropCounts.h"
+#include "net/records/Assets.h"
 
 namespace hall {
 

@@ -1,7 +1,7 @@
 // The props page of the shop: the list of prop packages with the player's assets, and the purchase of one package.
 #pragma once
 
-#include "net/records/PropCounts.h"
+#include "net/records/Assets.h"
 
 namespace hall {
 

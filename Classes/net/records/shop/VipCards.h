@@ -2,7 +2,7 @@
 // spelled "reveived" on the wire).
 #pragma once
 
-#include "net/records/PropCounts.h"
+#include "net/records/Assets.h"
 
 namespace hall {
 

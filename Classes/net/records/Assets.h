@@ -1,5 +1,5 @@
-// The player's or a package's prop cards: five kinds, sent as the members "ts", "sp", "qt", "zd" and "hp" of one
-// object (goods codes 41 TS, 42 SP, 43 QT, 44 ZD, 45 HP).
+// What many answers carry of the player's assets: the prop cards, five kinds sent as the members "ts", "sp", "qt",
+// "zd" and "hp" of one object (goods codes 41 TS, 42 SP, 43 QT, 44 ZD, 45 HP), and the gold after a reward.
 #pragma once
 
 #include "net/records/Record.h"
@@ -31,5 +31,15 @@ FieldSpec<R> propCounts(std::string object, PropCounts R::*counts, bool keepWhen
         c.DJ_HP = DecodeJson::jsonGetInt(inner, "hp");
     });
 }
+
+// An answer that brings only the player's gold after a reward, as decimal text.
+struct GoldRsp : Answer<GoldRsp> {
+    std::string goldString;
+    long long gold = 0;
+    static const Fields<GoldRsp>& fields() {
+        static const Fields<GoldRsp> table{goldText("gold", &GoldRsp::goldString, &GoldRsp::gold)};
+        return table;
+    }
+};
 
 } // namespace hall
