@@ -98,6 +98,16 @@ TEST_F(SpriteSheetTest, PictureFileDrawsWithColourAndOpacity) {
     EXPECT_TRUE(near(pixel(100 + 48, 100 + 16), Color4B(0, 255, 0, 255))); // yellow through cyan
 }
 
+TEST_F(SpriteSheetTest, PartOfAPictureShowsThatPart) {
+    // The right half of the top row of quadrants.png: green.
+    auto part = placed(Sprite::create("quadrants.png", Rect(8, 0, 8, 8)), 100, 100, 4);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->getContentSize(), Size(8, 8));
+    drawFrame(*part);
+    EXPECT_TRUE(near(pixel(100 + 16, 100 + 16), kGreen));
+    EXPECT_TRUE(near(pixel(100 + 40, 100 + 16), kBlack));
+}
+
 TEST_F(SpriteSheetTest, GrayShaderShowsLuminanceWithTheSameAlpha) {
     auto sprite = placed(Sprite::create("quadrants.png"), 100, 100, 4);
     ASSERT_NE(sprite, nullptr);

@@ -18,6 +18,7 @@ public:
     bool init() override;
     // The overloads that create() hands its arguments to.
     bool init(const std::string& path) { return initWithFile(path); }
+    bool init(const std::string& path, const Rect& rect) { return initWithFile(path, rect); }
     bool init(RefPtr<Texture2D> texture);
     bool init(const RefPtr<SpriteFrame>& frame);
     // A picture by name through the search paths; a missing or corrupt picture logs one line and fails.
@@ -31,6 +32,8 @@ public:
 
     static RefPtr<Sprite> create() { return make<Sprite>(); }
     static RefPtr<Sprite> create(const std::string& path) { return make<Sprite>(path); }
+    // The part `rect` (pixels from the top-left corner) of a picture.
+    static RefPtr<Sprite> create(const std::string& path, const Rect& rect) { return make<Sprite>(path, rect); }
     static RefPtr<Sprite> createWithTexture(RefPtr<Texture2D> texture);
     static RefPtr<Sprite> createWithSpriteFrame(const RefPtr<SpriteFrame>& frame);
     static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);
