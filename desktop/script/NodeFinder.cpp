@@ -15,18 +15,7 @@ namespace {
 
 // A rectangle in `space`'s coordinates, as the world (design units) sees it: the box around its turned corners.
 eng::Rect toWorld(const eng::Node& space, const eng::Rect& local) {
-    const eng::Vec2 corners[] = {space.convertToWorldSpace({local.minX(), local.minY()}),
-                                 space.convertToWorldSpace({local.maxX(), local.minY()}),
-                                 space.convertToWorldSpace({local.minX(), local.maxY()}),
-                                 space.convertToWorldSpace({local.maxX(), local.maxY()})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const eng::Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return space.getNodeToWorldTransform().applyToRect(local);
 }
 
 // The node's content rectangle in the world.

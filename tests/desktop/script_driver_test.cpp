@@ -28,19 +28,15 @@ constexpr int kFrameLimit = 5000; // a driver that never ends is a failure, not 
 eng::RefPtr<eng::Label> touchableLabel(const std::string& text, eng::Vec2 at, TouchLog& log) {
     auto label = eng::Label::create(text, eng::Label::kDefaultFontName, 28);
     label->setPosition(at);
-    auto listener = eng::TouchListener::create();
-    listener->swallow = true;
     eng::Label* raw = label.get();
-    listener->onBegan = [raw, &log](eng::Touch& touch) {
-        const eng::Vec2 local = raw->convertTouchToNodeSpace(touch);
-        const eng::Size size = raw->getContentSize();
-        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
-        log.entries.push_back({'b', touch.getLocation()});
-        return true;
-    };
-    listener->onMoved = [&log](eng::Touch& touch) { log.entries.push_back({'m', touch.getLocation()}); };
-    listener->onEnded = [&log](eng::Touch& touch) { log.entries.push_back({'e', touch.getLocation()}); };
-    eng::Director::instance().getEventDispatcher().addTouchListener(listener, label.get());
+    testing::logTouches(
+        raw, log,
+        [raw](eng::Touch& touch) {
+            const eng::Vec2 local = raw->convertTouchToNodeSpace(touch);
+            const eng::Size size = raw->getContentSize();
+            return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+        },
+        true);
     return label;
 }
 
@@ -189,18 +185,8 @@ TEST_F(ScriptDriverTest, DragTapTypeAndBackArriveAsInput) {
     const Outcome outcome = play("tap 100 100\ntype 你好\ndrag 100 100 500 300\nback\n", [&] {
         auto scene = eng::Scene::create();
         auto pad = eng::LayerColor::create(kBackdrop, 800, 450);
-        auto listener = eng::TouchListener::create();
-        listener->onBegan = [&](eng::Touch& touch) {
-            area.entries.push_back({'b', touch.getLocation()});
-            eng::IME::instance().attach(&field);
-            return true;
-        };
-        listener->onMoved = [&](eng::Touch& touch) { area.entries.push_back({'m', touch.getLocation()}); };
-        listener->onEnded = [&](eng::Touch& touch) { area.entries.push_back({'e', touch.getLocation()}); };
-        eng::Director::instance().getEventDispatcher().addTouchListener(listener, pad.get());
-        auto keys = eng::KeyListener::create();
-        keys->onPressed = [&](eng::KeyCode key) { backs += key == eng::KeyCode::Back; };
-        eng::Director::instance().getEventDispatcher().addKeyListener(keys, pad.get());
+        testing::logTouches(pad.get(), area, {}, false, [&] { eng::IME::instance().attach(&field); });
+        testing::countBackKeys(pad.get(), backs);
         scene->addChild(pad);
         return scene;
     });

@@ -157,17 +157,8 @@ TEST(Window, RealMouseAndKeysDriveTheSceneAndHidingGoesToTheBackground) {
         menu->setSwallowsTouches(false);
         scene->addChild(menu);
         // Underneath the menu, every touch the finger made.
-        auto listener = eng::TouchListener::create();
-        listener->onBegan = [&](eng::Touch& t) {
-            touches.entries.push_back({'b', t.getLocation()});
-            return true;
-        };
-        listener->onMoved = [&](eng::Touch& t) { touches.entries.push_back({'m', t.getLocation()}); };
-        listener->onEnded = [&](eng::Touch& t) { touches.entries.push_back({'e', t.getLocation()}); };
-        eng::Director::instance().getEventDispatcher().addTouchListener(listener, ground.get());
-        auto keys = eng::KeyListener::create();
-        keys->onPressed = [&](eng::KeyCode key) { backs += key == eng::KeyCode::Back; };
-        eng::Director::instance().getEventDispatcher().addKeyListener(keys, ground.get());
+        testing::logTouches(ground.get(), touches);
+        testing::countBackKeys(ground.get(), backs);
         return scene;
     });
     TestApp* delegate = app.get();
