@@ -71,9 +71,11 @@ std::string UserData::getFormatDisplayByWanOrYi(long long amount, bool withUnit)
     return (rest >= 10000000 ? printed("%lld.%lld", whole, rest / 10000000) : printed("%lld", whole)) + yi;
 }
 
-int UserData::headLevelByGold(std::span<const HeadFrameRange> ranges, long long gold) {
-    for (const HeadFrameRange& range : ranges)
-        if (range.goldMin <= gold && (gold <= range.goldMax || range.goldMax < 0)) return range.level;
+int UserData::headLevelByGold(std::span<const HeadConfigItem> ranges, long long gold) {
+    for (const HeadConfigItem& range : ranges) {
+        const long long low = range.GoldMin, high = range.GoldMax;
+        if (low <= gold && (gold <= high || high < 0)) return range.Level;
+    }
     return 0;
 }
 

@@ -4,6 +4,15 @@
 // the stored login information keep what survives a restart). Also the amount displays used across the hall.
 #pragma once
 
+#include "net/records/lobby/DailyAward.h"
+#include "net/records/lobby/LobbyStatus.h"
+#include "net/records/lobby/OtherMessage.h"
+#include "net/records/lobby/Session.h"
+#include "net/records/lobby/SystemPost.h"
+#include "net/records/lobby/UserInfo.h"
+#include "net/records/rewards/Tasks.h"
+#include "net/records/shop/DailyDiscount.h"
+#include "net/records/shop/GemPackages.h"
 #include "utils/Property.h"
 
 #include <eng/base/Color.h>
@@ -30,13 +39,6 @@ public:
 private:
     std::string name_;
     std::string phone_;
-};
-
-// A gold range and the head-frame level it gives; a negative maximum leaves the top open.
-struct HeadFrameRange {
-    std::int64_t goldMin = 0;
-    std::int64_t goldMax = 0;
-    int level = 0;
 };
 
 class UserData {
@@ -141,18 +143,27 @@ public:
     void clearContacts() { contacts_.clear(); }
     void addContacts(std::unique_ptr<Contact> contact) { contacts_.push_back(std::move(contact)); }
 
-    // The head-frame ranges of the last other-message push, in its order.
-    const std::vector<HeadFrameRange>& getHeadFrameRanges() const { return headFrameRanges_; }
-    void setHeadFrameRanges(std::vector<HeadFrameRange> ranges) { headFrameRanges_ = std::move(ranges); }
+    // The last copies of the lobby records the screens read, kept for the whole process.
+    GetUserInfoRsp userInfoRsp;
+    OtherMessagePush otherMessagePush; // its head configurations give the head-frame levels
+    GetDailyPreRsp dailyPreRsp;
+    GetGemPackageRsp gemPackageRsp;
+    InitSessionRsp initSessionRsp;
+    KeySetRsp keySetRsp;
+    DailyAwardPush dailyAwardPush;
+    SystemPostPush systemPostPush;
+    HiddenTaskPush hiddenTaskPush;
+    GetTopListRsp topListRsp;
 
     // Below 100000 in full with "," groups; then whole 万; from 10^8 whole 亿.
     static std::string getStringDisplayByWanOrYi(long long amount);
     // The short display: one decimal of 万 below 10^7, two of 亿 below 10^10, one above; the letters "w" and "y"
     // only when asked for.
     static std::string getFormatDisplayByWanOrYi(long long amount, bool withUnit);
-    int getPlayerHeadLvlByGold(long long gold) const { return headLevelByGold(headFrameRanges_, gold); }
-    // The first range that holds the gold gives the level; none gives 0.
-    static int headLevelByGold(std::span<const HeadFrameRange> ranges, long long gold);
+    // The first head configuration whose range holds the gold gives the level (a negative maximum leaves the top
+    // open); none gives 0.
+    int getPlayerHeadLvlByGold(long long gold) const { return headLevelByGold(otherMessagePush.headConfigs, gold); }
+    static int headLevelByGold(std::span<const HeadConfigItem> ranges, long long gold);
     static eng::Color3B getPlayerNameColorByGoldLvl(int level);
     static eng::Color3B getPlayerNameColorByVipLvl(int level);
     // "%d-%ld" of the user id and the time in seconds, with "-%d" of `suffix` unless it is -1.
@@ -162,7 +173,6 @@ public:
 private:
     long long Gold_ = 0;
     std::vector<std::unique_ptr<Contact>> contacts_;
-    std::vector<HeadFrameRange> headFrameRanges_;
 };
 
 } // namespace hall

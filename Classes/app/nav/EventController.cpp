@@ -211,7 +211,7 @@ void EventController::travellerEnterMainScene() {
 }
 
 void EventController::accountLoginScene() {
-    // The kept key-set answer's user key is emptied here once the lobby records are kept by the player record.
+    UserData::getInstance()->keySetRsp.UserKey = "";
     UserData::getInstance()->setSwitchAccount(true);
     replaceWith(ShellScene::Loading);
 }

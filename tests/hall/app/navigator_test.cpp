@@ -214,8 +214,10 @@ TEST_F(Navigator, LoginRoadEntriesSetHowTheNextLoginIsMade) {
         (navigator_.get()->*entry)();
         EXPECT_EQ(user->getSdkLoginType(), type);
     }
+    user->keySetRsp.UserKey = "per-user-key";
     navigator_->accountLoginScene();
     EXPECT_TRUE(user->getSwitchAccount());
+    EXPECT_EQ(user->keySetRsp.UserKey, "");
     navigator_->displayReLoginView();
     EXPECT_EQ(user->getSdkLoginStatus(), 3);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace hall {
 namespace {
 
@@ -58,7 +60,13 @@ TEST(UserData, ShortDisplayWithAndWithoutTheLetter) {
 TEST(UserData, HeadFrameLevelByGold) {
     UserData user;
     EXPECT_EQ(user.getPlayerHeadLvlByGold(5000), 0); // no ranges yet
-    user.setHeadFrameRanges({{0, 9999, 1}, {10000, -1, 2}});
+    for (auto [low, high, level] : {std::tuple{0, 9999, 1}, std::tuple{10000, -1, 2}}) {
+        HeadConfigItem item;
+        item.GoldMin = low;
+        item.GoldMax = high;
+        item.Level = level;
+        user.otherMessagePush.headConfigs.push_back(item);
+    }
     const std::pair<long long, int> cases[] = {{5000, 1}, {0, 1}, {9999, 1}, {10000, 2}, {1000000000000, 2}, {-1, 0}};
     for (const auto& [gold, level] : cases) EXPECT_EQ(user.getPlayerHeadLvlByGold(gold), level) << gold;
 }
