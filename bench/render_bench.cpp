@@ -1,10 +1,13 @@
 // Drawing benchmarks: a field of moving sprites cut from one sheet, each frame moved, visited, batched and handed
 // to GL. Counters: draw calls per frame and the cost per sprite.
+#include <eng/action/Composite.h>
+#include <eng/action/Transform.h>
 #include <eng/platform/SdlView.h>
 #include <eng/render/Renderer.h>
 #include <eng/render/Texture2D.h>
 #include <eng/scene/Director.h>
 #include <eng/scene/Node.h>
+#include <eng/scene/Scene.h>
 #include <eng/sprite/Sprite.h>
 #include <eng/sprite/SpriteFrame.h>
 
@@ -131,10 +134,46 @@ void movingSprites(benchmark::State& state, bool submit) {
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The same field moved the way screens move things: every sprite runs a repeating pair of moves, stepped by the
+// director's action manager; then visited and batched as above, without the driver.
+void spritesMovedByActions(benchmark::State& state) {
+    Surface& s = surface();
+    if (!s.view) {
+        state.SkipWithError(("no GL surface: " + s.error).c_str());
+        return;
+    }
+    eng::Director& director = eng::Director::instance();
+    eng::Renderer& renderer = *director.getRenderer();
+    renderer.setDryRun(true);
+    Field field(int(state.range(0)));
+    auto scene = eng::Scene::create();
+    scene->addChild(field.root);
+    scene->onEnter();
+    for (const Mover& m : field.movers) {
+        const eng::Vec2 step(m.vx * 60, m.vy * 60);
+        m.sprite->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::MoveBy::create(1, step), eng::MoveBy::create(1, step * -1))));
+    }
+    const eng::Rect area(0, 0, kWidth, kHeight);
+    for (auto _ : state) {
+        director.getActionManager().update(1.0f / 60);
+        renderer.beginFrame(area, area, {0, 0, 0, 1});
+        field.root->visit(renderer, eng::AffineTransform::identity(), false);
+        renderer.endFrame();
+    }
+    state.counters["draw_calls"] = renderer.lastFrameStats().drawCalls;
+    state.counters["time_per_sprite"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    scene->onExit();
+    scene->cleanup();
+    renderer.setDryRun(false);
+}
+
 void spritesUpdateAndBatch(benchmark::State& state) { movingSprites(state, false); }
 void spritesThroughTheDriver(benchmark::State& state) { movingSprites(state, true); }
 
 BENCHMARK(spritesUpdateAndBatch)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(spritesMovedByActions)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(spritesThroughTheDriver)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
