@@ -101,15 +101,24 @@ struct Field {
     }
 };
 
+bool usable(const Surface& s, benchmark::State& state) {
+    if (!s.view) state.SkipWithError(("no GL surface: " + s.error).c_str());
+    return s.view != nullptr;
+}
+
+// Counters: the draw calls of the last frame, and the time per sprite (the argument is the number of sprites).
+void reportPerSprite(benchmark::State& state, int drawCalls) {
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["time_per_sprite"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // One frame a benchmark iteration: the sprites move, the tree is visited and batched. With `submit` the batches
 // also go through the GL driver (on this machine a software rasterizer, which does the GPU's vertex work on our
 // thread); without it the batches are built and counted only, which is the engine's own share of the frame.
 void movingSprites(benchmark::State& state, bool submit) {
     Surface& s = surface();
-    if (!s.view) {
-        state.SkipWithError(("no GL surface: " + s.error).c_str());
-        return;
-    }
+    if (!usable(s, state)) return;
     eng::Renderer& renderer = *eng::Director::instance().getRenderer();
     renderer.setDryRun(!submit);
     Field field(int(state.range(0)));
@@ -129,19 +138,14 @@ void movingSprites(benchmark::State& state, bool submit) {
         }
     }
     renderer.setDryRun(false);
-    state.counters["draw_calls"] = drawCalls;
-    state.counters["time_per_sprite"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    reportPerSprite(state, drawCalls);
 }
 
 // The same field moved the way screens move things: every sprite runs a repeating pair of moves, stepped by the
 // director's action manager; then visited and batched as above, without the driver.
 void spritesMovedByActions(benchmark::State& state) {
     Surface& s = surface();
-    if (!s.view) {
-        state.SkipWithError(("no GL surface: " + s.error).c_str());
-        return;
-    }
+    if (!usable(s, state)) return;
     eng::Director& director = eng::Director::instance();
     eng::Renderer& renderer = *director.getRenderer();
     renderer.setDryRun(true);
@@ -161,9 +165,7 @@ void spritesMovedByActions(benchmark::State& state) {
         field.root->visit(renderer, eng::AffineTransform::identity(), false);
         renderer.endFrame();
     }
-    state.counters["draw_calls"] = renderer.lastFrameStats().drawCalls;
-    state.counters["time_per_sprite"] = benchmark::Counter(double(state.iterations()) * double(state.range(0)),
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    reportPerSprite(state, renderer.lastFrameStats().drawCalls);
     scene->onExit();
     scene->cleanup();
     renderer.setDryRun(false);
