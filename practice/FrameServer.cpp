@@ -1,0 +1,70 @@
+// Practice frame server.
+#include "FrameServer.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace practice {
+
+using namespace hall::net;
+
+void FrameServer::FrameSession::send(std::uint32_t w0, std::uint32_t w1, const Bytes& message) {
+    Bytes frame;
+    {
+        std::lock_guard lock(codecMutex_);
+        frame = codec_.encode(w0, w1, message);
+    }
+    write(std::move(frame));
+}
+
+void FrameServer::FrameSession::sendKey(const std::string& key) {
+    Bytes frame(kFrameHeaderSize + (key.size() + 1 + 7) / 8 * 8, 0);
+    std::copy(key.begin(), key.end(), frame.begin() + kFrameHeaderSize);
+    {
+        std::lock_guard lock(codecMutex_);
+        codec_.seal(frame, true, true);
+        frame[16] |= kFrameKeyFrame;
+        codec_.setKey(key);
+    }
+    write(std::move(frame));
+}
+
+void FrameServer::on(std::uint32_t messageNumber, Handler handler) {
+    std::lock_guard lock(handlersMutex_);
+    handlers_[messageNumber] = std::move(handler);
+}
+
+void FrameServer::onUnhandled(Handler handler) {
+    std::lock_guard lock(handlersMutex_);
+    unhandled_ = std::move(handler);
+}
+
+void FrameServer::onBytes(Session& base, const std::uint8_t* data, std::size_t size) {
+    auto& session = static_cast<FrameSession&>(base);
+    std::vector<GameMessage> messages;
+    bool keep = false;
+    {
+        std::lock_guard lock(session.codecMutex_);
+        keep = session.reader_.feed(ByteSpan(data, size), [&](ByteSpan payload) {
+            if (auto message = splitPayload(payload)) messages.push_back(std::move(*message));
+        });
+    }
+    for (const GameMessage& message : messages) {
+        Handler handler;
+        {
+            std::lock_guard lock(handlersMutex_);
+            auto found = handlers_.find(message.w1);
+            handler = found != handlers_.end() ? found->second : unhandled_;
+        }
+        if (!handler) continue;
+        try {
+            handler(session, message);
+        } catch (const std::exception& error) {
+            // A handler's fault answers nothing; the player's hall sees a silent server, as with a real one.
+            std::fprintf(stderr, "practice: message %u: %s\n", message.w1, error.what());
+        }
+    }
+    if (!keep) session.close(); // a wrong checksum, as the hall's own reader treats it
+}
+
+} // namespace practice

@@ -1,0 +1,55 @@
+// The practice login and game server: binary frames (DES and CRC under the run's game key) with a table of handlers
+// by message number, which later parts of the hall fill with their answers.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "LoopbackServer.h"
+#include "net/wire/BinaryFrame.h"
+
+namespace practice {
+
+class FrameServer : public LoopbackServer {
+public:
+    class FrameSession : public Session {
+    public:
+        explicit FrameSession(const std::string& key) : codec_(key), reader_(codec_) {}
+        // One message frame, enciphered and checksummed as the hall sends its own.
+        void send(std::uint32_t w0, std::uint32_t w1, const Bytes& message);
+        // Replaces the session's key: a key frame under the current key, then the new key both ways.
+        void sendKey(const std::string& key);
+        // What a handler may keep about its player between messages.
+        std::map<std::string, std::string> state;
+
+    private:
+        friend class FrameServer;
+        std::mutex codecMutex_;
+        hall::net::FrameCodec codec_;
+        hall::net::FrameReader reader_;
+    };
+
+    using Handler = std::function<void(FrameSession& session, const hall::net::GameMessage& message)>;
+
+    explicit FrameServer(std::string key) : key_(std::move(key)) {}
+    ~FrameServer() override { stop(); }
+
+    // Handlers run on the server thread, one message at a time.
+    void on(std::uint32_t messageNumber, Handler handler);
+    // Called for messages no handler takes (the default logs nothing and answers nothing).
+    void onUnhandled(Handler handler);
+
+protected:
+    std::unique_ptr<Session> makeSession() override { return std::make_unique<FrameSession>(key_); }
+    void onBytes(Session& session, const std::uint8_t* data, std::size_t size) override;
+
+private:
+    std::string key_;
+    std::mutex handlersMutex_;
+    std::map<std::uint32_t, Handler> handlers_;
+    Handler unhandled_;
+};
+
+} // namespace practice

@@ -1,0 +1,50 @@
+// The practice picture and resource server over HTTP: head pictures by user id (with If-Modified-Since), uploads of
+// head pictures, activity pictures, the resource archive and its version file, and the statistics upload.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace practice {
+
+class PictureServer {
+public:
+    static constexpr std::size_t kMaxUpload = 51200;
+
+    // `pictures`: a folder whose files are served under the download base by their names (activity pictures,
+    // default head pictures "avatar_<n>.jpg").
+    explicit PictureServer(std::string pictures);
+    ~PictureServer();
+    PictureServer(const PictureServer&) = delete;
+    PictureServer& operator=(const PictureServer&) = delete;
+
+    bool start(std::uint16_t port = 0);
+    void stop();
+    std::uint16_t port() const { return port_; }
+
+    // What has been uploaded, by user id.
+    std::size_t uploadCount();
+    std::size_t statisticsCount() const { return statistics_; }
+
+private:
+    void routes();
+
+    std::string pictures_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    std::uint16_t port_ = 0;
+    std::mutex mutex_;
+    std::map<unsigned, std::string> uploads_;
+    std::atomic<std::size_t> statistics_{0};
+};
+
+} // namespace practice

@@ -1,0 +1,59 @@
+// Practice servers of one run.
+#include "PracticeServers.h"
+
+#include <random>
+
+namespace practice {
+namespace {
+
+std::string randomText(std::mt19937_64& random, std::size_t length) {
+    static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
+    std::string text(length, ' ');
+    for (char& c : text) c = kAlphabet[pick(random)];
+    return text;
+}
+
+} // namespace
+
+PracticeKeys PracticeKeys::make(std::optional<std::uint64_t> seed) {
+    std::mt19937_64 random(seed ? *seed : std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32));
+    PracticeKeys keys;
+    keys.game = randomText(random, 29);
+    keys.lobby = randomText(random, 16);
+    return keys;
+}
+
+PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures)
+    : keys_(std::move(keys)), game_(keys_.game), lobby_(keys_.lobby), pictures_(std::move(pictures)) {}
+
+PracticeServers::~PracticeServers() { stop(); }
+
+bool PracticeServers::start() {
+    if (game_.start() && lobby_.start() && pictures_.start()) return true;
+    stop();
+    return false;
+}
+
+void PracticeServers::stop() {
+    pictures_.stop();
+    lobby_.stop();
+    game_.stop();
+}
+
+std::map<std::string, std::string> PracticeServers::settings() const {
+    const std::string host = "127.0.0.1";
+    return {
+        {"lobby_host", host},
+        {"login_host", host},
+        {"test_host", host},
+        {"resource_host", host},
+        {"lobby_port", std::to_string(lobby_.port())},
+        {"login_port", std::to_string(game_.port())},
+        {"resource_port", std::to_string(pictures_.port())},
+        {"game_key", keys_.game},
+        {"lobby_key", keys_.lobby},
+    };
+}
+
+} // namespace practice

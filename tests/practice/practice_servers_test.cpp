@@ -1,0 +1,190 @@
+// The practice servers answer real sockets with the hall's own frames, side by side and without leftovers.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "PracticeServers.h"
+
+namespace practice {
+namespace {
+
+using namespace hall::net;
+
+// A plain blocking client socket with a read time limit.
+class Client {
+public:
+    explicit Client(std::uint16_t port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Client() { ::close(fd_); }
+    bool connected() const { return connected_; }
+    void send(const Bytes& bytes) { ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Bytes that arrive within the time.
+    Bytes read(int waitMs = 2000) {
+        Bytes got;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd poll{.fd = fd_, .events = POLLIN, .revents = 0};
+            if (::poll(&poll, 1, 20) != 1) {
+                if (!got.empty()) break;
+                continue;
+            }
+            std::uint8_t buffer[4096];
+            ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            got.insert(got.end(), buffer, buffer + n);
+        }
+        return got;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+std::size_t openDescriptors() {
+    std::size_t count = 0;
+    if (DIR* dir = opendir("/proc/self/fd")) {
+        while (readdir(dir)) ++count;
+        closedir(dir);
+    }
+    return count;
+}
+
+class PracticeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("practice-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "avatar_0.jpg", std::ios::binary) << "JPEG-zero";
+        std::ofstream(folder / "act_1.png", std::ios::binary) << "PNG-one";
+        servers = std::make_unique<PracticeServers>(keys, folder.string());
+        ASSERT_TRUE(servers->start());
+    }
+    void TearDown() override {
+        servers.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    PracticeKeys keys = PracticeKeys::make(7);
+    std::filesystem::path folder;
+    std::unique_ptr<PracticeServers> servers;
+};
+
+TEST_F(PracticeTest, KeysAndSettingsAreThoseOfThisRun) {
+    EXPECT_EQ(keys.game.size(), 29u);
+    EXPECT_EQ(keys.lobby.size(), 16u);
+    EXPECT_EQ(PracticeKeys::make(7).game, keys.game); // a seed fixes them
+    EXPECT_NE(PracticeKeys::make(8).game, keys.game);
+    auto settings = servers->settings();
+    EXPECT_EQ(settings["game_key"], keys.game);
+    EXPECT_EQ(settings["lobby_key"], keys.lobby);
+    EXPECT_EQ(settings["lobby_host"], "127.0.0.1");
+    EXPECT_EQ(settings["lobby_port"], std::to_string(servers->lobby().port()));
+    // A second run beside this one takes other ports.
+    PracticeServers other(PracticeKeys::make(9), folder.string());
+    ASSERT_TRUE(other.start());
+    EXPECT_NE(other.game().port(), servers->game().port());
+    EXPECT_NE(other.lobby().port(), servers->lobby().port());
+}
+
+TEST_F(PracticeTest, FrameServerAnswersByNumberAndCanChangeTheKey) {
+    servers->game().on(1001, [](FrameServer::FrameSession& session, const GameMessage& message) {
+        session.sendKey("NewKey-Of-This-Session");
+        session.send(0, 1100, Bytes(message.message.rbegin(), message.message.rend()));
+    });
+    servers->game().on(666, [](FrameServer::FrameSession&, const GameMessage&) { throw std::runtime_error("broken"); });
+    Client client(servers->game().port());
+    ASSERT_TRUE(client.connected());
+    FrameCodec codec(keys.game);
+    client.send(codec.encode(0, 666, asBytes("no answer")));
+    client.send(codec.encode(0, 1001, asBytes("abc")));
+    FrameReader reader(codec);
+    std::vector<GameMessage> got;
+    Bytes bytes = client.read();
+    reader.feed(bytes, [&](ByteSpan payload) { got.push_back(*splitPayload(payload)); });
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].w1, 1100u);
+    EXPECT_EQ(asText(got[0].message), "cba");
+    EXPECT_EQ(codec.key().text(), "NewKey-Of-This-Session");
+}
+
+TEST_F(PracticeTest, LobbyServerAnswersByTypeAndPushesToAll) {
+    servers->lobby().on("pingReq", [](LobbyServer::LobbySession& session, const LobbyMessage& message) {
+        session.send(R"({"type":"pingRsp","echo":)" + std::to_string(message.text.size()) + "}");
+    });
+    Client first(servers->lobby().port()), second(servers->lobby().port());
+    auto cipher = *AesCipher::fromText(keys.lobby);
+    first.send(*encodeLobbyFrame(R"({"type":"pingReq","sid":"x"})", cipher));
+    LobbyReader reader(*AesCipher::fromText(keys.lobby));
+    std::vector<std::string> types;
+    auto collect = [&](std::string_view text) {
+        if (auto message = readLobbyMessage(text)) types.push_back(message->type);
+    };
+    reader.feed(first.read(), collect);
+    EXPECT_EQ(types, (std::vector<std::string>{"pingRsp"}));
+
+    for (int i = 0; i < 100 && servers->lobby().sessionCount() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    servers->lobby().pushToAll(R"({"type":"SpeakerMessagePush","list":[]})");
+    LobbyReader other(*AesCipher::fromText(keys.lobby));
+    types.clear();
+    other.feed(second.read(), collect);
+    EXPECT_EQ(types, (std::vector<std::string>{"SpeakerMessagePush"}));
+}
+
+TEST_F(PracticeTest, PictureServerHeadPicturesUploadsAndFiles) {
+    httplib::Client http("127.0.0.1", servers->pictures().port());
+    auto face = http.Get("/ponqres/avatar/12/1234567.jpg");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->status, 200);
+    EXPECT_EQ(face->body, "JPEG-zero");
+    std::string modified = face->get_header_value("Last-Modified");
+    auto unchanged = http.Get("/ponqres/avatar/12/1234567.jpg", {{"If-Modified-Since", modified}});
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->status, 304);
+
+    auto tooBig = http.Post("/MJImgServer/fm/avatar/12/1234567.jpg", std::string(PictureServer::kMaxUpload + 1, 'x'),
+                            "application/octet-stream");
+    ASSERT_TRUE(tooBig);
+    EXPECT_EQ(tooBig->status, 413);
+    auto upload = http.Post("/MJImgServer/fm/avatar/12/1234567.jpg", std::string("MINE"), "application/octet-stream");
+    ASSERT_TRUE(upload);
+    EXPECT_EQ(upload->status, 200);
+    EXPECT_EQ(http.Get("/ponqres/avatar/12/1234567.jpg")->body, "MINE");
+
+    EXPECT_EQ(http.Get("/ponqres/act_1.png")->body, "PNG-one");
+    EXPECT_EQ(http.Get("/ponqres/..%2Fetc%2Fpasswd")->status, 404);
+    EXPECT_EQ(http.Get("/ponqres/missing.png")->status, 404);
+}
+
+TEST(PracticeShutdown, LeavesNoDescriptorOrThread) {
+    std::size_t before = openDescriptors();
+    {
+        PracticeServers servers(PracticeKeys::make(1), "/nonexistent");
+        ASSERT_TRUE(servers.start());
+        Client a(servers.game().port()), b(servers.lobby().port());
+        ASSERT_TRUE(a.connected());
+        ASSERT_TRUE(b.connected());
+    }
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+} // namespace
+} // namespace practice
