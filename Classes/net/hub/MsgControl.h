@@ -13,6 +13,7 @@
 #include <string>
 
 #include "net/hub/Protocol.h"
+#include "net/hub/requests/LobbyRequests.h"
 #include "utils/MemberCallbacks.h"
 
 namespace hall {
@@ -21,7 +22,8 @@ namespace hall {
 inline const std::string kNoticeEnterBackground = "appEnterBackgroud";
 inline const std::string kNoticeEnterForeground = "appEnterForeground";
 
-class MsgControl {
+// The lobby request methods come from LobbyRequests.
+class MsgControl : public LobbyRequests<MsgControl> {
 public:
     static constexpr float kDispatchInterval = 0.03f;
 

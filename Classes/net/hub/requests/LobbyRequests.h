@@ -1,0 +1,651 @@
+// The lobby request methods of the message hub. Each registers the caller's callback under the type of the answer
+// it expects (removing the pair first, so that it is listed once, last), fills its request record, and queues the
+// record's JSON text on the lobby connection; its cancel twin only removes the registration. A registration lasts
+// until it is cancelled: a screen that stays open receives every later answer of its type.
+//
+// MsgControl derives from LobbyRequests<MsgControl>, so a screen asks with
+//     MsgControl::getInstance()->getTaskInfo(this, &RewardLayer::onTaskInfo);
+// and cancels with cancelGetTaskInfo(this, &RewardLayer::onTaskInfo) when it closes.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "net/hub/Protocol.h"
+#include "net/records/lobby/DailyAward.h"
+#include "net/records/lobby/LobbyStatus.h"
+#include "net/records/lobby/OtherFeatures.h"
+#include "net/records/lobby/OtherMessage.h"
+#include "net/records/lobby/Session.h"
+#include "net/records/lobby/UserInfo.h"
+#include "net/records/rewards/Activity.h"
+#include "net/records/rewards/Cups.h"
+#include "net/records/rewards/DrawLots.h"
+#include "net/records/rewards/GoodsExchange.h"
+#include "net/records/rewards/Tasks.h"
+#include "net/records/rewards/WealthDraw.h"
+#include "net/records/shop/DailyDiscount.h"
+#include "net/records/shop/GemPackages.h"
+#include "net/records/shop/GoldPackages.h"
+#include "net/records/shop/PropsShop.h"
+#include "net/records/shop/VipCards.h"
+#include "net/records/social/Friends.h"
+#include "net/records/social/Invitations.h"
+#include "net/records/social/Speaker.h"
+
+namespace hall {
+
+template <class T>
+using Handler = void (T::*)(CCProtocol*);
+
+// What the requests are filled from and where their texts go. The hall's: the player data's session and user id,
+// the configured version and project, the phone's word filter and the connection owner's lobby queue.
+struct RequestContext {
+    std::function<void(std::string text)> send;
+    std::function<std::string()> session;
+    std::function<int()> userId;
+    std::function<std::string()> version;
+    std::function<int()> projectId;
+    std::function<std::string(const std::string&)> filterWords;
+
+    static RequestContext hall();
+};
+
+// The part of the request methods that does not depend on the caller's type.
+class LobbyRequestSender {
+public:
+    LobbyRequestSender();
+    void setRequestContext(RequestContext context) { context_ = std::move(context); }
+    const RequestContext& requestContext() const { return context_; }
+
+    // The record's text under the session, handed to the lobby queue.
+    void sendRequest(const AAuthReqMsg& record) const;
+    void sendText(std::string text) const;
+    std::string filtered(const std::string& text) const;
+    int userId() const;
+
+private:
+    RequestContext context_;
+};
+
+template <class Hub>
+class LobbyRequests : public LobbyRequestSender {
+public:
+    // Registers the pair under the answer type and sends the text as it is.
+    template <class T>
+    void sendOperateMsg(const std::string& answerType, std::string text, T* t, Handler<T> m) {
+        hub().regMsgCallback(answerType, t, m);
+        sendText(std::move(text));
+    }
+
+    // Requests that register a callback, with their cancel twins.
+    template <class T>
+    void submitHiddenTask(int id, T* t, Handler<T> m) {
+        keep<SubmitHiddenTaskReq>(t, m, [&](auto& r) { r.rewardId = id; });
+    }
+    template <class T>
+    void cancelSubmitHiddenTask(T* t, Handler<T> m) {
+        cancel<SubmitHiddenTaskReq>(t, m);
+    }
+    template <class T>
+    void buyCommodity(int pid, T* t, Handler<T> m) {
+        keep<BuyCommodityReq>(t, m, [&](auto& r) { r.packId = pid; });
+    }
+    template <class T>
+    void cancelBuyCommodity(T* t, Handler<T> m) {
+        cancel<BuyCommodityReq>(t, m);
+    }
+    template <class T>
+    void sendSpeakerMsg(const std::string& content, bool paid, T* t, Handler<T> m) {
+        ask<SendSpeakerReq>(t, m, [&](auto& r) { r.content = filtered(content), r.paid = paid; });
+    }
+    template <class T>
+    void cancelSendSpeakerMsg(T* t, Handler<T> m) {
+        cancel<SendSpeakerReq>(t, m);
+    }
+    template <class T>
+    void getUserInfo(int playerId, T* t, Handler<T> m) {
+        ask<GetUserInfoReq>(t, m, [&](auto& r) { r.userId = playerId; });
+    }
+    template <class T>
+    void cancelGetUserInfo(T* t, Handler<T> m) {
+        cancel<GetUserInfoReq>(t, m);
+    }
+    template <class T>
+    void modifyUserPwd(const std::string& pwd, T* t, Handler<T> m) {
+        ask<ModifyPasswordReq>(t, m, [&](auto& r) { r.newPwd = pwd; });
+    }
+    template <class T>
+    void cancelModifyUserPwd(T* t, Handler<T> m) {
+        cancel<ModifyPasswordReq>(t, m);
+    }
+    template <class T>
+    void modifyProfile(int gender, const std::string& nickname, const std::string& sign, const std::string& location,
+                       int faceId, T* t, Handler<T> m) {
+        ask<ModifyProfileReq>(t, m, profile(gender, nickname, sign, location, faceId));
+    }
+    template <class T>
+    void cancelModifyProfile(T* t, Handler<T> m) {
+        cancel<ModifyProfileReq>(t, m);
+    }
+    template <class T>
+    void getGoldPackages(T* t, Handler<T> m) {
+        ask<GetGoldPackageReq>(t, m);
+    }
+    template <class T>
+    void cancelGetGoldPackages(T* t, Handler<T> m) {
+        cancel<GetGoldPackageReq>(t, m);
+    }
+    template <class T>
+    void getCommodity(T* t, Handler<T> m) {
+        ask<GetCommodityReq>(t, m);
+    }
+    template <class T>
+    void cancelGetCommodity(T* t, Handler<T> m) {
+        cancel<GetCommodityReq>(t, m);
+    }
+    template <class T>
+    void getVIPAwardInfo(T* t, Handler<T> m) {
+        ask<GetVIPAwardInfoReq>(t, m);
+    }
+    template <class T>
+    void cancelGetVIPAwardInfo(T* t, Handler<T> m) {
+        cancel<GetVIPAwardInfoReq>(t, m);
+    }
+    template <class T>
+    void getVIPAward(T* t, Handler<T> m) {
+        ask<GetVIPAwardReq>(t, m);
+    }
+    template <class T>
+    void cancelGetVIPAward(T* t, Handler<T> m) {
+        cancel<GetVIPAwardReq>(t, m);
+    }
+    template <class T>
+    void getHVIPAwardInfo(T* t, Handler<T> m) {
+        ask<GetHVIPAwardInfoReq>(t, m);
+    }
+    template <class T>
+    void cancelGetHVIPAwardInfo(T* t, Handler<T> m) {
+        cancel<GetHVIPAwardInfoReq>(t, m);
+    }
+    template <class T>
+    void getHVIPAward(T* t, Handler<T> m) {
+        ask<GetHVIPAwardReq>(t, m);
+    }
+    template <class T>
+    void cancelGetHVIPAward(T* t, Handler<T> m) {
+        cancel<GetHVIPAwardReq>(t, m);
+    }
+    template <class T>
+    void getDailyDiscount(T* t, Handler<T> m) {
+        ask<GetDailyPreReq>(t, m, [&](auto& r) { r.uuid = userId(); });
+    }
+    template <class T>
+    void cancelGetDailyDiscount(T* t, Handler<T> m) {
+        cancel<GetDailyPreReq>(t, m);
+    }
+    template <class T>
+    void getGoodsInfo(T* t, Handler<T> m) {
+        ask<GetGoodsReq>(t, m);
+    }
+    template <class T>
+    void cancelGetGoodsInfo(T* t, Handler<T> m) {
+        cancel<GetGoodsReq>(t, m);
+    }
+    template <class T>
+    void exchangeGoods(int goodsId, const std::string& chargeNumber, T* t, Handler<T> m) {
+        ask<ExchangeGoodsReq>(t, m, [&](auto& r) { r.goodsId = goodsId, r.chargeNumber = chargeNumber; });
+    }
+    template <class T>
+    void cancelExchangeGoods(T* t, Handler<T> m) {
+        cancel<ExchangeGoodsReq>(t, m);
+    }
+    template <class T>
+    void getTaskInfo(T* t, Handler<T> m) {
+        ask<GetTaskInfoReq>(t, m);
+    }
+    template <class T>
+    void cancelGetTaskInfo(T* t, Handler<T> m) {
+        cancel<GetTaskInfoReq>(t, m);
+    }
+    template <class T>
+    void receiveTaskAward(int taskId, T* t, Handler<T> m) {
+        ask<ReceiveTaskAwardReq>(t, m, [&](auto& r) { r.taskId = taskId; });
+    }
+    template <class T>
+    void cancelReceiveTaskAward(T* t, Handler<T> m) {
+        cancel<ReceiveTaskAwardReq>(t, m);
+    }
+    template <class T>
+    void getActivityInfo(T* t, Handler<T> m) {
+        ask<GetActivityInfoReq>(t, m);
+    }
+    template <class T>
+    void cancelGetActivityInfo(T* t, Handler<T> m) {
+        cancel<GetActivityInfoReq>(t, m);
+    }
+    template <class T>
+    void getActivityDetail(int activityId, T* t, Handler<T> m) {
+        ask<GetActivityDetailReq>(t, m, [&](auto& r) { r.activityId = activityId; });
+    }
+    template <class T>
+    void cancelGetActivityDetail(T* t, Handler<T> m) {
+        cancel<GetActivityDetailReq>(t, m);
+    }
+    template <class T>
+    void exchangeActivityNum(const std::string& code, T* t, Handler<T> m) {
+        ask<ExchangeActivityCodeReq>(t, m, [&](auto& r) { r.code = code; });
+    }
+    template <class T>
+    void cancelExchangeActivityNum(T* t, Handler<T> m) {
+        cancel<ExchangeActivityCodeReq>(t, m);
+    }
+    // Every award form writes every member; those it does not fill go as empty texts.
+    template <class T>
+    void receiveActivityAward1(int activityId, T* t, Handler<T> m) {
+        ask<ReceiveActivityAwardReq>(t, m, [&](auto& r) { r.activityId = activityId; });
+    }
+    template <class T>
+    void receiveActivityAward2(int activityId, const std::string& chargeNumber, const std::string& repeated, T* t,
+                               Handler<T> m) {
+        ask<ReceiveActivityAwardReq>(t, m, [&](auto& r) {
+            r.activityId = activityId, r.chargeNumber = chargeNumber, r.chargeNumberRepeat = repeated;
+        });
+    }
+    template <class T>
+    void receiveActivityAward3(int activityId, const std::string& callNumber, const std::string& consignee,
+                               const std::string& address, T* t, Handler<T> m) {
+        ask<ReceiveActivityAwardReq>(t, m, [&](auto& r) {
+            r.activityId = activityId, r.callNumber = callNumber, r.consignee = consignee, r.address = address;
+        });
+    }
+    template <class T>
+    void cancelReceiveActivityAward(T* t, Handler<T> m) {
+        cancel<ReceiveActivityAwardReq>(t, m);
+    }
+    template <class T>
+    void getCupInfo(T* t, Handler<T> m) {
+        ask<GetCupInfoReq>(t, m);
+    }
+    template <class T>
+    void cancelGetCupInfo(T* t, Handler<T> m) {
+        cancel<GetCupInfoReq>(t, m);
+    }
+    template <class T>
+    void receiveCupAward(T* t, Handler<T> m) {
+        ask<ReceiveCupAwardReq>(t, m);
+    }
+    template <class T>
+    void cancelReceiveCupAward(T* t, Handler<T> m) {
+        cancel<ReceiveCupAwardReq>(t, m);
+    }
+    template <class T>
+    void getAllTopList(T* t, Handler<T> m) {
+        ask<GetAllTopListReq>(t, m);
+    }
+    template <class T>
+    void cancelGetAllTopList(T* t, Handler<T> m) {
+        cancel<GetAllTopListReq>(t, m);
+    }
+    template <class T>
+    void getTopList(T* t, Handler<T> m) {
+        ask<GetTopListReq>(t, m);
+    }
+    template <class T>
+    void cancelGetTopList(T* t, Handler<T> m) {
+        cancel<GetTopListReq>(t, m);
+    }
+    template <class T>
+    void getFriendList(T* t, Handler<T> m) {
+        ask<GetFriendListReq>(t, m);
+    }
+    template <class T>
+    void cancelGetFriendList(T* t, Handler<T> m) {
+        cancel<GetFriendListReq>(t, m);
+    }
+    template <class T>
+    void getGiftGivingList(T* t, Handler<T> m) {
+        ask<GetGiftGivingListReq>(t, m);
+    }
+    template <class T>
+    void cancelGetGiftGivingList(T* t, Handler<T> m) {
+        cancel<GetGiftGivingListReq>(t, m);
+    }
+    template <class T>
+    void getSendOrAccept(int friendId, T* t, Handler<T> m) {
+        aboutPlayer<SendOrAcceptReq>(friendId, t, m);
+    }
+    template <class T>
+    void cancelSendOrAccept(T* t, Handler<T> m) {
+        cancel<SendOrAcceptReq>(t, m);
+    }
+    template <class T>
+    void addFriend(int friendUserId, T* t, Handler<T> m) {
+        aboutPlayer<AddFriendReq>(friendUserId, t, m);
+    }
+    template <class T>
+    void cancelAddFriend(T* t, Handler<T> m) {
+        cancel<AddFriendReq>(t, m);
+    }
+    template <class T>
+    void getRecomUsers(T* t, Handler<T> m) {
+        ask<GetRecomUserReq>(t, m);
+    }
+    template <class T>
+    void cancelGetRecomUsers(T* t, Handler<T> m) {
+        cancel<GetRecomUserReq>(t, m);
+    }
+    template <class T>
+    void removeFriend(int friendUserId, T* t, Handler<T> m) {
+        aboutPlayer<RemoveFriendReq>(friendUserId, t, m);
+    }
+    template <class T>
+    void cancelRemoveFriend(T* t, Handler<T> m) {
+        cancel<RemoveFriendReq>(t, m);
+    }
+    template <class T>
+    void reportUserReq(int targetId, T* t, Handler<T> m) {
+        aboutPlayer<ReportUserReq>(targetId, t, m);
+    }
+    template <class T>
+    void cancelReportUserReq(T* t, Handler<T> m) {
+        cancel<ReportUserReq>(t, m);
+    }
+    // The answer comes under one of two types: to a friend, or to the help desk.
+    template <class T>
+    void sendUserMessage(int friendUserId, const std::string& content, T* t, Handler<T> m) {
+        relisten(SendUserMessageReq::kHelpAnswer, t, m);
+        ask<SendUserMessageReq>(t, m, [&](auto& r) { r.friendUserId = friendUserId, r.content = content; });
+    }
+    template <class T>
+    void cancelSendUserMessage(T* t, Handler<T> m) {
+        hub().unregMsgCallback(SendUserMessageReq::kHelpAnswer, t, m);
+        cancel<SendUserMessageReq>(t, m);
+    }
+    template <class T>
+    void smsShareInitReq(T* t, Handler<T> m) {
+        ask<SmsShareInitReq>(t, m);
+    }
+    template <class T>
+    void cancelSmsShareInit(T* t, Handler<T> m) {
+        cancel<SmsShareInitReq>(t, m);
+    }
+    // Only listens: getEventNotifyCom asks.
+    template <class T>
+    void getEventNotify(T* t, Handler<T> m) {
+        relisten(GetEventNotifyReq::kAnswer, t, m);
+    }
+    template <class T>
+    void cancelGetEventNotify(T* t, Handler<T> m) {
+        cancel<GetEventNotifyReq>(t, m);
+    }
+    template <class T>
+    void getUserAssetsReq(T* t, Handler<T> m) {
+        askForPlayer<GetUserAssetsReq>(t, m);
+    }
+    template <class T>
+    void cancelGetUserAssets(T* t, Handler<T> m) {
+        cancel<GetUserAssetsReq>(t, m);
+    }
+    template <class T>
+    void returnToTheLobby(T* t, Handler<T> m) {
+        askForPlayer<ReturnToTheLobbyReq>(t, m);
+    }
+    template <class T>
+    void cancelReturnToTheLobby(T* t, Handler<T> m) {
+        cancel<ReturnToTheLobbyReq>(t, m);
+    }
+    template <class T>
+    void getQuitMsg(T* t, Handler<T> m) {
+        askForPlayer<GetQuitMsgReq>(t, m);
+    }
+    template <class T>
+    void cancelGetQuitMsg(T* t, Handler<T> m) {
+        cancel<GetQuitMsgReq>(t, m);
+    }
+    template <class T>
+    void slotsInitReq(T* t, Handler<T> m) {
+        ask<SlotsInitReq>(t, m);
+    }
+    template <class T>
+    void cancelSlotsInitReq(T* t, Handler<T> m) {
+        cancel<SlotsInitReq>(t, m);
+    }
+    template <class T>
+    void slotsStartReq(int wager, T* t, Handler<T> m) {
+        ask<SlotsStartReq>(t, m, [&](auto& r) { r.wager = wager; });
+    }
+    template <class T>
+    void cancelSlotsStartReq(T* t, Handler<T> m) {
+        cancel<SlotsStartReq>(t, m);
+    }
+    template <class T>
+    void slotsChangeReq(int index, T* t, Handler<T> m) {
+        ask<SlotsChangeReq>(t, m, [&](auto& r) { r.index = index; });
+    }
+    template <class T>
+    void cancelSlotsChangeReq(T* t, Handler<T> m) {
+        cancel<SlotsChangeReq>(t, m);
+    }
+    template <class T>
+    void slotsEndReq(T* t, Handler<T> m) {
+        ask<SlotsEndReq>(t, m);
+    }
+    template <class T>
+    void cancelSlotsEndReq(T* t, Handler<T> m) {
+        cancel<SlotsEndReq>(t, m);
+    }
+    template <class T>
+    void slotsGradeReq(T* t, Handler<T> m) {
+        ask<SlotsGradeReq>(t, m);
+    }
+    template <class T>
+    void cancelSlotsGradeReq(T* t, Handler<T> m) {
+        cancel<SlotsGradeReq>(t, m);
+    }
+    template <class T>
+    void gameInviteReq(int friendId, int agree, T* t, Handler<T> m) {
+        ask<SendGameInviteReq>(t, m, [&](auto& r) { r.FriendId = friendId, r.AgreeType = agree; });
+    }
+    template <class T>
+    void cancleGameInviteReq(T* t, Handler<T> m) {
+        cancel<SendGameInviteReq>(t, m);
+    }
+    template <class T>
+    void joinOnlineGoldReq(T* t, Handler<T> m) {
+        ask<JoinOnlineGoldReq>(t, m);
+    }
+    template <class T>
+    void cancelJoinOnlineGoldReq(T* t, Handler<T> m) {
+        cancel<JoinOnlineGoldReq>(t, m);
+    }
+    template <class T>
+    void leaveOnlineGoldReq(T* t, Handler<T> m) {
+        ask<LeaveOnlineGoldReq>(t, m);
+    }
+    template <class T>
+    void cancelLeaveOnlineGoldReq(T* t, Handler<T> m) {
+        cancel<LeaveOnlineGoldReq>(t, m);
+    }
+    template <class T>
+    void hasOnlineReward(T* t, Handler<T> m, int what) {
+        ask<HasOnlineRewardReq>(t, m, [&](auto& r) { r.what = what; });
+    }
+    template <class T>
+    void cancelHasOnlineReward(T* t, Handler<T> m) {
+        cancel<HasOnlineRewardReq>(t, m);
+    }
+    template <class T>
+    void getOnlineReward(T* t, Handler<T> m) {
+        ask<GetOnlineRewardReq>(t, m);
+    }
+    template <class T>
+    void cancelGetOnlineReward(T* t, Handler<T> m) {
+        cancel<GetOnlineRewardReq>(t, m);
+    }
+    template <class T>
+    void receiveDailyAwardReq(T* t, Handler<T> m) {
+        ask<ReceiveDailyAwardReq>(t, m, [&](auto& r) { r.uuid = userId(); });
+    }
+    template <class T>
+    void cancelReceiveDailyAward(T* t, Handler<T> m) {
+        cancel<ReceiveDailyAwardReq>(t, m);
+    }
+    template <class T>
+    void getVipCardInfo(T* t, Handler<T> m) {
+        ask<GetVIPCardReq>(t, m, [&](auto& r) { r.uuid = userId(); });
+    }
+    template <class T>
+    void cancelGetVipCardInfo(T* t, Handler<T> m) {
+        cancel<GetVIPCardReq>(t, m);
+    }
+    template <class T>
+    void reveivedVipAwardReq(T* t, Handler<T> m) {
+        ask<ReveivedVipAwardReq>(t, m, [&](auto& r) { r.uuid = userId(); });
+    }
+    template <class T>
+    void cancelReveivedVipAwardReq(T* t, Handler<T> m) {
+        cancel<ReveivedVipAwardReq>(t, m);
+    }
+    template <class T>
+    void getDrawLotsList(T* t, Handler<T> m) {
+        ask<GetDrawLotsListReq>(t, m);
+    }
+    template <class T>
+    void cancelGetDrawLotsList(T* t, Handler<T> m) {
+        cancel<GetDrawLotsListReq>(t, m);
+    }
+    template <class T>
+    void getDrawLots(T* t, Handler<T> m, int gem) {
+        ask<GetDrawLotsReq>(t, m, [&](auto& r) { r.gemLev = gem; });
+    }
+    template <class T>
+    void cancelGetDrawLots(T* t, Handler<T> m) {
+        cancel<GetDrawLotsReq>(t, m);
+    }
+    template <class T>
+    void getUploadHeadAward(T* t, Handler<T> m) {
+        ask<getUploadHeadAwardReq>(t, m);
+    }
+    template <class T>
+    void getBCSListInfo(T* t, Handler<T> m) {
+        ask<GetBCSListInfoReq>(t, m);
+    }
+    template <class T>
+    void cancelGetBCSListInfo(T* t, Handler<T> m) {
+        cancel<GetBCSListInfoReq>(t, m);
+    }
+    template <class T>
+    void reqBCSResult(T* t, Handler<T> m, int roomId) {
+        ask<GetBCSInfoReq>(t, m, [&](auto& r) { r.roomId = roomId; });
+    }
+    template <class T>
+    void cancelReqBCSResult(T* t, Handler<T> m) {
+        cancel<GetBCSInfoReq>(t, m);
+    }
+    template <class T>
+    void checkBindPopupReq(T* t, Handler<T> m, int platformId, int playerId) {
+        ask<CheckBindPopupReq>(t, m, [&](auto& r) { r.pfID = platformId, r.userID = playerId; });
+    }
+    template <class T>
+    void cancelCheckBindPopupReq(T* t, Handler<T> m) {
+        cancel<CheckBindPopupReq>(t, m);
+    }
+
+    // Requests whose answers the global push receiver takes (or callbacks that other methods registered).
+    void getInitSession() {
+        send<InitSessionReq>([&](auto& r) { r.ver = version(), r.uuid = userId(); });
+    }
+    void getKeySet() { send<KeySetReq>(); }
+    void getGemPackages() {
+        send<GetGemPackageReq>([&](auto& r) { r.projectId = projectId(); });
+    }
+    // The forms that take a callback they do not use.
+    template <class T>
+    void getInitSession(T*, Handler<T>) {
+        getInitSession();
+    }
+    template <class T>
+    void getKeySet(T*, Handler<T>) {
+        getKeySet();
+    }
+    template <class T>
+    void getGemPackages(T*, Handler<T>) {
+        getGemPackages();
+    }
+    void getBindingVantuAccountReq(int platformId, const std::string& account) {
+        send<GetBindingVantuAccountReq>([&](auto& r) { r.pfID = platformId, r.account = account; });
+    }
+    void getEventNotifyCom() { sendForPlayer<GetEventNotifyReq>(); }
+    void submitTaskDoneReq(int taskId) {
+        send<SubmitTaskDoneReq>([&](auto& r) { r.taskId = taskId; });
+    }
+    void modifyProfileDefault(int gender, const std::string& nickname, const std::string& sign,
+                              const std::string& location, int faceId) {
+        send<ModifyProfileReq>(profile(gender, nickname, sign, location, faceId));
+    }
+    void sendOfflineGame() { sendForPlayer<SendOfflineGameInfoReq>(); }
+    void noticeServerSendsLoudSpeakers(int where, long long gold) {
+        send<SendPublicChatReq>([&](auto& r) { r.where = where, r.gold = gold; });
+    }
+
+private:
+    struct NoFields {
+        template <class R>
+        void operator()(R&) const {}
+    };
+
+    Hub& hub() { return static_cast<Hub&>(*this); }
+    std::string version() const { return requestContext().version ? requestContext().version() : std::string(); }
+    int projectId() const { return requestContext().projectId ? requestContext().projectId() : 0; }
+
+    template <class T>
+    void relisten(const std::string& answer, T* t, Handler<T> m) {
+        hub().unregMsgCallback(answer, t, m);
+        hub().regMsgCallback(answer, t, m);
+    }
+    template <class Req, class Fill = NoFields>
+    void send(Fill fill = {}) {
+        Req record;
+        fill(record);
+        sendRequest(record);
+    }
+    // Listed once, last, then sent.
+    template <class Req, class T, class Fill = NoFields>
+    void ask(T* t, Handler<T> m, Fill fill = {}) {
+        relisten(Req::kAnswer, t, m);
+        send<Req>(fill);
+    }
+    // A pair already listed keeps its place.
+    template <class Req, class T, class Fill>
+    void keep(T* t, Handler<T> m, Fill fill) {
+        hub().regMsgCallback(Req::kAnswer, t, m);
+        send<Req>(fill);
+    }
+    template <class Req, class T>
+    void cancel(T* t, Handler<T> m) {
+        hub().unregMsgCallback(Req::kAnswer, t, m);
+    }
+    template <class Req, class T>
+    void aboutPlayer(int playerId, T* t, Handler<T> m) {
+        ask<Req>(t, m, [&](auto& r) { r.friendUserId = playerId; });
+    }
+    template <class Req, class T>
+    void askForPlayer(T* t, Handler<T> m) {
+        ask<Req>(t, m, [&](auto& r) { r.uid = userId(); });
+    }
+    template <class Req>
+    void sendForPlayer() {
+        send<Req>([&](auto& r) { r.uid = userId(); });
+    }
+    // The profile texts pass the word filter.
+    auto profile(int gender, const std::string& nickname, const std::string& sign, const std::string& location,
+                 int faceId) {
+        return [=, this](ModifyProfileReq& r) {
+            r.gender = gender, r.nickname = filtered(nickname), r.sign = filtered(sign),
+            r.location = filtered(location), r.sysFaceID = faceId;
+        };
+    }
+};
+
+} // namespace hall
