@@ -1,8 +1,9 @@
 // The practice servers answer real sockets with the hall's own frames, side by side and without leftovers.
 #include <gtest/gtest.h>
 
+#include "support/OpenDescriptors.h"
+
 #include <arpa/inet.h>
-#include <dirent.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -57,15 +58,6 @@ private:
     int fd_ = -1;
     bool connected_ = false;
 };
-
-std::size_t openDescriptors() {
-    std::size_t count = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
-        while (readdir(dir)) ++count;
-        closedir(dir);
-    }
-    return count;
-}
 
 class PracticeTest : public ::testing::Test {
 protected:
@@ -175,7 +167,7 @@ TEST_F(PracticeTest, PictureServerHeadPicturesUploadsAndFiles) {
 }
 
 TEST(PracticeShutdown, LeavesNoDescriptorOrThread) {
-    std::size_t before = openDescriptors();
+    std::size_t before = hall::test::openDescriptors();
     {
         PracticeServers servers(PracticeKeys::make(1), "/nonexistent");
         ASSERT_TRUE(servers.start());
@@ -183,7 +175,7 @@ TEST(PracticeShutdown, LeavesNoDescriptorOrThread) {
         ASSERT_TRUE(a.connected());
         ASSERT_TRUE(b.connected());
     }
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(hall::test::openDescriptors(), before);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The socket engine and the network module over real loopback sockets, against a scripted peer.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
+#include "support/OpenDescriptors.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -208,17 +208,8 @@ TEST_F(SocketEngineTest, AfterStopNoRequestIsTaken) {
     EXPECT_FALSE(module.RunNet());
 }
 
-std::size_t openDescriptors() {
-    std::size_t count = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
-        while (readdir(dir)) ++count;
-        closedir(dir);
-    }
-    return count;
-}
-
 TEST(SocketCycles, ThousandsOfConnectsAndClosesLeaveNoDescriptor) {
-    std::size_t before = openDescriptors();
+    std::size_t before = hall::test::openDescriptors();
     {
         LoopbackPeer peer;
         Recorder recorder;
@@ -245,7 +236,7 @@ TEST(SocketCycles, ThousandsOfConnectsAndClosesLeaveNoDescriptor) {
         }
         module.StopNet();
     }
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(hall::test::openDescriptors(), before);
 }
 
 TEST(MemPool, SizeClassesRefillsAndTheHeap) {
