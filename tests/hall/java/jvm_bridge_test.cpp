@@ -1,0 +1,216 @@
+// The bridge against a real VM run with its JNI checks on: the fixture loads libgamehall.so with System.load, the
+// native side calls the four Java classes (Chinese and emoji texts, a method that is absent, one that throws), the
+// Java side calls the natives back, and the VM reports no misuse of JNI.
+#include "engine/services/LogCapture.h"
+#include "engine/services/TempFolder.h"
+
+#include "app/config/HallConfig.h"
+#include "app/config/Settings.h"
+#include "app/data/UserData.h"
+#include "java/CppCallJava.h"
+#include "java/VelkUtils.h"
+
+#include <eng/jni/JniHelper.h>
+#include <eng/storage/UserDefault.h>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define HALL_LEAK_CHECKER 1
+#endif
+
+namespace hall::testing {
+namespace {
+
+using eng::JniHelper;
+constexpr const char* kNatives = "com.velk.qf.majiang.JavaCallCpp";
+const std::string kLobbyKey = "LobbyKeyFor16Ch!";
+
+// Everything the VM prints (its JNI check warnings among it).
+std::mutex gVmOutputMutex;
+std::string gVmOutput;
+
+jint JNICALL collectVmOutput(FILE*, const char* format, va_list args) {
+    char line[2048];
+    const int n = std::vsnprintf(line, sizeof line, format, args);
+    std::lock_guard lock(gVmOutputMutex);
+    gVmOutput += line;
+    return n;
+}
+
+std::string vmOutput() {
+    std::lock_guard lock(gVmOutputMutex);
+    return gVmOutput;
+}
+
+JavaVM* startVm(std::string& error) {
+    static std::string reason;
+    static JavaVM* vm = []() -> JavaVM* {
+        void* library = dlopen(HALL_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+        if (!library) {
+            reason = dlerror();
+            return nullptr;
+        }
+        using CreateVM = jint (*)(JavaVM**, void**, void*);
+        auto create = reinterpret_cast<CreateVM>(dlsym(library, "JNI_CreateJavaVM"));
+        if (!create) {
+            reason = "no JNI_CreateJavaVM";
+            return nullptr;
+        }
+#ifdef HALL_LEAK_CHECKER
+        __lsan_do_leak_check(); // the leak checker cannot walk the VM's threads
+#endif
+        std::string classPath = std::string("-Djava.class.path=") + HALL_JAVA_FIXTURE;
+        JavaVMOption options[] = {{classPath.data(), nullptr},
+                                  {const_cast<char*>("-Xcheck:jni"), nullptr},
+                                  {const_cast<char*>("-Xmx64m"), nullptr},
+                                  {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+                                  {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&collectVmOutput)}};
+        JavaVMInitArgs args{JNI_VERSION_1_8, jint(std::size(options)), options, JNI_FALSE};
+        JavaVM* made = nullptr;
+        JNIEnv* env = nullptr;
+        if (create(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+            reason = "the VM did not start";
+            return nullptr;
+        }
+        // The fixture loads the library as the app does; its load hook hands the VM to the engine.
+        jclass natives = env->FindClass("com/velk/qf/majiang/JavaCallCpp");
+        jmethodID load = natives ? env->GetStaticMethodID(natives, "load", "(Ljava/lang/String;)V") : nullptr;
+        jstring path = env->NewStringUTF(HALL_LIBRARY_FILE);
+        if (load) env->CallStaticVoidMethod(natives, load, path);
+        if (!load || env->ExceptionCheck()) {
+            env->ExceptionDescribe();
+            env->ExceptionClear();
+            reason = "the fixture could not load the library";
+        }
+        env->DeleteLocalRef(path);
+        if (natives) env->DeleteLocalRef(natives);
+        return reason.empty() ? made : nullptr;
+    }();
+    error = reason;
+    return vm;
+}
+
+class RealJava : public ::testing::Test {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "the VM's internal locking reads as races to the thread checker";
+#endif
+        std::string error;
+        ASSERT_NE(startVm(error), nullptr) << error;
+        // System.load ran the library's load hook.
+        ASSERT_NE(JniHelper::getJavaVM(), nullptr);
+    }
+    void TearDown() override {
+        UserData::desInstance();
+        const std::string output = vmOutput();
+        EXPECT_EQ(output.find("WARNING"), std::string::npos) << output;
+        EXPECT_EQ(output.find("FATAL"), std::string::npos) << output;
+    }
+    CppCallJava java_; // on the process's side: the VM's
+};
+
+TEST_F(RealJava, EditionValuesAndTextsComeFromTheActivity) {
+    EXPECT_EQ(java_.getRealseMode(), 2);
+    EXPECT_EQ(java_.getPlatformId(), 27);
+    EXPECT_EQ(java_.getProjectId(), 3);
+    EXPECT_EQ(java_.getUseNetType(), 4);
+    EXPECT_EQ(java_.getNeedStringFee(), 0);
+    EXPECT_EQ(java_.getNeedExit(), 1);
+    EXPECT_EQ(java_.getVersionName(), "3.4.5-测试");
+    EXPECT_EQ(java_.getVersionCode(), 345);
+    EXPECT_EQ(java_.getDeviceUUID(), "serial-😀-设备");
+    java_.copyRoomNum(804321);
+    EXPECT_EQ(java_.getCopyRoomNum(), "804321");
+    EXPECT_EQ(java_.getFilterWords("坏人😀坏"), "*人😀*");
+    EXPECT_EQ(java_.getFilelastModifiedTime("/tmp"), 0x123456789A);
+    EXPECT_TRUE(java_.startUpdateGame("http://127.0.0.1/a.apk"));
+    EXPECT_FALSE(java_.startUpdateGame("ftp://x"));
+    EXPECT_EQ(java_.getFileAllLen(), 0x400); // the low 32 bits of Java's long
+    EXPECT_TRUE(java_.isApkFileExist("hall.apk"));
+    java_.saveAudioData("语音😀");
+    EXPECT_EQ(java_.getSendAudioData(), "语音😀");
+}
+
+TEST_F(RealJava, AbsentAndThrowingMethodsGiveTheirDefaultsAndALogLine) {
+    eng::testing::LogCapture log;
+    EXPECT_EQ(java_.getDeviceName(), "androidMechine"); // throws
+    EXPECT_EQ(log.count("no device name on purpose"), 1u);
+    java_.thirdShare(1); // throws
+    EXPECT_EQ(log.count("share refused on purpose"), 1u);
+    EXPECT_EQ(java_.readSdkLoginInfo(), ""); // absent
+    java_.registerNotification(3);           // absent
+    EXPECT_FALSE(java_.stopRecoder());       // absent
+    EXPECT_GE(log.count("recoderStop"), 1u);
+    EXPECT_TRUE(java_.startRecoder());
+    // Nothing is left pending: the next call works.
+    EXPECT_EQ(java_.getPlatformId(), 27);
+}
+
+TEST_F(RealJava, PaymentReachesThePartnerHelperWithThePlayersIdFirst) {
+    UserData::getInstance()->setId(900001);
+    java_.thirdPay(0, 6, 1, 2, 600, "六元😀");
+    EXPECT_EQ(JniHelper::callStatic<std::string>(kNatives, "lastPay"), "900001,0,6,1,2,600,六元😀");
+}
+
+TEST_F(RealJava, JavaReportsReachThePlayerData) {
+    UserData& user = *UserData::getInstance();
+    java_.getPhoneContacts();                 // the fixture answers through clearContact and pushContact
+    ASSERT_EQ(user.getContacts().size(), 2u); // the one without a number is skipped
+    EXPECT_EQ(user.getContacts()[0]->getName(), "张三😀");
+    EXPECT_EQ(user.getContacts()[1]->getPhone(), "13900139000");
+
+    java_.thirdLogin(""); // the fixture's login view answers with a login
+    EXPECT_EQ(user.getSdkUserId(), 88001);
+    EXPECT_EQ(user.getSdkUserName(), "玩家🀄");
+    EXPECT_EQ(user.getSdkDesc(), "描述");
+    EXPECT_EQ(user.getSdkAmounts(), "100");
+    EXPECT_EQ(user.getSdkCBData(), "cb-data");
+    EXPECT_EQ(user.getSdkLoginStatus(), 1);
+
+    user.setFBUserName("kept");
+    EXPECT_TRUE(JniHelper::callStatic(kNatives, "sendProfile"));
+    EXPECT_EQ(user.getFBName(), "名字😀");
+    EXPECT_EQ(user.getFBUserName(), "kept"); // a null text leaves the stored one
+    EXPECT_EQ(user.getFBCity(), "杭州");
+
+    EXPECT_TRUE(JniHelper::callStatic(kNatives, "sendUpdate", 3));
+    EXPECT_EQ(user.getUpdateState(), 3);
+    user.setAccelerometerEnable(true);
+    EXPECT_EQ(JniHelper::callStatic<bool>(kNatives, "askAccelerometer"), true);
+    EXPECT_TRUE(user.getHasAccelerometer());
+}
+
+TEST_F(RealJava, ThePartnerKeyIsHandedToJavaAsConfigured) {
+    HallConfig config = HallConfig::current();
+    config.partnerKey = std::string(848, 'A');
+    HallConfig::setCurrent(config);
+    EXPECT_EQ(JniHelper::callStatic<std::string>(kNatives, "askSecret"), std::string(848, 'A'));
+}
+
+TEST_F(RealJava, StoredLoginInformationGoesThroughJavaAndBack) {
+    eng::testing::TempFolder folder;
+    eng::UserDefault store(folder / "preferences.txt");
+    Settings settings(store, kLobbyKey, [] { return std::string("2024/05/01"); });
+    settings.init();
+    VelkUtils utils(java_, settings, *UserData::getInstance(), kLobbyKey);
+    utils.saveUserInfoToFile(31337, "账号😀", "pw-密码");
+    const std::string kept = JniHelper::callStatic<std::string>(kNatives, "savedLogin").value_or("");
+    EXPECT_FALSE(kept.empty());
+    EXPECT_EQ(kept.find("pw-"), std::string::npos); // Java holds only the enciphered form
+    EXPECT_EQ(utils.getUserInfoFromFile(), 2);
+    EXPECT_EQ(UserData::getInstance()->getAccount(), "账号😀");
+    EXPECT_EQ(UserData::getInstance()->getPassWord(), "pw-密码");
+    EXPECT_TRUE(JniHelper::callStatic(kNatives, "forgetLogin"));
+}
+
+} // namespace
+} // namespace hall::testing
