@@ -2,9 +2,9 @@
 // (or the offscreen surface), starts the hall library in it and, with --script, plays a journey and reports.
 #include "Config.h"
 #include "LaunchOptions.h"
-#include "PracticeSettings.h"
 #include "script/ScriptDriver.h"
 
+#include "PracticeServers.h"
 #include "StartHook.h"
 
 #include <eng/platform/AppRunner.h>
@@ -27,16 +27,21 @@ int refuse(int code, const std::string& message) {
     return code;
 }
 
-// Resources are built into res/ beside the program, so a build folder runs as it is.
+// Resources are built into res/ beside the program, so a build folder runs as it is. The practice picture server
+// offers what the build puts in res/practice.
 std::string resourceRoot() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string("res") : (exe.parent_path() / "res").string();
 }
 
+constexpr const char* kPracticePictures = "practice";
+
 struct Prepared {
     desktop::LaunchOptions options;
     desktop::Settings settings;
+    // Without --config: the practice servers, on loopback for the length of the run.
+    std::unique_ptr<practice::PracticeServers> servers;
     std::unique_ptr<desktop::ScriptDriver> driver;
 };
 
@@ -53,8 +58,6 @@ std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) 
         desktop::ParsedConfig config = desktop::readConfigFile(out.options.configFile);
         if (auto* error = std::get_if<desktop::ConfigError>(&config)) return refuse(kExitUsage, error->message);
         out.settings = std::get<desktop::Settings>(std::move(config));
-    } else {
-        out.settings = desktop::practiceSettings(out.options.seed);
     }
     if (!out.options.scriptFile.empty()) {
         desktop::ParsedScript script = desktop::readScriptFile(out.options.scriptFile);
@@ -69,6 +72,13 @@ std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) 
         return refuse(kExitFailed, "cannot create the writable folder " + out.options.dataDir);
     files.setWritablePath(out.options.dataDir);
     files.setResourceRoots({resourceRoot()});
+    if (out.options.configFile.empty()) {
+        out.servers = std::make_unique<practice::PracticeServers>(
+            practice::PracticeKeys::make(out.options.seed),
+            (std::filesystem::path(resourceRoot()) / kPracticePictures).string());
+        if (!out.servers->start()) return refuse(kExitFailed, "the practice servers could not start on loopback");
+        out.settings = out.servers->settings();
+    }
     return std::nullopt;
 }
 
