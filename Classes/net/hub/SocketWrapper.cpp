@@ -9,6 +9,7 @@
 #include "app/config/HallConfig.h"
 #include "app/config/MyGameConfig.h"
 #include "app/data/UserData.h"
+#include "app/nav/Seams.h"
 #include "net/hub/MsgControl.h"
 #include "net/wire/LobbyFrame.h"
 
@@ -57,6 +58,17 @@ std::unique_ptr<SocketWrapper>& instanceSlot() {
     static std::unique_ptr<SocketWrapper> instance;
     return instance;
 }
+
+// The shell reaches the connection owner through its seam.
+[[maybe_unused]] const bool kLinked = [] {
+    ConnectionCalls& calls = seams().connections;
+    calls.initialization = [] { SocketWrapper::getInstance()->initialization(); };
+    calls.startSendTimer = [] { SocketWrapper::getInstance()->startSendTimer(); };
+    calls.logConnect = [] { SocketWrapper::getInstance()->logConnect(); };
+    calls.gameConnect = [](int kind) { SocketWrapper::getInstance()->gameConnect(kind); };
+    calls.getGameConnectType = [] { return SocketWrapper::getInstance()->getGameConnectType(); };
+    return true;
+}();
 
 } // namespace
 
