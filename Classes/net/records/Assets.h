@@ -20,7 +20,7 @@ struct PropCounts {
 // leaves the counts as they were; otherwise they read as 0.
 template <class R>
 FieldSpec<R> propCounts(std::string object, PropCounts R::*counts, bool keepWhenAbsent) {
-    return reader<R>(object, [object, counts, keepWhenAbsent](R& record, const cJSON* json) {
+    FieldSpec<R> spec = reader<R>(object, [object, counts, keepWhenAbsent](R& record, const cJSON* json) {
         const cJSON* inner = json::object(json, object);
         if (!inner && keepWhenAbsent) return;
         PropCounts& c = record.*counts;
@@ -30,6 +30,14 @@ FieldSpec<R> propCounts(std::string object, PropCounts R::*counts, bool keepWhen
         c.DJ_ZD = DecodeJson::jsonGetInt(inner, "zd");
         c.DJ_HP = DecodeJson::jsonGetInt(inner, "hp");
     });
+    spec.write = [object, counts](const R& record, cJSON* json) {
+        const PropCounts& c = record.*counts;
+        cJSON* inner = json::objectAt(json, object);
+        for (auto [name, count] :
+             {std::pair{"ts", c.DJ_TS}, {"sp", c.DJ_SP}, {"qt", c.DJ_QT}, {"zd", c.DJ_ZD}, {"hp", c.DJ_HP}})
+            cJSON_AddNumberToObject(inner, name, count);
+    };
+    return spec;
 }
 
 // An answer that brings only the player's gold after a reward, as decimal text.

@@ -30,6 +30,28 @@ const cJSON* member(const cJSON* object, std::string_view path) {
     return object;
 }
 
+cJSON* objectAt(cJSON* object, std::string_view path) {
+    while (!path.empty()) {
+        std::size_t dot = path.find('.');
+        std::string name(path.substr(0, dot));
+        cJSON* next = cJSON_GetObjectItem(object, name.c_str());
+        if (!cJSON_IsObject(next)) {
+            cJSON_DeleteItemFromObject(object, name.c_str());
+            next = cJSON_AddObjectToObject(object, name.c_str());
+        }
+        object = next;
+        path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    }
+    return object;
+}
+
+void put(cJSON* object, std::string_view path, cJSON* item) {
+    std::size_t dot = path.rfind('.');
+    cJSON* parent = dot == std::string_view::npos ? object : objectAt(object, path.substr(0, dot));
+    std::string name(dot == std::string_view::npos ? path : path.substr(dot + 1));
+    cJSON_AddItemToObject(parent, name.c_str(), item);
+}
+
 bool has(const cJSON* object, std::string_view name) { return member(object, name) != nullptr; }
 
 const cJSON* array(const cJSON* object, std::string_view name) {

@@ -25,6 +25,11 @@ std::string print(const cJSON* json);
 // A member by a name that may be a path of nested objects ("info.title"); null when any step is absent.
 const cJSON* member(const cJSON* object, std::string_view path);
 
+// Adds the item (taking it over) under a name that may be a path; the objects on the way are the ones there, or new.
+void put(cJSON* object, std::string_view path, cJSON* item);
+// The object under the path, made (with the objects on the way) when absent.
+cJSON* objectAt(cJSON* object, std::string_view path);
+
 bool has(const cJSON* object, std::string_view name);
 // The member when it is an array (or an object), else null.
 const cJSON* array(const cJSON* object, std::string_view name);

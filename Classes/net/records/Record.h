@@ -55,11 +55,11 @@ FieldSpec<R> field(std::string name, T R::*member) {
     };
     spec.write = [name, member](const R& record, cJSON* json) {
         if constexpr (std::is_same_v<T, std::string>)
-            cJSON_AddStringToObject(json, name.c_str(), (record.*member).c_str());
+            json::put(json, name, cJSON_CreateString((record.*member).c_str()));
         else if constexpr (std::is_same_v<T, bool>)
-            cJSON_AddNumberToObject(json, name.c_str(), (record.*member) ? 1 : 0);
+            json::put(json, name, cJSON_CreateNumber((record.*member) ? 1 : 0));
         else
-            cJSON_AddNumberToObject(json, name.c_str(), static_cast<double>(record.*member));
+            json::put(json, name, cJSON_CreateNumber(static_cast<double>(record.*member)));
     };
     return spec;
 }
@@ -75,7 +75,7 @@ FieldSpec<R> goldText(std::string name, std::string R::*text, long long R::*valu
         record.*value = DecodeJson::toNumber(record.*text);
     };
     spec.write = [name, text](const R& record, cJSON* json) {
-        cJSON_AddStringToObject(json, name.c_str(), (record.*text).c_str());
+        json::put(json, name, cJSON_CreateString((record.*text).c_str()));
     };
     return spec;
 }
@@ -106,42 +106,69 @@ FieldSpec<R> writer(std::string name, std::function<void(const R&, cJSON*)> writ
 // name instead reads an absent object's members as 0 or empty.)
 template <class R>
 FieldSpec<R> inObject(std::string name, Fields<R> inner) {
-    return reader<R>(name, [name, inner = std::move(inner)](R& record, const cJSON* json) {
+    FieldSpec<R> spec = reader<R>(name, [name, inner](R& record, const cJSON* json) {
         if (const cJSON* object = json::object(json, name)) readFields(record, object, inner);
     });
+    spec.write = [name, inner](const R& record, cJSON* json) {
+        writeFields(record, json::objectAt(json, name), inner);
+    };
+    return spec;
 }
 
-// How a list member follows the answer's array.
+// How a list member follows the answer's arrays.
 struct ListRule {
-    enum Mode { ReplaceWhenPresent, Append } mode = ReplaceWhenPresent;
+    enum Mode {
+        KeepWhenAbsent, // replaced when an array is there, else kept
+        ClearAlways,    // emptied by every decode, then filled from the arrays that are there
+        Append,         // added to what an earlier member put there; written by that member, not by this one
+    } mode = KeepWhenAbsent;
     std::size_t limit = SIZE_MAX; // at most this many items in the list
     bool skipNull = false;        // null elements make no item
 };
 
-// A list of item records read from an array member. By default the previous items are replaced only when the array
-// is there; Append adds to them (after a cleared() entry, to read one list from several arrays).
-template <class R, class Item>
-FieldSpec<R> items(std::string name, std::vector<Item> R::*list, ListRule rule = {}) {
-    return reader<R>(name, [name, list, rule](R& record, const cJSON* json) {
-        const cJSON* array = json::array(json, name);
-        if (!array) return;
-        std::vector<Item>& target = record.*list;
-        if (rule.mode == ListRule::ReplaceWhenPresent) target.clear();
-        const cJSON* element = nullptr;
-        cJSON_ArrayForEach(element, array) {
-            if (target.size() >= rule.limit) break;
-            if (rule.skipNull && cJSON_IsNull(element)) continue;
-            Item item;
-            item.decode(element);
-            target.push_back(std::move(item));
-        }
-    });
-}
+// The arrays one list is read from, in order: one name, or several ({"list", "list2"}). The list is written as one
+// array under the first name.
+struct ArrayNames {
+    std::vector<std::string> names;
+    ArrayNames(const char* name) : names{name} {}
+    ArrayNames(std::initializer_list<const char*> list) : names(list.begin(), list.end()) {}
+};
 
-// Empties a list whatever the answer holds.
-template <class R, class T>
-FieldSpec<R> cleared(std::vector<T> R::*list) {
-    return reader<R>("", [list](R& record, const cJSON*) { (record.*list).clear(); });
+// A list of item records read from array members; the names may be paths ("recharge.list").
+template <class R, class Item>
+FieldSpec<R> items(ArrayNames arrays, std::vector<Item> R::*list, ListRule rule = {}) {
+    FieldSpec<R> spec{arrays.names.front(), {}, {}};
+    spec.read = [arrays, list, rule](R& record, const cJSON* json) {
+        std::vector<Item>& target = record.*list;
+        std::vector<const cJSON*> present;
+        for (const std::string& name : arrays.names)
+            if (const cJSON* array = json::array(json, name)) present.push_back(array);
+        bool replace =
+            rule.mode == ListRule::ClearAlways || (rule.mode == ListRule::KeepWhenAbsent && !present.empty());
+        if (replace) target.clear();
+        for (const cJSON* array : present) {
+            const cJSON* element = nullptr;
+            cJSON_ArrayForEach(element, array) {
+                if (target.size() >= rule.limit) return;
+                if (rule.skipNull && cJSON_IsNull(element)) continue;
+                Item item;
+                item.decode(element);
+                target.push_back(std::move(item));
+            }
+        }
+    };
+    if (rule.mode != ListRule::Append) {
+        spec.write = [name = arrays.names.front(), list](const R& record, cJSON* json) {
+            cJSON* array = cJSON_CreateArray();
+            for (const Item& item : record.*list) {
+                cJSON* element = cJSON_CreateObject();
+                item.encode(element);
+                cJSON_AddItemToArray(array, element);
+            }
+            json::put(json, name, array);
+        };
+    }
+    return spec;
 }
 
 // Item records inside arrays derive from this: decode() reads their fields, then whatever their decodeMore() adds.
@@ -152,18 +179,24 @@ struct JsonItem {
         if constexpr (requires { R::fields(); }) readFields(self, json, R::fields());
         if constexpr (requires { self.decodeMore(json); }) self.decodeMore(json);
     }
+    // Writes the members that the item's field table can write into the object.
+    void encode(cJSON* object) const {
+        if constexpr (requires { R::fields(); }) writeFields(static_cast<const R&>(*this), object, R::fields());
+    }
 };
 
 // An item record held by value, read from the object `name`. An absent object reads as one whose members are all
 // absent, unless keepWhenAbsent leaves the item as it was.
 template <class R, class Item>
 FieldSpec<R> embedded(std::string name, Item R::*member, bool keepWhenAbsent = false) {
-    return reader<R>(name, [name, member, keepWhenAbsent](R& record, const cJSON* json) {
+    FieldSpec<R> spec = reader<R>(name, [name, member, keepWhenAbsent](R& record, const cJSON* json) {
         const cJSON* object = json::object(json, name);
         if (!object && keepWhenAbsent) return;
         record.*member = Item{};
         (record.*member).decode(object);
     });
+    spec.write = [name, member](const R& record, cJSON* json) { (record.*member).encode(json::objectAt(json, name)); };
+    return spec;
 }
 
 // A colour sent as three integers, each cut to its low 8 bits.
@@ -240,6 +273,18 @@ bool decodeAnswerText(R& record, std::string_view text) {
     if (!root) return false;
     decodeAnswer(record, root.get());
     return true;
+}
+
+// The answer as the server would send it: "type", "succ", a non-empty "emsg", then what the field table can write (a
+// member read by a function of its own is left out). For the practice servers and the tests.
+template <class R>
+std::string encodeAnswer(const R& record) {
+    json::Owned object(cJSON_CreateObject());
+    cJSON_AddStringToObject(object.get(), "type", record.type.c_str());
+    cJSON_AddNumberToObject(object.get(), "succ", record.succ);
+    if (!record.emsg.empty()) cJSON_AddStringToObject(object.get(), "emsg", record.emsg.c_str());
+    if constexpr (requires { R::fields(); }) writeFields(record, object.get(), R::fields());
+    return json::print(object.get());
 }
 
 // Answer records derive from this to get decode() and the default refusal rule: a refused answer fills only its status

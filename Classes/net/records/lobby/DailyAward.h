@@ -30,8 +30,7 @@ struct DailyAwardPush : Answer<DailyAwardPush> {
             field("noticText", &R::NoticText),
             field("dayNum", &R::DayNum),
             field("isReceived", &R::IsReceived),
-            cleared(&R::dailyRewards),
-            items("list", &R::dailyRewards, {ListRule::Append, SIZE_MAX, true}),
+            items("list", &R::dailyRewards, {ListRule::ClearAlways, SIZE_MAX, true}),
         };
         return table;
     }

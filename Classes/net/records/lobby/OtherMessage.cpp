@@ -8,7 +8,6 @@ namespace hall {
 const Fields<OtherMessagePush>& OtherMessagePush::fields() {
     using R = OtherMessagePush;
     static const Fields<R> table{
-        cleared(&R::headConfigs),
         field("currentActivity", &R::CurActivity),
         field("cmmm.show3rdfeeicon", &R::Show3rdIcon),
         field("nofee", &R::NoFee),
@@ -28,7 +27,7 @@ const Fields<OtherMessagePush>& OtherMessagePush::fields() {
         field("qg", &R::QQQunNumber),
         field("pn", &R::WeiXinNumber),
         field("festival", &R::festival),
-        items("headConfig", &R::headConfigs, {ListRule::Append, SIZE_MAX, true}),
+        items("headConfig", &R::headConfigs, {ListRule::ClearAlways, SIZE_MAX, true}),
         reader<R>("pay",
                   [](R& r, const cJSON* json) {
                       r.IosPayHot = 0;
@@ -52,7 +51,7 @@ void OtherMessagePush::decode(const cJSON* json, std::string_view previousHeadDa
     headImageItems.clear();
     headDataToStore.reset();
     if (!json::array(json, "head")) return;
-    items("head", &OtherMessagePush::headImageItems, {ListRule::Append, SIZE_MAX, true}).read(*this, json);
+    items("head", &OtherMessagePush::headImageItems, {ListRule::ClearAlways, SIZE_MAX, true}).read(*this, json);
     setDeleteUserId(previousHeadData);
     headDataToStore = json::print(json);
 }
@@ -62,7 +61,7 @@ void OtherMessagePush::setDeleteUserId(std::string_view previousHeadData) {
     previousHeadImageItems.clear();
     json::Owned previous = json::parse(previousHeadData);
     if (!previous || !json::array(previous.get(), "head")) return;
-    items("head", &OtherMessagePush::previousHeadImageItems, {ListRule::Append, SIZE_MAX, true})
+    items("head", &OtherMessagePush::previousHeadImageItems, {ListRule::ClearAlways, SIZE_MAX, true})
         .read(*this, previous.get());
     if (headImageItems.empty()) return;
     for (const HeadImageItem& old : previousHeadImageItems) {

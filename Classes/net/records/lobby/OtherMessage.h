@@ -102,8 +102,7 @@ struct GetRecomUserRsp : Answer<GetRecomUserRsp> {
     std::vector<HeadImageItem> recomUserItems;
     static const Fields<GetRecomUserRsp>& fields() {
         static const Fields<GetRecomUserRsp> table{
-            cleared(&GetRecomUserRsp::recomUserItems),
-            items("list", &GetRecomUserRsp::recomUserItems, {ListRule::Append, SIZE_MAX, true}),
+            items("list", &GetRecomUserRsp::recomUserItems, {ListRule::ClearAlways, SIZE_MAX, true}),
         };
         return table;
     }

@@ -83,7 +83,6 @@ struct InitSessionRsp : Answer<InitSessionRsp> {
 inline const Fields<InitSessionRsp>& InitSessionRsp::fields() {
     using R = InitSessionRsp;
     static const Fields<R> table{
-        cleared(&R::ybPackages),
         field("showGift", &R::showGift),
         field("monthCard", &R::monthCard),
         field("weekCard", &R::weekCard),
@@ -97,10 +96,9 @@ inline const Fields<InitSessionRsp>& InitSessionRsp::fields() {
         field("showFlop", &R::ShowFlop),
         field("showBcs", &R::ShowBcs),
         field("showAcc", &R::ShowAcc),
-        items("recharge.list", &R::ybPackages, {ListRule::Append}),
+        items("recharge.list", &R::ybPackages, {ListRule::ClearAlways}),
         inObject<R>("firstRecharge",
                     {
-                        cleared(&R::awardPackages),
                         field("amount", &R::FCAmount),
                         field("gem", &R::FCGem),
                         field("valuable", &R::GivePrice),
@@ -108,7 +106,7 @@ inline const Fields<InitSessionRsp>& InitSessionRsp::fields() {
                         field("num", &R::GoodsNum),
                         field("type", &R::ChargeType),
                         field("cp", &R::Cp),
-                        items("award", &R::awardPackages, {ListRule::Append}),
+                        items("award", &R::awardPackages, {ListRule::ClearAlways}),
                     }),
     };
     return table;

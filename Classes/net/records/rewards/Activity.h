@@ -83,8 +83,7 @@ struct GetActivityInfoRsp : Answer<GetActivityInfoRsp> {
     std::vector<ActivityInfoItem> actInfoItems;
     static const Fields<GetActivityInfoRsp>& fields() {
         static const Fields<GetActivityInfoRsp> table{
-            cleared(&GetActivityInfoRsp::actInfoItems),
-            items("list", &GetActivityInfoRsp::actInfoItems, {ListRule::Append}),
+            items("list", &GetActivityInfoRsp::actInfoItems, {ListRule::ClearAlways}),
         };
         return table;
     }

@@ -93,8 +93,7 @@ inline const Fields<GetCupInfoRsp>& GetCupInfoRsp::fields() {
                       };
                       r.title.titleColor = Rgb{component(0), component(1), component(2)};
                   }),
-        cleared(&R::cupInfoItems),
-        items("cups", &R::cupInfoItems, {ListRule::Append}),
+        items("cups", &R::cupInfoItems, {ListRule::ClearAlways}),
     };
     return table;
 }

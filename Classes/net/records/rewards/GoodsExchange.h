@@ -65,13 +65,12 @@ struct GetGoodsRsp : Answer<GetGoodsRsp> {
     static const Fields<GetGoodsRsp>& fields() {
         using R = GetGoodsRsp;
         static const Fields<R> table{
-            cleared(&R::goods),
             field("unshipped", &R::unshipped),
             field("shipped", &R::shipped),
             field("tikt", &R::tikt),
             field("mre", &R::mre),
             field("fre", &R::fre),
-            items("goods", &R::goods, {ListRule::Append}),
+            items("goods", &R::goods, {ListRule::ClearAlways}),
             items("el", &R::exchanges),
         };
         return table;

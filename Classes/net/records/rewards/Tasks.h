@@ -76,8 +76,7 @@ struct GetTaskInfoRsp : Answer<GetTaskInfoRsp> {
     std::vector<TaskInfoItem> taskInfoItems;
     static const Fields<GetTaskInfoRsp>& fields() {
         static const Fields<GetTaskInfoRsp> table{
-            cleared(&GetTaskInfoRsp::taskInfoItems),
-            items("list", &GetTaskInfoRsp::taskInfoItems, {ListRule::Append}),
+            items("list", &GetTaskInfoRsp::taskInfoItems, {ListRule::ClearAlways}),
         };
         return table;
     }

@@ -100,8 +100,7 @@ struct GetGemPackageRsp : Answer<GetGemPackageRsp> {
             field("todaySpecial.pkgid", &R::salePkgid),
             field("todaySpecial.svcid", &R::saleSvcid),
             field("todaySpecial.inapps", &R::saleInapps),
-            cleared(&R::gemPackages),
-            items("pack", &R::gemPackages, {ListRule::Append}),
+            items("pack", &R::gemPackages, {ListRule::ClearAlways}),
             embedded("xGem", &R::exchange),
         };
         return table;

@@ -53,9 +53,7 @@ struct GetGoldPackageRsp : Answer<GetGoldPackageRsp> {
             goldText("gold", &R::goldString, &R::gold),
             field("gem", &R::gem),
             propCounts("daoju", &R::props, true),
-            cleared(&R::goldPackages),
-            items("list", &R::goldPackages, {ListRule::Append}),
-            items("list2", &R::goldPackages, {ListRule::Append}),
+            items({"list", "list2"}, &R::goldPackages, {ListRule::ClearAlways}),
         };
         return table;
     }

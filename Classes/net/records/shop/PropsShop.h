@@ -57,8 +57,7 @@ struct GetCommodityRsp : Answer<GetCommodityRsp> {
             field("gem", &R::gem),
             propCounts("daoju", &R::props, false),
             field("daoju.isFirstRecharge", &R::isFirstRecharge),
-            cleared(&R::commoditys),
-            items("list", &R::commoditys, {ListRule::Append}),
+            items("list", &R::commoditys, {ListRule::ClearAlways}),
         };
         return table;
     }

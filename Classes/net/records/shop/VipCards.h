@@ -135,11 +135,8 @@ struct GetVIPCardRsp : Answer<GetVIPCardRsp> {
     std::vector<BuyVipItem> buyVipItems;
     static const Fields<GetVIPCardRsp>& fields() {
         using R = GetVIPCardRsp;
-        constexpr ListRule append{ListRule::Append, SIZE_MAX, true};
+        constexpr ListRule fresh{ListRule::ClearAlways, SIZE_MAX, true};
         static const Fields<R> table{
-            cleared(&R::vipCardPackages),
-            cleared(&R::lfCardPackages),
-            cleared(&R::buyVipItems),
             field("wcard", &R::WCardTime),
             field("mcard", &R::MCardTime),
             field("fcard", &R::FCardTime),
@@ -149,10 +146,9 @@ struct GetVIPCardRsp : Answer<GetVIPCardRsp> {
             field("mf", &R::CurMonFee),
             field("received", &R::VipReceived),
             field("nmax", &R::VipMaxFee),
-            items("lf", &R::lfCardPackages, append),
-            items("lf2", &R::lfCardPackages, append),
-            items("list", &R::vipCardPackages, append),
-            items("nvip", &R::buyVipItems, append),
+            items({"lf", "lf2"}, &R::lfCardPackages, fresh),
+            items("list", &R::vipCardPackages, fresh),
+            items("nvip", &R::buyVipItems, fresh),
             propCounts("daoju", &R::props, true),
         };
         return table;

@@ -156,8 +156,7 @@ struct GetGiftGivingListRsp : Answer<GetGiftGivingListRsp> {
     std::vector<giftGivingInfoItem> giftGivingInfoItems;
     static const Fields<GetGiftGivingListRsp>& fields() {
         static const Fields<GetGiftGivingListRsp> table{
-            cleared(&GetGiftGivingListRsp::giftGivingInfoItems),
-            items("list", &GetGiftGivingListRsp::giftGivingInfoItems, {ListRule::Append}),
+            items("list", &GetGiftGivingListRsp::giftGivingInfoItems, {ListRule::ClearAlways}),
         };
         return table;
     }
