@@ -2,10 +2,12 @@
 // (or the offscreen surface), starts the hall library in it and, with --script, plays a journey and reports.
 #include "Config.h"
 #include "LaunchOptions.h"
+#include "phone/DesktopPhone.h"
 #include "script/ScriptDriver.h"
 
 #include "PracticeServers.h"
 #include "StartHook.h"
+#include "java/JavaSide.h"
 
 #include <eng/platform/AppRunner.h>
 #include <eng/platform/FileUtils.h>
@@ -97,6 +99,9 @@ int main(int argc, char** argv) {
     eng::AppRunner runner(runnerOptions);
     if (auto error = runner.open()) return refuse(kExitFailed, *error);
 
+    // The phone's Java side is played by the stand-in; it keeps its files in the writable folder.
+    desktop::DesktopPhone phone(options.dataDir);
+    hall::setJavaSide(&phone);
     hall::start(runner, {options.seed, prepared.settings, options.restricted});
     desktop::ScriptDriver* driver = prepared.driver.get();
     if (driver)
