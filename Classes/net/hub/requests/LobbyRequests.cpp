@@ -3,6 +3,7 @@
 
 #include "app/config/MyGameConfig.h"
 #include "app/data/UserData.h"
+#include "java/VelkUtils.h"
 #include "net/hub/SocketWrapper.h"
 
 namespace hall {
@@ -14,7 +15,7 @@ RequestContext RequestContext::hall() {
         .userId = [] { return static_cast<int>(UserData::getInstance()->getId()); },
         .version = [] { return MyGameConfig::getInstance()->getVersionName(); },
         .projectId = [] { return MyGameConfig::getInstance()->getProjectId(); },
-        .filterWords = {},
+        .filterWords = [](const std::string& text) { return VelkUtils::getInstance()->getFilterWords(text); },
     };
 }
 
