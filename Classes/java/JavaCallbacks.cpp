@@ -5,6 +5,7 @@
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
 #include "java/CppCallJava.h"
+#include "net/hub/MsgControl.h"
 
 #include <eng/base/Log.h>
 #include <eng/scene/Director.h>
@@ -46,8 +47,8 @@ void reLoginGame() { EventController::getInstance()->enterDelayReloginMainScene(
 
 void bangVantuLogin() {
     user().setSdkLoginType(kTypeBinding);
-    callIfSet(lobbyLinks().bindVantuAccount, "the partner-account binding", CppCallJava::getInstance()->getPlatformId(),
-              user().getSdkCBData());
+    MsgControl::getInstance()->getBindingVantuAccountReq(CppCallJava::getInstance()->getPlatformId(),
+                                                         user().getSdkCBData());
 }
 
 void loginFinish() { user().setSdkLoginStatus(kLoginFinished); }
@@ -93,7 +94,7 @@ void pushContact(const std::optional<std::string>& name, const std::optional<std
     if (name && phone) user().addContacts(std::make_unique<Contact>(*name, *phone));
 }
 
-void updateInviteFriendsCount() { callIfSet(lobbyLinks().submitTaskDone, "the invite task", kInviteFriendsTask); }
+void updateInviteFriendsCount() { MsgControl::getInstance()->submitTaskDoneReq(kInviteFriendsTask); }
 
 bool getAccelerometerEnable() { return user().getAccelerometerEnable(); }
 void setHasAccelerometer() { user().setHasAccelerometer(true); }

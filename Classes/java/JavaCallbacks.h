@@ -39,10 +39,8 @@ std::string getZFSDKBuoSecret();
 // The invite-friends task's number.
 inline constexpr int kInviteFriendsTask = 40;
 
-// Where the reports reach the lobby: its request methods and its live layer fill these when they are built.
+// Where the reports reach the lobby's live layer, which fills this when it is built.
 struct LobbyLinks {
-    std::function<void(int platformId, const std::string& callbackData)> bindVantuAccount;
-    std::function<void(int task)> submitTaskDone;
     // Reloads the player's head picture on the live lobby layer.
     std::function<void()> refreshLobbyHead;
 };
