@@ -1,8 +1,9 @@
 // What every lobby record shares: the request bases that write a record as the JSON text the server expects, the
 // answer base with its status members, and the field tables that let each record be a short declaration: its
-// members, their JSON names and kinds, in the order the server lists them.
+// members, their JSON names and kinds, in the order the server lists them. The same table writes an answer back as
+// the server sends it.
 //
-//   struct FeePush : StatusRspMsg {
+//   struct FeePush : Answer<FeePush> {
 //       static constexpr const char* kType = "FeeSyncPush";
 //       int gem = 0;
 //       std::string goldString;
@@ -26,7 +27,7 @@
 
 namespace hall {
 
-// One member of a record: how it is read from an answer and written into a request.
+// One member of a record: how it is read from an answer and written into a request (or an answer).
 template <class R>
 struct FieldSpec {
     std::string name;
@@ -37,7 +38,7 @@ struct FieldSpec {
 template <class R>
 using Fields = std::vector<FieldSpec<R>>;
 
-// A plain member: int, unsigned, 64-bit, double, float, bool or text. `name` may be a path ("info.title") when read.
+// A plain member: int, unsigned, 64-bit, double, float, bool or text. `name` may be a path ("info.title").
 template <class R, class T>
 FieldSpec<R> field(std::string name, T R::*member) {
     FieldSpec<R> spec{name, {}, {}};
