@@ -113,6 +113,29 @@ void PictureServer::routes() {
                       response.set_content("{\"succ\":0}", "application/json");
                   });
 
+    // Voice clips of the table chats: kept by name and fetched back by anyone who got the URL.
+    server_->Post(R"(/MJImgServer/fm/voice/([A-Za-z0-9_.-]+))",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      std::string name = request.matches[1];
+                      if (request.body.empty() || request.body.size() > kMaxVoiceClip || !isPictureName(name)) {
+                          response.status = 413;
+                          return;
+                      }
+                      std::lock_guard lock(mutex_);
+                      voices_[name] = request.body;
+                      response.set_content("{\"succ\":0}", "application/json");
+                  });
+    server_->Get(R"(/ponqres/voice/([A-Za-z0-9_.-]+))",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                     std::lock_guard lock(mutex_);
+                     auto found = voices_.find(request.matches[1]);
+                     if (found == voices_.end()) {
+                         response.status = 404;
+                         return;
+                     }
+                     response.set_content(found->second, "audio/wav");
+                 });
+
     server_->Post("/quorvel-server/ttrace", [this](const httplib::Request&, httplib::Response& response) {
         ++statistics_;
         response.set_content("{\"succ\":0}", "application/json");

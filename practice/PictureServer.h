@@ -19,6 +19,8 @@ namespace practice {
 class PictureServer {
 public:
     static constexpr std::size_t kMaxUpload = 51200;
+    // A minute of 16 kHz mono sound and its header.
+    static constexpr std::size_t kMaxVoiceClip = 2 * 1024 * 1024;
 
     // `pictures`: a folder whose files are served under the download base by their names (activity pictures,
     // default head pictures "avatar_<n>.jpg").
@@ -44,6 +46,7 @@ private:
     std::uint16_t port_ = 0;
     std::mutex mutex_;
     std::map<unsigned, std::string> uploads_;
+    std::map<std::string, std::string> voices_;
     std::atomic<std::size_t> statistics_{0};
 };
 

@@ -162,6 +162,11 @@ TEST_F(PracticeTest, PictureServerHeadPicturesUploadsAndFiles) {
     EXPECT_EQ(http.Get("/ponqres/avatar/12/1234567.jpg")->body, "MINE");
 
     EXPECT_EQ(http.Get("/ponqres/act_1.png")->body, "PNG-one");
+    ASSERT_EQ(
+        http.Post("/MJImgServer/fm/voice/clip_1.wav", std::string("RIFF...."), "application/octet-stream")->status,
+        200);
+    EXPECT_EQ(http.Get("/ponqres/voice/clip_1.wav")->body, "RIFF....");
+    EXPECT_EQ(http.Get("/ponqres/voice/other.wav")->status, 404);
     EXPECT_EQ(http.Get("/ponqres/..%2Fetc%2Fpasswd")->status, 404);
     EXPECT_EQ(http.Get("/ponqres/missing.png")->status, 404);
 }
