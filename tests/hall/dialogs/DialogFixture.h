@@ -1,0 +1,91 @@
+// The dialogs' test ground: the offscreen GL surface (pictures need a context), the built resources (the dialogs'
+// sheets, fonts and texts), a running scene with a listener under everything that counts the touches it hears, frames
+// stepped by hand, taps through real touch dispatch and lookups of nodes by their tag path.
+#pragma once
+
+#include "../uikit/UikitFixtures.h"
+#include "app/Texts.h"
+#include "dialogs/base/DialogParts.h"
+#include "engine/support/GLTest.h"
+
+#include <eng/input/EventDispatcher.h>
+#include <eng/scene/Director.h>
+#include <eng/ui/MenuItem.h>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace hall::testing {
+
+class DialogTest : public eng::testing::GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        if (HasFatalFailure()) return;
+        res_ = builtResources();
+        if (res_.empty()) GTEST_SKIP() << "no built resources beside the test binary";
+        roots_ = std::make_unique<ResourceRoots>(std::vector<std::string>{res_});
+        loadTexts();
+        director().reset();
+        director().runWithScene(eng::Scene::create());
+        step();
+        scene_ = director().getRunningScene();
+        loadDialogSheets();
+        beneath_ = eng::TouchListener::create();
+        beneath_->onBegan = [this](eng::Touch&) {
+            ++heardBeneath_;
+            return true;
+        };
+        events().addTouchListener(beneath_, scene_);
+    }
+    void TearDown() override {
+        if (!res_.empty()) director().reset();
+        roots_.reset();
+        GLTest::TearDown();
+    }
+
+    static eng::Director& director() { return eng::Director::instance(); }
+    static eng::EventDispatcher& events() { return director().getEventDispatcher(); }
+
+    // Game time in frames of 1/30 s.
+    void step(float seconds = 1.0f / 30) {
+        for (float left = seconds; left > 1e-4f; left -= 1.0f / 30) director().mainLoop(std::min(left, 1.0f / 30));
+    }
+
+    void tap(eng::Vec2 at) {
+        events().touchesBegan(1, at);
+        events().touchesEnded(1, at);
+        step();
+    }
+    // Taps the centre of a node on screen.
+    void tap(const eng::Node& node) {
+        const eng::Size size = node.getContentSize();
+        tap(node.convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    }
+
+    // The node down a path of tags from `root`, or null.
+    static eng::Node* at(eng::Node* root, std::initializer_list<int> tags) {
+        for (int tag : tags) {
+            if (!root) return nullptr;
+            root = root->getChildByTag(tag);
+        }
+        return root;
+    }
+    template <class... Named>
+    static eng::Node* at(eng::Node* root, Named... tags) {
+        return at(root, {int(tags)...});
+    }
+
+    // Draws the running scene once more and, with HALL_TEST_SHOTS naming a folder, keeps it there as a picture.
+    void shoot() { drawFrame(*scene_, {0.05f, 0.2f, 0.15f, 1}); }
+
+    std::string res_;
+    std::unique_ptr<ResourceRoots> roots_;
+    eng::Scene* scene_ = nullptr;
+    eng::RefPtr<eng::TouchListener> beneath_;
+    int heardBeneath_ = 0;
+};
+
+} // namespace hall::testing
