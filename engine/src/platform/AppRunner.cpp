@@ -91,6 +91,7 @@ void AppRunner::Impl::typeInto(const ViewEvent& event) {
     IME& ime = IME::instance();
     if (!ime.focused()) return;
     if (event.kind == ViewEvent::Kind::Text) ime.dispatchText(event.text);
+    if (event.kind == ViewEvent::Kind::Composition) ime.dispatchComposition(event.text);
     if (event.kind != ViewEvent::Kind::KeyDown) return;
     if (event.key == "Backspace") ime.dispatchBackspace();
     if (event.key == "Return" || event.key == "Keypad Enter") ime.dispatchReturn();

@@ -215,6 +215,9 @@ std::vector<ViewEvent> SdlView::pollEvents() {
         case SDL_TEXTINPUT:
             push(ViewEvent::Kind::Text).text = e.text.text;
             break;
+        case SDL_TEXTEDITING:
+            push(ViewEvent::Kind::Composition).text = e.edit.text;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             push(ViewEvent::Kind::Background);
             break;

@@ -65,6 +65,13 @@ void pushText(const char* utf8) {
     SDL_PushEvent(&e);
 }
 
+void pushComposition(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::strncpy(e.edit.text, utf8, sizeof e.edit.text - 1);
+    SDL_PushEvent(&e);
+}
+
 void pushKey(SDL_Keycode key) {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event e{};
@@ -94,25 +101,31 @@ TEST(Typing, SdlEventsReachTheFieldThatHasTheKeyboard) {
         [] {
             pushText("麻将");
             pushKey(SDLK_BACKSPACE);
+            pushComposition("hu");
+        },
+        [] {
+            pushComposition("");
             pushText("胡");
         },
         [] { pushKey(SDLK_RETURN); },
         [] { pushText("after"); }, // the keyboard is closed again
     };
     std::size_t step = 0;
-    std::string textBeforeReturn;
+    std::string textBeforeReturn, composing;
     runner.setFrameHook([&](float) {
         textInputActive.push_back(runner.view()->isTextInputActive());
-        if (step == 3) textBeforeReturn = app->box->getText();
+        if (step == 3) composing = app->box->getComposition();
+        if (step == 4) textBeforeReturn = app->box->getText();
         if (step == steps.size()) return false;
         steps[step++]();
         return true;
     });
     runner.run();
 
+    EXPECT_EQ(composing, "hu"); // what the input method composes shows while it is not yet committed
     EXPECT_EQ(textBeforeReturn, "麻胡");
     EXPECT_EQ(app->events, (std::vector<std::string>{"began", "ended 麻胡", "return 麻胡"}));
-    EXPECT_EQ(textInputActive, (std::vector<bool>{false, false, true, true, false, false}));
+    EXPECT_EQ(textInputActive, (std::vector<bool>{false, false, true, true, true, false, false}));
     EXPECT_EQ(IME::instance().focused(), nullptr);
     app->box = nullptr;
 }

@@ -44,9 +44,10 @@ struct ViewEvent {
         PointerUp,
         KeyDown, // `key` is the key's name ("Escape", "Return", "Backspace", "A", ...)
         KeyUp,
-        Text,       // committed text input, UTF-8, in `text`
-        Background, // minimised or hidden
-        Foreground, // restored
+        Text,        // committed text input, UTF-8, in `text`
+        Composition, // text an input method is still composing, UTF-8, in `text` (empty when it is dropped)
+        Background,  // minimised or hidden
+        Foreground,  // restored
     };
     Kind kind = Kind::Quit;
     Vec2 pixel;
