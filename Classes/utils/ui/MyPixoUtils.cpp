@@ -41,6 +41,14 @@ RefPtr<Node> frameSprite(const std::string& frame) {
     return eng::Sprite::createWithSpriteFrameName(frame);
 }
 
+// A picture item; null without a normal picture.
+RefPtr<eng::MenuItemSprite> spriteItem(RefPtr<Node> normal, RefPtr<Node> selected, RefPtr<Node> disabled,
+                                       eng::MenuItem::Callback callback) {
+    if (!normal) return nullptr;
+    return eng::MenuItemSprite::create(std::move(normal), std::move(selected), std::move(disabled),
+                                       std::move(callback));
+}
+
 } // namespace
 
 // --- menus ---
@@ -55,9 +63,7 @@ RefPtr<eng::MenuItemSprite> MyPixoUtils::addMenu(Node* parent, Vec2 position, Re
 RefPtr<eng::MenuItemSprite> MyPixoUtils::addMenu(Node* parent, Vec2 position, RefPtr<Node> normal,
                                                  RefPtr<Node> selected, RefPtr<Node> disabled, Callback callback,
                                                  int tag, Vec2 anchor, int z) {
-    if (!normal) return nullptr;
-    auto item =
-        eng::MenuItemSprite::create(std::move(normal), std::move(selected), std::move(disabled), std::move(callback));
+    auto item = spriteItem(std::move(normal), std::move(selected), std::move(disabled), std::move(callback));
     return inMenu(parent, placed(item, position, anchor), z, tag);
 }
 
@@ -89,10 +95,9 @@ RefPtr<eng::MenuItemSprite> MyPixoUtils::addMenu(Node* parent, Vec2 position, co
 RefPtr<eng::MenuItemSprite> MyPixoUtils::addMyMenu(Node* parent, Vec2 position, RefPtr<Node> normal,
                                                    RefPtr<Node> selected, Callback callback, int tag, Vec2 anchor,
                                                    int z, bool limited, Node* limit) {
-    if (!normal) return nullptr;
     auto menu = MyMenu::create();
     if (limited && limit) menu->setTouchlimit(limit);
-    auto item = eng::MenuItemSprite::create(std::move(normal), std::move(selected), std::move(callback));
+    auto item = spriteItem(std::move(normal), std::move(selected), nullptr, std::move(callback));
     return inMenu(parent, placed(item, position, anchor), z, tag, RefPtr<eng::Menu>(menu));
 }
 
@@ -145,9 +150,9 @@ RefPtr<eng::MenuItem> MyPixoUtils::addMenuItemSprite(const std::string& normalFr
 RefPtr<eng::MenuItemSprite> MyPixoUtils::addTextMenu(Node* parent, RefPtr<Node> normal, RefPtr<Node> selected,
                                                      Vec2 anchor, Vec2 position, Callback callback,
                                                      const std::string& text, float fontSize, int tag, bool enabled) {
-    if (!normal) return nullptr;
-    auto item = placed(eng::MenuItemSprite::create(std::move(normal), std::move(selected), std::move(callback)),
-                       position, anchor);
+    auto item =
+        placed(spriteItem(std::move(normal), std::move(selected), nullptr, std::move(callback)), position, anchor);
+    if (!item) return nullptr;
     const eng::Size size = item->getContentSize();
     auto label = placed(eng::Label::create(text, eng::Label::kDefaultFontName, fontSize),
                         Vec2(size.width / 2, size.height / 2), Vec2(0.5f, 0.5f));
@@ -165,14 +170,14 @@ RefPtr<eng::MenuItemSprite> MyPixoUtils::addTextMenu(Node* parent, RefPtr<Node> 
 RefPtr<eng::MenuItemSprite> MyPixoUtils::addSpriteMenu(Node* parent, RefPtr<Node> normal, RefPtr<Node> selected,
                                                        Vec2 position, Vec2 anchor, Callback callback, RefPtr<Node> top,
                                                        int z, int tag, Vec2 offset) {
-    auto item = addMenu(nullptr, position, std::move(normal), std::move(selected), std::move(callback), tag, anchor, z);
+    auto item =
+        placed(spriteItem(std::move(normal), std::move(selected), nullptr, std::move(callback)), position, anchor);
     if (!item) return nullptr;
     if (top) {
         const eng::Size size = item->getContentSize();
         item->addChild(placed(top, Vec2(size.width / 2 + offset.x, size.height / 2 + offset.y), Vec2(0.5f, 0.5f)), 1);
     }
-    attach(parent, item->getParent(), z, tag);
-    return item;
+    return inMenu(parent, item, z, tag);
 }
 
 // --- texts ---
