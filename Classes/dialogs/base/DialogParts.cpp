@@ -39,14 +39,14 @@ eng::RefPtr<eng::MenuItemSprite> addCaptionButton(eng::Node* parent, const std::
                                                   eng::MenuItem::Callback callback, int z, int tag, float captionLift) {
     auto normalLook = eng::Sprite::createWithSpriteFrameName(normal);
     auto pressedLook = eng::Sprite::createWithSpriteFrameName(pressed);
-    auto top = caption.empty() ? nullptr : eng::Sprite::createWithSpriteFrameName(caption);
     if (!normalLook || !pressedLook) return nullptr;
-    if (!top)
-        return MyPixoUtils::addMenu(parent, position, eng::RefPtr<eng::Node>(normalLook),
-                                    eng::RefPtr<eng::Node>(pressedLook), std::move(callback), tag, anchor, z);
-    return MyPixoUtils::addSpriteMenu(parent, eng::RefPtr<eng::Node>(normalLook), eng::RefPtr<eng::Node>(pressedLook),
-                                      position, anchor, std::move(callback), eng::RefPtr<eng::Node>(top), z, tag,
-                                      eng::Vec2(0, captionLift));
+    auto item = MyPixoUtils::addMenu(parent, position, eng::RefPtr<eng::Node>(normalLook),
+                                     eng::RefPtr<eng::Node>(pressedLook), std::move(callback), tag, anchor, z);
+    if (!item || caption.empty()) return item;
+    const eng::Size size = item->getContentSize();
+    MyPixoUtils::addImageWithFrameName(item.get(), caption, eng::Vec2(size.width / 2, size.height / 2 + captionLift),
+                                       {0.5f, 0.5f}, 1, eng::kInvalidTag);
+    return item;
 }
 
 eng::Scene* runningScene() { return eng::Director::instance().getRunningScene(); }

@@ -141,7 +141,8 @@ eng::Scale9Sprite* ComDialog::initComDialog(eng::Node* parent, int mode) {
     auto frame = MyPixoUtils::add9ImageWithFrameName(
         parent, kDialogFrame, eng::Vec2(visibleSize_.width / 2, visibleSize_.height / 2),
         eng::Size(kFrameWidth, height), kFrameInsets, kMiddle, kPanelZ, int(Tag::Frame));
-    if (frame && mode != kImageText)
+    // The picture-and-text body gets the parchment too: the brown text cannot be read on the bare wooden frame.
+    if (frame)
         MyPixoUtils::add9ImageWithFrameName(frame.get(), kDialogPanel, eng::Vec2(kFrameWidth / 2, height / 2),
                                             eng::Size(kFrameWidth - kFrameRim, height - kFrameRim), kSmallPanelInsets,
                                             kMiddle, kPanelZ, 0);

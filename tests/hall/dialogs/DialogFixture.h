@@ -7,6 +7,7 @@
 #include "app/Texts.h"
 #include "dialogs/base/DialogParts.h"
 #include "engine/support/GLTest.h"
+#include "java/JavaSide.h"
 
 #include <eng/input/EventDispatcher.h>
 #include <eng/scene/Director.h>
@@ -15,9 +16,25 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 namespace hall::testing {
+
+// A phone side that answers the activity's int questions from a table (0 when absent) and records every call.
+class ScriptedJava : public JavaSide {
+public:
+    std::optional<JavaValue> call(const JavaMethod& method, std::span<const JavaValue> args) override {
+        std::string line = method.name;
+        for (const JavaValue& arg : args)
+            if (const auto* text = std::get_if<std::string>(&arg)) line += " \"" + *text + "\"";
+        calls.push_back(line);
+        if (resultLetter(method.signature) == 'I') return JavaValue(answers[method.name]);
+        return JavaValue(std::monostate{});
+    }
+    std::map<std::string, int> answers;
+    std::vector<std::string> calls;
+};
 
 class DialogTest : public eng::testing::GLTest {
 protected:
@@ -33,6 +50,7 @@ protected:
         step();
         scene_ = director().getRunningScene();
         loadDialogSheets();
+        setJavaSide(&java_);
         beneath_ = eng::TouchListener::create();
         beneath_->onBegan = [this](eng::Touch&) {
             ++heardBeneath_;
@@ -41,6 +59,7 @@ protected:
         events().addTouchListener(beneath_, scene_);
     }
     void TearDown() override {
+        setJavaSide(nullptr);
         if (!res_.empty()) director().reset();
         roots_.reset();
         GLTest::TearDown();
@@ -81,6 +100,7 @@ protected:
     // Draws the running scene once more and, with HALL_TEST_SHOTS naming a folder, keeps it there as a picture.
     void shoot() { drawFrame(*scene_, {0.05f, 0.2f, 0.15f, 1}); }
 
+    ScriptedJava java_;
     std::string res_;
     std::unique_ptr<ResourceRoots> roots_;
     eng::Scene* scene_ = nullptr;
