@@ -1,9 +1,11 @@
 // What the record fuzzers share: the input is one JSON text, decoded into every record of a family twice, once into
-// a fresh record and once more into the same one (which exercises replacing and keeping lists).
+// a fresh record and once more into the same one (which exercises replacing and keeping lists); what the record then
+// writes back must read back to the same text.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "net/records/Record.h"
@@ -15,6 +17,12 @@ void decodeTwice(const cJSON* json) {
     R record;
     record.decode(json);
     record.decode(json);
+    std::string written = encodeAnswer(record);
+    json::Owned again = json::parse(written);
+    if (!again) std::abort();
+    R reread;
+    reread.decode(again.get());
+    if (encodeAnswer(reread) != written) std::abort();
 }
 
 template <class... R>

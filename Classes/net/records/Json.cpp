@@ -52,6 +52,14 @@ void put(cJSON* object, std::string_view path, cJSON* item) {
     cJSON_AddItemToObject(parent, name.c_str(), item);
 }
 
+cJSON* wholeNumber(long long value) {
+    // cJSON prints 15 significant digits when that reads back as nearly the same double, so only numbers of up to
+    // 15 digits come out whole.
+    constexpr long long kExact = 999'999'999'999'999;
+    if (value >= -kExact && value <= kExact) return cJSON_CreateNumber(static_cast<double>(value));
+    return cJSON_CreateString(std::to_string(value).c_str());
+}
+
 bool has(const cJSON* object, std::string_view name) { return member(object, name) != nullptr; }
 
 const cJSON* array(const cJSON* object, std::string_view name) {

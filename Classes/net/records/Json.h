@@ -30,6 +30,10 @@ void put(cJSON* object, std::string_view path, cJSON* item);
 // The object under the path, made (with the objects on the way) when absent.
 cJSON* objectAt(cJSON* object, std::string_view path);
 
+// A 64-bit whole number as a JSON number while it prints whole (up to 15 digits), else as its decimal text (which the
+// readers of amounts take as well), so that no digit is lost.
+cJSON* wholeNumber(long long value);
+
 bool has(const cJSON* object, std::string_view name);
 // The member when it is an array (or an object), else null.
 const cJSON* array(const cJSON* object, std::string_view name);

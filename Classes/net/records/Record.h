@@ -59,6 +59,8 @@ FieldSpec<R> field(std::string name, T R::*member) {
             json::put(json, name, cJSON_CreateString((record.*member).c_str()));
         else if constexpr (std::is_same_v<T, bool>)
             json::put(json, name, cJSON_CreateNumber((record.*member) ? 1 : 0));
+        else if constexpr (std::is_same_v<T, long long> || std::is_same_v<T, long>)
+            json::put(json, name, json::wholeNumber(record.*member));
         else
             json::put(json, name, cJSON_CreateNumber(static_cast<double>(record.*member)));
     };

@@ -188,5 +188,19 @@ TEST(AllRecords, ReadWriteBackMistypesAndRefusals) {
     }
 }
 
+TEST(AllRecords, LargeAmountsWriteBackWhole) {
+    // A JSON number prints at most 15 digits whole: a longer amount is written as text.
+    for (const char* gold :
+         {"9007199254740993", "-9007199254740993", "9007199254740992", "999999999999999", "1000000000000001"}) {
+        std::string written = reread<GetCommodityRsp>(std::string(R"({"gold":")") + gold + R"("})");
+        GetCommodityRsp again;
+        decodeInto(again, written);
+        EXPECT_EQ(again.gold, DecodeJson::toNumber(gold)) << written;
+    }
+    EXPECT_NE(reread<GetCommodityRsp>(R"({"gold":"9007199254740993"})").find(R"("gold":"9007199254740993")"),
+              std::string::npos);
+    EXPECT_NE(reread<GetCommodityRsp>(R"({"gold":12345})").find(R"("gold":12345,)"), std::string::npos);
+}
+
 } // namespace
 } // namespace hall
