@@ -25,7 +25,8 @@ void attach(Node* parent, Node* child, int z, int tag) {
 
 // The item with its tag and z-order, alone in `menu`, which goes to the parent's origin under the same z and tag.
 template <class Item>
-RefPtr<Item> inMenu(Node* parent, RefPtr<Item> item, int z, int tag, RefPtr<eng::Menu> menu = eng::Menu::create()) {
+RefPtr<Item> inMenu(Node* parent, RefPtr<Item> item, int z, int tag,
+                    const RefPtr<eng::Menu>& menu = eng::Menu::create()) {
     if (!item || !menu) return nullptr;
     item->setTag(tag);
     item->setLocalZOrder(z);
@@ -175,7 +176,8 @@ RefPtr<eng::MenuItemSprite> MyPixoUtils::addSpriteMenu(Node* parent, RefPtr<Node
     if (!item) return nullptr;
     if (top) {
         const eng::Size size = item->getContentSize();
-        item->addChild(placed(top, Vec2(size.width / 2 + offset.x, size.height / 2 + offset.y), Vec2(0.5f, 0.5f)), 1);
+        item->addChild(
+            placed(std::move(top), Vec2(size.width / 2 + offset.x, size.height / 2 + offset.y), Vec2(0.5f, 0.5f)), 1);
     }
     return inMenu(parent, item, z, tag);
 }
@@ -277,7 +279,7 @@ RefPtr<eng::ClippingNode> MyPixoUtils::addCliperSprite(Node* parent, RefPtr<eng:
     clip->setAlphaThreshold(kRoundHeadAlphaThreshold);
     clip->setInverted(false);
     sprite->setTag(tag);
-    clip->addChild(placed(sprite, Vec2(0, 0), anchor));
+    clip->addChild(placed(std::move(sprite), Vec2(0, 0), anchor));
     attach(parent, clip.get(), z, tag);
     return clip;
 }

@@ -58,7 +58,8 @@ void ResourceArchiveUpdater::checkUpdate(std::function<void(bool differs)> answe
     eng::HttpRequest request;
     request.url = versionUrl_;
     eng::HttpClient::instance().send(
-        std::move(request), eng::WeakRef<eng::Ref>(this), [this, answer](const eng::HttpResponse& response) {
+        std::move(request), eng::WeakRef<eng::Ref>(this),
+        [this, answer = std::move(answer)](const eng::HttpResponse& response) {
             std::string version = response.body;
             MYStringUtils::trim(version);
             if (!response.succeeded || response.responseCode != 200 || version.empty() ||
@@ -77,7 +78,7 @@ void ResourceArchiveUpdater::checkUpdate(std::function<void(bool differs)> answe
         });
 }
 
-void ResourceArchiveUpdater::update() {
+void ResourceArchiveUpdater::startUpdate() {
     if (busy_ || remoteVersion_.empty()) return;
     busy_ = true;
     shownProgress_ = -1;
@@ -170,7 +171,7 @@ void MyGameDownRes::downResources() {
     if (updater_) {
         if (!updater_->isBusy())
             updater_->checkUpdate([this](bool differs) {
-                if (differs) updater_->update();
+                if (differs) updater_->startUpdate();
             });
         return;
     }
@@ -189,7 +190,7 @@ void MyGameDownRes::downResources() {
     MyGameConfig::setResourcePath(storage_ + "/");
     MyGameConfig::setResourcePath(storage_ + "/" + kFolder + "/");
     updater_->checkUpdate([this](bool differs) {
-        if (differs) updater_->update();
+        if (differs) updater_->startUpdate();
     });
 }
 

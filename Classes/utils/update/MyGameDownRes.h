@@ -32,6 +32,7 @@ public:
         std::function<void(int code)> error;
     };
 
+    using Node::init;
     bool init(std::string packageUrl, std::string versionUrl, std::string storagePath, Callbacks callbacks,
               eng::UserDefault* store = nullptr);
     static eng::RefPtr<ResourceArchiveUpdater> create(std::string packageUrl, std::string versionUrl,
@@ -47,7 +48,7 @@ public:
     void checkUpdate(std::function<void(bool differs)> answer);
     // Downloads and unpacks the archive of the version last checked; progress, completion and errors come through
     // the callbacks, on the main thread.
-    void update();
+    void startUpdate();
     const std::string& getStoragePath() const { return storage_; }
     std::string installedVersion() const;
     bool isBusy() const { return busy_; }

@@ -200,7 +200,7 @@ protected:
         bool answered = false;
         updater_->checkUpdate([&](bool differs) {
             answered = true;
-            if (differs) updater_->update();
+            if (differs) updater_->startUpdate();
         });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while ((!answered || updater_->isBusy()) && std::chrono::steady_clock::now() < deadline) {
