@@ -91,6 +91,11 @@ int main(int argc, char** argv) {
     if (auto code = prepare(std::vector<std::string>(argv + 1, argv + argc), prepared)) return *code;
     const desktop::LaunchOptions& options = prepared.options;
 
+    // The phone's Java side is played by the stand-in; it keeps its files in the writable folder. It outlives the
+    // runner, whose delegate still calls it when the hall exits.
+    desktop::DesktopPhone phone(options.dataDir);
+    hall::setJavaSide(&phone);
+
     eng::AppRunnerOptions runnerOptions;
     runnerOptions.title = kWindowTitle;
     runnerOptions.headless = options.headless;
@@ -99,9 +104,6 @@ int main(int argc, char** argv) {
     eng::AppRunner runner(runnerOptions);
     if (auto error = runner.open()) return refuse(kExitFailed, *error);
 
-    // The phone's Java side is played by the stand-in; it keeps its files in the writable folder.
-    desktop::DesktopPhone phone(options.dataDir);
-    hall::setJavaSide(&phone);
     hall::start(runner, {options.seed, prepared.settings, options.restricted});
     desktop::ScriptDriver* driver = prepared.driver.get();
     if (driver)

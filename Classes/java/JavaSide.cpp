@@ -9,7 +9,7 @@ namespace {
 
 JavaSide* gInstalled = nullptr;
 
-constexpr std::string_view kText = "Ljava/lang/String;";
+constexpr std::string_view kStringSignature = "Ljava/lang/String;";
 
 } // namespace
 
@@ -40,9 +40,9 @@ bool argumentsFit(std::string_view signature, std::span<const JavaValue> args) {
             fits = std::holds_alternative<std::int64_t>(arg);
         else if (letter == 'Z')
             fits = std::holds_alternative<bool>(arg);
-        else if (signature.substr(at, kText.size()) == kText) {
+        else if (signature.substr(at, kStringSignature.size()) == kStringSignature) {
             fits = std::holds_alternative<std::string>(arg);
-            at += kText.size() - 1;
+            at += kStringSignature.size() - 1;
         }
         if (!fits) return false;
         ++at;
