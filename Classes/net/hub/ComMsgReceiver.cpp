@@ -3,15 +3,16 @@
 
 #include <eng/scene/Director.h>
 
+#include "app/Texts.h"
 #include "app/config/Settings.h"
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
 #include "app/nav/Seams.h"
-#include "app/nav/ShellToast.h"
+#include "dialogs/shared/ComDialog.h"
+#include "dialogs/shared/ComToastText.h"
 #include "net/hub/MsgControl.h"
 #include "net/records/shop/FeePush.h"
 #include "net/records/social/Friends.h"
-#include "utils/text/StringLoader.h"
 
 namespace hall {
 namespace {
@@ -27,6 +28,10 @@ const std::string kBinding = "bindingAccountRsp";
 
 const std::string kBindingTimer = "ComMsgReceiver.binding";
 constexpr const char* kChargeText = "charge_succ_dis";
+// The payment dialog's one button: normal and pressed pictures, and its caption.
+constexpr const char* kConfirmButton = "sz_bt_7.png";
+constexpr const char* kConfirmButtonPressed = "sz_bt_7_2.png";
+constexpr const char* kConfirmCaption = "sz_an_wz_2.png";
 
 eng::RefPtr<ComMsgReceiver>& instanceSlot() {
     static eng::RefPtr<ComMsgReceiver> instance;
@@ -43,32 +48,33 @@ eng::RefPtr<ComMsgReceiver>& instanceSlot() {
 
 ReceiverServices ReceiverServices::hall(MsgControl& hub) {
     return ReceiverServices{
-        .toast =
-            [](const std::string& text, float size) {
-                if (seams().services.showToast)
-                    seams().services.showToast(text, size);
-                else
-                    showShellToast(text, size);
+        .toast = [](const std::string& text,
+                    float size) { ComToastText::getInstance()->display(text, static_cast<int>(size)); },
+        .showDialog =
+            [](const std::string& text, std::function<void()> onConfirm) {
+                ComDialog& dialog = *ComDialog::getInstance();
+                dialog.display(text, ComDialog::kText);
+                dialog.setDialogMenu([onConfirm = std::move(onConfirm)](eng::MenuItem*) { onConfirm(); }, 0,
+                                     kConfirmButton, kConfirmButtonPressed, kConfirmCaption);
             },
-        .showDialog = {},
-        .closeDialog = {},
+        .closeDialog = [] { ComDialog::getInstance()->close(nullptr); },
         .tableShowing = [] { return EventController::getInstance()->getGameScene() != nullptr; },
         .lobbyShowing = [] { return UserData::getInstance()->getLobbyLayer() != nullptr; },
         .openVipPurchase = {},
         .bindingLogin = [] { EventController::getInstance()->bindingEnterMainScene(); },
-        .text = [](const std::string& key) { return ResourceLoader::getInstance()->getStringByKey(key); },
+        .text = [](const std::string& key) { return textFor(key); },
         .requestGemPackages = [&hub] { hub.getGemPackages(); },
         .refreshHeadPictures = {},
     };
 }
 
 ComMsgReceiver* ComMsgReceiver::getInstance() {
+    // The scheduler and the hub exist before the slot, so that at process end they outlive the receiver.
+    eng::Scheduler& scheduler = eng::Director::instance().getScheduler();
+    MsgControl& hub = *MsgControl::getInstance();
     auto& slot = instanceSlot();
-    if (!slot) {
-        MsgControl& hub = *MsgControl::getInstance();
-        slot = eng::RefPtr<ComMsgReceiver>(
-            new ComMsgReceiver(hub, eng::Director::instance().getScheduler(), ReceiverServices::hall(hub)), eng::adopt);
-    }
+    if (!slot)
+        slot = eng::RefPtr<ComMsgReceiver>(new ComMsgReceiver(hub, scheduler, ReceiverServices::hall(hub)), eng::adopt);
     return slot.get();
 }
 

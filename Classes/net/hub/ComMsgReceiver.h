@@ -21,9 +21,9 @@ namespace hall {
 class MsgControl;
 struct FeePush;
 
-// What the receiver does outside the network and the player data. The hall's defaults reach the shared toast, the
-// navigator, the text table and the message hub; the shared dialog and the lobby's VIP purchase are handed in by
-// their own areas (without a dialog the payment text shows as a toast).
+// What the receiver does outside the network and the player data. The hall's defaults reach the shared toast and
+// dialog, the navigator, the text table and the message hub; the lobby's VIP purchase and the head-picture refresh
+// are handed in by their own areas (until then a payment's dialog only closes, and cached pictures stay).
 struct ReceiverServices {
     std::function<void(const std::string& text, float fontSize)> toast;
     // The shared dialog with the text and one confirm button, whose press calls onConfirm.

@@ -77,11 +77,14 @@ std::unique_ptr<NetworkModule> socketNetworkModule(net::CNetModule& module) {
 }
 
 SocketWrapper* SocketWrapper::getInstance() {
+    // What the owner uses exists before its slot, so that at process end it is destroyed after the owner.
+    net::CNetModule& module = net::CNetModule::getSingleton();
+    eng::Scheduler& scheduler = eng::Director::instance().getScheduler();
+    MsgControl& hub = *MsgControl::getInstance();
     auto& slot = instanceSlot();
     if (!slot) {
-        slot = std::make_unique<SocketWrapper>(
-            socketNetworkModule(net::CNetModule::getSingleton()), eng::Director::instance().getScheduler(),
-            *MsgControl::getInstance(), configuredSettings, [] { return UserData::getInstance()->getSession(); });
+        slot = std::make_unique<SocketWrapper>(socketNetworkModule(module), scheduler, hub, configuredSettings,
+                                               [] { return UserData::getInstance()->getSession(); });
     }
     return slot.get();
 }
