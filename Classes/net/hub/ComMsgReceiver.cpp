@@ -10,6 +10,7 @@
 #include "app/nav/Seams.h"
 #include "dialogs/shared/ComDialog.h"
 #include "dialogs/shared/ComToastText.h"
+#include "net/http/HttpDownLoad.h"
 #include "net/hub/MsgControl.h"
 #include "net/records/shop/FeePush.h"
 #include "net/records/social/Friends.h"
@@ -64,7 +65,13 @@ ReceiverServices ReceiverServices::hall(MsgControl& hub) {
         .bindingLogin = [] { EventController::getInstance()->bindingEnterMainScene(); },
         .text = [](const std::string& key) { return textFor(key); },
         .requestGemPackages = [&hub] { hub.getGemPackages(); },
-        .refreshHeadPictures = {},
+        // On the main thread: a few file removals and queued downloads, and nothing left running at exit.
+        .refreshHeadPictures =
+            [](std::vector<int> dropIds, std::vector<int> fetchIds) {
+                HttpDownLoad& http = *HttpDownLoad::getInstance();
+                for (int id : dropIds) http.deleteImageById(id);
+                for (int id : fetchIds) http.httpImgReqNoCb(id);
+            },
     };
 }
 

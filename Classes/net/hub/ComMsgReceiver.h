@@ -22,8 +22,8 @@ class MsgControl;
 struct FeePush;
 
 // What the receiver does outside the network and the player data. The hall's defaults reach the shared toast and
-// dialog, the navigator, the text table and the message hub; the lobby's VIP purchase and the head-picture refresh
-// are handed in by their own areas (until then a payment's dialog only closes, and cached pictures stay).
+// dialog, the navigator, the text table, the message hub and the picture transfers; the lobby hands in its VIP
+// purchase (until then the payment dialog's button only closes it).
 struct ReceiverServices {
     std::function<void(const std::string& text, float fontSize)> toast;
     // The shared dialog with the text and one confirm button, whose press calls onConfirm.
@@ -35,7 +35,7 @@ struct ReceiverServices {
     std::function<void()> bindingLogin; // log in again as a partner-account binding
     std::function<std::string(const std::string& key)> text;
     std::function<void()> requestGemPackages;
-    // Drops the cached head pictures of the ids and fetches those of the featured players, off the main thread.
+    // Drops the cached head pictures of the ids and fetches those of the featured players.
     std::function<void(std::vector<int> dropIds, std::vector<int> fetchIds)> refreshHeadPictures;
 
     static ReceiverServices hall(MsgControl& hub);
