@@ -113,19 +113,23 @@ protected:
     }
     void TearDown() override { client.shutdown(); }
 
-    // Runs answers as the main thread would until nothing is in flight, then hands out the hub's notices.
-    void settle() {
+    // Runs answers as the main thread would until `answers` more have arrived, checks that nothing else is in
+    // flight, then hands out the hub's notices.
+    void settle(std::size_t answers) {
+        awaited_ += answers;
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (ran_ < awaited_ && std::chrono::steady_clock::now() < deadline) {
             std::deque<std::function<void()>> batch;
             {
                 std::lock_guard lock(mutex_);
                 batch.swap(posted_);
             }
             for (auto& fn : batch) fn();
-            if (batch.empty() && client.pendingCount() == 0) break;
-            std::this_thread::sleep_for(1ms);
+            ran_ += batch.size();
+            if (batch.empty()) std::this_thread::sleep_for(1ms);
         }
+        EXPECT_EQ(ran_, awaited_);
+        EXPECT_EQ(client.pendingCount(), 0u);
         while (hub.queuedCount() > 0) hub.controlDispatcher(0);
     }
     std::string cached(int id) { return eng::testing::TempFolder::read(MyGameConfig::getLocalUserImagePath(id)); }
@@ -145,6 +149,7 @@ protected:
 private:
     std::mutex mutex_;
     std::deque<std::function<void()>> posted_;
+    std::size_t ran_ = 0, awaited_ = 0;
 };
 
 TEST(HttpPaths, FolderOfAUserIdAndTheTag) {
@@ -165,7 +170,7 @@ TEST_F(HttpTransfers, HeadPictureIsFetchedConditionallyAndKeepsTheServersTime) {
     peer.headers = "Last-Modified: " + kServerDate + "\r\n";
     http->httpUserImageReq(kPlayer, false);
     EXPECT_FALSE(http->isDownUserHeadCompleted());
-    settle();
+    settle(1);
     ASSERT_EQ(peer.seen().size(), 1u);
     const Seen get = peer.seen()[0];
     EXPECT_EQ(get.method, "GET");
@@ -185,14 +190,14 @@ TEST_F(HttpTransfers, ACachedPictureIsOnlyAskedForWhenForcedAndA304KeepsIt) {
     http->httpUserImageReq(kPlayer, false);
     http->httpImgReqNoCb(kPlayer);
     http->httpUserImageReq(0, true);
-    settle();
+    settle(0);
     EXPECT_TRUE(peer.seen().empty());
     EXPECT_TRUE(http->isDownUserHeadCompleted());
 
     peer.status = 304;
     http->httpUserImageReq(kPlayer, true);
     EXPECT_FALSE(http->isDownUserHeadCompleted());
-    settle();
+    settle(1);
     ASSERT_EQ(peer.seen().size(), 1u);
     EXPECT_EQ(peer.seen()[0].header("If-Modified-Since"), "Sun, 06 Mar 2016 10:00:00 GMT");
     EXPECT_EQ(cached(kPlayer), "old face");
@@ -203,7 +208,7 @@ TEST_F(HttpTransfers, ACachedPictureIsOnlyAskedForWhenForcedAndA304KeepsIt) {
 TEST_F(HttpTransfers, AQuietHeadDownloadLeavesTheCompletedFlagAlone) {
     http->setDownUserHeadCompleted(false);
     http->httpImgReqNoCb(42);
-    settle();
+    settle(1);
     EXPECT_EQ(cached(42), peer.body);
     EXPECT_EQ(observer->notices, std::vector<std::string>{"httpImageDownRsp:42"});
     EXPECT_FALSE(http->isDownUserHeadCompleted());
@@ -211,11 +216,11 @@ TEST_F(HttpTransfers, AQuietHeadDownloadLeavesTheCompletedFlagAlone) {
 
 TEST_F(HttpTransfers, ActivityPicturesGoToTheirOwnFilesAndNotices) {
     http->httpActImageReq(3, "act/summer.png", kHttpActPicture);
-    settle();
+    settle(1);
     http->httpActImageReq(4, "act/summer_detail.png", kHttpActDetailPicture);
-    settle();
+    settle(1);
     http->httpActImageReq(5, "", kHttpActPicture);
-    settle();
+    settle(0);
     ASSERT_EQ(peer.seen().size(), 2u);
     EXPECT_EQ(peer.seen()[0].path, "/ponqres/act/summer.png");
     EXPECT_EQ(peer.seen()[1].path, "/ponqres/act/summer_detail.png");
@@ -241,7 +246,7 @@ TEST_F(HttpTransfers, FailedAnswersFileNothingAndReleaseTheFlag) {
         cache(kPlayer, "old face");
         c.prepare();
         http->httpUserImageReq(kPlayer, true);
-        settle();
+        settle(1);
         EXPECT_EQ(cached(kPlayer), "old face");
         EXPECT_TRUE(observer->notices.empty());
         EXPECT_TRUE(http->isDownUserHeadCompleted());
@@ -253,7 +258,7 @@ TEST_F(HttpTransfers, AnAnswerWithoutARequestDescriptionIsNotFiled) {
         http->setDownUserHeadCompleted(false);
         http->httpGet(tag, peer.base() + "/ponqres/avatar/0/0.jpg",
                       [this](const eng::HttpResponse& response) { http->httpRequestCompleted(&response); });
-        settle();
+        settle(1);
         EXPECT_TRUE(http->isDownUserHeadCompleted()) << tag;
     }
     http->httpRequestCompleted(nullptr);
@@ -265,7 +270,7 @@ TEST_F(HttpTransfers, APictureThatCannotBeWrittenIsNotAnnouncedAndTheOldOneStays
     // The file's place is taken by a folder.
     std::filesystem::create_directories(MyGameConfig::getLocalUserImagePath(kPlayer));
     http->httpUserImageReq(kPlayer, true);
-    settle();
+    settle(1);
     EXPECT_TRUE(observer->notices.empty());
     EXPECT_TRUE(http->isDownUserHeadCompleted());
 
@@ -273,7 +278,7 @@ TEST_F(HttpTransfers, APictureThatCannotBeWrittenIsNotAnnouncedAndTheOldOneStays
     cache(42, "old face");
     std::filesystem::create_directories(MyGameConfig::getLocalUserImagePath(42) + ".part");
     http->httpUserImageReq(42, true);
-    settle();
+    settle(1);
     EXPECT_EQ(cached(42), "old face");
     EXPECT_TRUE(observer->notices.empty());
     EXPECT_TRUE(http->isDownUserHeadCompleted());
@@ -295,7 +300,7 @@ TEST_F(HttpTransfers, HeadPictureUploadSendsTheWholePictureOrNothing) {
     cache(kMe, picture);
     const auto before = std::time(nullptr);
     http->httpUploadUserImageReq(kPlayer);
-    settle();
+    settle(1);
     ASSERT_EQ(peer.seen().size(), 1u);
     const Seen post = peer.seen()[0];
     EXPECT_EQ(post.method, "POST");
@@ -318,19 +323,19 @@ TEST_F(HttpTransfers, HeadPictureUploadSendsTheWholePictureOrNothing) {
     http->httpUploadUserImageReq(kPlayer);
     std::filesystem::remove(MyGameConfig::getLocalUserImagePath(kMe));
     http->httpUploadUserImageReq(kPlayer);
-    settle();
+    settle(0);
     EXPECT_EQ(peer.seen().size(), 1u);
     EXPECT_TRUE(observer->notices.empty());
 }
 
 TEST_F(HttpTransfers, StatisticsGoUpGzippedAndOnlyWhenThereAreAny) {
     http->httpPostStatisticsData();
-    settle();
+    settle(0);
     EXPECT_TRUE(peer.seen().empty());
 
     counters = R"([{"name":"payType_0_1","gold":123456789012,"gem":3,"games":9}])";
     http->httpPostStatisticsData();
-    settle();
+    settle(1);
     ASSERT_EQ(peer.seen().size(), 1u);
     const Seen post = peer.seen()[0];
     EXPECT_EQ(post.path, "/quorvel-server/ttrace");
