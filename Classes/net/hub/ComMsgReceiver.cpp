@@ -67,7 +67,7 @@ ReceiverServices ReceiverServices::hall(MsgControl& hub) {
         .requestGemPackages = [&hub] { hub.getGemPackages(); },
         // On the main thread: a few file removals and queued downloads, and nothing left running at exit.
         .refreshHeadPictures =
-            [](std::vector<int> dropIds, std::vector<int> fetchIds) {
+            [](const std::vector<int>& dropIds, const std::vector<int>& fetchIds) {
                 HttpDownLoad& http = *HttpDownLoad::getInstance();
                 for (int id : dropIds) http.deleteImageById(id);
                 for (int id : fetchIds) http.httpImgReqNoCb(id);
@@ -147,7 +147,7 @@ void ComMsgReceiver::onOtherMessage(const cJSON* json) {
     if (services_.refreshHeadPictures) {
         std::vector<int> fetch;
         for (const HeadImageItem& head : kept.headImageItems) fetch.push_back(head.Uid);
-        services_.refreshHeadPictures(kept.deleteImageItems, std::move(fetch));
+        services_.refreshHeadPictures(kept.deleteImageItems, fetch);
     }
     // The lobby's notify sees the flag as decoded and leaves it false; the game tables' leaves it true.
     if (otherMessage_) {

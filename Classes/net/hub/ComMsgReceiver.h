@@ -36,7 +36,7 @@ struct ReceiverServices {
     std::function<std::string(const std::string& key)> text;
     std::function<void()> requestGemPackages;
     // Drops the cached head pictures of the ids and fetches those of the featured players.
-    std::function<void(std::vector<int> dropIds, std::vector<int> fetchIds)> refreshHeadPictures;
+    std::function<void(const std::vector<int>& dropIds, const std::vector<int>& fetchIds)> refreshHeadPictures;
 
     static ReceiverServices hall(MsgControl& hub);
 };

@@ -22,7 +22,8 @@ protected:
         savedWritable_ = files_.getWritablePath();
         files_.setWritablePath(folder_.path());
         UserData::desInstance();
-        hub.setRequestContext(RequestContext{.send = [this](std::string text) { events.push_back("sent " + text); }});
+        hub.setRequestContext(
+            RequestContext{.send = [this](const std::string& text) { events.push_back("sent " + text); }});
         services.toast = [this](const std::string& text, float size) {
             events.push_back("toast " + text + " @" + std::to_string(static_cast<int>(size)));
         };
@@ -30,16 +31,16 @@ protected:
             events.push_back("dialog " + text);
             confirmDialog = std::move(confirm);
         };
-        services.closeDialog = [this] { events.push_back("close dialog"); };
+        services.closeDialog = [this] { events.emplace_back("close dialog"); };
         services.tableShowing = [this] { return table; };
         services.lobbyShowing = [this] { return lobby; };
-        services.openVipPurchase = [this] { events.push_back("vip purchase"); };
-        services.bindingLogin = [this] { events.push_back("binding login"); };
+        services.openVipPurchase = [this] { events.emplace_back("vip purchase"); };
+        services.bindingLogin = [this] { events.emplace_back("binding login"); };
         services.text = [](const std::string& key) {
             return key == "charge_succ_dis" ? std::string("充值成功！当前金币%lld，钻石%d。") : key;
         };
-        services.requestGemPackages = [this] { events.push_back("gem request"); };
-        services.refreshHeadPictures = [this](std::vector<int> drop, std::vector<int> fetch) {
+        services.requestGemPackages = [this] { events.emplace_back("gem request"); };
+        services.refreshHeadPictures = [this](const std::vector<int>& drop, const std::vector<int>& fetch) {
             events.push_back("pictures -" + std::to_string(drop.size()) + " +" + std::to_string(fetch.size()));
         };
         receiver = eng::RefPtr<ComMsgReceiver>(new ComMsgReceiver(hub, scheduler, services), eng::adopt);
