@@ -35,8 +35,9 @@
 
 namespace hall {
 
+// A screen's member function that takes an answer's envelope.
 template <class T>
-using Handler = void (T::*)(CCProtocol*);
+using MsgHandler = void (T::*)(CCProtocol*);
 
 // What the requests are filled from and where their texts go. The hall's: the player data's session and user id,
 // the configured version and project, the phone's word filter and the connection owner's lobby queue.
@@ -73,482 +74,482 @@ class LobbyRequests : public LobbyRequestSender {
 public:
     // Registers the pair under the answer type and sends the text as it is.
     template <class T>
-    void sendOperateMsg(const std::string& answerType, std::string text, T* t, Handler<T> m) {
+    void sendOperateMsg(const std::string& answerType, std::string text, T* t, MsgHandler<T> m) {
         hub().regMsgCallback(answerType, t, m);
         sendText(std::move(text));
     }
 
     // Requests that register a callback, with their cancel twins.
     template <class T>
-    void submitHiddenTask(int id, T* t, Handler<T> m) {
+    void submitHiddenTask(int id, T* t, MsgHandler<T> m) {
         keep<SubmitHiddenTaskReq>(t, m, [&](auto& r) { r.rewardId = id; });
     }
     template <class T>
-    void cancelSubmitHiddenTask(T* t, Handler<T> m) {
+    void cancelSubmitHiddenTask(T* t, MsgHandler<T> m) {
         cancel<SubmitHiddenTaskReq>(t, m);
     }
     template <class T>
-    void buyCommodity(int pid, T* t, Handler<T> m) {
+    void buyCommodity(int pid, T* t, MsgHandler<T> m) {
         keep<BuyCommodityReq>(t, m, [&](auto& r) { r.packId = pid; });
     }
     template <class T>
-    void cancelBuyCommodity(T* t, Handler<T> m) {
+    void cancelBuyCommodity(T* t, MsgHandler<T> m) {
         cancel<BuyCommodityReq>(t, m);
     }
     template <class T>
-    void sendSpeakerMsg(const std::string& content, bool paid, T* t, Handler<T> m) {
+    void sendSpeakerMsg(const std::string& content, bool paid, T* t, MsgHandler<T> m) {
         ask<SendSpeakerReq>(t, m, [&](auto& r) { r.content = filtered(content), r.paid = paid; });
     }
     template <class T>
-    void cancelSendSpeakerMsg(T* t, Handler<T> m) {
+    void cancelSendSpeakerMsg(T* t, MsgHandler<T> m) {
         cancel<SendSpeakerReq>(t, m);
     }
     template <class T>
-    void getUserInfo(int playerId, T* t, Handler<T> m) {
+    void getUserInfo(int playerId, T* t, MsgHandler<T> m) {
         ask<GetUserInfoReq>(t, m, [&](auto& r) { r.userId = playerId; });
     }
     template <class T>
-    void cancelGetUserInfo(T* t, Handler<T> m) {
+    void cancelGetUserInfo(T* t, MsgHandler<T> m) {
         cancel<GetUserInfoReq>(t, m);
     }
     template <class T>
-    void modifyUserPwd(const std::string& pwd, T* t, Handler<T> m) {
+    void modifyUserPwd(const std::string& pwd, T* t, MsgHandler<T> m) {
         ask<ModifyPasswordReq>(t, m, [&](auto& r) { r.newPwd = pwd; });
     }
     template <class T>
-    void cancelModifyUserPwd(T* t, Handler<T> m) {
+    void cancelModifyUserPwd(T* t, MsgHandler<T> m) {
         cancel<ModifyPasswordReq>(t, m);
     }
     template <class T>
     void modifyProfile(int gender, const std::string& nickname, const std::string& sign, const std::string& location,
-                       int faceId, T* t, Handler<T> m) {
+                       int faceId, T* t, MsgHandler<T> m) {
         ask<ModifyProfileReq>(t, m, profile(gender, nickname, sign, location, faceId));
     }
     template <class T>
-    void cancelModifyProfile(T* t, Handler<T> m) {
+    void cancelModifyProfile(T* t, MsgHandler<T> m) {
         cancel<ModifyProfileReq>(t, m);
     }
     template <class T>
-    void getGoldPackages(T* t, Handler<T> m) {
+    void getGoldPackages(T* t, MsgHandler<T> m) {
         ask<GetGoldPackageReq>(t, m);
     }
     template <class T>
-    void cancelGetGoldPackages(T* t, Handler<T> m) {
+    void cancelGetGoldPackages(T* t, MsgHandler<T> m) {
         cancel<GetGoldPackageReq>(t, m);
     }
     template <class T>
-    void getCommodity(T* t, Handler<T> m) {
+    void getCommodity(T* t, MsgHandler<T> m) {
         ask<GetCommodityReq>(t, m);
     }
     template <class T>
-    void cancelGetCommodity(T* t, Handler<T> m) {
+    void cancelGetCommodity(T* t, MsgHandler<T> m) {
         cancel<GetCommodityReq>(t, m);
     }
     template <class T>
-    void getVIPAwardInfo(T* t, Handler<T> m) {
+    void getVIPAwardInfo(T* t, MsgHandler<T> m) {
         ask<GetVIPAwardInfoReq>(t, m);
     }
     template <class T>
-    void cancelGetVIPAwardInfo(T* t, Handler<T> m) {
+    void cancelGetVIPAwardInfo(T* t, MsgHandler<T> m) {
         cancel<GetVIPAwardInfoReq>(t, m);
     }
     template <class T>
-    void getVIPAward(T* t, Handler<T> m) {
+    void getVIPAward(T* t, MsgHandler<T> m) {
         ask<GetVIPAwardReq>(t, m);
     }
     template <class T>
-    void cancelGetVIPAward(T* t, Handler<T> m) {
+    void cancelGetVIPAward(T* t, MsgHandler<T> m) {
         cancel<GetVIPAwardReq>(t, m);
     }
     template <class T>
-    void getHVIPAwardInfo(T* t, Handler<T> m) {
+    void getHVIPAwardInfo(T* t, MsgHandler<T> m) {
         ask<GetHVIPAwardInfoReq>(t, m);
     }
     template <class T>
-    void cancelGetHVIPAwardInfo(T* t, Handler<T> m) {
+    void cancelGetHVIPAwardInfo(T* t, MsgHandler<T> m) {
         cancel<GetHVIPAwardInfoReq>(t, m);
     }
     template <class T>
-    void getHVIPAward(T* t, Handler<T> m) {
+    void getHVIPAward(T* t, MsgHandler<T> m) {
         ask<GetHVIPAwardReq>(t, m);
     }
     template <class T>
-    void cancelGetHVIPAward(T* t, Handler<T> m) {
+    void cancelGetHVIPAward(T* t, MsgHandler<T> m) {
         cancel<GetHVIPAwardReq>(t, m);
     }
     template <class T>
-    void getDailyDiscount(T* t, Handler<T> m) {
+    void getDailyDiscount(T* t, MsgHandler<T> m) {
         ask<GetDailyPreReq>(t, m, [&](auto& r) { r.uuid = userId(); });
     }
     template <class T>
-    void cancelGetDailyDiscount(T* t, Handler<T> m) {
+    void cancelGetDailyDiscount(T* t, MsgHandler<T> m) {
         cancel<GetDailyPreReq>(t, m);
     }
     template <class T>
-    void getGoodsInfo(T* t, Handler<T> m) {
+    void getGoodsInfo(T* t, MsgHandler<T> m) {
         ask<GetGoodsReq>(t, m);
     }
     template <class T>
-    void cancelGetGoodsInfo(T* t, Handler<T> m) {
+    void cancelGetGoodsInfo(T* t, MsgHandler<T> m) {
         cancel<GetGoodsReq>(t, m);
     }
     template <class T>
-    void exchangeGoods(int goodsId, const std::string& chargeNumber, T* t, Handler<T> m) {
+    void exchangeGoods(int goodsId, const std::string& chargeNumber, T* t, MsgHandler<T> m) {
         ask<ExchangeGoodsReq>(t, m, [&](auto& r) { r.goodsId = goodsId, r.chargeNumber = chargeNumber; });
     }
     template <class T>
-    void cancelExchangeGoods(T* t, Handler<T> m) {
+    void cancelExchangeGoods(T* t, MsgHandler<T> m) {
         cancel<ExchangeGoodsReq>(t, m);
     }
     template <class T>
-    void getTaskInfo(T* t, Handler<T> m) {
+    void getTaskInfo(T* t, MsgHandler<T> m) {
         ask<GetTaskInfoReq>(t, m);
     }
     template <class T>
-    void cancelGetTaskInfo(T* t, Handler<T> m) {
+    void cancelGetTaskInfo(T* t, MsgHandler<T> m) {
         cancel<GetTaskInfoReq>(t, m);
     }
     template <class T>
-    void receiveTaskAward(int taskId, T* t, Handler<T> m) {
+    void receiveTaskAward(int taskId, T* t, MsgHandler<T> m) {
         ask<ReceiveTaskAwardReq>(t, m, [&](auto& r) { r.taskId = taskId; });
     }
     template <class T>
-    void cancelReceiveTaskAward(T* t, Handler<T> m) {
+    void cancelReceiveTaskAward(T* t, MsgHandler<T> m) {
         cancel<ReceiveTaskAwardReq>(t, m);
     }
     template <class T>
-    void getActivityInfo(T* t, Handler<T> m) {
+    void getActivityInfo(T* t, MsgHandler<T> m) {
         ask<GetActivityInfoReq>(t, m);
     }
     template <class T>
-    void cancelGetActivityInfo(T* t, Handler<T> m) {
+    void cancelGetActivityInfo(T* t, MsgHandler<T> m) {
         cancel<GetActivityInfoReq>(t, m);
     }
     template <class T>
-    void getActivityDetail(int activityId, T* t, Handler<T> m) {
+    void getActivityDetail(int activityId, T* t, MsgHandler<T> m) {
         ask<GetActivityDetailReq>(t, m, [&](auto& r) { r.activityId = activityId; });
     }
     template <class T>
-    void cancelGetActivityDetail(T* t, Handler<T> m) {
+    void cancelGetActivityDetail(T* t, MsgHandler<T> m) {
         cancel<GetActivityDetailReq>(t, m);
     }
     template <class T>
-    void exchangeActivityNum(const std::string& code, T* t, Handler<T> m) {
+    void exchangeActivityNum(const std::string& code, T* t, MsgHandler<T> m) {
         ask<ExchangeActivityCodeReq>(t, m, [&](auto& r) { r.code = code; });
     }
     template <class T>
-    void cancelExchangeActivityNum(T* t, Handler<T> m) {
+    void cancelExchangeActivityNum(T* t, MsgHandler<T> m) {
         cancel<ExchangeActivityCodeReq>(t, m);
     }
     // Every award form writes every member; those it does not fill go as empty texts.
     template <class T>
-    void receiveActivityAward1(int activityId, T* t, Handler<T> m) {
+    void receiveActivityAward1(int activityId, T* t, MsgHandler<T> m) {
         ask<ReceiveActivityAwardReq>(t, m, [&](auto& r) { r.activityId = activityId; });
     }
     template <class T>
     void receiveActivityAward2(int activityId, const std::string& chargeNumber, const std::string& repeated, T* t,
-                               Handler<T> m) {
+                               MsgHandler<T> m) {
         ask<ReceiveActivityAwardReq>(t, m, [&](auto& r) {
             r.activityId = activityId, r.chargeNumber = chargeNumber, r.chargeNumberRepeat = repeated;
         });
     }
     template <class T>
     void receiveActivityAward3(int activityId, const std::string& callNumber, const std::string& consignee,
-                               const std::string& address, T* t, Handler<T> m) {
+                               const std::string& address, T* t, MsgHandler<T> m) {
         ask<ReceiveActivityAwardReq>(t, m, [&](auto& r) {
             r.activityId = activityId, r.callNumber = callNumber, r.consignee = consignee, r.address = address;
         });
     }
     template <class T>
-    void cancelReceiveActivityAward(T* t, Handler<T> m) {
+    void cancelReceiveActivityAward(T* t, MsgHandler<T> m) {
         cancel<ReceiveActivityAwardReq>(t, m);
     }
     template <class T>
-    void getCupInfo(T* t, Handler<T> m) {
+    void getCupInfo(T* t, MsgHandler<T> m) {
         ask<GetCupInfoReq>(t, m);
     }
     template <class T>
-    void cancelGetCupInfo(T* t, Handler<T> m) {
+    void cancelGetCupInfo(T* t, MsgHandler<T> m) {
         cancel<GetCupInfoReq>(t, m);
     }
     template <class T>
-    void receiveCupAward(T* t, Handler<T> m) {
+    void receiveCupAward(T* t, MsgHandler<T> m) {
         ask<ReceiveCupAwardReq>(t, m);
     }
     template <class T>
-    void cancelReceiveCupAward(T* t, Handler<T> m) {
+    void cancelReceiveCupAward(T* t, MsgHandler<T> m) {
         cancel<ReceiveCupAwardReq>(t, m);
     }
     template <class T>
-    void getAllTopList(T* t, Handler<T> m) {
+    void getAllTopList(T* t, MsgHandler<T> m) {
         ask<GetAllTopListReq>(t, m);
     }
     template <class T>
-    void cancelGetAllTopList(T* t, Handler<T> m) {
+    void cancelGetAllTopList(T* t, MsgHandler<T> m) {
         cancel<GetAllTopListReq>(t, m);
     }
     template <class T>
-    void getTopList(T* t, Handler<T> m) {
+    void getTopList(T* t, MsgHandler<T> m) {
         ask<GetTopListReq>(t, m);
     }
     template <class T>
-    void cancelGetTopList(T* t, Handler<T> m) {
+    void cancelGetTopList(T* t, MsgHandler<T> m) {
         cancel<GetTopListReq>(t, m);
     }
     template <class T>
-    void getFriendList(T* t, Handler<T> m) {
+    void getFriendList(T* t, MsgHandler<T> m) {
         ask<GetFriendListReq>(t, m);
     }
     template <class T>
-    void cancelGetFriendList(T* t, Handler<T> m) {
+    void cancelGetFriendList(T* t, MsgHandler<T> m) {
         cancel<GetFriendListReq>(t, m);
     }
     template <class T>
-    void getGiftGivingList(T* t, Handler<T> m) {
+    void getGiftGivingList(T* t, MsgHandler<T> m) {
         ask<GetGiftGivingListReq>(t, m);
     }
     template <class T>
-    void cancelGetGiftGivingList(T* t, Handler<T> m) {
+    void cancelGetGiftGivingList(T* t, MsgHandler<T> m) {
         cancel<GetGiftGivingListReq>(t, m);
     }
     template <class T>
-    void getSendOrAccept(int friendId, T* t, Handler<T> m) {
+    void getSendOrAccept(int friendId, T* t, MsgHandler<T> m) {
         aboutPlayer<SendOrAcceptReq>(friendId, t, m);
     }
     template <class T>
-    void cancelSendOrAccept(T* t, Handler<T> m) {
+    void cancelSendOrAccept(T* t, MsgHandler<T> m) {
         cancel<SendOrAcceptReq>(t, m);
     }
     template <class T>
-    void addFriend(int friendUserId, T* t, Handler<T> m) {
+    void addFriend(int friendUserId, T* t, MsgHandler<T> m) {
         aboutPlayer<AddFriendReq>(friendUserId, t, m);
     }
     template <class T>
-    void cancelAddFriend(T* t, Handler<T> m) {
+    void cancelAddFriend(T* t, MsgHandler<T> m) {
         cancel<AddFriendReq>(t, m);
     }
     template <class T>
-    void getRecomUsers(T* t, Handler<T> m) {
+    void getRecomUsers(T* t, MsgHandler<T> m) {
         ask<GetRecomUserReq>(t, m);
     }
     template <class T>
-    void cancelGetRecomUsers(T* t, Handler<T> m) {
+    void cancelGetRecomUsers(T* t, MsgHandler<T> m) {
         cancel<GetRecomUserReq>(t, m);
     }
     template <class T>
-    void removeFriend(int friendUserId, T* t, Handler<T> m) {
+    void removeFriend(int friendUserId, T* t, MsgHandler<T> m) {
         aboutPlayer<RemoveFriendReq>(friendUserId, t, m);
     }
     template <class T>
-    void cancelRemoveFriend(T* t, Handler<T> m) {
+    void cancelRemoveFriend(T* t, MsgHandler<T> m) {
         cancel<RemoveFriendReq>(t, m);
     }
     template <class T>
-    void reportUserReq(int targetId, T* t, Handler<T> m) {
+    void reportUserReq(int targetId, T* t, MsgHandler<T> m) {
         aboutPlayer<ReportUserReq>(targetId, t, m);
     }
     template <class T>
-    void cancelReportUserReq(T* t, Handler<T> m) {
+    void cancelReportUserReq(T* t, MsgHandler<T> m) {
         cancel<ReportUserReq>(t, m);
     }
     // The answer comes under one of two types: to a friend, or to the help desk.
     template <class T>
-    void sendUserMessage(int friendUserId, const std::string& content, T* t, Handler<T> m) {
+    void sendUserMessage(int friendUserId, const std::string& content, T* t, MsgHandler<T> m) {
         relisten(SendUserMessageReq::kHelpAnswer, t, m);
         ask<SendUserMessageReq>(t, m, [&](auto& r) { r.friendUserId = friendUserId, r.content = content; });
     }
     template <class T>
-    void cancelSendUserMessage(T* t, Handler<T> m) {
+    void cancelSendUserMessage(T* t, MsgHandler<T> m) {
         hub().unregMsgCallback(SendUserMessageReq::kHelpAnswer, t, m);
         cancel<SendUserMessageReq>(t, m);
     }
     template <class T>
-    void smsShareInitReq(T* t, Handler<T> m) {
+    void smsShareInitReq(T* t, MsgHandler<T> m) {
         ask<SmsShareInitReq>(t, m);
     }
     template <class T>
-    void cancelSmsShareInit(T* t, Handler<T> m) {
+    void cancelSmsShareInit(T* t, MsgHandler<T> m) {
         cancel<SmsShareInitReq>(t, m);
     }
     // Only listens: getEventNotifyCom asks.
     template <class T>
-    void getEventNotify(T* t, Handler<T> m) {
+    void getEventNotify(T* t, MsgHandler<T> m) {
         relisten(GetEventNotifyReq::kAnswer, t, m);
     }
     template <class T>
-    void cancelGetEventNotify(T* t, Handler<T> m) {
+    void cancelGetEventNotify(T* t, MsgHandler<T> m) {
         cancel<GetEventNotifyReq>(t, m);
     }
     template <class T>
-    void getUserAssetsReq(T* t, Handler<T> m) {
+    void getUserAssetsReq(T* t, MsgHandler<T> m) {
         askForPlayer<GetUserAssetsReq>(t, m);
     }
     template <class T>
-    void cancelGetUserAssets(T* t, Handler<T> m) {
+    void cancelGetUserAssets(T* t, MsgHandler<T> m) {
         cancel<GetUserAssetsReq>(t, m);
     }
     template <class T>
-    void returnToTheLobby(T* t, Handler<T> m) {
+    void returnToTheLobby(T* t, MsgHandler<T> m) {
         askForPlayer<ReturnToTheLobbyReq>(t, m);
     }
     template <class T>
-    void cancelReturnToTheLobby(T* t, Handler<T> m) {
+    void cancelReturnToTheLobby(T* t, MsgHandler<T> m) {
         cancel<ReturnToTheLobbyReq>(t, m);
     }
     template <class T>
-    void getQuitMsg(T* t, Handler<T> m) {
+    void getQuitMsg(T* t, MsgHandler<T> m) {
         askForPlayer<GetQuitMsgReq>(t, m);
     }
     template <class T>
-    void cancelGetQuitMsg(T* t, Handler<T> m) {
+    void cancelGetQuitMsg(T* t, MsgHandler<T> m) {
         cancel<GetQuitMsgReq>(t, m);
     }
     template <class T>
-    void slotsInitReq(T* t, Handler<T> m) {
+    void slotsInitReq(T* t, MsgHandler<T> m) {
         ask<SlotsInitReq>(t, m);
     }
     template <class T>
-    void cancelSlotsInitReq(T* t, Handler<T> m) {
+    void cancelSlotsInitReq(T* t, MsgHandler<T> m) {
         cancel<SlotsInitReq>(t, m);
     }
     template <class T>
-    void slotsStartReq(int wager, T* t, Handler<T> m) {
+    void slotsStartReq(int wager, T* t, MsgHandler<T> m) {
         ask<SlotsStartReq>(t, m, [&](auto& r) { r.wager = wager; });
     }
     template <class T>
-    void cancelSlotsStartReq(T* t, Handler<T> m) {
+    void cancelSlotsStartReq(T* t, MsgHandler<T> m) {
         cancel<SlotsStartReq>(t, m);
     }
     template <class T>
-    void slotsChangeReq(int index, T* t, Handler<T> m) {
+    void slotsChangeReq(int index, T* t, MsgHandler<T> m) {
         ask<SlotsChangeReq>(t, m, [&](auto& r) { r.index = index; });
     }
     template <class T>
-    void cancelSlotsChangeReq(T* t, Handler<T> m) {
+    void cancelSlotsChangeReq(T* t, MsgHandler<T> m) {
         cancel<SlotsChangeReq>(t, m);
     }
     template <class T>
-    void slotsEndReq(T* t, Handler<T> m) {
+    void slotsEndReq(T* t, MsgHandler<T> m) {
         ask<SlotsEndReq>(t, m);
     }
     template <class T>
-    void cancelSlotsEndReq(T* t, Handler<T> m) {
+    void cancelSlotsEndReq(T* t, MsgHandler<T> m) {
         cancel<SlotsEndReq>(t, m);
     }
     template <class T>
-    void slotsGradeReq(T* t, Handler<T> m) {
+    void slotsGradeReq(T* t, MsgHandler<T> m) {
         ask<SlotsGradeReq>(t, m);
     }
     template <class T>
-    void cancelSlotsGradeReq(T* t, Handler<T> m) {
+    void cancelSlotsGradeReq(T* t, MsgHandler<T> m) {
         cancel<SlotsGradeReq>(t, m);
     }
     template <class T>
-    void gameInviteReq(int friendId, int agree, T* t, Handler<T> m) {
+    void gameInviteReq(int friendId, int agree, T* t, MsgHandler<T> m) {
         ask<SendGameInviteReq>(t, m, [&](auto& r) { r.FriendId = friendId, r.AgreeType = agree; });
     }
     template <class T>
-    void cancleGameInviteReq(T* t, Handler<T> m) {
+    void cancleGameInviteReq(T* t, MsgHandler<T> m) {
         cancel<SendGameInviteReq>(t, m);
     }
     template <class T>
-    void joinOnlineGoldReq(T* t, Handler<T> m) {
+    void joinOnlineGoldReq(T* t, MsgHandler<T> m) {
         ask<JoinOnlineGoldReq>(t, m);
     }
     template <class T>
-    void cancelJoinOnlineGoldReq(T* t, Handler<T> m) {
+    void cancelJoinOnlineGoldReq(T* t, MsgHandler<T> m) {
         cancel<JoinOnlineGoldReq>(t, m);
     }
     template <class T>
-    void leaveOnlineGoldReq(T* t, Handler<T> m) {
+    void leaveOnlineGoldReq(T* t, MsgHandler<T> m) {
         ask<LeaveOnlineGoldReq>(t, m);
     }
     template <class T>
-    void cancelLeaveOnlineGoldReq(T* t, Handler<T> m) {
+    void cancelLeaveOnlineGoldReq(T* t, MsgHandler<T> m) {
         cancel<LeaveOnlineGoldReq>(t, m);
     }
     template <class T>
-    void hasOnlineReward(T* t, Handler<T> m, int what) {
+    void hasOnlineReward(T* t, MsgHandler<T> m, int what) {
         ask<HasOnlineRewardReq>(t, m, [&](auto& r) { r.what = what; });
     }
     template <class T>
-    void cancelHasOnlineReward(T* t, Handler<T> m) {
+    void cancelHasOnlineReward(T* t, MsgHandler<T> m) {
         cancel<HasOnlineRewardReq>(t, m);
     }
     template <class T>
-    void getOnlineReward(T* t, Handler<T> m) {
+    void getOnlineReward(T* t, MsgHandler<T> m) {
         ask<GetOnlineRewardReq>(t, m);
     }
     template <class T>
-    void cancelGetOnlineReward(T* t, Handler<T> m) {
+    void cancelGetOnlineReward(T* t, MsgHandler<T> m) {
         cancel<GetOnlineRewardReq>(t, m);
     }
     template <class T>
-    void receiveDailyAwardReq(T* t, Handler<T> m) {
+    void receiveDailyAwardReq(T* t, MsgHandler<T> m) {
         ask<ReceiveDailyAwardReq>(t, m, [&](auto& r) { r.uuid = userId(); });
     }
     template <class T>
-    void cancelReceiveDailyAward(T* t, Handler<T> m) {
+    void cancelReceiveDailyAward(T* t, MsgHandler<T> m) {
         cancel<ReceiveDailyAwardReq>(t, m);
     }
     template <class T>
-    void getVipCardInfo(T* t, Handler<T> m) {
+    void getVipCardInfo(T* t, MsgHandler<T> m) {
         ask<GetVIPCardReq>(t, m, [&](auto& r) { r.uuid = userId(); });
     }
     template <class T>
-    void cancelGetVipCardInfo(T* t, Handler<T> m) {
+    void cancelGetVipCardInfo(T* t, MsgHandler<T> m) {
         cancel<GetVIPCardReq>(t, m);
     }
     template <class T>
-    void reveivedVipAwardReq(T* t, Handler<T> m) {
+    void reveivedVipAwardReq(T* t, MsgHandler<T> m) {
         ask<ReveivedVipAwardReq>(t, m, [&](auto& r) { r.uuid = userId(); });
     }
     template <class T>
-    void cancelReveivedVipAwardReq(T* t, Handler<T> m) {
+    void cancelReveivedVipAwardReq(T* t, MsgHandler<T> m) {
         cancel<ReveivedVipAwardReq>(t, m);
     }
     template <class T>
-    void getDrawLotsList(T* t, Handler<T> m) {
+    void getDrawLotsList(T* t, MsgHandler<T> m) {
         ask<GetDrawLotsListReq>(t, m);
     }
     template <class T>
-    void cancelGetDrawLotsList(T* t, Handler<T> m) {
+    void cancelGetDrawLotsList(T* t, MsgHandler<T> m) {
         cancel<GetDrawLotsListReq>(t, m);
     }
     template <class T>
-    void getDrawLots(T* t, Handler<T> m, int gem) {
+    void getDrawLots(T* t, MsgHandler<T> m, int gem) {
         ask<GetDrawLotsReq>(t, m, [&](auto& r) { r.gemLev = gem; });
     }
     template <class T>
-    void cancelGetDrawLots(T* t, Handler<T> m) {
+    void cancelGetDrawLots(T* t, MsgHandler<T> m) {
         cancel<GetDrawLotsReq>(t, m);
     }
     template <class T>
-    void getUploadHeadAward(T* t, Handler<T> m) {
+    void getUploadHeadAward(T* t, MsgHandler<T> m) {
         ask<getUploadHeadAwardReq>(t, m);
     }
     template <class T>
-    void getBCSListInfo(T* t, Handler<T> m) {
+    void getBCSListInfo(T* t, MsgHandler<T> m) {
         ask<GetBCSListInfoReq>(t, m);
     }
     template <class T>
-    void cancelGetBCSListInfo(T* t, Handler<T> m) {
+    void cancelGetBCSListInfo(T* t, MsgHandler<T> m) {
         cancel<GetBCSListInfoReq>(t, m);
     }
     template <class T>
-    void reqBCSResult(T* t, Handler<T> m, int roomId) {
+    void reqBCSResult(T* t, MsgHandler<T> m, int roomId) {
         ask<GetBCSInfoReq>(t, m, [&](auto& r) { r.roomId = roomId; });
     }
     template <class T>
-    void cancelReqBCSResult(T* t, Handler<T> m) {
+    void cancelReqBCSResult(T* t, MsgHandler<T> m) {
         cancel<GetBCSInfoReq>(t, m);
     }
     template <class T>
-    void checkBindPopupReq(T* t, Handler<T> m, int platformId, int playerId) {
+    void checkBindPopupReq(T* t, MsgHandler<T> m, int platformId, int playerId) {
         ask<CheckBindPopupReq>(t, m, [&](auto& r) { r.pfID = platformId, r.userID = playerId; });
     }
     template <class T>
-    void cancelCheckBindPopupReq(T* t, Handler<T> m) {
+    void cancelCheckBindPopupReq(T* t, MsgHandler<T> m) {
         cancel<CheckBindPopupReq>(t, m);
     }
 
@@ -562,15 +563,15 @@ public:
     }
     // The forms that take a callback they do not use.
     template <class T>
-    void getInitSession(T*, Handler<T>) {
+    void getInitSession(T*, MsgHandler<T>) {
         getInitSession();
     }
     template <class T>
-    void getKeySet(T*, Handler<T>) {
+    void getKeySet(T*, MsgHandler<T>) {
         getKeySet();
     }
     template <class T>
-    void getGemPackages(T*, Handler<T>) {
+    void getGemPackages(T*, MsgHandler<T>) {
         getGemPackages();
     }
     void getBindingVantuAccountReq(int platformId, const std::string& account) {
@@ -600,7 +601,7 @@ private:
     int projectId() const { return requestContext().projectId ? requestContext().projectId() : 0; }
 
     template <class T>
-    void relisten(const std::string& answer, T* t, Handler<T> m) {
+    void relisten(const std::string& answer, T* t, MsgHandler<T> m) {
         hub().unregMsgCallback(answer, t, m);
         hub().regMsgCallback(answer, t, m);
     }
@@ -612,26 +613,26 @@ private:
     }
     // Listed once, last, then sent.
     template <class Req, class T, class Fill = NoFields>
-    void ask(T* t, Handler<T> m, Fill fill = {}) {
+    void ask(T* t, MsgHandler<T> m, Fill fill = {}) {
         relisten(Req::kAnswer, t, m);
         send<Req>(fill);
     }
     // A pair already listed keeps its place.
     template <class Req, class T, class Fill>
-    void keep(T* t, Handler<T> m, Fill fill) {
+    void keep(T* t, MsgHandler<T> m, Fill fill) {
         hub().regMsgCallback(Req::kAnswer, t, m);
         send<Req>(fill);
     }
     template <class Req, class T>
-    void cancel(T* t, Handler<T> m) {
+    void cancel(T* t, MsgHandler<T> m) {
         hub().unregMsgCallback(Req::kAnswer, t, m);
     }
     template <class Req, class T>
-    void aboutPlayer(int playerId, T* t, Handler<T> m) {
+    void aboutPlayer(int playerId, T* t, MsgHandler<T> m) {
         ask<Req>(t, m, [&](auto& r) { r.friendUserId = playerId; });
     }
     template <class Req, class T>
-    void askForPlayer(T* t, Handler<T> m) {
+    void askForPlayer(T* t, MsgHandler<T> m) {
         ask<Req>(t, m, [&](auto& r) { r.uid = userId(); });
     }
     template <class Req>
