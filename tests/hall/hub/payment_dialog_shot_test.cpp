@@ -46,7 +46,7 @@ TEST_F(PaymentDialogShot, ThePaymentTextInTheSharedBoxClosesWithItsButton) {
     EXPECT_NE(frame->getChildByTag(int(ComDialog::Tag::Content)), nullptr);
     EXPECT_NE(frame->getChildByTag(0), nullptr) << "the confirm button";
     EXPECT_GT(pixel(400, 225).r + pixel(400, 225).g, 150); // the parchment under the text
-    tap(eng::Vec2(400, 140)); // the middle of the one button
+    tap(eng::Vec2(400, 140));                              // the middle of the one button
     EXPECT_FALSE(box.getComDialogStatus());
     EXPECT_EQ(offers, 1);
     UserData::desInstance();
