@@ -15,18 +15,20 @@ eng::RefPtr<DBMsgLogic>& instanceSlot() {
     return instance;
 }
 
-template <class Record>
-void announce(MsgControl& hub, const std::string& notice, std::unique_ptr<Record> record, ClassType classType) {
-    hub.dispatchProtocol(new CCProtocol(kProtocolTyped, notice, std::move(record), classType));
-}
-
-// Each item of the push's "list", written in one transaction; nothing when it has none.
-template <class Each>
-void forEachItem(const cJSON* push, Each each) {
+// Stores each item of the push's "list" (in one transaction) through the kind's helper and announces it with
+// the record attached; nothing when the push has no items. `prepare` may change the record before it is stored.
+template <class Record, class Helper, class Prepare>
+void storeItems(MsgControl& hub, const cJSON* push, Helper& helper, const std::string& notice, ClassType classType,
+                Prepare prepare) {
     const cJSON* list = json::array(push, "list");
     if (!cJSON_IsArray(list) || !list->child) return;
     KorsaDBHelper::getInstance()->transaction([&] {
-        for (const cJSON* item = list->child; item; item = item->next) each(item);
+        for (const cJSON* item = list->child; item; item = item->next) {
+            auto record = std::make_unique<Record>(item);
+            prepare(*record);
+            helper.insertMessage(*record);
+            hub.dispatchProtocol(new CCProtocol(kProtocolTyped, notice, std::move(record), classType));
+        }
     });
 }
 
@@ -94,28 +96,18 @@ void DBMsgLogic::dBMsgNotify(CCProtocol* envelope) {
 }
 
 void DBMsgLogic::insertSpeakerMsg(const cJSON* push) {
-    forEachItem(push, [this](const cJSON* item) {
-        auto msg = std::make_unique<SpeakerMsg>(item);
-        SpeakerMsgHelper::getInstance()->insertMessage(*msg);
-        announce(hub_, kSpeakerMessageNotice, std::move(msg), ClassType::SpeakerMsg);
-    });
+    storeItems<SpeakerMsg>(hub_, push, *SpeakerMsgHelper::getInstance(), kSpeakerMessageNotice, ClassType::SpeakerMsg,
+                           [](SpeakerMsg&) {});
 }
 
 void DBMsgLogic::insertSystemMsg(const cJSON* push) {
-    forEachItem(push, [this](const cJSON* item) {
-        auto msg = std::make_unique<SystemMsg>(item);
-        SystemMsgHelper::getInstance()->insertMessage(*msg);
-        announce(hub_, kSystemMessageNotice, std::move(msg), ClassType::SystemMsg);
-    });
+    storeItems<SystemMsg>(hub_, push, *SystemMsgHelper::getInstance(), kSystemMessageNotice, ClassType::SystemMsg,
+                          [](SystemMsg&) {});
 }
 
 void DBMsgLogic::insertUserMsg(const cJSON* push) {
-    forEachItem(push, [this](const cJSON* item) {
-        auto msg = std::make_unique<UserMsg>(item);
-        takeVoiceClip(*msg, saveAudio_);
-        UserMsgHelper::getInstance()->insertMessage(*msg);
-        announce(hub_, kUserMessageNotice, std::move(msg), ClassType::UserMsg);
-    });
+    storeItems<UserMsg>(hub_, push, *UserMsgHelper::getInstance(), kUserMessageNotice, ClassType::UserMsg,
+                        [this](UserMsg& msg) { takeVoiceClip(msg, saveAudio_); });
 }
 
 } // namespace hall
