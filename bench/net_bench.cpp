@@ -26,9 +26,12 @@ const std::string kLobbyKey = "bench-lobby-key!";
 // A lobby answer of about 1 KiB, as JSON texts of the hall go.
 std::string lobbyText() {
     std::string text = R"({"type":"getFriendListRsp","status":0,"list":[)";
-    for (int i = 0; text.size() < 1000; ++i)
-        text += (i ? "," : "") + std::string(R"({"userId":)") + std::to_string(100000 + i * 37) + R"(,"nick":"玩家)" +
-                std::to_string(i) + R"(","gold":)" + std::to_string(123456 * i) + "}";
+    for (int i = 0; text.size() < 1000; ++i) {
+        if (i) text += ',';
+        text.append(R"({"userId":)").append(std::to_string(100000 + i * 37));
+        text.append(R"(,"nick":"玩家)").append(std::to_string(i));
+        text.append(R"(","gold":)").append(std::to_string(123456 * i)).append("}");
+    }
     return text + "]}";
 }
 

@@ -17,13 +17,13 @@ constexpr std::size_t kMaxPayload = kLobbyBufferSize - kLobbyHeaderSize;
 } // namespace
 
 Bytes wrapLobbyPayload(ByteSpan payload, bool compressed, int cipher) {
-    ByteWriter out;
-    out.bytes(asBytes(kLobbyMarker));
-    out.u8(cipher == 0 ? 0 : cipher == 2 ? 2 : 1);
-    out.u8(compressed ? 1 : 0);
-    out.u32be(static_cast<std::uint32_t>(payload.size()));
-    out.bytes(payload);
-    return out.take();
+    Bytes frame(kLobbyHeaderSize + payload.size());
+    std::copy(kLobbyMarker.begin(), kLobbyMarker.end(), frame.begin());
+    frame[7] = cipher == 0 ? 0 : cipher == 2 ? 2 : 1;
+    frame[8] = compressed ? 1 : 0;
+    storeU32be(frame.data() + 9, static_cast<std::uint32_t>(payload.size()));
+    std::copy(payload.begin(), payload.end(), frame.begin() + kLobbyHeaderSize);
+    return frame;
 }
 
 std::optional<Bytes> encodeLobbyFrame(std::string_view json, AesCipher& cipher) {
