@@ -79,8 +79,11 @@ void KorsaDBHelper::uninitKorsaDB() {
 }
 
 void KorsaDBHelper::transaction(const std::function<void()>& body) {
-    const bool begun = db_ && control("BEGIN");
+    const bool begun = db_ && control("BEGIN IMMEDIATE");
+    // A database that cannot be written now is not waited for once per statement.
+    skipping_ = !begun;
     body();
+    skipping_ = false;
     if (begun && !control("COMMIT")) control("ROLLBACK");
 }
 
@@ -98,6 +101,7 @@ bool KorsaDBHelper::run(std::string_view sql, std::initializer_list<DBValue> par
         report("statement without a database", SQLITE_MISUSE);
         return false;
     }
+    if (skipping_) return false;
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
     std::unique_ptr<sqlite3_stmt, StatementDeleter> statement(raw);

@@ -54,8 +54,8 @@ public:
     bool initKorsaDB(const std::string& path);
     void uninitKorsaDB();
 
-    // Runs `body` as one transaction, so that a push of many items is written at once; when the transaction cannot
-    // begin, its statements run one by one.
+    // Runs `body` as one transaction, so that a push of many items is written at once. When the database cannot be
+    // written (locked by another connection, damaged), every statement of `body` fails at once instead.
     void transaction(const std::function<void()>& body);
 
     // Runs one statement with its parameters bound in order, handing each result row to `row`. False (reported
@@ -70,6 +70,7 @@ private:
     sqlite3* db_ = nullptr;
     // Set after a failure has been logged; cleared by the next statement that succeeds.
     bool reported_ = false;
+    bool skipping_ = false;
 };
 
 } // namespace hall
