@@ -52,8 +52,10 @@ Audio::~Audio() {
 }
 
 std::string Audio::effectPath(const std::string& name) {
-    std::string path = kEffectPath;
-    path.replace(path.find("%s"), 2, name);
+    const std::string_view format = kEffectPath;
+    const std::size_t at = format.find("%s");
+    std::string path(format.substr(0, at));
+    path.append(name).append(format.substr(at + 2));
     return path;
 }
 
