@@ -46,7 +46,7 @@ constexpr const char* kRankDigits = "fonts/game_phb_11.png";
 constexpr int kRankDigitWidth = 16, kRankDigitHeight = 20;
 constexpr int kMedals = 3;
 constexpr eng::Vec2 kRankAt{26, 30};
-constexpr float kUnrankedScale = 0.7f;
+constexpr float kUnrankedScale = 0.8f;
 constexpr float kRankNumberScale = 0.8f;
 
 constexpr const char* kHeadMask = "game_user_head_zz.png";
@@ -66,6 +66,7 @@ constexpr eng::Color3B kOwnNicknameColor{178, 34, 24};
 constexpr const char* kGoldIcon = "game_icon_gold.png";
 constexpr float kGoldIconScale = 0.7f;
 constexpr float kGoldIconGap = 2;
+constexpr float kValueRightMargin = 12; // the ground's rim and trim on the right
 constexpr const char* kGoldFont = "fonts/game_phb_font_1.fnt";
 constexpr const char* kCountFont = "fonts/game_phb_font_2.fnt";
 
@@ -227,8 +228,12 @@ void GameRankRow::addValue(const RankItem& item) {
             left += icon->getContentSize().width * kGoldIconScale + kGoldIconGap;
         }
     }
-    MyPixoUtils::addLabelBMFont(this, valueText(item, kind_), kind_ == RankKind::Wins ? kGoldFont : kCountFont,
-                                eng::Vec2(left, kValueY), kMiddleLeft, 1, int(Tag::Value));
+    auto value =
+        MyPixoUtils::addLabelBMFont(this, valueText(item, kind_), kind_ == RankKind::Wins ? kGoldFont : kCountFont,
+                                    eng::Vec2(left, kValueY), kMiddleLeft, 1, int(Tag::Value));
+    // A long value shrinks to stay on the row's ground.
+    const float room = kSize.width - kValueRightMargin - left;
+    if (value && value->getContentSize().width > room) value->setScale(room / value->getContentSize().width);
 }
 
 // --- the panel ---

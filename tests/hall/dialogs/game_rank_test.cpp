@@ -225,11 +225,11 @@ TEST_F(RankPanel, EachKindShowsItsValue) {
         bool goldIcon;
     };
     const Case cases[] = {
-        {RankKind::Wins, 99999, 0, "99,999", true},       {RankKind::Wins, 100000, 0, "10w", true},
-        {RankKind::Wins, 99999999, 0, "9999w", true},     {RankKind::Wins, 100000000, 0, "1y", true},
-        {RankKind::Wins, 123456789012, 0, "1234y", true}, {RankKind::Wins, 0, 0, "0", true},
-        {RankKind::TopUps, 500000, 648, "648y", false},   {RankKind::WinningHands, 500000, 37, "37f", false},
-        {RankKind::WinningHands, 500000, 0, "0f", false},
+        {RankKind::Wins, 99999, 0, "99,999", true},         {RankKind::Wins, 100000, 0, "10w", true},
+        {RankKind::Wins, 99999999, 0, "9999w", true},       {RankKind::Wins, 100000000, 0, "1y", true},
+        {RankKind::Wins, 123456789012, 0, "1234y", true},   {RankKind::Wins, 0, 0, "0", true},
+        {RankKind::Wins, -99999, 0, "-99999", true},        {RankKind::TopUps, 500000, 648, "648y", false},
+        {RankKind::WinningHands, 500000, 37, "37f", false}, {RankKind::WinningHands, 500000, 0, "0f", false},
     };
     for (const Case& c : cases) {
         auto row = GameRankRow::create(rankItem(5, "玩家", c.gold, c.num), c.kind, false);
@@ -237,6 +237,9 @@ TEST_F(RankPanel, EachKindShowsItsValue) {
         EXPECT_EQ(view.value(), c.shown) << c.gold << " " << c.num;
         EXPECT_EQ(view.part<eng::Sprite>(RowTag::GoldIcon) != nullptr, c.goldIcon) << c.shown;
         EXPECT_EQ(row->getContentSize(), eng::Size(193, 60));
+        const eng::Node* value = view.part<eng::Node>(RowTag::Value);
+        ASSERT_NE(value, nullptr);
+        EXPECT_LE(value->getBoundingBox().maxX(), 193 - 12) << c.shown; // on the row's ground
     }
     EXPECT_EQ(GameRankLayer::typeWinItem(rankItem(1, "a", 1), false)->getKind(), RankKind::Wins);
     EXPECT_EQ(GameRankLayer::typeChargeItem(rankItem(1, "a", 1), false)->getKind(), RankKind::TopUps);
