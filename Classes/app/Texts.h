@@ -1,16 +1,20 @@
-// The hall's texts by key, read once from strings.xml: every word a player reads comes from this table.
+// The shell's short names for the text table (utils/text/StringLoader.h, the one reader of strings.xml): every word
+// a player reads comes from it.
 #pragma once
 
 #include <string>
 
+#include "utils/text/StringLoader.h"
+
 namespace hall {
 
-// Reads the table (a file found through the search paths). False, with one log line, when it is missing or broken;
-// the table is then empty.
-bool loadTexts(const std::string& file = "strings.xml");
+// Reads the table (a file found through the search paths); false when it is missing or broken.
+inline bool loadTexts(const std::string& file = "strings.xml") {
+    return ResourceLoader::getInstance()->loadStringResource(file.c_str());
+}
 
-// The text of `key`. A key the table lacks is reported as a missing resource and answered with the key itself, so a
-// missing text is loud under a script and still readable in a bug report.
-const std::string& textFor(const std::string& key);
+// The text of `key`; a key the table lacks gives the empty text and is reported once as a missing resource, so a
+// missing text fails a script run.
+inline std::string textFor(const std::string& key) { return ResourceLoader::getInstance()->getStringByKey(key); }
 
 } // namespace hall
