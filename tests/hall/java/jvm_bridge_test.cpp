@@ -33,21 +33,28 @@ using eng::JniHelper;
 constexpr const char* kNatives = "com.velk.qf.majiang.JavaCallCpp";
 const std::string kLobbyKey = "LobbyKeyFor16Ch!";
 
-// Everything the VM prints (its JNI check warnings among it).
-std::mutex gVmOutputMutex;
-std::string gVmOutput;
+// Everything the VM prints (its JNI check warnings among it). Never destroyed: the VM still prints while the process
+// ends, after static objects are gone.
+std::mutex& vmOutputMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+std::string& vmOutputText() {
+    static auto* text = new std::string;
+    return *text;
+}
 
 jint JNICALL collectVmOutput(FILE*, const char* format, va_list args) {
     char line[2048];
     const int n = std::vsnprintf(line, sizeof line, format, args);
-    std::lock_guard lock(gVmOutputMutex);
-    gVmOutput += line;
+    std::lock_guard lock(vmOutputMutex());
+    vmOutputText() += line;
     return n;
 }
 
 std::string vmOutput() {
-    std::lock_guard lock(gVmOutputMutex);
-    return gVmOutput;
+    std::lock_guard lock(vmOutputMutex());
+    return vmOutputText();
 }
 
 JavaVM* startVm(std::string& error) {
