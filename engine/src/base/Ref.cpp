@@ -31,6 +31,10 @@ void Ref::release() {
     if (--refCount_ == 0) delete this;
 }
 
+void releaseWeak(WeakBlock* block) {
+    if (block && --block->weakCount == 0 && !block->object) delete block;
+}
+
 WeakBlock* Ref::weakBlock() {
     if (!weak_) weak_ = new WeakBlock{this, 0};
     return weak_;

@@ -15,6 +15,9 @@ struct WeakBlock {
     int weakCount = 0;
 };
 
+// Drops one weak handle's count on the block and frees the block once neither the object nor a handle needs it.
+void releaseWeak(WeakBlock* block);
+
 // Base of every counted object. Objects start with one reference owned by whoever created them;
 // RefPtr adopts or retains, and the last release deletes. Main thread only.
 class Ref {
@@ -119,7 +122,7 @@ private:
         ++block_->weakCount;
     }
     void drop() {
-        if (block_ && --block_->weakCount == 0 && !block_->object) delete block_;
+        releaseWeak(block_);
         block_ = nullptr;
     }
     WeakBlock* block_ = nullptr;
