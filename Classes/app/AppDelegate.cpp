@@ -39,12 +39,8 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::acceptConfiguration() {
-    // A host that hands over no configuration at all has no servers for the hall: it starts on its own screens
-    // and every connection fails. Any setting given makes the keys required.
-    if (startSettings().config.empty()) {
-        HallConfig::setCurrent({});
-        return true;
-    }
+    // The host always hands over the servers' settings (the desktop program those of its practice servers when it
+    // is given no --config); a missing or wrong-length key stops the start with a clear line.
     HallConfig::Parsed parsed = HallConfig::parse(startSettings().config);
     if (auto* problems = std::get_if<std::vector<std::string>>(&parsed)) {
         for (const std::string& problem : *problems) eng::logError("the hall cannot start: " + problem);

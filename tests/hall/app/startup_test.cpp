@@ -170,10 +170,10 @@ TEST_F(Launch, AMissingOrMisshapenKeyStopsTheStartWithoutShowingIt) {
     EXPECT_EQ(director_.getRunningScene(), nullptr);
 }
 
-TEST_F(Launch, NoConfigurationAtAllStartsWithoutServers) {
+TEST_F(Launch, NoConfigurationAtAllIsRefusedForItsKeys) {
     settings_.config.clear();
-    EXPECT_TRUE(launch());
-    EXPECT_EQ(MyGameConfig::getInstance()->getLoginServerIP(), "");
+    EXPECT_FALSE(launch());
+    EXPECT_EQ(director_.getRunningScene(), nullptr);
 }
 
 TEST_F(Launch, BackgroundAndForegroundNoticesAroundTheAnimation) {
