@@ -1,10 +1,13 @@
 // The desktop stand-in's answers, by Java method name.
 #include "phone/DesktopPhone.h"
 
+#include "app/config/MyGameConfig.h"
 #include "app/nav/Seams.h"
 #include "java/JavaCallbacks.h"
+#include "net/http/HttpDownLoad.h"
 
 #include <eng/base/Log.h>
+#include <eng/platform/FileUtils.h>
 #include <eng/text/Utf8.h>
 
 #include <filesystem>
@@ -128,7 +131,21 @@ void DesktopPhone::fillHandlers() {
     handlers_["getLoginInfo"] = value(std::string());
     handlers_["readSdkLoginInfo"] = value(std::string());
     handlers_["registerNotification"] = nothing;
-    handlers_["gotoCameraActivity"] = none("the desktop has no camera; the head picture stays as it is");
+    // The desktop has no camera: the "photo" is the next of the practice faces, kept as the player's head picture,
+    // uploaded as the phone's helper would, and the upload reported done.
+    handlers_["gotoCameraActivity"] = [this](auto args) {
+        const int userId = static_cast<int>(number(args, 0));
+        const std::string face = "practice/avatar_" + std::to_string(nextFace_++ % kPracticeFaces) + ".jpg";
+        const std::optional<std::string> picture = eng::FileUtils::instance().getDataFromFile(face);
+        if (!picture || !writeFile(hall::MyGameConfig::getLocalUserImagePath(userId), *picture)) {
+            eng::logWarning("desktop phone: no picture to take for the head");
+            return JavaValue{};
+        }
+        eng::logInfo("desktop phone: a practice face stands in for the camera's photo");
+        hall::HttpDownLoad::getInstance()->httpUploadUserImageReq(userId);
+        cb::uploadHeadFinish();
+        return JavaValue{};
+    };
     handlers_["gotoVedioActivity"] = none("the desktop has no intro video");
 
     // Static calls of the activity class.

@@ -28,6 +28,8 @@ public:
     static constexpr std::int64_t kApkBytesPerSecond = 2 * 1024 * 1024;
 
 private:
+    static constexpr int kPracticeFaces = 6;
+    int nextFace_ = 0;
     using Handler = std::function<hall::JavaValue(std::span<const hall::JavaValue>)>;
     void fillHandlers();
     std::string loginFile() const;

@@ -4,11 +4,13 @@
 #include "engine/services/TempFolder.h"
 #include "phone/DesktopPhone.h"
 
+#include "app/config/MyGameConfig.h"
 #include "app/config/Settings.h"
 #include "app/data/UserData.h"
 #include "java/CppCallJava.h"
 #include "java/VelkUtils.h"
 
+#include <eng/platform/FileUtils.h>
 #include <eng/storage/UserDefault.h>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,19 @@ TEST_F(Phone, StoredLoginInformationSurvivesARestart) {
     const std::string file = eng::testing::TempFolder::read(folder_ / "phone/login-info.txt");
     EXPECT_EQ(file.find("pw-"), std::string::npos);
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("pw-"), std::string::npos) << line;
+}
+
+TEST_F(Phone, TheCameraTakesAPracticeFaceAsTheHeadPicture) {
+    eng::testing::TempFolder resources;
+    resources.write("practice/avatar_0.jpg", "first face");
+    resources.write("practice/avatar_1.jpg", "second face");
+    eng::FileUtils& files = eng::FileUtils::instance();
+    files.setResourceRoots({resources.path()});
+    files.setWritablePath(folder_.path() + "/");
+    Run run(folder_.path());
+    run.java.openNativeCamera(1234567);
+    run.java.openNativeCamera(1234567);
+    EXPECT_EQ(eng::testing::TempFolder::read(hall::MyGameConfig::getLocalUserImagePath(1234567)), "second face");
 }
 
 TEST_F(Phone, ADamagedStoredRecordReadsAsNone) {
