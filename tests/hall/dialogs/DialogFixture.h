@@ -38,6 +38,19 @@ public:
 
 class DialogTest : public eng::testing::GLTest {
 protected:
+    // The lobby's ground under the dialogs, as the player sees them over it (for the screenshot tests).
+    void addLobbyGround() {
+        auto ground = eng::Sprite::create("bg/lobby.jpg");
+        ASSERT_NE(ground, nullptr);
+        ground->setAnchorPoint({0, 0});
+        scene_->addChild(ground, -1);
+    }
+    // Not the dark backing over the ground: something lit is drawn at the pixel.
+    ::testing::AssertionResult lit(int x, int y, int brightness = 150) {
+        const eng::Color4B c = pixel(x, y);
+        if (c.r + c.g + c.b > brightness) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is dark: " << c;
+    }
     void SetUp() override {
         GLTest::SetUp();
         if (HasFatalFailure()) return;

@@ -25,16 +25,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        auto ground = eng::Sprite::create("bg/lobby.jpg");
-        ASSERT_NE(ground, nullptr);
-        ground->setAnchorPoint({0, 0});
-        scene_->addChild(ground, -1);
-    }
-    // Not the dark backing over the ground: something lit is drawn there.
-    ::testing::AssertionResult lit(int x, int y) {
-        const eng::Color4B c = pixel(x, y);
-        if (c.r + c.g + c.b > 150) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is dark: " << c;
+        addLobbyGround();
     }
 };
 

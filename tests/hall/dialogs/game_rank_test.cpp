@@ -316,16 +316,10 @@ protected:
     void SetUp() override {
         RankPanel::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        auto ground = eng::Sprite::create("bg/lobby.jpg");
-        ASSERT_NE(ground, nullptr);
-        ground->setAnchorPoint({0, 0});
-        scene_->addChild(ground, -1);
+        addLobbyGround();
     }
-    ::testing::AssertionResult lit(int x, int y) {
-        const eng::Color4B c = pixel(x, y);
-        if (c.r + c.g + c.b > 120) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is dark: " << c;
-    }
+    // The panel's grounds are darker than a dialog's.
+    ::testing::AssertionResult lit(int x, int y) { return DialogTest::lit(x, y, 120); }
 };
 
 TEST_F(RankPanelShots, WinsTopUpsAndWinningHands) {
