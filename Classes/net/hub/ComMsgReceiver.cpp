@@ -23,6 +23,8 @@ const std::string kFeeSync = "FeeSyncPush";
 const std::string kGemPackages = "getGemPackageRsp";
 const std::string kGifting = "GiftingPush";
 const std::string kInitSession = "initSessionRsp";
+const std::string kFreeDrawCountdown = "ComMsgReceiver.freeDrawCountdown";
+constexpr float kFreeDrawTick = 1.0f;
 const std::string kKeySet = "KeySet";
 const std::string kHiddenTask = "HiddenTaskPush1";
 const std::string kBinding = "bindingAccountRsp";
@@ -198,6 +200,9 @@ void ComMsgReceiver::onInitSession(const cJSON* json) {
     // A refused answer fills only the status members: the session is not taken as started.
     if (!user.initSessionRsp.decode(json)) return;
     user.setInitSession(true);
+    // The wait for the next free lucky draw counts down a second at a time; a later answer starts it afresh.
+    timers_.schedule(
+        kFreeDrawCountdown, [](float) { UserData::getInstance()->initSessionRsp.CQDelayUpdate(); }, kFreeDrawTick);
     if (initSession_) initSession_();
 }
 

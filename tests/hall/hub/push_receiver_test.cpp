@@ -145,6 +145,20 @@ TEST_F(PushReceiverTest, TheDialogsButtonOffersTheVipPurchaseOnlyFromTheLobbyAnd
     EXPECT_EQ(events, (std::vector<std::string>{"vip purchase", "close dialog"}));
 }
 
+TEST_F(PushReceiverTest, TheFreeDrawWaitCountsDownEverySecond) {
+    push(R"({"type":"initSessionRsp","succ":0,"flopGap":3000})");
+    ASSERT_EQ(user().initSessionRsp.CQDelay, 3);
+    scheduler.update(1.0f);
+    scheduler.update(1.0f);
+    EXPECT_EQ(user().initSessionRsp.CQDelay, 1);
+    scheduler.update(1.0f);
+    scheduler.update(1.0f);
+    EXPECT_EQ(user().initSessionRsp.CQDelay, 0); // never below 0
+    push(R"({"type":"initSessionRsp","succ":0,"flopGap":5000})");
+    scheduler.update(1.0f);
+    EXPECT_EQ(user().initSessionRsp.CQDelay, 4);
+}
+
 TEST_F(PushReceiverTest, ARefusedSessionAnswerKeepsTheSessionAndTellsNoScreen) {
     int notified = 0;
     receiver->setInitSessionNotify([&] { ++notified; });
