@@ -1,9 +1,6 @@
 // Practice frame server.
 #include "FrameServer.h"
 
-#include <cstdio>
-#include <exception>
-
 namespace practice {
 
 using namespace hall::net;
@@ -29,15 +26,9 @@ void FrameServer::FrameSession::sendKey(const std::string& key) {
     write(std::move(frame));
 }
 
-void FrameServer::on(std::uint32_t messageNumber, Handler handler) {
-    std::lock_guard lock(handlersMutex_);
-    handlers_[messageNumber] = std::move(handler);
-}
+void FrameServer::on(std::uint32_t messageNumber, Handler handler) { handlers_.on(messageNumber, std::move(handler)); }
 
-void FrameServer::onUnhandled(Handler handler) {
-    std::lock_guard lock(handlersMutex_);
-    unhandled_ = std::move(handler);
-}
+void FrameServer::onUnhandled(Handler handler) { handlers_.onUnhandled(std::move(handler)); }
 
 void FrameServer::onBytes(Session& base, const std::uint8_t* data, std::size_t size) {
     auto& session = static_cast<FrameSession&>(base);
@@ -50,19 +41,7 @@ void FrameServer::onBytes(Session& base, const std::uint8_t* data, std::size_t s
         });
     }
     for (const GameMessage& message : messages) {
-        Handler handler;
-        {
-            std::lock_guard lock(handlersMutex_);
-            auto found = handlers_.find(message.w1);
-            handler = found != handlers_.end() ? found->second : unhandled_;
-        }
-        if (!handler) continue;
-        try {
-            handler(session, message);
-        } catch (const std::exception& error) {
-            // A handler's fault answers nothing; the player's hall sees a silent server, as with a real one.
-            std::fprintf(stderr, "practice: message %u: %s\n", message.w1, error.what());
-        }
+        handlers_.dispatch(message.w1, session, message);
     }
     if (!keep) session.close(); // a wrong checksum, as the hall's own reader treats it
 }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "HandlerTable.h"
 #include "LoopbackServer.h"
 #include "net/wire/BinaryFrame.h"
 
@@ -31,7 +32,8 @@ public:
         hall::net::FrameReader reader_;
     };
 
-    using Handler = std::function<void(FrameSession& session, const hall::net::GameMessage& message)>;
+    using Handlers = HandlerTable<std::uint32_t, FrameSession, hall::net::GameMessage>;
+    using Handler = Handlers::Handler;
 
     explicit FrameServer(std::string key) : key_(std::move(key)) {}
     ~FrameServer() override { stop(); }
@@ -47,9 +49,7 @@ protected:
 
 private:
     std::string key_;
-    std::mutex handlersMutex_;
-    std::map<std::uint32_t, Handler> handlers_;
-    Handler unhandled_;
+    Handlers handlers_;
 };
 
 } // namespace practice

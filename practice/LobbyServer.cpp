@@ -1,8 +1,6 @@
 // Practice lobby server.
 #include "LobbyServer.h"
 
-#include <cstdio>
-#include <exception>
 #include <stdexcept>
 
 namespace practice {
@@ -34,15 +32,9 @@ LobbyServer::LobbyServer(const std::string& key) : key_(key) { cipherFor(key); }
 
 std::unique_ptr<LoopbackServer::Session> LobbyServer::makeSession() { return std::make_unique<LobbySession>(key_); }
 
-void LobbyServer::on(const std::string& type, Handler handler) {
-    std::lock_guard lock(handlersMutex_);
-    handlers_[type] = std::move(handler);
-}
+void LobbyServer::on(const std::string& type, Handler handler) { handlers_.on(type, std::move(handler)); }
 
-void LobbyServer::onUnhandled(Handler handler) {
-    std::lock_guard lock(handlersMutex_);
-    unhandled_ = std::move(handler);
-}
+void LobbyServer::onUnhandled(Handler handler) { handlers_.onUnhandled(std::move(handler)); }
 
 void LobbyServer::pushToAll(const std::string& json) {
     forEachSession([&](Session& session) { static_cast<LobbySession&>(session).send(json); });
@@ -58,18 +50,7 @@ void LobbyServer::onBytes(Session& base, const std::uint8_t* data, std::size_t s
         });
     }
     for (const LobbyMessage& message : messages) {
-        Handler handler;
-        {
-            std::lock_guard lock(handlersMutex_);
-            auto found = handlers_.find(message.type);
-            handler = found != handlers_.end() ? found->second : unhandled_;
-        }
-        if (!handler) continue;
-        try {
-            handler(session, message);
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "practice: %s: %s\n", message.type.c_str(), error.what());
-        }
+        handlers_.dispatch(message.type, session, message);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "HandlerTable.h"
 #include "LoopbackServer.h"
 #include "net/wire/LobbyFrame.h"
 
@@ -28,7 +29,8 @@ public:
         hall::net::LobbyReader reader_;
     };
 
-    using Handler = std::function<void(LobbySession& session, const hall::net::LobbyMessage& message)>;
+    using Handlers = HandlerTable<std::string, LobbySession, hall::net::LobbyMessage>;
+    using Handler = Handlers::Handler;
 
     // `key`: the 16-character lobby key.
     explicit LobbyServer(const std::string& key);
@@ -45,9 +47,7 @@ protected:
 
 private:
     std::string key_;
-    std::mutex handlersMutex_;
-    std::map<std::string, Handler> handlers_;
-    Handler unhandled_;
+    Handlers handlers_;
 };
 
 } // namespace practice
