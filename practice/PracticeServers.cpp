@@ -24,8 +24,15 @@ PracticeKeys PracticeKeys::make(std::optional<std::uint64_t> seed) {
     return keys;
 }
 
-PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures)
-    : keys_(std::move(keys)), game_(keys_.game), lobby_(keys_.lobby), pictures_(std::move(pictures)) {}
+PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const std::string& scenario)
+    : keys_(std::move(keys)), game_(keys_.game), lobby_(keys_.lobby), pictures_(std::move(pictures)) {
+    world_.scenario = Scenario::parse(scenario);
+    installLogin(*this, world_);
+    installLobby(*this, world_);
+    installLobbyMenu(*this, world_);
+    installLobbyExtras(*this, world_);
+    installAccount(*this, world_);
+}
 
 PracticeServers::~PracticeServers() { stop(); }
 

@@ -12,6 +12,7 @@
 #include "FrameServer.h"
 #include "LobbyServer.h"
 #include "PictureServer.h"
+#include "content/World.h"
 
 namespace practice {
 
@@ -24,8 +25,8 @@ struct PracticeKeys {
 
 class PracticeServers {
 public:
-    // `pictures`: the folder of the pictures the picture server offers.
-    PracticeServers(PracticeKeys keys, std::string pictures);
+    // `pictures`: the folder of the pictures the picture server offers; `scenario`: how they should misbehave.
+    PracticeServers(PracticeKeys keys, std::string pictures, const std::string& scenario = {});
     ~PracticeServers();
 
     // Starts all three; false (and none left running) when one cannot start.
@@ -38,12 +39,14 @@ public:
     FrameServer& game() { return game_; }
     LobbyServer& lobby() { return lobby_; }
     PictureServer& pictures() { return pictures_; }
+    World& world() { return world_; }
 
 private:
     PracticeKeys keys_;
     FrameServer game_;
     LobbyServer lobby_;
     PictureServer pictures_;
+    World world_;
 };
 
 } // namespace practice

@@ -1,0 +1,58 @@
+// What the practice servers know between messages: the one practice player (account, profile, balances), which the
+// login, lobby and game handlers all read and change, and the scenario a test picked to make them misbehave.
+// Handlers run on the servers' threads, so they take the world's lock around every read and change.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace practice {
+
+class PracticeServers;
+
+// The practice account the README names. A visitor login gets the same player.
+struct PracticePlayer {
+    std::uint32_t userId = 80001;
+    std::string account = "practice";
+    std::string password = "mahjong8";
+    std::string nickname = "雀友八零零一";
+    int gender = 1;
+    int faceId = 3;
+    std::int64_t gold = 128000;
+    std::int32_t gems = 36;
+    std::int32_t tickets = 950;
+    int gamesPlayed = 27;
+    int xlchGamesPlayed = 5;
+    int privateRoomId = 0;
+};
+
+// name=value choices that make a server answer otherwise, e.g. "login=stopped update=forced". Unknown names are
+// ignored; an empty scenario is the ordinary, friendly server.
+class Scenario {
+public:
+    // Pairs separated by spaces or commas.
+    static Scenario parse(const std::string& text);
+    std::string get(const std::string& name, const std::string& fallback = {}) const;
+    bool is(const std::string& name, const std::string& value) const { return get(name) == value; }
+    void set(const std::string& name, const std::string& value) { values_[name] = value; }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+struct World {
+    std::mutex mutex;
+    PracticePlayer player;
+    Scenario scenario;
+};
+
+// Each area of the practice servers teaches them its messages; PracticeServers calls these once, before starting.
+void installLogin(PracticeServers& servers, World& world);
+void installLobby(PracticeServers& servers, World& world);
+void installLobbyMenu(PracticeServers& servers, World& world);
+void installLobbyExtras(PracticeServers& servers, World& world);
+void installAccount(PracticeServers& servers, World& world);
+
+} // namespace practice
