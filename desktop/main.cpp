@@ -13,6 +13,7 @@
 #include <eng/platform/FileUtils.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ std::string resourceRoot() {
 }
 
 constexpr const char* kPracticePictures = "practice";
+// name=value pairs that make the practice servers misbehave on purpose (see practice/content/World.h).
+constexpr const char* kPracticeScenario = "HALL_PRACTICE";
 
 struct Prepared {
     desktop::LaunchOptions options;
@@ -75,9 +78,10 @@ std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) 
     files.setWritablePath(out.options.dataDir);
     files.setResourceRoots({resourceRoot()});
     if (out.options.configFile.empty()) {
+        const char* scenario = std::getenv(kPracticeScenario);
         out.servers = std::make_unique<practice::PracticeServers>(
             practice::PracticeKeys::make(out.options.seed),
-            (std::filesystem::path(resourceRoot()) / kPracticePictures).string());
+            (std::filesystem::path(resourceRoot()) / kPracticePictures).string(), scenario ? scenario : "");
         if (!out.servers->start()) return refuse(kExitFailed, "the practice servers could not start on loopback");
         out.settings = out.servers->settings();
     }

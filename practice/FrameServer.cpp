@@ -30,6 +30,20 @@ void FrameServer::on(std::uint32_t messageNumber, Handler handler) { handlers_.o
 
 void FrameServer::onUnhandled(Handler handler) { handlers_.onUnhandled(std::move(handler)); }
 
+void FrameServer::onConnect(ConnectHandler handler) {
+    std::lock_guard lock(connectMutex_);
+    connectHandler_ = std::move(handler);
+}
+
+void FrameServer::onOpen(Session& session) {
+    ConnectHandler handler;
+    {
+        std::lock_guard lock(connectMutex_);
+        handler = connectHandler_;
+    }
+    if (handler) handler(static_cast<FrameSession&>(session));
+}
+
 void FrameServer::onBytes(Session& base, const std::uint8_t* data, std::size_t size) {
     auto& session = static_cast<FrameSession&>(base);
     std::vector<GameMessage> messages;

@@ -42,14 +42,20 @@ public:
     void on(std::uint32_t messageNumber, Handler handler);
     // Called for messages no handler takes (the default logs nothing and answers nothing).
     void onUnhandled(Handler handler);
+    // Called on the server thread for each new connection, before its first bytes.
+    using ConnectHandler = std::function<void(FrameSession& session)>;
+    void onConnect(ConnectHandler handler);
 
 protected:
     std::unique_ptr<Session> makeSession() override { return std::make_unique<FrameSession>(key_); }
     void onBytes(Session& session, const std::uint8_t* data, std::size_t size) override;
+    void onOpen(Session& session) override;
 
 private:
     std::string key_;
     Handlers handlers_;
+    std::mutex connectMutex_;
+    ConnectHandler connectHandler_;
 };
 
 } // namespace practice

@@ -1,7 +1,21 @@
 # Plays one journey script with the hall, headless, on a writable folder of its own that starts empty each time.
 # Run as: cmake -DHALL=<program> -DSCRIPT=<file> -DWORK=<folder> -P run.cmake
+# The script's leading comment lines "# practice: name=value ..." choose the practice servers' scenario.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
+file(STRINGS ${SCRIPT} _lines)
+set(_scenario "")
+foreach(_line IN LISTS _lines)
+  if(NOT _line MATCHES "^#")
+    break()
+  endif()
+  if(_line MATCHES "^#[ \t]*practice:(.*)$")
+    string(STRIP "${CMAKE_MATCH_1}" _pairs)
+    string(APPEND _scenario " ${_pairs}")
+  endif()
+endforeach()
+string(STRIP "${_scenario}" _scenario)
+set(ENV{HALL_PRACTICE} "${_scenario}")
 execute_process(
   COMMAND ${HALL} --headless --seed 1 --data ${WORK}/data --shots ${WORK} --script ${SCRIPT}
   RESULT_VARIABLE _result)

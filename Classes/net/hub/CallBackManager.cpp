@@ -14,8 +14,13 @@ void CallBackManager::postNotice(int id) {
     NotificationWrapper::getInstance()->sendNotification(new Notification(id, new TValPkg(0), 0));
 }
 
+void CallBackManager::reportLoginLost() { hub_.dispatchProtocol(new CCProtocol(kProtocolTyped, kNoticeLoginLost, 0u)); }
+
 void CallBackManager::OnNetSockCreateBack(unsigned index, net::CCNetInterface* conn) {
-    if (!conn) return;
+    if (!conn) {
+        if (index == loginIndex_) reportLoginLost();
+        return;
+    }
     if (index == loginIndex_) {
         login_ = conn;
         conn->SetTranModle(net::kTranFramed);
@@ -53,6 +58,7 @@ void CallBackManager::OnNetEventClose(net::CCNetInterface* conn) {
     if (!conn) return;
     if (conn == login_) {
         owner_.setLogConnected(false);
+        reportLoginLost();
     } else if (conn == game_) {
         owner_.setGameConnected(false);
     } else if (conn == lobby_) {

@@ -51,6 +51,8 @@ public:
 
 private:
     void postNotice(int id);
+    // The login's waiting ends: its connection could not be opened or has closed.
+    void reportLoginLost();
 
     ConnectionOwner& owner_;
     MsgControl& hub_;

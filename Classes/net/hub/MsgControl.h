@@ -21,6 +21,8 @@ namespace hall {
 // Local notice names posted through the hub.
 inline const std::string kNoticeEnterBackground = "appEnterBackgroud";
 inline const std::string kNoticeEnterForeground = "appEnterForeground";
+// The login connection could not be opened, or it closed.
+inline const std::string kNoticeLoginLost = "loginConnectionLost";
 
 // The lobby request methods come from LobbyRequests.
 class MsgControl : public LobbyRequests<MsgControl> {

@@ -174,6 +174,8 @@ void SocketWrapper::logClose() {
     if (net::CCNetInterface* conn = callbacks_->getLoginSocket()) {
         conn->Close();
         setLogConnected(false);
+        // A close the hall asked for is no lost login: its close event no longer matches the login connection.
+        callbacks_->setLoginSocket(nullptr);
         callbacks_->setLoginIndex(CallBackManager::kNoIndex);
     }
 }
