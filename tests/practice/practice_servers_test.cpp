@@ -1,14 +1,10 @@
 // The practice servers answer real sockets with the hall's own frames, side by side and without leftovers.
 #include <gtest/gtest.h>
 
+#include "PracticeClient.h"
 #include "support/OpenDescriptors.h"
 
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -22,42 +18,7 @@ namespace {
 
 using namespace hall::net;
 
-// A plain blocking client socket with a read time limit.
-class Client {
-public:
-    explicit Client(std::uint16_t port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~Client() { ::close(fd_); }
-    bool connected() const { return connected_; }
-    void send(const Bytes& bytes) { ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    // Bytes that arrive within the time.
-    Bytes read(int waitMs = 2000) {
-        Bytes got;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd poll{.fd = fd_, .events = POLLIN, .revents = 0};
-            if (::poll(&poll, 1, 20) != 1) {
-                if (!got.empty()) break;
-                continue;
-            }
-            std::uint8_t buffer[4096];
-            ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-            if (n <= 0) break;
-            got.insert(got.end(), buffer, buffer + n);
-        }
-        return got;
-    }
-
-private:
-    int fd_ = -1;
-    bool connected_ = false;
-};
+using testing::Client;
 
 class PracticeTest : public ::testing::Test {
 protected:
