@@ -16,15 +16,6 @@ constexpr std::array<const char*, 8> kFlowerNames{"春", "夏", "秋", "冬", "�
 
 } // namespace
 
-std::uint8_t MJTiles::SwitchToCardIndex(std::uint8_t code) {
-    if (code == 0) return 0;
-    return static_cast<std::uint8_t>((code & 0x0F) + (code >> 4) * 9 - 1);
-}
-
-std::uint8_t MJTiles::SwitchToCardData(std::uint8_t index) {
-    return static_cast<std::uint8_t>(((index / 9) << 4) | (index % 9 + 1));
-}
-
 std::uint8_t MJTiles::SwitchToCardIndex(std::span<const std::uint8_t> list, CardCounts& counts) {
     counts.fill(0);
     std::uint8_t counted = 0;

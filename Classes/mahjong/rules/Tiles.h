@@ -64,8 +64,12 @@ constexpr bool isChi(std::uint8_t kind) { return kind == kLeftChi || kind == kMi
 struct MJTiles {
     // Count-form index of a code: (code & 0x0F) + (code >> 4) * 9 - 1, as a byte; 0 gives 0, the index of 0x01, so
     // callers check a code with IsValidCard before counting it.
-    static std::uint8_t SwitchToCardIndex(std::uint8_t code);
-    static std::uint8_t SwitchToCardData(std::uint8_t index);
+    static constexpr std::uint8_t SwitchToCardIndex(std::uint8_t code) {
+        return code == 0 ? 0 : static_cast<std::uint8_t>((code & 0x0F) + (code >> 4) * 9 - 1);
+    }
+    static constexpr std::uint8_t SwitchToCardData(std::uint8_t index) {
+        return static_cast<std::uint8_t>(((index / 9) << 4) | (index % 9 + 1));
+    }
     // Clears the counters and counts each valid code of the list; returns how many were counted.
     static std::uint8_t SwitchToCardIndex(std::span<const std::uint8_t> list, CardCounts& counts);
     // Writes each kind as often as counted, in index order, while the list has room; returns how many were written.
