@@ -15,6 +15,8 @@ class NoticeLayer : public comSubLayer, public eng::ScrollViewDelegate {
 public:
     static constexpr eng::Size kFrameSize{496, 302};
     enum Tag : int { kTextPanel = 102, kScroll = 103, kJumpButton = 201 };
+    // The board's tag on the lobby root and on its layer stack.
+    static constexpr int kLobbyTag = 1500;
     inline static const char* const kFestivalSheet = "special_texture_res2.png";
 
     static eng::RefPtr<NoticeLayer> create(SystemPostPush* post);
