@@ -76,6 +76,9 @@ private:
     void initInfoMenu();
     void addMenuItem();
     void subRoomBackMenu();
+    void switchLook(bool toLevelPage);
+    eng::Node* menuNode(int tag) const;
+    eng::Node* headPictureNode() const;
     eng::Node* ensurePlate(int tag, const eng::Vec2& at);
     void placeAmount(eng::Node& plate, int textTag, int iconTag, const char* icon, const std::string& text);
 

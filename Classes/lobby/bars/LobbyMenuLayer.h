@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+struct cJSON;
+
 namespace hall {
 
 class CCProtocol;
@@ -103,12 +105,18 @@ public:
     void changeCQFreeAction(bool free);
     bool isFreeLook() const { return freeLook_; }
 
+    // The gold a quick start asks for when the player has less than the lowest room's entry, else 0.
+    static long long quickStartShortfall(long long gold, long long lowestEntry);
+    // The room or hall a hidden task's reward command leads to (nothing for an unknown command).
+    static void enterRewardGame(int rewardCmd);
+
     // A button by its tag (null when absent), wherever it sits.
     eng::MenuItem* buttonOf(int tag) const;
     // The countdown text shown ("hh:mm:ss"), empty while absent.
     std::string countdownText() const;
     // The exchange bubble's amount in yuan as shown, or -1 while there is no bubble.
     int bubbleAmount() const { return bubbleAmount_; }
+    bool isBubbleBobbing() const;
     // The countdown text of a number of seconds.
     static std::string formatCountdown(int seconds);
 
@@ -118,7 +126,6 @@ private:
     void addTopButtons(eng::Node& menu);
     void menuEffects();
     void addDiscountEffects(eng::Node& button);
-    void addStars(eng::Node& button, int firstTag, const eng::Vec2 (&at)[3]);
     void addVipEffects(eng::Node& button);
     void addShopEffects(eng::Node& button);
     void addQuickStartEffects(eng::Node& button);
@@ -126,11 +133,10 @@ private:
     void updateExchangeBubble();
     void showFreeDraw(eng::Node& button);
     void showCountdown(eng::Node& button, int seconds);
-    void onDailyPreRsp(const char* json);
-    void onEventNotifyRsp(const char* json);
-    void onSystemPost(const char* json);
-    void onHiddenTaskRsp(const char* json);
-    void enterRewardGame(int rewardCmd);
+    void onDailyPreRsp(const cJSON* json);
+    void onEventNotifyRsp(const cJSON* json);
+    void onSystemPost(const cJSON* json, const std::string& text);
+    void onHiddenTaskRsp(const cJSON* json);
     eng::Node* topNode(int tag) const;
 
     LobbyLayer* parent_ = nullptr;

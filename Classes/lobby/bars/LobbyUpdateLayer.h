@@ -41,6 +41,9 @@ public:
     void startUpdateView();
     void runUpdateMenuTimer(float dt);
 
+    bool isPolling() const { return polling_; }
+    // The update or install button (null when absent).
+    eng::Node* buttonOf(int tag) const;
     // The percentage of a download, a whole number from 0 to 100.
     static int percentOf(long long done, long long total);
 
