@@ -1,0 +1,85 @@
+// Sorting the side-channel messages and reading the red-packet events.
+#include "mahjong/protocol/RedPackets.h"
+
+#include "mahjong/protocol/MessageIds.h"
+
+namespace hall::mahjong {
+
+namespace {
+
+constexpr std::int32_t kEventWord = 1;
+constexpr std::int32_t kAnswerWord = 100;
+constexpr std::size_t kEventFields = 20;
+
+// The reader at byte 20 when the payload holds `size` bytes.
+bool openEvent(net::ByteReader& in, std::size_t size) {
+    if (in.remaining() < size) return false;
+    in.skip(kEventFields);
+    return true;
+}
+
+} // namespace
+
+std::optional<RedPacketMessage> redPacketMessage(std::uint32_t channel, std::uint32_t id, net::ByteSpan payload) {
+    net::ByteReader in(payload);
+    const std::int32_t word = in.i32();
+    const std::int32_t kind = in.i32();
+    if (!in.ok()) return std::nullopt;
+    if (channel == Channel::kRedPacketEvent && id == SubMsg::kRedPacketEvent && word == kEventWord) {
+        switch (kind) {
+        case 1:
+            return RedPacketMessage::Begin;
+        case 2:
+            return RedPacketMessage::Counts;
+        case 3:
+            return RedPacketMessage::Grabbers;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (channel == Channel::kRedPacket && id == SubMsg::kRedPacketAnswer && word == kAnswerWord) {
+        switch (kind) {
+        case 2:
+            return RedPacketMessage::GrabResult;
+        case 3:
+            return RedPacketMessage::LastResult;
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RedPacketBegin> RedPacketBegin::read(net::ByteReader in) {
+    if (!openEvent(in, kSize)) return std::nullopt;
+    RedPacketBegin r;
+    r.packetKind = in.u8();
+    in.skip(3);
+    r.totalGold = in.i32();
+    r.fallTime = in.i32();
+    r.sendTime = in.i32();
+    return in.ok() ? std::optional{r} : std::nullopt;
+}
+
+std::optional<RedPacketCounts> RedPacketCounts::read(net::ByteReader in) {
+    if (!openEvent(in, kSize)) return std::nullopt;
+    RedPacketCounts r;
+    r.packetsLeft = in.i32();
+    r.grabbers = in.i32();
+    return in.ok() ? std::optional{r} : std::nullopt;
+}
+
+std::optional<RedPacketGrabbers> RedPacketGrabbers::read(net::ByteReader in) {
+    // The count is (length - 20) / 40 only once the length is known to hold the lead.
+    if (!openEvent(in, kLead)) return std::nullopt;
+    RedPacketGrabbers r;
+    const std::size_t count = in.remaining() / kItemSize;
+    r.items.resize(count);
+    for (Item& item : r.items) {
+        net::ByteSpan bytes = in.bytes(kItemSize);
+        std::copy(bytes.begin(), bytes.end(), item.begin());
+    }
+    return in.ok() ? std::optional{std::move(r)} : std::nullopt;
+}
+
+} // namespace hall::mahjong
