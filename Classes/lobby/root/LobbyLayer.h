@@ -8,11 +8,14 @@
 #include "lobby/root/LobbyTags.h"
 
 #include <eng/scene/Scene.h>
+#include <voice/VoiceKit.h>
 
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
+
+struct cJSON;
 
 namespace hall {
 
@@ -30,7 +33,7 @@ class LobbyUpdateLayer;
 class LobbyBeautyGirl;
 class LobbyRoomLayer;
 
-class LobbyLayer : public eng::Layer {
+class LobbyLayer : public eng::Layer, public VoiceKit::VKListern::VKCPLoginListern {
 public:
     // The page a newly built lobby shows (LobbyEntryMode); it outlives the lobby, so that coming back from a game
     // reopens the page the player left from.
@@ -47,7 +50,9 @@ public:
     bool onTouchBegan(eng::Touch& touch) override;
     void onTouchMoved(eng::Touch& touch) override;
     void onTouchEnded(eng::Touch& touch) override;
-    void onKeyReleased(eng::KeyCode key);
+    void onKeyReleased(eng::KeyCode key) override;
+    // The voice kit's login answer: read and dropped, nothing depends on it.
+    void onCPLoginListern(VoiceKit::CPLoginResponce* response) override;
 
     // A text that starts empty and that nothing else reads.
     const std::string& getBeautyContent() const { return beautyContent_; }
@@ -85,6 +90,9 @@ public:
     void playParticle();
     void playParticle1();
     void VKLogin();
+    // The voice login's own thread: it gets copies of the texts and never sees the lobby, which may be gone by
+    // the time the thread runs.
+    static void VKThread(VoiceKit::VKPlayerManager* players, std::string uid, std::string nickname);
 
     // Messages, invitations and money prompts.
     void initMsgReceiver();
@@ -150,13 +158,49 @@ public:
     void closeChangePwdLayer();
     void closeBuyVipLayer();
     void closeProfile();
+    void closeNoticeLayer();
     eng::Node* getPhoneNumLayer() const;
     eng::Node* getActDetailLayer() const;
 
     GetBCSListInfoRsp& bcsInfo() { return *bcsInfo_; }
     GetBCSInfoRsp& bcsResult() { return *bcsResult_; }
 
+    // The child under a dialog tag, or null.
+    eng::Node* dialogAt(LobbyTag tag) const { return getChildByTag(tagOf(tag)); }
+    // The back key's steps, in order; the first that applies ends the handling.
+    enum class BackStep {
+        Spinner,
+        LockedBox,
+        MessageBox,
+        ExitDialog,
+        DailyReward,
+        LayerStack,
+        LevelPage,
+        PartnerExit,
+        OpenExitDialog,
+    };
+    BackStep backKey();
+
 private:
+    void addFixedLayers();
+    void mainPageIn(bool fromLevelPage);
+    void playLater();
+    void firstEntryWork();
+    void linkServices();
+    void unlinkServices();
+    eng::RefPtr<eng::Node> particle(const std::string& file, eng::Vec2 at, LobbyZ z);
+    // Adds a dialog at the dialog z-order under its tag and puts the tag on the stack unless told otherwise.
+    void addDialog(eng::RefPtr<eng::Node> dialog, LobbyTag tag, bool stacked = true);
+    // The two orders of the close operations: pop then remove, or remove then pop; both redraw the info bar.
+    void popAndRemove(LobbyTag tag);
+    void removeAndPop(LobbyTag tag);
+    // Shows the toast of a dialog kind whose area is not built yet.
+    static void comingSoon();
+    void onUploadHeadAward(const cJSON* json);
+    void onCheckBindPopup(const cJSON* json);
+    void onDailyAward(const cJSON* json);
+    void onAuthFail();
+
     eng::Size visibleSize_;
     eng::Vec2 visibleOrigin_;
     std::deque<int> layerStack_;

@@ -17,6 +17,7 @@ enum class LobbyTag : int {
     UpdateButton = 1003,
     Hostess = 1004,
 
+    Notice = 1500, // the notice board with the kept system post
     EverydayReward = 1501,
     MonthVip = 1502,
     EveryDayDiscount = 1503,

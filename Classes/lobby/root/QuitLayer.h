@@ -61,8 +61,8 @@ public:
 private:
     void addPanel(eng::Node& frame);
     void addOffers(eng::Node& frame);
-    void addOffer(eng::Node& frame, float x, int buttonTag, const char* icon, const char* caption, int captionZ,
-                  int plateTag, int numberTag, const char* number);
+    void addOffer(eng::Node& frame, float x, int buttonTag, const char* icon, const char* caption, int plateTag,
+                  int numberTag, const char* number);
     void addButtons(eng::Node& frame);
     void addLeavingText(eng::Node& frame);
     eng::Node* frameChild(int tag) const;
