@@ -2,8 +2,14 @@
 // replies a real login server sends, ending with the login record (1105): the player, the rooms of every game, the
 // lists of skipped and hidden games, the room grid's buttons and the open private room. A visitor gets the practice
 // player under a visitor account of this device (told once with 1110, so that the stored visitor login works the
-// next time); an account login must name the practice account or that visitor account. The scenario's "login" and
-// "update" choices make it refuse, fail or offer an update instead.
+// next time); an account login must name the practice account or that visitor account. The scenario's choices:
+//   login=stopped | prohibited   the service-stopped (1100) or account-prohibited (1106) text, nothing else
+//   login=failed | wrong         failure code 1 or 2 (wrong account or password) in 1103
+//   login=short                  the whole series, but a login record cut to 50 bytes
+//   login=silent                 reads the request and answers nothing
+//   login=refuse                 closes every new connection at once
+//   login=restricted             adds 1113, the restricted display mode, before the login record
+//   update=optional | forced     an update offer (1101) first; a forced one is all the answer
 #include "PracticeServers.h"
 #include "content/World.h"
 
