@@ -1,16 +1,10 @@
-// The process's seams. Until the login road is built the login scene is the start scene.
+// The process's seams. The areas fill their hooks from static registrars in their own sources.
 #include "app/nav/Seams.h"
-
-#include "app/StartScene.h"
 
 namespace hall {
 
 Seams& seams() {
-    static Seams instance = [] {
-        Seams made;
-        made.scene(ShellScene::Login) = [] { return eng::RefPtr<eng::Scene>(StartScene::create()); };
-        return made;
-    }();
+    static Seams instance;
     return instance;
 }
 

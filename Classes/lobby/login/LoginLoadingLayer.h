@@ -99,8 +99,8 @@ private:
     void showMessage(const std::string& text, int tag);
     void stopPoll();
     void buildUpdateView();
-    void addProgressRow(eng::Node& frame, const char* caption, const char* font, const char* text, float dy,
-                        int captionTag, int labelTag);
+    void addProgressRow(const char* caption, const char* font, const char* text, float dy, int captionTag, int labelTag,
+                        float labelLift);
     void leaveApp();
 
     eng::Size visibleSize_;
