@@ -1,10 +1,12 @@
 # Plays one journey script with the hall, headless, on a writable folder of its own that starts empty each time.
 # Run as: cmake -DHALL=<program> -DSCRIPT=<file> -DWORK=<folder> -P run.cmake
-# The script's leading comment lines "# practice: name=value ..." choose the practice servers' scenario.
+# The script's leading comment lines "# practice: name=value ..." choose the practice servers' scenario; a line
+# "# hall: --restricted" starts the hall in the restricted display mode.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 file(STRINGS ${SCRIPT} _lines)
 set(_scenario "")
+set(_options "")
 foreach(_line IN LISTS _lines)
   if(NOT _line MATCHES "^#")
     break()
@@ -13,11 +15,14 @@ foreach(_line IN LISTS _lines)
     string(STRIP "${CMAKE_MATCH_1}" _pairs)
     string(APPEND _scenario " ${_pairs}")
   endif()
+  if(_line MATCHES "^#[ \t]*hall:.*--restricted")
+    list(APPEND _options --restricted)
+  endif()
 endforeach()
 string(STRIP "${_scenario}" _scenario)
 set(ENV{HALL_PRACTICE} "${_scenario}")
 execute_process(
-  COMMAND ${HALL} --headless --seed 1 --data ${WORK}/data --shots ${WORK} --script ${SCRIPT}
+  COMMAND ${HALL} --headless --seed 1 --data ${WORK}/data --shots ${WORK} --script ${SCRIPT} ${_options}
   RESULT_VARIABLE _result)
 if(NOT _result EQUAL 0)
   message(FATAL_ERROR "the journey failed (exit ${_result})")
