@@ -409,7 +409,7 @@ def rising_light(cr, w, h, ctx, color="gold_light"):
     cr.save()
     cr.translate(cx, h)
     cr.scale(w / 2, h)
-    cr.set_source(draw.radial(0, 0, 0, 1, [(0, "white", 0.9), (0.3, color, 0.6), (0.7, color, 0.18), (1, color, 0)]))
+    cr.set_source(draw.radial(0, 0, 0, 1, [(0, "white", 0.45), (0.3, color, 0.3), (0.7, color, 0.1), (1, color, 0)]))
     cr.arc(0, 0, 1, math.pi, 2 * math.pi)
     cr.close_path()
     cr.fill()
@@ -420,7 +420,7 @@ def rising_light(cr, w, h, ctx, color="gold_light"):
         cr.line_to(cx + math.cos(a - 0.05) * h, h + math.sin(a - 0.05) * h)
         cr.line_to(cx + math.cos(a + 0.05) * h, h + math.sin(a + 0.05) * h)
         cr.close_path()
-        cr.set_source(draw.radial(cx, h, 0, h, [(0, color, 0.5), (1, color, 0)]))
+        cr.set_source(draw.radial(cx, h, 0, h, [(0, color, 0.25), (1, color, 0)]))
         cr.fill()
 
 

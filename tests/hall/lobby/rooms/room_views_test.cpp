@@ -163,5 +163,26 @@ TEST_F(RoomViewsTest, CarouselTurnsWhenACardIsDraggedFarEnough) {
     EXPECT_NE(carousel->getContainer()->getChildByTag(RoomScrollView::kTagLight), nullptr);
 }
 
+// The grid and the two-player page as the player sees them over the lobby (HALL_TEST_SHOTS keeps the pictures).
+TEST_F(RoomViewsTest, GridAndTwoPlayerPageAreDrawn) {
+    for (auto [sort, id] : {std::pair{1, 1}, {2, 2}, {3, 4}, {4, 6}, {5, 5}}) addIcon(sort, id, true, id == 1);
+    addLevel(40, 1000, 100, 2);
+    addLevel(41, 25000, 300, 5);
+    UserData::getInstance()->setisCheck(false);
+    addLobbyGround();
+    auto layer = grid();
+    layer->setPosition(0, 0);
+    layer->setOpacity(255);
+    step(1);
+    shoot();
+    const eng::Vec2 centre = layer->buttonOf(1)->convertToWorldSpace({112, 38});
+    EXPECT_TRUE(lit(int(centre.x), int(centre.y)));
+    layer->removeFromParent();
+    scene_->addChild(LobbySubSRoom::create());
+    step(1);
+    shoot();
+    EXPECT_TRUE(lit(176, 205)); // the first level card
+}
+
 } // namespace
 } // namespace hall
