@@ -264,12 +264,7 @@ bool SocketWrapper::lobSend(std::string_view text) {
     return true;
 }
 
-net::Bytes SocketWrapper::gameRequestHead(std::string_view session) {
-    net::ByteWriter head;
-    head.text(session, kSessionField);
-    head.zeros(kGameRequestHead - kSessionField);
-    return head.take();
-}
+net::Bytes SocketWrapper::gameRequestHead(std::string_view session) { return net::gameRequestHead(session); }
 
 std::string SocketWrapper::heartbeatText(std::string_view session) {
     // The server's own form, single quotes and all.

@@ -19,6 +19,7 @@
 #include "net/hub/CallBackManager.h"
 #include "net/wire/ByteIo.h"
 #include "net/wire/Ciphers.h"
+#include "net/wire/GameHead.h"
 
 namespace hall {
 
@@ -63,8 +64,8 @@ public:
     enum LobbyState : int { kLobbyClosed = 0, kLobbyConnecting = 1, kLobbyConnected = 2 };
     // Every game request but the game logins begins with this head: the session text in a zero-ended 33-byte field,
     // then 12 bytes that stay zero unless the request defines them.
-    static constexpr std::size_t kSessionField = 33;
-    static constexpr std::size_t kGameRequestHead = 45;
+    static constexpr std::size_t kSessionField = net::kSessionField;
+    static constexpr std::size_t kGameRequestHead = net::kGameRequestHead;
 
     // Read by initialization(), once the configuration of the run is known.
     using SettingsSource = std::function<NetworkSettings()>;
