@@ -59,6 +59,7 @@ file(GLOB_RECURSE _pure
   ${ROOT}/Classes/*/rules/*.h ${ROOT}/Classes/*/rules/*.cpp
   ${ROOT}/Classes/*/protocol/*.h ${ROOT}/Classes/*/protocol/*.cpp
   ${ROOT}/Classes/*/records/*.h ${ROOT}/Classes/*/records/*.cpp
+  ${ROOT}/Classes/*/offline/*.h ${ROOT}/Classes/*/offline/*.cpp
   ${ROOT}/Classes/net/wire/*.h ${ROOT}/Classes/net/wire/*.cpp)
 check_files("${_pure}" "${_nodes}")
 
