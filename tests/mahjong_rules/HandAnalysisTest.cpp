@@ -146,6 +146,25 @@ TEST(WinTest, SelfDrawnAndDiscardedTilesAnswerTheSame) {
     EXPECT_EQ(MJHandAnalysis::AnalyseChiHuCard(hand("123 456 789 S"), one, tile('S')), Op::kChiHu);
 }
 
+// Made-up hands with more than four of a kind are answered count by count, the same way.
+TEST(WinTest, CountsAboveFour) {
+    struct Case {
+        const char* text;
+        bool complete;
+    };
+    const Case cases[] = {{"11111 234 567 EEE", true},
+                          {"EEEEE 123 456 789", true},
+                          {"EEEE 123 456 789 S", false},
+                          {"111111 22 345 678", true},
+                          {"55555 123 78 SSSS", false}};
+    for (const Case& c : cases) EXPECT_EQ(MJHandAnalysis::IsCompleteHand(hand(c.text), 0), c.complete) << c.text;
+    CardCounts full{};
+    full[0] = 0xFF;
+    EXPECT_EQ(MJHandAnalysis::AnalyseChiHuCard(full, {}, 0x01), 0);
+    full[0] = 0xFE;
+    EXPECT_EQ(MJHandAnalysis::AnalyseChiHuCard(full, {}, 0x01), 0);
+}
+
 TEST(Ting, DiscardsAndTheirWinningTiles) {
     tagTingCard ting;
     EXPECT_EQ(MJHandAnalysis::AnalyseTingCard(hand("1112345678999 E"), {}, ting), Op::kTing);

@@ -1,6 +1,8 @@
 // Claims, gangs, complete hands, splits and the ting table.
 #include "mahjong/rules/HandAnalysis.h"
 
+#include "mahjong/rules/WinTest.h"
+
 #include <algorithm>
 
 namespace hall::mahjong {
@@ -9,66 +11,11 @@ namespace {
 
 constexpr std::uint8_t codeOf(int index) { return MJTiles::SwitchToCardData(static_cast<std::uint8_t>(index)); }
 
-// The count-form index of a playable tile, or -1.
+// The count-form index of a playable tile (characters 0x01-0x09, honours 0x11-0x17), or -1.
 int playableIndex(std::uint8_t tile) {
-    if (!MJTiles::IsValidCard(tile)) return -1;
-    const int index = MJTiles::SwitchToCardIndex(tile);
-    return index < kPlayableKinds ? index : -1;
-}
-
-bool sevenPairs(const CardCounts& hand, std::size_t meldCount) {
-    if (meldCount != 0) return false;
-    int tiles = 0;
-    for (int i = 0; i < kPlayableKinds; ++i) {
-        if (hand[i] % 2 != 0) return false;
-        tiles += hand[i];
-    }
-    return tiles == 14;
-}
-
-// Characters that must form melds only. At the lowest held rank, its tiles go into pengs of it and chis that start at
-// it; three such chis are as good as three pengs, so exactly count % 3 chis start there.
-bool charactersFormMelds(std::array<int, kCharacterKinds> counts) {
-    for (int i = 0; i < kCharacterKinds; ++i) {
-        const int chis = counts[i] % 3;
-        if (chis == 0) continue;
-        if (i > 6 || counts[i + 1] < chis || counts[i + 2] < chis) return false;
-        counts[i + 1] -= chis;
-        counts[i + 2] -= chis;
-    }
-    return true;
-}
-
-// Characters that form melds and one pair. Every meld's ranks sum to a multiple of three, so the pair's rank p
-// satisfies 2p = (sum of rank x count) mod 3: only every third rank from that one can hold the pair.
-bool charactersFormMeldsAndPair(const std::array<int, kCharacterKinds>& counts) {
-    int weighted = 0;
-    for (int i = 0; i < kCharacterKinds; ++i) weighted += i * counts[i];
-    for (int pair = (2 * weighted) % 3; pair < kCharacterKinds; pair += 3) {
-        if (counts[pair] < 2) continue;
-        auto rest = counts;
-        rest[pair] -= 2;
-        if (charactersFormMelds(rest)) return true;
-    }
-    return false;
-}
-
-bool standardComplete(const CardCounts& hand, std::size_t meldCount) {
-    // Honours make pengs only: a count of 3k is pengs, 3k + 2 holds the pair, 3k + 1 cannot be placed.
-    int honourPairs = 0, tiles = 0;
-    for (int i = kCharacterKinds; i < kPlayableKinds; ++i) {
-        const int rest = hand[i] % 3;
-        if (rest == 1) return false;
-        honourPairs += rest == 2;
-        tiles += hand[i];
-    }
-    if (honourPairs > 1) return false;
-    std::array<int, kCharacterKinds> characters{};
-    int characterTiles = 0;
-    for (int i = 0; i < kCharacterKinds; ++i) characterTiles += characters[i] = hand[i];
-    tiles += characterTiles;
-    if (tiles % 3 != 2 || std::size_t((tiles - 2) / 3) + meldCount > kMaxMelds) return false;
-    return honourPairs == 1 ? charactersFormMelds(characters) : charactersFormMeldsAndPair(characters);
+    if (tile >= 0x01 && tile <= 0x09) return tile - 0x01;
+    if (tile >= 0x11 && tile <= 0x17) return tile - 0x11 + kCharacterKinds;
+    return -1;
 }
 
 // A meld the hand itself may hold: a peng or a chi from its lowest index.
@@ -181,10 +128,12 @@ std::uint8_t MJHandAnalysis::AnalyseGangCard(const CardCounts& hand, Melds melds
     return gang.count > 0 ? Op::kGang : 0;
 }
 
-bool MJHandAnalysis::AnalyseHuQiDui(const CardCounts& hand, Melds melds) { return sevenPairs(hand, melds.size()); }
+bool MJHandAnalysis::AnalyseHuQiDui(const CardCounts& hand, Melds melds) {
+    return wintest::sevenPairs(hand, melds.size());
+}
 
 bool MJHandAnalysis::IsCompleteHand(const CardCounts& hand, std::size_t meldCount) {
-    return standardComplete(hand, meldCount) || sevenPairs(hand, meldCount);
+    return wintest::complete(hand, meldCount);
 }
 
 bool MJHandAnalysis::AnalyseCard(const CardCounts& hand, Melds melds, std::vector<tagAnalyseItem>& items) {
@@ -235,11 +184,8 @@ bool MJHandAnalysis::AnalyseCard(const CardCounts& hand, Melds melds, std::vecto
 
 std::uint8_t MJHandAnalysis::AnalyseChiHuCard(const CardCounts& hand, Melds melds, std::uint8_t tile) {
     const int index = playableIndex(tile);
-    if (index < 0 || melds.size() > kMaxMelds) return 0;
-    CardCounts with = hand;
-    if (with[index] == 0xFF) return 0;
-    ++with[index];
-    return IsCompleteHand(with, melds.size()) ? Op::kChiHu : 0;
+    if (index < 0 || melds.size() > kMaxMelds || hand[index] == 0xFF) return 0;
+    return wintest::completeWith(hand, index, melds.size()) ? Op::kChiHu : 0;
 }
 
 std::uint8_t MJHandAnalysis::AnalyseTingCard(const CardCounts& hand, Melds melds, tagTingCard& ting) {
