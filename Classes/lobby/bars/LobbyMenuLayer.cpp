@@ -43,7 +43,8 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kTopFadeSeconds = 0.1f;
 constexpr float kTopGap = 26; // between two top-right buttons
 constexpr float kFirstRechargeLift = 4;
-constexpr float kBottomLift = 3; // the dialog buttons stand this much above the quick-start button
+constexpr float kBottomLift = 3;       // the dialog buttons stand this much above the quick-start button
+constexpr float kDrawStarScale = 0.5f; // the shared star is drawn large; on the lot pot it is a twinkle
 enum ActionTag : int { kBobAction = 1 };
 
 // The hidden task's reward commands and the rooms they lead to.
@@ -598,7 +599,10 @@ void LobbyMenuLayer::changeCQFreeAction(bool free) {
         auto made = MyPixoUtils::addImageWithFrameName(button, barsart::kDrawStar, Vec2(28, 45), kMiddle, kZDecorBack,
                                                        kTagDrawStar);
         star = made.get();
-        if (star) star->setVisible(false);
+        if (star) {
+            star->setScale(kDrawStarScale);
+            star->setVisible(false);
+        }
     }
     auto* glow = button->getChildByTag(kTagDrawGlow);
     if (!free) {

@@ -279,19 +279,20 @@ def bar_tab(cr, w, h, ctx, text="单机", object="tile", state="normal"):
 
 
 def lot_pot(cr, w, h, tilt, lift):
-    """A bamboo pot of fortune lots, tilted by `tilt` radians, one red-tipped lot raised by `lift` of the height."""
+    """A bamboo pot of fortune lots, tilted by `tilt` radians, one red-tipped lot raised by `lift` of the height.
+    The pot stands in the upper two thirds: the lobby lays the draw's countdown plate over the lower third."""
     cr.save()
-    cr.translate(w / 2, h * 0.86)
+    cr.translate(w / 2, h * 0.68)
     cr.rotate(tilt)
-    pw, ph = w * 0.46, h * 0.5
+    pw, ph = w * 0.6, h * 0.42
     for k, dx in enumerate((-0.3, -0.12, 0.06, 0.24)):  # the lots behind the rim
         up = lift if k == 2 else 0.04 * (k % 2)
         x = dx * pw
-        top = -ph - h * (0.16 + up)
-        draw.rounded_rect(cr, x - w * 0.03, top, w * 0.06, h * 0.3, 2)
-        draw.fill_path(cr, draw.vertical(top, top + h * 0.3, "gold_light", "gold_dark"), preserve=True)
+        top = -ph - h * (0.14 + up)
+        draw.rounded_rect(cr, x - w * 0.035, top, w * 0.07, h * 0.26, 2)
+        draw.fill_path(cr, draw.vertical(top, top + h * 0.26, "gold_light", "gold_dark"), preserve=True)
         draw.stroke_path(cr, "gold_deep", 0.8)
-        draw.rounded_rect(cr, x - w * 0.03, top, w * 0.06, h * 0.06, 2)
+        draw.rounded_rect(cr, x - w * 0.035, top, w * 0.07, h * 0.06, 2)
         draw.fill_path(cr, "red")
     draw.rounded_rect(cr, -pw / 2, -ph, pw, ph, pw * 0.16)
     draw.fill_path(cr, draw.linear(-pw / 2, 0, pw / 2, 0, [(0, "red_dark"), (0.4, "red_light"), (1, "red_deep")]),
@@ -307,14 +308,14 @@ def lot_pot(cr, w, h, tilt, lift):
 @recipe("lot_pot")
 def lot_pot_picture(cr, w, h, ctx):
     """The draw-lots button at rest."""
-    lot_pot(cr, w, h, 0, 0.04)
+    lot_pot(cr, w, h, 0, 0.02)
 
 
 @recipe("lot_pot_shake")
 def lot_pot_shake(cr, w, h, ctx, frame=0, frames=6):
     """A frame of the pot being shaken: it rocks left and right while a lot works its way up."""
     t = frame / max(1, frames - 1)
-    lot_pot(cr, w, h, 0.16 * math.sin(t * 2 * math.pi * 1.5), 0.04 + 0.14 * t)
+    lot_pot(cr, w, h, 0.16 * math.sin(t * 2 * math.pi * 1.5), 0.02 + 0.08 * t)
 
 
 @recipe("ring_glow")
