@@ -10,7 +10,9 @@
 #include "java/CppCallJava.h"
 #include "lobby/bars/BarsArt.h"
 #include "lobby/extras/GoldFallLayer.h"
+#include "lobby/root/LobbyDialogHooks.h"
 #include "lobby/root/LobbyLayer.h"
+#include "lobby/root/LobbyTags.h"
 #include "net/hub/MsgControl.h"
 #include "net/records/Json.h"
 #include "net/store/MsgHelpers.h"
@@ -682,6 +684,13 @@ void LobbyMenuLayer::onEventNotifyRsp(const cJSON* json) {
     user->setHasActReward(flags.HasActReward != 0);
     user->setHasGiftReward(flags.HasGiftReward != 0);
     user->setHasVipReward(flags.HasVipReward != 0);
+    // The open tasks or friends dialog redraws its own marks from the new flags.
+    if (!parent_) return;
+    const LobbyDialogHooks& hooks = lobbyDialogHooks();
+    if (eng::Node* tasks = parent_->getChildByTag(tagOf(LobbyTag::Reward)); tasks && hooks.rewardUpdateRedPoint)
+        hooks.rewardUpdateRedPoint(*tasks);
+    if (eng::Node* friends = parent_->getChildByTag(tagOf(LobbyTag::Friend)); friends && hooks.friendsRenewGiftRed)
+        hooks.friendsRenewGiftRed(*friends);
 }
 
 void LobbyMenuLayer::onSystemPost(const cJSON* json, const std::string& text) {

@@ -42,6 +42,8 @@ struct LobbyDialogHooks {
     // message.
     std::function<Dialog(LobbyLayer&)> friends;
     std::function<void(eng::Node& friends)> friendsUpdateMsg;
+    // The friends dialog redraws its gift mark after the lobby's event flags change.
+    std::function<void(eng::Node& friends)> friendsRenewGiftRed;
     // A player's profile (the lobby opens its own player's with type 0), its user record and its head redraw.
     std::function<Dialog(LobbyLayer&, int userId, int type)> profile;
     std::function<GetUserInfoRsp*(eng::Node& profile)> profileUserInfo;
@@ -56,6 +58,8 @@ struct LobbyDialogHooks {
     // Tasks, activities, rewards and draws.
     std::function<Dialog(LobbyLayer&, int tab)> reward; // 0 tasks, 1 activities
     std::function<void(eng::Node& reward)> rewardUpdateList;
+    // The tasks dialog redraws its tabs' red marks after the lobby's event flags change.
+    std::function<void(eng::Node& reward)> rewardUpdateRedPoint;
     std::function<Dialog(LobbyLayer&)> everydayReward;
     std::function<void(eng::Node& everydayReward)> everydayRewardCollect; // collect and close
     std::function<Dialog(LobbyLayer&)> drawLots;

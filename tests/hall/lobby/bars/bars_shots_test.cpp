@@ -1,8 +1,11 @@
-// The bars as a player sees them in a whole lobby: on the room grid with the draw's countdown running and at its free
-// draw, on a level page, and in restricted mode. With HALL_TEST_SHOTS naming a folder each view is kept as a picture.
+// The bars in a whole lobby: as a player sees them on the room grid with the draw's countdown running and at its free
+// draw, on a level page and in restricted mode (with HALL_TEST_SHOTS naming a folder each view is kept as a picture),
+// the open dialogs told of new event flags, and the back button closing the level page.
 #include "BarsFixture.h"
 
+#include "lobby/bars/LobbyInfoLayer.h"
 #include "lobby/bars/LobbyMenuLayer.h"
+#include "lobby/root/LobbyDialogHooks.h"
 #include "lobby/root/LobbyLayer.h"
 
 namespace hall::testing {
@@ -77,6 +80,36 @@ TEST_F(BarsShots, OnALevelPage) {
     step(1.5f);
     shoot();
     EXPECT_TRUE(lit(44, 406)); // the back button
+}
+
+TEST_F(BarsShots, NewEventFlagsReachTheOpenTasksAndFriendsDialogs) {
+    const LobbyDialogHooks saved = lobbyDialogHooks();
+    int tasks = 0, friends = 0;
+    lobbyDialogHooks().rewardUpdateRedPoint = [&](eng::Node&) { ++tasks; };
+    lobbyDialogHooks().friendsRenewGiftRed = [&](eng::Node&) { ++friends; };
+    buildLobby();
+    const std::string flags = R"({"type":"getEventNotifyRsp","succ":0,"gift":1})";
+    lobby_->menuBar()->lobMenuRsp(lobbyMessage("getEventNotifyRsp", flags));
+    EXPECT_EQ(tasks + friends, 0);
+    lobby_->addChild(eng::Node::create(), 1000, tagOf(LobbyTag::Reward));
+    lobby_->addChild(eng::Node::create(), 1000, tagOf(LobbyTag::Friend));
+    lobby_->menuBar()->lobMenuRsp(lobbyMessage("getEventNotifyRsp", flags));
+    EXPECT_EQ(tasks, 1);
+    EXPECT_EQ(friends, 1);
+    lobbyDialogHooks() = saved;
+}
+
+TEST_F(BarsShots, TheBackButtonClosesTheLevelPage) {
+    buildLobby();
+    lobby_->enterSubRoom();
+    lobby_->initSubSRoom();
+    step(1.5f);
+    ASSERT_NE(lobby_->getChildByTag(tagOf(LobbyTag::LevelPage)), nullptr);
+    ASSERT_NE(lobby_->infoBar(), nullptr);
+    EXPECT_TRUE(lobby_->infoBar()->isCanBackMenu());
+    step(1.5f);
+    EXPECT_EQ(lobby_->getChildByTag(tagOf(LobbyTag::LevelPage)), nullptr);
+    EXPECT_FALSE(lobby_->infoBar()->isCanBackMenu());
 }
 
 TEST_F(BarsShots, InRestrictedMode) {
