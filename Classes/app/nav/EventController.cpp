@@ -36,6 +36,9 @@ void call(const std::function<void()>& hook) {
 } // namespace
 
 EventController* EventController::getInstance() {
+    // The registry is made first, so that at process end it is destroyed after the navigator, whose destructor
+    // unregisters from it.
+    NotificationWrapper::getInstance();
     if (!slot())
         slot() =
             eng::RefPtr<EventController>(new EventController(eng::Director::instance().getScheduler()), eng::adopt);

@@ -70,6 +70,17 @@ constexpr const char* kBoxButton = "sz_bt_7.png";
 constexpr const char* kBoxButtonPressed = "sz_bt_7_2.png";
 constexpr const char* kBoxCaption = "sz_an_wz_2.png";
 
+// The files of a resource name.
+constexpr const char* kSheetFile = "%s.plist";
+constexpr const char* kPictureFile = "%s.png";
+constexpr const char* kAnimationFile = "%s.xml";
+
+std::string fileOf(const char* format, const char* name) {
+    char file[256];
+    std::snprintf(file, sizeof file, format, name);
+    return file;
+}
+
 UserData& user() { return *UserData::getInstance(); }
 CppCallJava& java() { return *CppCallJava::getInstance(); }
 
@@ -105,7 +116,7 @@ bool LoginLoadingLayer::init() {
     origin_ = director.getVisibleOrigin();
     listenToKeys();
     for (const char* sheet : syncRes)
-        eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet + std::string(".plist"));
+        eng::SpriteFrameCache::instance().addSpriteFramesWithFile(fileOf(kSheetFile, sheet));
     user().setShowSpecial(Settings::getInstance()->getShowSpecialView());
     for (const char* file : kAnimationFiles) AnimatePacker::getInstance()->loadAnimations(file);
     addVersionLabel();
@@ -276,8 +287,8 @@ void LoginLoadingLayer::loginGameFinish() {
 void LoginLoadingLayer::loadGameRes() {
     eng::TextureCache& cache = eng::TextureCache::instance();
     auto done = [this](eng::Texture2D* texture) { loadCallBack(texture); };
-    for (const char* name : asyncRes) cache.getAsync(name + std::string(".png"), this, done);
-    for (const char* name : asyncActionRes) cache.getAsync(name + std::string(".png"), this, done);
+    for (const char* name : asyncRes) cache.getAsync(fileOf(kPictureFile, name), this, done);
+    for (const char* name : asyncActionRes) cache.getAsync(fileOf(kPictureFile, name), this, done);
 }
 
 // A picture that could not be loaded still counts (the cache reports it and calls back with null), so the lobby is
@@ -285,9 +296,9 @@ void LoginLoadingLayer::loadGameRes() {
 void LoginLoadingLayer::loadCallBack(eng::Texture2D*) {
     if (++loadCount_ < loadTarget_) return;
     for (const char* name : asyncRes)
-        eng::SpriteFrameCache::instance().addSpriteFramesWithFile(name + std::string(".plist"));
+        eng::SpriteFrameCache::instance().addSpriteFramesWithFile(fileOf(kSheetFile, name));
     for (const char* name : asyncActionRes)
-        AnimatePacker::getInstance()->loadAnimations((name + std::string(".xml")).c_str());
+        AnimatePacker::getInstance()->loadAnimations(fileOf(kAnimationFile, name).c_str());
     loginStopAnimation();
 }
 
