@@ -87,8 +87,8 @@ static_assert(std::endian::native == std::endian::little);
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
-// Whether any byte is above four (a count the table does not hold).
-bool overfull(std::uint64_t word) { return ((word | (word + 0x7B * kOnes)) & kHighBits) != 0; }
+// The high bit of each byte above four (a count the table does not hold).
+std::uint64_t overfull(std::uint64_t word) { return (word | (word + 0x7B * kOnes)) & kHighBits; }
 // The sum of the eight bytes (at most 8 x 4 here, so no byte of the product overflows).
 unsigned byteSum(std::uint64_t word) { return unsigned((word * kOnes) >> 56); }
 // The high bit of each byte that equals `value`, exactly (no borrow runs from one byte into the next).
@@ -138,7 +138,7 @@ bool completeWith(const CardCounts& hand, int extra, std::size_t meldCount) {
         if (hand[extra] == 0xFF) return completeRankByRank(hand, extra, meldCount);
         (extra < 8 ? low : high) += std::uint64_t{1} << (8 * (extra & 7));
     }
-    if (overfull(low) | overfull(high)) return completeRankByRank(hand, extra, meldCount);
+    if ((overfull(low) | overfull(high)) != 0) return completeRankByRank(hand, extra, meldCount);
     const unsigned tiles = byteSum(low) + byteSum(high);
     const bool odd = ((low | high) & kOnes) != 0;
     // Honours (bytes 1-7 of the second word): 1 or 4 cannot be placed, 2 is the pair.
