@@ -2,6 +2,7 @@
 // hands built to win and hands one tile from winning), the plain reference on the same hands, the two timed side by
 // side in one benchmark for their ratio, and whole ting tables of fourteen-tile hands.
 #include "mahjong/rules/HandAnalysis.h"
+#include "mahjong/rules/Scoring.h"
 #include "mahjong_rules/reference/Reference.h"
 
 #include <benchmark/benchmark.h>
@@ -169,5 +170,33 @@ void TingTableOfReadyHands(benchmark::State& state) {
     }
 }
 BENCHMARK(TingTableOfReadyHands)->Unit(benchmark::kMicrosecond);
+
+// Scoring whole wins, as the offline table does for every win and for each winning tile of a ready-hand preview:
+// the splits, the ting table of the fourteen tiles and every pattern of every row.
+void ScoreAWin(benchmark::State& state) {
+    static const std::vector<CardCounts> wins = [] {
+        std::vector<CardCounts> out;
+        std::mt19937 random(13);
+        while (out.size() < 1024) out.push_back(builtWin(random));
+        return out;
+    }();
+    std::size_t at = 0;
+    std::uint64_t fans = 0;
+    for (auto _ : state) {
+        FanContext context;
+        context.winner = 0;
+        context.winKind = Op::kChiHu;
+        context.hand = wins[at];
+        int tile = 0;
+        while (context.hand[tile] == 0) ++tile;
+        context.winTile = MJTiles::SwitchToCardData(std::uint8_t(tile));
+        context.wallLeft = 20;
+        FanScore score;
+        fans += MJScoring::ComputeFanNums(context, score);
+        at = (at + 1) % wins.size();
+    }
+    benchmark::DoNotOptimize(fans);
+}
+BENCHMARK(ScoreAWin)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -158,6 +158,12 @@ TEST(Wall, AWholeShuffleIsAPermutationAndFollowsTheSeed) {
     EXPECT_EQ(tally(first), tally(MJWall::m_byCardDataArray));
     EXPECT_NE(first, MJWall::m_byCardDataArray);
 
+    // The table's source: a given seed fixes it, none leaves it to the system.
+    RandomSource seeded = RandomSource::fromSeed(7), again = RandomSource::fromSeed(7);
+    EXPECT_EQ(seeded.next(), again.next());
+    RandomSource unseeded = RandomSource::fromSeed(std::nullopt);
+    EXPECT_LT(unseeded.next(), 1u << 31);
+
     std::array<std::uint8_t, 13> part{};
     RandomSource d(7);
     MJWall::RandCardData(d, part);
