@@ -158,6 +158,8 @@ TEST(WinTest, CountsAboveFour) {
                           {"111111 22 345 678", true},
                           {"55555 123 78 SSSS", false}};
     for (const Case& c : cases) EXPECT_EQ(MJHandAnalysis::IsCompleteHand(hand(c.text), 0), c.complete) << c.text;
+    // A meld count past four leaves no room, however large (3 x count must not wrap round).
+    EXPECT_FALSE(MJHandAnalysis::IsCompleteHand(hand("EE"), SIZE_MAX / 3 + 1));
     CardCounts full{};
     full[0] = 0xFF;
     EXPECT_EQ(MJHandAnalysis::AnalyseChiHuCard(full, {}, 0x01), 0);

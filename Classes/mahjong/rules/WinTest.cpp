@@ -130,6 +130,7 @@ bool completeWith(const CardCounts& hand, int extra, std::size_t meldCount) {
     // The sixteen playable counts as two words of eight bytes (characters 1-8; character 9 and the seven honours),
     // worked on all at once: hands come in any order, and a branch on each count would be guessed wrong half the
     // time. The one branch left spares the table's memory for hands the honours or the tile count rule out.
+    if (meldCount > kMaxMelds) return false;
     std::uint64_t low, high;
     std::memcpy(&low, hand.data(), 8);
     std::memcpy(&high, hand.data() + 8, 8);
