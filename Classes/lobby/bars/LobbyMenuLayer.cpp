@@ -549,7 +549,7 @@ void LobbyMenuLayer::showFreeDraw(eng::Node& button) {
     const float cx = button.getPositionX() - button.getContentSize().width / 2;
     const float y = button.getPositionY();
     if (!getChildByTag(kTagFreeText)) {
-        if (auto free = MyPixoUtils::addImageWithFrameName(this, barsart::kFreeText, Vec2(cx, y - 10), kMiddleTop,
+        if (auto free = MyPixoUtils::addImageWithFrameName(this, barsart::kFreeRibbon, Vec2(cx, y - 10), kMiddleTop,
                                                            kZCountdown, kTagFreeText)) {
             free->setScale(0.5f);
             free->setOpacity(0);
