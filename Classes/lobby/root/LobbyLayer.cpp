@@ -42,13 +42,13 @@ int LobbyLayer::mEntryLobbyMode = kEntryRoomGrid;
 
 namespace {
 
-constexpr const char* kSheets[] = {"lobby_menu", "lobby_room"};
+constexpr const char* kSheets[] = {"lobby_menu.plist", "lobby_room.plist"};
 constexpr const char* kAnimations[] = {"action/DrawLotsAction/draw_lots_anim.xml",
                                        "action/xrdbAction/lobby_xrdb_menu.xml"};
 constexpr const char* kBackground = "gx_bj.png";
 constexpr const char* kMusic = "homebg.mp3";
 constexpr const char* kStackSound = "lob_005";
-constexpr const char* kSpecialFile = "special_texture_res.png";
+constexpr const char* kSpecialFile = "special_texture_res.png"; // resource-check: skip (a festival edition's extra)
 constexpr float kMusicDelay = 1.0f;
 constexpr float kPetalsDelay = 4.0f;
 constexpr float kGridOutSeconds = 0.3f;
@@ -64,8 +64,6 @@ constexpr const char* kSpecialPetalsFront = "s_game_dt_huaban_qian.plist";
 constexpr const char* kSpecialPetalsBack = "s_game_dt_huaban_hou.plist";
 constexpr const char* kPetalsFront = "action/lobParticle/game_dt_huaban_qian.plist";
 constexpr const char* kPetalsBack = "action/lobParticle/game_dt_huaban_hou.plist";
-
-std::string sheetFile(const char* name, const char* ending) { return std::string(name) + ending; }
 
 // The lobby's own scene registration: the navigator builds a new lobby scene on every entry.
 const bool kRegistered = [] {
@@ -88,7 +86,7 @@ LobbyLayer::LobbyLayer() {
     (void)kRegistered;
     SiRenRoomMsg::getInstance();
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    for (const char* sheet : kSheets) frames.addSpriteFramesWithFile(sheetFile(sheet, ".plist"));
+    for (const char* sheet : kSheets) frames.addSpriteFramesWithFile(sheet);
     for (const char* animation : kAnimations) AnimatePacker::getInstance()->loadAnimations(animation);
 }
 
@@ -110,7 +108,7 @@ LobbyLayer::~LobbyLayer() {
     }
     cleanLayerStack();
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    for (const char* sheet : kSheets) frames.removeSpriteFramesFromFile(sheetFile(sheet, ".plist"));
+    for (const char* sheet : kSheets) frames.removeSpriteFramesFromFile(sheet);
     for (const char* animation : kAnimations) AnimatePacker::getInstance()->freeAnimations(animation);
 }
 
