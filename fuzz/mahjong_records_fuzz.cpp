@@ -1,7 +1,7 @@
-// Fuzzes every reader of the two-player game's records with any payload: once as it is, and once more for each game
-// record with that record's id written at byte 4, so that the fuzzer reaches past the id check into the fields. A
-// record that reads must keep every count and index inside its arrays; the text-carrying requests must keep their
-// lengths whatever text they are given.
+// Fuzzes every reader of the two-player game's records and requests with any payload: once as it is, and once more
+// for each game record with that record's id written at byte 4, so that the fuzzer reaches past the id check into
+// the fields. A record that reads must keep every count and index inside its arrays and write itself back to bytes
+// that read the same; the text-carrying requests must keep their lengths whatever text they are given.
 #include <cstdlib>
 #include <string_view>
 
@@ -55,13 +55,25 @@ void check(const MSG_S_DJ_TouShi& xRay) {
 template <class R>
 void check(const R&) {}
 
+// A record that reads holds to its arrays, writes itself at its size, and reads back to the same bytes.
+template <class R>
+void readOne(net::ByteSpan bytes) {
+    auto record = R::read(net::ByteReader(bytes));
+    if (!record) return;
+    check(*record);
+    net::Bytes written = record->write();
+    require(written.size() == R::kSize);
+    auto again = R::read(net::ByteReader(written));
+    require(again && again->write() == written);
+}
+
 template <class R>
 void readGame(net::ByteSpan payload) {
-    if (auto record = R::read(net::ByteReader(payload))) check(*record);
+    readOne<R>(payload);
     if (payload.size() < 8) return;
     net::Bytes patched(payload.begin(), payload.end());
     net::storeU32le(patched.data() + 4, R::kId);
-    if (auto record = R::read(net::ByteReader(patched))) check(*record);
+    readOne<R>(patched);
 }
 
 template <class... R>
@@ -97,6 +109,15 @@ void readConfigs(net::ByteSpan payload) {
     require(UserProvideInfo::readList(payload).size() == payload.size() / UserProvideInfo::kSize);
 }
 
+void readRequests(net::ByteSpan payload) {
+    (void)gameRequestId(payload);
+    if (auto operate = OperateRequest::read(net::ByteReader(payload))) {
+        const auto bits = static_cast<std::uint32_t>(operate->operation);
+        require((bits & (bits - 1)) == 0);
+    }
+    if (auto discard = DiscardRequest::read(net::ByteReader(payload))) require(discard->tile != 0);
+}
+
 void writeTexts(net::ByteSpan payload) {
     std::string_view text = net::asText(payload);
     require(MJRequests::typedChat(text, text).body.size() == 109);
@@ -120,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                BankruptInfo>(payload);
     readSideChannels(payload);
     readConfigs(payload);
+    readRequests(payload);
     writeTexts(payload);
     return 0;
 }

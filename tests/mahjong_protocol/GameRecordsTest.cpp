@@ -7,41 +7,18 @@
 
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong_protocol/RecordBytes.h"
+#include "mahjong_protocol/Samples.h"
 
 namespace hall::mahjong {
 namespace {
 
+using test::base;
 using test::RecordBytes;
-
-// The smallest record of each type that reads: zeros but for its id and the fields that may not be 0.
-template <class R>
-RecordBytes base() {
-    return RecordBytes(R::kSize, R::kId);
-}
-template <>
-RecordBytes base<MSG_S_SendHandCard>() {
-    return RecordBytes(32, 1001).u8(8, 1).u8(9, 1);
-}
-template <>
-RecordBytes base<MSG_S_OperateResult>() {
-    return RecordBytes(820, 1005).i32(16, 8);
-}
-template <>
-RecordBytes base<MSG_S_OutCardResult>() {
-    return RecordBytes(30, 1006).u8(8, 0x01);
-}
-template <>
-RecordBytes base<MSG_S_TingCardResult>() {
-    return RecordBytes(155, 1007).u8(12, 0x01);
-}
+using test::sample;
 
 template <class R>
 class EveryGameRecord : public testing::Test {};
-using Records =
-    testing::Types<MSG_S_SendHandCard, MSG_S_UserBuHua, MSG_S_GameStart, MSG_S_SendCard, MSG_S_OperateResult,
-                   MSG_S_OutCardResult, MSG_S_TingCardResult, MSG_S_Double, MSG_S_TempTask, MSG_S_TempTaskFinish,
-                   MSG_S_GameEnd, MSG_S_SelCardResult, MSG_S_DJ_TouShi, MSG_S_DJ_SuanPai, MSG_S_DJ_QieTing,
-                   MSG_S_DJ_ZheDang, MSG_GS_FREE, MSG_GS_PLAY, MSG_S_UserBoBingResult>;
+using Records = test::AllGameRecords;
 TYPED_TEST_SUITE(EveryGameRecord, Records);
 
 TYPED_TEST(EveryGameRecord, ReadsWholeAndLongerButNotShortOrAnotherId) {
@@ -63,9 +40,7 @@ TEST(GameRecordId, NeedsEightBytes) {
 }
 
 TEST(GameRecordLayout, Deal) {
-    RecordBytes bytes = RecordBytes(32, 1001).u8(8, 3).u8(9, 6).u8(10, 44).text(11, "\x01\x02\x03\x11\x17\x21");
-    bytes.i32(25, 1).u8(29, 1).u8(30, 3).u8(31, 15);
-    auto r = MSG_S_SendHandCard::read(bytes.reader());
+    auto r = MSG_S_SendHandCard::read(sample<MSG_S_SendHandCard>().reader());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->dice[0], 3);
     EXPECT_EQ(r->dice[1], 6);
@@ -80,9 +55,7 @@ TEST(GameRecordLayout, Deal) {
 }
 
 TEST(GameRecordLayout, FlowersAndDraw) {
-    RecordBytes flowers = base<MSG_S_UserBuHua>().i32(8, 1).u8(12, 0x21).u8(19, 0x28).u8(20, 2).u8(21, 2);
-    flowers.u8(22, 0x21).u8(23, 0x28).u8(30, 0x05).u8(31, 0x22);
-    auto buHua = MSG_S_UserBuHua::read(flowers.reader());
+    auto buHua = MSG_S_UserBuHua::read(sample<MSG_S_UserBuHua>().reader());
     ASSERT_TRUE(buHua);
     EXPECT_EQ(buHua->chair, 1);
     EXPECT_EQ(buHua->flowers.flowers[7], 0x28);
@@ -91,10 +64,7 @@ TEST(GameRecordLayout, FlowersAndDraw) {
     EXPECT_EQ(buHua->flowers.laidOut[1], 0x28);
     EXPECT_EQ(buHua->flowers.replacements[1], 0x22);
 
-    RecordBytes draw = base<MSG_S_SendCard>().u8(20, 1).u8(21, 1).u8(22, 0x23).u8(30, 0x09).u8(38, 0x15);
-    draw.i32(39, 1).u32(43, 16 | 128).u8(47, 1).u8(48, 0x15).u8(51, 1).u8(52, 0x15).u8(66, 2).u8(67, 0x03);
-    draw.u32(76, 24).u8(836, 12).i32(837, 6).i32(841, 600);
-    auto r = MSG_S_SendCard::read(draw.reader());
+    auto r = MSG_S_SendCard::read(sample<MSG_S_SendCard>().reader());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->flowers.laidOut[0], 0x23);
     EXPECT_EQ(r->flowers.replacements[0], 0x09);
@@ -114,8 +84,7 @@ TEST(GameRecordLayout, FlowersAndDraw) {
 }
 
 TEST(GameRecordLayout, FirstTurnClaimDiscardAndTing) {
-    auto start = MSG_S_GameStart::read(
-        base<MSG_S_GameStart>().i32(8, 1).u32(12, 32).u8(805, 15).i32(806, -2).i32(810, 250).reader());
+    auto start = MSG_S_GameStart::read(sample<MSG_S_GameStart>().reader());
     ASSERT_TRUE(start);
     EXPECT_EQ(start->chair, 1);
     EXPECT_EQ(start->offer.mask, 32u);
@@ -123,9 +92,7 @@ TEST(GameRecordLayout, FirstTurnClaimDiscardAndTing) {
     EXPECT_EQ(start->previewFans, -2);
     EXPECT_EQ(start->previewGold, 250);
 
-    RecordBytes claim = base<MSG_S_OperateResult>().i32(8, 1).i32(12, 0).i32(16, 2).u8(20, 1);
-    claim.text(21, "\x04\x05\x06").u32(25, 32).u8(818, 9).u8(819, 1);
-    auto op = MSG_S_OperateResult::read(claim.reader());
+    auto op = MSG_S_OperateResult::read(sample<MSG_S_OperateResult>().reader());
     ASSERT_TRUE(op);
     EXPECT_EQ(op->chair, 1);
     EXPECT_EQ(op->provider, 0);
@@ -135,9 +102,7 @@ TEST(GameRecordLayout, FirstTurnClaimDiscardAndTing) {
     EXPECT_EQ(op->turnSeconds, 9);
     EXPECT_TRUE(op->mustDiscard);
 
-    RecordBytes discard = RecordBytes(30, 1006).u8(8, 0x13).i32(9, 0).i32(13, 1).u32(17, 8 | 64).u8(21, 8);
-    discard.i32(22, 3).i32(26, 300);
-    auto out = MSG_S_OutCardResult::read(discard.reader());
+    auto out = MSG_S_OutCardResult::read(sample<MSG_S_OutCardResult>().reader());
     ASSERT_TRUE(out);
     EXPECT_EQ(out->tile, 0x13);
     EXPECT_EQ(out->actingChair, 1);
@@ -145,9 +110,7 @@ TEST(GameRecordLayout, FirstTurnClaimDiscardAndTing) {
     EXPECT_EQ(out->turnSeconds, 8);
     EXPECT_EQ(out->previewGold, 300);
 
-    RecordBytes ting = base<MSG_S_TingCardResult>().i32(8, 1).u8(12, 0x09).u8(13, 1).u8(14, 0x06).i32(68, 0);
-    ting.u32(72, 64).u8(76, 2).u8(77, 0x11).u8(78, 0x11).i32(91, 4).i32(95, 400).u8(99, 10);
-    auto t = MSG_S_TingCardResult::read(ting.reader());
+    auto t = MSG_S_TingCardResult::read(sample<MSG_S_TingCardResult>().reader());
     ASSERT_TRUE(t);
     EXPECT_EQ(t->tile, 0x09);
     EXPECT_EQ(t->winningTiles.tiles[0], 0x06);
@@ -160,8 +123,7 @@ TEST(GameRecordLayout, FirstTurnClaimDiscardAndTing) {
 }
 
 TEST(GameRecordLayout, DoubleKeepsTheWholeMultiplier) {
-    RecordBytes bytes = base<MSG_S_Double>().i32(8, 1).i32(12, 256).i32(16, 70000).u32(20, 128).u8(24, 7).u8(25, 1);
-    auto r = MSG_S_Double::read(bytes.reader());
+    auto r = MSG_S_Double::read(sample<MSG_S_Double>().reader());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->multiplier[0], 256);
     EXPECT_EQ(r->multiplier[1], 70000);
@@ -171,28 +133,19 @@ TEST(GameRecordLayout, DoubleKeepsTheWholeMultiplier) {
 }
 
 TEST(GameRecordLayout, TaskKeepsItsWholeRecord) {
-    RecordBytes bytes = base<MSG_S_TempTask>().i32(8, 1).i32(12, 4).i32(16, 0x15).i32(20, 3).u8(87, 0x5A);
-    auto r = MSG_S_TempTask::read(bytes.reader());
+    auto r = MSG_S_TempTask::read(sample<MSG_S_TempTask>().reader());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->kind, 1);
     EXPECT_EQ(r->number, 4);
     EXPECT_EQ(r->tile, 0x15);
     EXPECT_EQ(r->rewardLevel, 3);
-    EXPECT_EQ(r->bytes[87], 0x5A);
-    EXPECT_EQ(r->bytes[4], 0xF1); // the id's low byte: 1009 = 0x3F1
-    auto done = MSG_S_TempTaskFinish::read(base<MSG_S_TempTaskFinish>().i32(8, 1).reader());
+    EXPECT_EQ(r->rest[63], 0x5A);
+    auto done = MSG_S_TempTaskFinish::read(sample<MSG_S_TempTaskFinish>().reader());
     ASSERT_TRUE(done);
     EXPECT_EQ(done->chair, 1);
 }
 
-RecordBytes wonHand() {
-    RecordBytes end = base<MSG_S_GameEnd>().i32(8, 1200).i32(12, -1200).i32(80, 5).i32(88, 128).i32(92, 6);
-    end.i32(96, 24).i32(100, 2).i32(104, 1).i32(108, 2).i32(112, 2).u8(116, 0x07).u8(117, 2).u8(118, 0x07);
-    end.u8(119, 0x07).u8(132, 1).u8(133, 20).u8(135, 1).u8(136, 2).u8(137, 0).u8(138, 58);
-    end.u8(196, 1).u8(197, 8).u8(198, 0x11).u8(199, 1).text(200, "\x11\x11\x11").u32(204, 0);
-    end.u8(241, 1).u8(242, 0x16).u8(256, 0).i64(301, -5000000000LL).i64(309, 5000000000LL);
-    return end;
-}
+RecordBytes wonHand() { return sample<MSG_S_GameEnd>(); }
 
 TEST(GameRecordLayout, EndOfHand) {
     auto r = MSG_S_GameEnd::read(wonHand().reader());
@@ -230,9 +183,7 @@ TEST(GameRecordLayout, EndOfHand) {
 }
 
 TEST(GameRecordLayout, PropsAndSnapshots) {
-    RecordBytes xRay = base<MSG_S_DJ_TouShi>().i32(8, 1).u8(12, 10).u8(13, 3).text(14, "\x01\x02\x03");
-    xRay.u8(28, 1).u8(29, 0x09);
-    auto ts = MSG_S_DJ_TouShi::read(xRay.reader());
+    auto ts = MSG_S_DJ_TouShi::read(sample<MSG_S_DJ_TouShi>().reader());
     ASSERT_TRUE(ts);
     EXPECT_EQ(ts->seconds, 10);
     EXPECT_EQ(ts->count, 3);
@@ -240,12 +191,12 @@ TEST(GameRecordLayout, PropsAndSnapshots) {
     EXPECT_EQ(ts->winningTiles.count, 1);
     EXPECT_EQ(ts->winningTiles.tiles[0], 0x09);
 
-    auto sp = MSG_S_DJ_SuanPai::read(base<MSG_S_DJ_SuanPai>().i32(8, 1).u8(12, 5).u8(13, 0x14).reader());
+    auto sp = MSG_S_DJ_SuanPai::read(sample<MSG_S_DJ_SuanPai>().reader());
     ASSERT_TRUE(sp);
     EXPECT_EQ(sp->drawsToTile, 5);
     EXPECT_EQ(sp->tile, 0x14);
 
-    auto qt = MSG_S_DJ_QieTing::read(base<MSG_S_DJ_QieTing>().u8(12, 8).u8(13, 1).u8(22, 0x17).reader());
+    auto qt = MSG_S_DJ_QieTing::read(sample<MSG_S_DJ_QieTing>().reader());
     ASSERT_TRUE(qt);
     EXPECT_EQ(qt->tiles[8], 0x17);
 
@@ -256,29 +207,21 @@ TEST(GameRecordLayout, PropsAndSnapshots) {
     EXPECT_EQ(zd->covered, 4);
     EXPECT_EQ(zd->seconds, 6);
 
-    auto sel = MSG_S_SelCardResult::read(base<MSG_S_SelCardResult>().u8(8, 13).reader());
+    auto sel = MSG_S_SelCardResult::read(sample<MSG_S_SelCardResult>().reader());
     ASSERT_TRUE(sel);
     EXPECT_EQ(sel->index, 13);
 
-    auto free = MSG_GS_FREE::read(base<MSG_GS_FREE>().i32(8, 100).i64(12, -77).reader());
+    auto free = MSG_GS_FREE::read(sample<MSG_GS_FREE>().reader());
     ASSERT_TRUE(free);
     EXPECT_EQ(free->fanGold, 100);
     EXPECT_EQ(free->roomWinLoss, -77);
 
-    auto bobing = MSG_S_UserBoBingResult::read(base<MSG_S_UserBoBingResult>().i32(8, 3).reader());
+    auto bobing = MSG_S_UserBoBingResult::read(sample<MSG_S_UserBoBingResult>().reader());
     ASSERT_TRUE(bobing);
     EXPECT_TRUE(bobing->advanced);
 }
 
-RecordBytes runningHand() {
-    RecordBytes play = base<MSG_GS_PLAY>().i32(8, 100).i32(12, 1).i32(16, 1).i32(20, 4).u8(24, 15).u8(26, 1);
-    play.u8(27, 13).u8(28, 14).u8(29, 0x01).u8(56, 0x17).u8(57, 30).u8(58, 1).u8(59, 2).u8(60, 0x21);
-    play.u8(75, 0x28).u8(76, 1).u8(77, 30).u8(78, 0x13).u8(79, 1).u8(196, 0x16).u8(198, 1).u8(199, 4);
-    play.u8(200, 8).u8(203, 0x05).u8(287, 0x5B).u8(289, 1).u8(290, 1).u8(291, 1).u8(292, 0x16).u8(293, 2);
-    play.i32(305, 1).i32(309, 0).u32(313, 16).i32(317, 8).i32(321, 800).u8(325, 1).u8(326, 0x16).u8(329, 1);
-    play.u8(1114, 1).u8(1169, 3).i64(1181, 123456789012LL);
-    return play;
-}
+RecordBytes runningHand() { return sample<MSG_GS_PLAY>(); }
 
 TEST(GameRecordLayout, RunningHandSnapshot) {
     auto r = MSG_GS_PLAY::read(runningHand().reader());

@@ -133,3 +133,44 @@ TEST(MessageTables, HoldEachIdOnce) {
 
 } // namespace
 } // namespace hall::mahjong
+
+namespace hall::mahjong {
+namespace {
+
+TEST(GameRequestsReadBack, AsTheOfflineServiceTakesThem) {
+    GameRequest claim = R::operate(kSession, 8, 0x05);
+    EXPECT_EQ(gameRequestId(claim.body), 3001u);
+    auto operate = OperateRequest::read(net::ByteReader(claim.body));
+    ASSERT_TRUE(operate);
+    EXPECT_EQ(operate->operation, 8);
+    EXPECT_EQ(operate->tile, 0x05);
+    EXPECT_TRUE(OperateRequest::read(net::ByteReader(R::operate(kSession, 0, 0).body))); // pass
+    EXPECT_TRUE(OperateRequest::read(net::ByteReader(R::operate(kSession, 128, 0x17).body)));
+
+    GameRequest ting = R::ting(kSession, 0x28);
+    EXPECT_EQ(gameRequestId(ting.body), 3003u);
+    auto discard = DiscardRequest::read(net::ByteReader(ting.body));
+    ASSERT_TRUE(discard);
+    EXPECT_EQ(discard->tile, 0x28);
+    EXPECT_EQ(gameRequestId(R::heart(kSession).body), std::nullopt);
+}
+
+TEST(GameRequestsReadBack, DropAnotherLengthTwoClaimsOrAForeignTile) {
+    auto readsOperate = [](const net::Bytes& body) { return OperateRequest::read(net::ByteReader(body)).has_value(); };
+    auto readsDiscard = [](const net::Bytes& body) { return DiscardRequest::read(net::ByteReader(body)).has_value(); };
+    net::Bytes longer = R::operate(kSession, 8, 0x05).body;
+    longer.push_back(0);
+    EXPECT_FALSE(readsOperate(longer));
+    EXPECT_FALSE(readsOperate(R::outCard(kSession, 0x05).body));
+    EXPECT_FALSE(readsOperate(R::operate(kSession, 8 | 16, 0x05).body));
+    EXPECT_FALSE(readsOperate(R::operate(kSession, 32, 0x05).body)); // ting is a request of its own
+    EXPECT_FALSE(readsOperate(R::operate(kSession, 256, 0x05).body));
+    EXPECT_FALSE(readsOperate(R::operate(kSession, -1, 0x05).body));
+    EXPECT_FALSE(readsOperate(R::operate(kSession, 8, 0x0A).body));
+    EXPECT_FALSE(readsDiscard(R::outCard(kSession, 0).body));
+    EXPECT_FALSE(readsDiscard(R::outCard(kSession, 0x18).body));
+    EXPECT_FALSE(readsDiscard(R::doubleUp(kSession).body));
+}
+
+} // namespace
+} // namespace hall::mahjong

@@ -5,8 +5,10 @@
 // Every record starts with a uint32 that nobody reads and the uint32 record id at byte 4; its fields follow from byte
 // 8. Each reader takes the whole record and drops it (nullopt) when the payload is shorter than the record, when the
 // id is another record's, or when a chair, count, tile or index lies outside what the record's arrays hold. Longer
-// payloads are read up to the record's size. A field marked "own copy" is filled only in the copy sent to the chair
-// it concerns and is 0 in the other's; "preview" fans and gold are what a win at this moment would score.
+// payloads are read up to the record's size. Each record also writes itself whole, as the offline service and the
+// practice server send it (the leading word 0, unread bytes 0). A field marked "own copy" is filled only in the copy
+// sent to the chair it concerns and is 0 in the other's; "preview" fans and gold are what a win at this moment would
+// score.
 #pragma once
 
 #include <optional>
@@ -33,7 +35,7 @@ struct FlowerDraw {
 struct MSG_S_SendHandCard {
     static constexpr std::uint32_t kId = 1001;
     static constexpr std::size_t kSize = 32;
-    std::uint8_t dice[2]{};
+    std::array<std::uint8_t, 2> dice{};
     std::uint8_t wallCount = 0; // left after the deal
     HandTiles hand{};           // 14 tiles for the banker, 13 and a 0 for the other chair
     std::int32_t banker = 0;
@@ -41,6 +43,7 @@ struct MSG_S_SendHandCard {
     std::uint8_t swapCount = 0;
     std::uint8_t swapSeconds = 0; // only when swapPhase
     static std::optional<MSG_S_SendHandCard> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1002, a chair lays out flowers and draws their replacements ("bu hua").
@@ -50,6 +53,7 @@ struct MSG_S_UserBuHua {
     std::int32_t chair = 0;
     FlowerDraw flowers;
     static std::optional<MSG_S_UserBuHua> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // What a chair may do on its turn: the offered operation mask with the gangs and ting table behind it (own copies).
@@ -69,6 +73,7 @@ struct MSG_S_GameStart {
     std::int32_t previewFans = 0;
     std::int32_t previewGold = 0;
     static std::optional<MSG_S_GameStart> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1004, a chair draws; the wall shrinks by flowers.count + 1.
@@ -84,6 +89,7 @@ struct MSG_S_SendCard {
     std::int32_t previewFans = 0;
     std::int32_t previewGold = 0;
     static std::optional<MSG_S_SendCard> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1005, a claim or a self-declared gang carried out.
@@ -101,6 +107,7 @@ struct MSG_S_OperateResult {
     // The claimed tile: the meld's first for left chi, peng and gang, the second for middle chi, the third for right.
     std::uint8_t claimedTile() const;
     static std::optional<MSG_S_OperateResult> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1006, a discard.
@@ -115,6 +122,7 @@ struct MSG_S_OutCardResult {
     std::int32_t previewFans = 0;
     std::int32_t previewGold = 0;
     static std::optional<MSG_S_OutCardResult> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1007, a ting declared with its discard.
@@ -132,6 +140,7 @@ struct MSG_S_TingCardResult {
     std::int32_t previewGold = 0;
     std::uint8_t turnSeconds = 0;
     static std::optional<MSG_S_TingCardResult> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1008, a double. Doubling gives up the win on offer; after declining a self-drawn win the chair must discard.
@@ -145,6 +154,7 @@ struct MSG_S_Double {
     std::uint8_t turnSeconds = 0;
     bool mustDiscard = false;
     static std::optional<MSG_S_Double> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1009, the hand task; the task banner keeps the whole record.
@@ -155,8 +165,9 @@ struct MSG_S_TempTask {
     std::int32_t number = 0; // within its kind: picks the picture
     std::int32_t tile = 0;   // of a kind-1 task, in its low byte
     std::int32_t rewardLevel = 0;
-    std::array<std::uint8_t, kSize> bytes{};
+    std::array<std::uint8_t, 64> rest{}; // bytes 24-87, kept with the record and not read
     static std::optional<MSG_S_TempTask> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1010, a chair completed the hand task.
@@ -165,6 +176,7 @@ struct MSG_S_TempTaskFinish {
     static constexpr std::size_t kSize = 12;
     std::int32_t chair = 0;
     static std::optional<MSG_S_TempTaskFinish> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // One chair's shown hand at the end: its tiles and melds.
@@ -201,6 +213,7 @@ struct MSG_S_GameEnd {
     EndHand otherHand;
     std::array<std::int64_t, kSeats> roomWinLoss{}; // running win or loss in a private room, by chair
     static std::optional<MSG_S_GameEnd> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1012, the opponent now holds the tile at this hand index selected.
@@ -209,6 +222,7 @@ struct MSG_S_SelCardResult {
     static constexpr std::size_t kSize = 9;
     std::uint8_t index = 0;
     static std::optional<MSG_S_SelCardResult> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1102, the x-ray prop ("tou shi") was used: part of the opponent's hand and its winning tiles are shown.
@@ -221,6 +235,7 @@ struct MSG_S_DJ_TouShi {
     HandTiles tiles{};
     tagTingHuCard winningTiles; // count 0: the opponent is not ready
     static std::optional<MSG_S_DJ_TouShi> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1103, the card-counting prop ("suan pai") was used.
@@ -231,6 +246,7 @@ struct MSG_S_DJ_SuanPai {
     std::uint8_t drawsToTile = 0; // draws until the next of the user's winning tiles comes off the wall
     std::uint8_t tile = 0;
     static std::optional<MSG_S_DJ_SuanPai> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1104, the eavesdrop prop ("qie ting") was used; the two-player table does not act on it.
@@ -242,6 +258,7 @@ struct MSG_S_DJ_QieTing {
     std::uint8_t count = 0;
     std::array<std::uint8_t, kMaxWinningTiles> tiles{};
     static std::optional<MSG_S_DJ_QieTing> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 1105, the block prop (the egg, "zhe dang") was thrown.
@@ -252,6 +269,7 @@ struct MSG_S_DJ_ZheDang {
     std::uint8_t covered = 0;
     std::uint8_t seconds = 0;
     static std::optional<MSG_S_DJ_ZheDang> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 2001, the snapshot while no hand runs.
@@ -261,6 +279,7 @@ struct MSG_GS_FREE {
     std::int32_t fanGold = 0; // gold per fan
     std::int64_t roomWinLoss = 0;
     static std::optional<MSG_GS_FREE> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // A chair's part of the running hand in the snapshot.
@@ -302,14 +321,16 @@ struct MSG_GS_PLAY {
     std::array<std::uint8_t, 12> morePropCounters{};
     std::int64_t roomWinLoss = 0;
     static std::optional<MSG_GS_PLAY> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 3006, the God-of-Wealth progress answer.
 struct MSG_S_UserBoBingResult {
     static constexpr std::uint32_t kId = 3006;
     static constexpr std::size_t kSize = 12;
-    bool advanced = false;
+    std::int32_t advanced = 0; // non-zero when the God-of-Wealth progress advanced
     static std::optional<MSG_S_UserBoBingResult> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 } // namespace hall::mahjong

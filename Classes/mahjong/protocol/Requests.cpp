@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "mahjong/protocol/MessageIds.h"
+#include "mahjong/rules/Tiles.h"
 #include "net/wire/GameHead.h"
 
 namespace hall::mahjong {
@@ -193,6 +194,33 @@ GameRequest MJRequests::grabRedPacket(std::string_view session, std::int32_t roo
     body.i32(kHead, kGrabWord).i32(kHead + 4, kGrabKind).i32(kHead + 8, kGrabCode).i32(kHead + 12, roomGameId);
     body.text(kGrabNickname, nickname, kNicknameField).i32(kGrabTickets, tickets);
     return {Channel::kRedPacket, static_cast<std::uint32_t>(roomGameId), body.take(), 0};
+}
+
+std::optional<std::uint32_t> gameRequestId(net::ByteSpan body) {
+    net::ByteReader in(body);
+    in.skip(RequestBody::kGameFields - 4);
+    const std::uint32_t id = in.u32();
+    return in.ok() ? std::optional{id} : std::nullopt;
+}
+
+std::optional<OperateRequest> OperateRequest::read(net::ByteReader in) {
+    if (in.remaining() != kLength) return std::nullopt;
+    in.skip(RequestBody::kGameFields);
+    OperateRequest r;
+    r.operation = in.i32();
+    r.tile = in.u8();
+    const auto operation = static_cast<std::uint32_t>(r.operation);
+    // Pass, or exactly one bit among the claims and wins (ting has a request of its own).
+    const bool oneClaim = (operation & (operation - 1)) == 0 && (operation & ~0xDFu) == 0;
+    const bool tileOk = r.tile == Tile::kNone || MJTiles::IsValidCard(r.tile);
+    return in.ok() && oneClaim && tileOk ? std::optional{r} : std::nullopt;
+}
+
+std::optional<DiscardRequest> DiscardRequest::read(net::ByteReader in) {
+    if (in.remaining() != kLength) return std::nullopt;
+    in.skip(RequestBody::kGameFields);
+    DiscardRequest r{in.u8()};
+    return in.ok() && MJTiles::IsValidCard(r.tile) ? std::optional{r} : std::nullopt;
 }
 
 } // namespace hall::mahjong

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "net/wire/ByteIo.h"
@@ -93,6 +94,25 @@ public:
     // 32-byte nickname field of the login-success record.
     static GameRequest grabRedPacket(std::string_view session, std::int32_t roomGameId, std::string_view nickname,
                                      std::int32_t tickets);
+};
+
+// The game requests read back, as the offline service and the practice server take them: the whole request, head
+// included, of exactly its length. Another length, an operation that is not one claim, or a tile not of the set
+// drops it.
+std::optional<std::uint32_t> gameRequestId(net::ByteSpan body); // the int32 at byte 49
+
+struct OperateRequest {
+    static constexpr std::size_t kLength = 58;
+    std::int32_t operation = 0; // one operation code, or 0 to pass
+    std::uint8_t tile = 0;
+    static std::optional<OperateRequest> read(net::ByteReader in);
+};
+
+// A discard, or the discard that declares ting.
+struct DiscardRequest {
+    static constexpr std::size_t kLength = 54;
+    std::uint8_t tile = 0;
+    static std::optional<DiscardRequest> read(net::ByteReader in);
 };
 
 // The longest start of `text` that fits `width` bytes without cutting a UTF-8 sequence in two.

@@ -1,7 +1,7 @@
-// The wire forms of the rules' records that the game records carry inside them (an exposed or declared meld, the
-// winning tiles of a ready hand, the ting table of a 14-tile hand and the gangs a hand may declare), and the checks
-// that every record makes. Each shape is read with the records' bounds-checked reader, then checked against its own
-// array sizes; a shape that does not check makes its record drop.
+// The sizes of what the game records carry, and the checks every record makes of it: chairs, tiles, and the rules'
+// records inside them (an exposed or declared meld, the winning tiles of a ready hand, the ting table of a 14-tile
+// hand and the gangs a hand may declare) against their own array sizes. A shape that does not check makes its record
+// drop. Their wire forms are in Layout.h.
 #pragma once
 
 #include <array>
@@ -46,12 +46,6 @@ std::array<std::uint8_t, N> bytes(net::ByteReader& in) {
     for (std::size_t i = 0; i < span.size(); ++i) out[i] = span[i];
     return out;
 }
-
-tagWeaveItem weave(net::ByteReader& in);
-WeaveRow weaveRow(net::ByteReader& in);
-tagTingHuCard tingHu(net::ByteReader& in);
-tagTingCard tingTable(net::ByteReader& in);
-tagGangCard gangOptions(net::ByteReader& in);
 
 // Whether a shape keeps to its array sizes and holds tiles of the set. A meld row checks the first `count` melds
 // (the slots past them are not read); `count` itself must be at most 4.
