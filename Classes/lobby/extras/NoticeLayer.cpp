@@ -12,6 +12,8 @@
 #include <eng/platform/FileUtils.h>
 #include <eng/text/Label.h>
 
+#include <algorithm>
+
 namespace hall {
 
 namespace {
@@ -44,8 +46,10 @@ constexpr int kPlainButtonZ = 100;
 constexpr float kFestivalTextBelowTop = 160;
 constexpr eng::Size kFestivalTextBox{362, 118};
 constexpr float kFestivalHintY = 115;
-constexpr int kFestivalButtonZ = 0;
-constexpr float kFestivalArtBelowTop = 12;
+// Above the inner panel, which is laid last: at the panel's own z-order 0 the button would lie under it.
+constexpr int kFestivalZ = 1;
+constexpr float kFestivalArtBelowTop = 10;
+constexpr float kFestivalGap = 4;
 
 // The post's jumps.
 enum ActionCode : int {
@@ -131,17 +135,25 @@ void NoticeLayer::showPlainBody(eng::Node& frame) {
 void NoticeLayer::showFestivalBody(eng::Node& frame) {
     const eng::Size size = frame.getContentSize();
     // The festive picture fills the head of the board, above the text.
-    MyPixoUtils::addImage(&frame, kFestivalSheet, eng::Vec2(size.width / 2, size.height - kFestivalArtBelowTop),
-                          kMiddleTop, 1, eng::kInvalidTag);
-    auto text = eng::Label::create(post_->Info, MyPixoUtils::kLabelFont, kTextSize, kFestivalTextBox,
-                                   eng::TextHAlignment::Left, eng::TextVAlignment::Top);
+    auto head =
+        MyPixoUtils::addImage(&frame, kFestivalSheet, eng::Vec2(size.width / 2, size.height - kFestivalArtBelowTop),
+                              kMiddleTop, kFestivalZ, eng::kInvalidTag);
+    const float headBottom = size.height - kFestivalArtBelowTop - (head ? head->getContentSize().height : 0);
+    auto hint = MyPixoUtils::addLabel(&frame, eng::Vec2(size.width / 2, kFestivalHintY), post_->Tips, kHintSize,
+                                      colorOf(post_->FontColor1), kMiddleTop, eng::kInvalidTag, kFestivalZ);
+    // The text stands 160 below the top when it is one line; a longer one grows upwards, never into the hint or the
+    // picture, and what does not fit the room between them is cut.
+    const float lowest = kFestivalHintY + kFestivalGap, highest = headBottom - kFestivalGap;
+    auto text =
+        eng::Label::create(post_->Info, MyPixoUtils::kLabelFont, kTextSize, eng::Size(kFestivalTextBox.width, 0),
+                           eng::TextHAlignment::Left, eng::TextVAlignment::Top);
+    const float height = std::min({text->getContentSize().height, kFestivalTextBox.height, highest - lowest});
+    text->setDimensions({kFestivalTextBox.width, height});
     text->setColor(colorOf(post_->FontColor));
     text->setAnchorPoint(kMiddleTop);
-    text->setPosition(size.width / 2, size.height - kFestivalTextBelowTop);
-    frame.addChild(text, 1);
-    auto hint = MyPixoUtils::addLabel(&frame, eng::Vec2(size.width / 2, kFestivalHintY), post_->Tips, kHintSize,
-                                      colorOf(post_->FontColor1), kMiddleTop, eng::kInvalidTag, 1);
-    addJumpButton(frame, kFestivalHintY - hint->getContentSize().height - kButtonBelowHint, kFestivalButtonZ);
+    text->setPosition(size.width / 2, std::clamp(lowest + height, size.height - kFestivalTextBelowTop, highest));
+    frame.addChild(text, kFestivalZ);
+    addJumpButton(frame, kFestivalHintY - hint->getContentSize().height - kButtonBelowHint, kFestivalZ);
 }
 
 void NoticeLayer::addJumpButton(eng::Node& frame, float y, int z) {

@@ -19,6 +19,7 @@
 #include <eng/text/Label.h>
 #include <eng/ui/CheckBox.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -84,6 +85,8 @@ constexpr const char* kPastePressed = "hy_tj_bt_04.png";
 constexpr const char* kPasteCaption = "ztfh-btn.png";
 constexpr eng::Vec2 kPasteAt{430, 200};
 constexpr const char* kJoinCaption = "jrfj.png";
+constexpr float kPasteMargin = 6;
+constexpr float kPanelRim = (SiRenRoom::kFrameSize.width - kPanelSize.width) / 2; // the panel's edge in the frame
 
 // The player's own texts.
 constexpr const char* kStakePlaceholder = "至少输入%lld金额"; // the minimum stake
@@ -269,9 +272,16 @@ void SiRenRoom::showRoomNumber(eng::Node& frame, int type) {
 void SiRenRoom::showJoin(eng::Node& frame) {
     edit_ = addField(frame, kJoinFieldAt, kJoinGround, kJoinBox, kJoinPlaceholder);
     edit_->setDelegate(this);
-    addCaptionButton(
+    auto paste = addCaptionButton(
         &frame, kPasteNormal, kPastePressed, kPasteCaption, kPasteAt, kMiddle,
         [this](eng::MenuItem* sender) { menuCallback(sender); }, kContentZ, kPasteButton);
+    // The shared wooden button is wider than the room between the field and the panel's edge: it is drawn smaller
+    // so that it touches neither.
+    if (paste) {
+        const float room = 2 * std::min(kPasteAt.x - kJoinFieldAt.x - kJoinGround.width - kPasteMargin,
+                                        frame.getContentSize().width - kPanelRim - kPasteMargin - kPasteAt.x);
+        paste->setScale(std::min(1.0f, room / paste->getContentSize().width));
+    }
     addFrameButton(frame, kJoinCaption, kJoinButton);
 }
 

@@ -1,0 +1,67 @@
+// The extras' test ground: the dialogs' fixture over the lobby's ground, with the extras' sheet, the bars' sheet (the
+// game-entry reward's sparkles) and the login sheet (the edit fields) added as the lobby has them, a room catalogue
+// with a private room, and lookups of texts shown anywhere on the scene.
+#pragma once
+
+#include "../../dialogs/DialogFixture.h"
+#include "app/data/GameData.h"
+#include "app/data/UserData.h"
+#include "app/nav/EventController.h"
+#include "dialogs/shared/ComToastText.h"
+#include "lobby/extras/ExtrasSheet.h"
+
+#include <eng/sprite/SpriteFrame.h>
+#include <eng/text/AtlasLabel.h>
+#include <eng/text/Label.h>
+
+namespace hall::testing {
+
+class ExtrasTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        addLobbyGround();
+        loadExtrasSheet();
+        for (const char* sheet : {"lobby_menu.plist", "login_new_texture.plist"})
+            eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+        UserData::getInstance()->setLobbyLayer(nullptr); // the dialogs then close by themselves
+        UserData::getInstance()->setGold(128000);
+        addPrivateRoom();
+    }
+    void TearDown() override {
+        if (!res_.empty()) ComToastText::getInstance()->dismiss();
+        // Gone before the process's statics: its destructor still reaches the notification registry.
+        EventController::desInstance();
+        DialogTest::TearDown();
+    }
+
+    // The practice servers' private room: entry 5000, minimum stake 100 × 100, multipliers 1, 2, 4, 8, cap 80000.
+    static void addPrivateRoom() {
+        GameRoomInfo room;
+        room.kind = 8;
+        room.gameId = 801;
+        room.config = R"({"eg":5000,"qhf":100,"jb":[1,2,4,8],"beilv":100,"lw":80000})";
+        GameData::getInstance()->addRoomInfo(room);
+    }
+
+    // The first visible label or digit row under `root` showing exactly `text`, or null.
+    static eng::Node* findText(eng::Node* root, const std::string& text) {
+        if (!root || !root->isVisible()) return nullptr;
+        if (auto* label = dynamic_cast<eng::Label*>(root); label && label->getText() == text) return root;
+        if (auto* atlas = dynamic_cast<eng::AtlasLabel*>(root); atlas && atlas->getText() == text) return root;
+        for (const auto& child : root->getChildren())
+            if (eng::Node* found = findText(child.get(), text)) return found;
+        return nullptr;
+    }
+    // The toast's text, or empty when none is shown.
+    std::string toastText() {
+        eng::Node* ground = scene_->getChildByTag(ComToastText::kTag);
+        if (!ground) return {};
+        for (const auto& child : ground->getChildren())
+            if (auto* label = dynamic_cast<eng::Label*>(child.get())) return label->getText();
+        return {};
+    }
+};
+
+} // namespace hall::testing
