@@ -9,7 +9,8 @@ namespace hall {
 
 void loadDialogSheets() {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    for (const char* sheet : {"com_dialog_new_texture.plist", "com_res.plist", "com_icon.plist"})
+    for (const char* sheet :
+         {"com_dialog_new_texture.plist", "setting_new_texture.plist", "com_res.plist", "com_icon.plist"})
         frames.addSpriteFramesWithFile(sheet);
 }
 
