@@ -14,10 +14,13 @@
 namespace hall {
 
 namespace {
-constexpr const char* kCards[3] = {"lob_room_b", "lob_room_a", "lob_room_c"}; // left, middle, right
+// Left, middle, right: the normal and the pressed picture of each card.
+constexpr const char* kCards[3][2] = {{"lob_room_b_1.png", "lob_room_b_2.png"},
+                                      {"lob_room_a_1.png", "lob_room_a_2.png"},
+                                      {"lob_room_c_1.png", "lob_room_c_2.png"}};
 constexpr int kTags[3] = {RoomScrollView::kTagLeft, RoomScrollView::kTagMiddle, RoomScrollView::kTagRight};
 
-std::string pictureOf(const std::string& card, bool pressed) { return card + (pressed ? "_2.png" : "_1.png"); }
+std::string pictureOf(const char* const* card, bool pressed) { return card[pressed ? 1 : 0]; }
 } // namespace
 
 bool RoomScrollView::init() {

@@ -53,7 +53,7 @@ public:
 private:
     struct Card {
         eng::RefPtr<eng::Sprite> sprite;
-        std::string picture; // without the state's ending "_1.png" / "_2.png"
+        const char* const* picture = nullptr; // the normal and the pressed picture
     };
     void leftSetRoomSprite();
     void rightSetRoomSprite();
