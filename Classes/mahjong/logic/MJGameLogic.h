@@ -1,0 +1,200 @@
+// The game logic of the two-player table, one for the life of a table: it owns the message node and the hand model,
+// keeps the players seated at the table and the records the server sends once per table, logs in, and turns every
+// received record into updates of the hand model, then calls on the table's views and queues on the sequencer what
+// must wait for an animation. It decides at which view a chair sits and whether requests go to the server or, in
+// offline play, to the offline service.
+#pragma once
+
+#include <eng/scene/Scheduler.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "mahjong/logic/MJGameLogicData.h"
+#include "mahjong/logic/MJGameMsg.h"
+#include "mahjong/logic/MJGameProgress.h"
+#include "mahjong/logic/MJTableView.h"
+#include "mahjong/protocol/TableRecords.h"
+#include "table/Heartbeat.h"
+
+namespace hall::mahjong {
+
+// Game status of the table.
+enum MJGameStatus : int { kWaiting = 0, kPlaying = 1, kHandEnded = 2 };
+
+// One seated player, as the seat record gave it; only the status changes afterwards.
+struct PlayerInfo {
+    std::int32_t userId = 0;
+    std::string nickname;
+    bool female = false;
+    std::int32_t faceId = 0;
+    std::int32_t vipLevel = 0;
+    std::int32_t extra = 0;
+    std::int32_t chair = 0;
+    int view = 0; // 0 me, 1 the opponent
+    std::int32_t secondCardSeconds = 0;
+    std::int32_t weekCardSeconds = 0;
+    USER_STATUS status = USER_STATUS::Left;
+};
+
+class MJGameLogic {
+public:
+    // What the logic is built on. The table gives its views, the director's scheduler, the hall's connection and
+    // text table; tests give fakes.
+    struct Setup {
+        MJTableView* view = nullptr;
+        eng::Scheduler* scheduler = nullptr;
+        MsgControl* hub = nullptr;
+        std::unique_ptr<MJGameTransport> transport;
+        std::function<std::string()> session;                // the session text of every request
+        std::function<std::string(const std::string&)> text; // a text key's text
+        bool offline = false;
+        std::uint32_t myUserId = 0; // used until the login-success record names me
+    };
+
+    // The table's instance; created on the first call with the hall's services, to be bound to a view.
+    static MJGameLogic* getInstance();
+    static void desInstance();
+    explicit MJGameLogic(Setup setup);
+    ~MJGameLogic();
+    MJGameLogic(const MJGameLogic&) = delete;
+    MJGameLogic& operator=(const MJGameLogic&) = delete;
+
+    // The table's views; the sequencer, the deal and the heartbeat are built with them.
+    void setView(MJTableView* view);
+    MJTableView* getView() const { return view_; }
+
+    bool getOfflineMode() const { return offline_; }
+    void setOfflineMode(bool offline) { offline_ = offline; }
+    bool getChangeDeskHide() const { return changeDeskHide_; }
+    void setChangeDeskHide(bool hide) { changeDeskHide_ = hide; }
+    int getGameStatus() const { return status_; }
+    void setGameStatus(int status) { status_ = status; }
+    bool getLoginFinish() const { return loginFinish_; }
+    bool getTrustStatus() const { return trust_; }
+    void setTrustStatus(bool on) { trust_ = on; }
+    bool getConfigDataIsOK() const { return configOk_; }
+
+    MJGameMsg* getGameMsg() const { return msg_.get(); }
+    MJGameLogicData& getGameLogicData() { return data_; }
+    const MJGameLogicData& getGameLogicData() const { return data_; }
+    MJGameProgress* getGameProgress() const { return progress_.get(); }
+    MJGameStartSendCard* getStartSendCard() const { return deal_.get(); }
+    table::Heartbeat* getHeart() const { return heart_.get(); }
+    const LoginSuccess& getMyGameInfo() const { return myInfo_; }
+    const std::optional<RoomConfig>& getGameRoomConfig() const { return roomConfig_; }
+    const PrivateRoomData& getPrivateGameData() const { return privateRoom_; }
+    const UserInOtherGame& getUserInOtherGameInfo() const { return otherGame_; }
+    const BankruptInfo& getBankruptInfo() const { return bankrupt_; }
+    void clearBankruptInfo() { bankrupt_ = {}; }
+
+    // Seats.
+    int getViewIdByChairId(int chair) const;
+    int getViewIdByUserId(std::int32_t userId) const;
+    int getChairIdByUserId(std::int32_t userId) const;
+    std::int32_t getUserIdByViewId(int view) const;
+    int getMyChairID() const;
+    const PlayerInfo* getUserInfoByViewId(int view) const;
+    const PlayerInfo* getUserInfoByChairId(int chair) const;
+    bool isUserOnDesk(std::int32_t userId) const;
+    bool isViewIDOnDesk(int view) const { return getUserInfoByViewId(view) != nullptr; }
+    bool isViewIDZhunBei(int view) const;
+    bool isCanProvideStatus() const;
+    bool isMeTingStatus() const;
+    bool isSpeakerCanDisplay() const;
+    bool isMyGoldCanZhunBei() const;
+    int getBeiShuByFanType(int index) const;
+    void clearGameData() { players_.clear(); }
+
+    // Login and the connection.
+    void loginGame();
+    void loginSuccess(const LoginSuccess& record);
+    void loginFaild(const LoginFailed& record);
+    void setPrivateGameData(const PrivateRoomData& record);
+    void loginFinished(const LoginFinished& record);
+    void receiveHeart();
+    void connectError(const ConnectError& record);
+    void loginOtherPlace(const LoginOtherPlace& record);
+    void userInOtherGame(const UserInOtherGame& record);
+
+    // Seats and tables.
+    void userEnterDesk(const MSG_GC_UserBaseInfo& record);
+    void userStatusChange(const UserStatusChange& record);
+    void userGoldChange(const UserGoldChange& record);
+    void userProvideMsg(const std::vector<UserProvideInfo>& players);
+    void gameDeskInfoMsg(const DeskInfo& record) { status_ = record.value ? kPlaying : kWaiting; }
+    void changeDeskSucess(const ChangeDeskStarted& record);
+    void changeDeskFinish();
+    void changeDeskFaild();
+    void jieSanSiRenRoom(const RoomDissolved& record);
+    void gameFdGoldNotEnough() { view_->displayFdGoldNotEnough(); }
+    void gameRoomConfigData(const RoomConfig& record);
+    void gamePatternValues(const PatternValues& record) { patternValues_ = record.values; }
+    void gameTrustMsg(const TrustResult& record);
+    void gameDJResult(const PropUsed& record);
+    void bankruptMsg(const BankruptInfo& record);
+
+    // The hand, record by record.
+    void gameSceneFreeMsg(const MSG_GS_FREE& record);
+    void gameScenePlayingMsg(const MSG_GS_PLAY& record);
+    void gamePlayStartCard(const MSG_S_SendHandCard& record);
+    void gamePlayBuhua(const MSG_S_UserBuHua& record);
+    void gamePlayStart(const MSG_S_GameStart& record);
+    void gamePlaySendCard(const MSG_S_SendCard& record);
+    void gamePlayOutCardResult(const MSG_S_OutCardResult& record);
+    void gamePlayOperateResult(const MSG_S_OperateResult& record);
+    void gamePlayTingCardResult(const MSG_S_TingCardResult& record);
+    void gamePlayDoubleResult(const MSG_S_Double& record);
+    void gamePlayTaskMsg(const MSG_S_TempTask& record);
+    void gamePlayTaskFinishMsg(const MSG_S_TempTaskFinish& record);
+    void gamePlayEndMsg(const MSG_S_GameEnd& record);
+    void gamePlayerSelectCardMsg(const MSG_S_SelCardResult& record) { view_->oppSelectCard(record.index); }
+    void gamePlayDJTouShi(const MSG_S_DJ_TouShi& record);
+    void gamePlayDJSuanPai(const MSG_S_DJ_SuanPai& record);
+    void gamePlayDJZheDang(const MSG_S_DJ_ZheDang& record);
+
+    // The end steps of the sequencer.
+    void endWonHand();
+    void endDrawnHand();
+
+private:
+    std::string text(const std::string& key) const;
+    std::string textWithCode(const std::string& key, int code) const;
+    bool isPrivateRoom() const;
+    bool isMyRecord(std::int32_t userId) const { return static_cast<std::uint32_t>(userId) == myUserId(); }
+    std::uint32_t myUserId() const;
+    // A record's chair as a view, through the hand model (the chairs of game records).
+    int viewOf(int chair) const { return data_.getViewIdByChairId(chair); }
+    void sendReady();
+    void showReadyHintWhenWaiting();
+    void switchToTingMusic();
+
+    MJTableView* view_ = nullptr;
+    eng::Scheduler* scheduler_;
+    std::function<std::string(const std::string&)> text_;
+    bool offline_;
+    std::uint32_t fallbackUserId_;
+    bool changeDeskHide_ = false;
+    int status_ = kWaiting;
+    bool loginFinish_ = false;
+    bool trust_ = false;
+    bool configOk_ = false;
+    PrivateRoomData privateRoom_;
+    eng::RefPtr<MJGameMsg> msg_;
+    MJGameLogicData data_;
+    UserInOtherGame otherGame_;
+    LoginSuccess myInfo_;
+    std::optional<RoomConfig> roomConfig_;
+    BankruptInfo bankrupt_;
+    std::map<int, PlayerInfo> players_; // by chair
+    std::array<std::uint8_t, PatternValues::kSize> patternValues_{};
+    std::unique_ptr<MJGameProgress> progress_;
+    std::unique_ptr<MJGameStartSendCard> deal_;
+    std::unique_ptr<table::Heartbeat> heart_;
+};
+
+} // namespace hall::mahjong
