@@ -81,9 +81,21 @@ void readGames(net::ByteSpan payload) {
     (readGame<R>(payload), ...);
 }
 
+// A table record that reads writes itself at its size, and what it writes reads back to the same bytes.
+template <class R>
+void readTable(net::ByteSpan payload) {
+    auto record = R::read(net::ByteReader(payload));
+    if (!record) return;
+    net::Bytes written = record->write();
+    require(written.size() == R::kSize);
+    auto again = R::read(net::ByteReader(written));
+    require(again && again->write() == written);
+}
+
 template <class... R>
 void readTables(net::ByteSpan payload) {
-    ((void)R::read(net::ByteReader(payload)), ...);
+    (readTable<R>(payload), ...);
+    (void)LoginOtherPlace::read(net::ByteReader(payload));
 }
 
 void readSideChannels(net::ByteSpan payload) {
@@ -135,10 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               MSG_S_OutCardResult, MSG_S_TingCardResult, MSG_S_Double, MSG_S_TempTask, MSG_S_TempTaskFinish,
               MSG_S_GameEnd, MSG_S_SelCardResult, MSG_S_DJ_TouShi, MSG_S_DJ_SuanPai, MSG_S_DJ_QieTing, MSG_S_DJ_ZheDang,
               MSG_GS_FREE, MSG_GS_PLAY, MSG_S_UserBoBingResult>(payload);
-    readTables<ConnectError, LoginFinished, GoldPresent, DeskInfo, SinglePropFailed, WordPair, LoginOtherPlace,
-               UserInOtherGame, LoginSuccess, RoomConfig, GiftConfig, PatternValues, PrivateRoomData,
-               MSG_GC_UserBaseInfo, UserStatusChange, UserGoldChange, TrustResult, VoiceMessage, PropPackBought,
-               BankruptInfo>(payload);
+    readTables<ConnectError, LoginFinished, GoldPresent, DeskInfo, SinglePropFailed, WordPair, UserInOtherGame,
+               LoginSuccess, RoomConfig, GiftConfig, PatternValues, PrivateRoomData, MSG_GC_UserBaseInfo,
+               UserStatusChange, UserGoldChange, TrustResult, VoiceMessage, PropPackBought, BankruptInfo>(payload);
     readSideChannels(payload);
     readConfigs(payload);
     readRequests(payload);

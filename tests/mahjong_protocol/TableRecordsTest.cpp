@@ -2,6 +2,7 @@
 // payload, and short or out-of-range records dropped.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "mahjong/protocol/TableRecords.h"
@@ -76,7 +77,7 @@ TEST(TableRecords, RoomGiftPatternsAndPrivateRoomAreKeptWhole) {
     EXPECT_EQ(room->changeDeskWait, 20);
     EXPECT_TRUE(room->inWealthDraw);
     EXPECT_EQ(room->minReadyGold, 3000000000u);
-    EXPECT_EQ(room->bytes[104], 9);
+    EXPECT_EQ(room->tail[1], 9);
     EXPECT_FALSE(RoomConfig::read(RecordBytes(104).reader()));
 
     auto gift = GiftConfig::read(RecordBytes(64).u8(63, 5).reader());
@@ -213,6 +214,56 @@ TEST(TableRecords, PayloadTextStopsAtZeroPayloadOrLimit) {
     EXPECT_EQ(payloadText(RecordBytes(2000).fill(0, 2000, 'x').span(), kWealthListLimit).size(), 1024u);
     EXPECT_EQ(payloadText({}), "");
 }
+
+// A record read, then written: the bytes it came from, for every record the offline service or the practice server
+// may send.
+struct WriteCase {
+    const char* name;
+    RecordBytes bytes;
+    std::function<std::optional<net::Bytes>(const RecordBytes&)> again;
+};
+
+template <class R>
+std::function<std::optional<net::Bytes>(const RecordBytes&)> rewritten() {
+    return [](const RecordBytes& bytes) -> std::optional<net::Bytes> {
+        auto record = R::read(bytes.reader());
+        return record ? std::optional{record->write()} : std::nullopt;
+    };
+}
+
+class WrittenTableRecord : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WrittenTableRecord, GivesBackItsBytes) {
+    EXPECT_EQ(GetParam().again(GetParam().bytes), GetParam().bytes.bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WrittenTableRecord,
+    testing::Values(
+        WriteCase{"loginFinished", RecordBytes(8).i32(4, 301), rewritten<LoginFinished>()},
+        WriteCase{"deskInfo", RecordBytes(10).u8(9, 1), rewritten<DeskInfo>()},
+        WriteCase{"propUsed", RecordBytes(8).i32(0, 55).i32(4, 4), rewritten<PropUsed>()},
+        WriteCase{"otherGame", RecordBytes(44).i32(0, 6).i32(8, 601).text(12, "血战到底"),
+                  rewritten<UserInOtherGame>()},
+        WriteCase{"loginSuccess", RecordBytes(57).i32(0, 1234).text(4, "玩家").u8(36, 1).i32(45, 66).i64(49, -9),
+                  rewritten<LoginSuccess>()},
+        WriteCase{"roomConfig", RecordBytes(105).u8(0, 3).i32(86, 20).u8(90, 7).u8(98, 1).u32(99, 5000).u8(104, 9),
+                  rewritten<RoomConfig>()},
+        WriteCase{"giftConfig", RecordBytes(64).u8(0, 1).u8(63, 5), rewritten<GiftConfig>()},
+        WriteCase{"patternValues", RecordBytes(59).u8(0, 88).u8(58, 1), rewritten<PatternValues>()},
+        WriteCase{"privateRoom", RecordBytes(24).i32(0, 1).i32(8, 3).i32(20, 6), rewritten<PrivateRoomData>()},
+        WriteCase{"enterDesk", entering(), rewritten<MSG_GC_UserBaseInfo>()},
+        WriteCase{"status", RecordBytes(17).i32(0, 55).i32(4, 1).i32(12, 3).u8(16, 5), rewritten<UserStatusChange>()},
+        WriteCase{"gold", RecordBytes(28).i32(0, 55).i32(12, 8).i64(16, -20).i32(24, 3), rewritten<UserGoldChange>()},
+        WriteCase{"trust", RecordBytes(6).i32(0, 55).u8(4, 1).u8(5, 2), rewritten<TrustResult>()},
+        WriteCase{"voice",
+                  RecordBytes(1203).i32(2, 55).text(6, "对手").u8(38, 1).i32(39, 7).text(171, "a&b&c").i32(1199, 3),
+                  rewritten<VoiceMessage>()},
+        WriteCase{"propPack", RecordBytes(88).i32(28, 1).i32(32, 3).i32(76, 5).i32(80, 2), rewritten<PropPackBought>()},
+        WriteCase{"relief", RecordBytes(28).i32(0, 55).i32(4, 2000).i32(12, 3), rewritten<BankruptInfo>()},
+        WriteCase{"partner", RecordBytes(56).u32(0, 7).i32(4, 2).i32(8, 1).i64(16, 9000).text(24, "甲"),
+                  rewritten<UserProvideInfo>()}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hall::mahjong

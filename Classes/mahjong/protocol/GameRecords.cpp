@@ -325,20 +325,15 @@ std::optional<R> readRecord(net::ByteReader in) {
     in.skip(4); // not read; the offline service writes 0
     if (in.u32() != R::kId) return std::nullopt;
     R record;
-    wire::In io(in);
-    wire::layout(io, record);
-    return in.ok() && valid(record) ? std::optional<R>{std::move(record)} : std::nullopt;
+    return wire::readFields(in, record) && valid(record) ? std::optional<R>{std::move(record)} : std::nullopt;
 }
 
-// The layout takes its record by reference in both directions; the writer hands it a copy.
 template <class R>
-net::Bytes writeRecord(R record) {
-    net::ByteWriter out;
-    out.u32(0);
-    out.u32(R::kId);
-    wire::Out io(out);
-    wire::layout(io, record);
-    return out.take();
+net::Bytes writeRecord(const R& record) {
+    net::ByteWriter head;
+    head.u32(0);
+    head.u32(R::kId);
+    return wire::writeFields(std::move(head), record, R::kSize);
 }
 
 } // namespace

@@ -12,11 +12,28 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <type_traits>
 
 #include "mahjong/rules/Records.h"
 #include "net/wire/ByteIo.h"
 
 namespace hall::mahjong::wire {
+
+// A text in a fixed field of N bytes: read up to its first zero, written cut so that one zero ends it.
+template <std::size_t N>
+struct Text {
+    std::string& value;
+};
+template <std::size_t N>
+Text<N> text(std::string& value) {
+    return {value};
+}
+
+// A flag the wire carries as an int32 (non-zero is set).
+struct Flag32 {
+    bool& value;
+};
 
 class In {
 public:
@@ -26,14 +43,22 @@ public:
     void operator()(std::int32_t& value) { value = in_.i32(); }
     void operator()(std::uint32_t& value) { value = in_.u32(); }
     void operator()(std::int64_t& value) { value = in_.i64(); }
+    template <std::size_t N>
+    void operator()(Text<N> field) {
+        field.value = in_.text(N);
+    }
+    void operator()(Flag32 flag) { flag.value = in_.i32() != 0; }
+    // An enumeration of fixed underlying type takes any value of it; the record's check says which are good.
+    template <class E>
+    requires std::is_enum_v<E>
+    void operator()(E& value) { value = static_cast<E>(in_.i32()); }
     template <class T, std::size_t N>
     void operator()(std::array<T, N>& values) {
         for (T& value : values) (*this)(value);
     }
     template <class T>
-    void operator()(T& composite) {
-        layout(*this, composite);
-    }
+    requires std::is_class_v<T>
+    void operator()(T& composite) { layout(*this, composite); }
     void skip(std::size_t count) { in_.skip(count); }
 
 private:
@@ -48,14 +73,21 @@ public:
     void operator()(std::int32_t value) { out_.i32(value); }
     void operator()(std::uint32_t value) { out_.u32(value); }
     void operator()(std::int64_t value) { out_.i64(value); }
+    template <std::size_t N>
+    void operator()(Text<N> field) {
+        out_.text(field.value, N);
+    }
+    void operator()(Flag32 flag) { out_.i32(flag.value ? 1 : 0); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void operator()(E value) { out_.i32(static_cast<std::int32_t>(value)); }
     template <class T, std::size_t N>
     void operator()(std::array<T, N>& values) {
         for (T& value : values) (*this)(value);
     }
     template <class T>
-    void operator()(T& composite) {
-        layout(*this, composite);
-    }
+    requires std::is_class_v<T>
+    void operator()(T& composite) { layout(*this, composite); }
     void skip(std::size_t count) { out_.zeros(count); }
 
 private:
@@ -97,6 +129,24 @@ template <class Io>
 void layout(Io& io, DiscardCard& discard) {
     io(discard.tile);
     io(discard.taken);
+}
+
+// Reads a record laid out from where the reader stands; false when the bytes ran out.
+template <class R>
+bool readFields(net::ByteReader& in, R& record) {
+    In io(in);
+    layout(io, record);
+    return in.ok();
+}
+
+// Writes a record laid out after what `out` holds, padded with zeros to `size` bytes in all. The layout takes its
+// record by reference in both directions; the writer hands it a copy.
+template <class R>
+net::Bytes writeFields(net::ByteWriter out, R record, std::size_t size) {
+    Out io(out);
+    layout(io, record);
+    if (out.data().size() < size) out.zeros(size - out.data().size());
+    return out.take();
 }
 
 } // namespace hall::mahjong::wire

@@ -1,209 +1,197 @@
-// Reading the table's records outside the in-game message.
+// The layouts of the table's records outside the in-game message, each written once for reading and writing, and the
+// checks a record read must pass.
 #include "mahjong/protocol/TableRecords.h"
 
 #include <algorithm>
 
+#include "mahjong/protocol/Layout.h"
+
 namespace hall::mahjong {
+
+namespace wire {
+
+template <class Io>
+void layout(Io& io, WordPair& r) {
+    io(r.first);
+    io(r.second);
+}
+
+template <class Io>
+void layout(Io& io, UserInOtherGame& r) {
+    io(r.kind);
+    io.skip(4);
+    io(r.gameId);
+    io(text<32>(r.name));
+}
+
+template <class Io>
+void layout(Io& io, LoginSuccess& r) {
+    io(r.userId);
+    io(text<kNicknameField>(r.nickname));
+    io(r.female);
+    io.skip(8);
+    io(r.gems);
+    io(r.gold);
+}
+
+template <class Io>
+void layout(Io& io, RoomConfig& r) {
+    io(r.lead);
+    io(r.changeDeskWait);
+    io(r.middle);
+    io(r.inWealthDraw);
+    io(r.minReadyGold);
+    io(r.tail);
+}
+
+template <class Io>
+void layout(Io& io, GiftConfig& r) {
+    io(r.bytes);
+}
+
+template <class Io>
+void layout(Io& io, PatternValues& r) {
+    io(r.values);
+}
+
+template <class Io>
+void layout(Io& io, PrivateRoomData& r) {
+    io(r.ownerId);
+    io(r.roomId);
+    io(r.winLossCap);
+    io(r.multiplier);
+    io(r.capOffset);
+    io(r.leaveAmount);
+}
+
+template <class Io>
+void layout(Io& io, MSG_GC_UserBaseInfo& r) {
+    io(r.userId);
+    io(text<kNicknameField>(r.nickname));
+    io(r.female);
+    io.skip(4);
+    io(r.secondCardSeconds);
+    io(r.weekCardSeconds);
+    io(r.faceId);
+    io.skip(4);
+    io(r.extra);
+    io(r.chair);
+    io(r.status);
+    io.skip(1);
+    io(r.vipLevel);
+    io(r.frameTag);
+}
+
+template <class Io>
+void layout(Io& io, UserStatusChange& r) {
+    io(r.userId);
+    io(r.chair);
+    io.skip(4);
+    io(r.status);
+    io(r.reason);
+}
+
+template <class Io>
+void layout(Io& io, UserGoldChange& r) {
+    io(r.userId);
+    io.skip(8);
+    io(r.gems);
+    io(r.gold);
+    io(r.winStreak);
+}
+
+template <class Io>
+void layout(Io& io, TrustResult& r) {
+    io(r.userId);
+    io(r.on);
+    io(r.handFlag);
+}
+
+// The message text runs from byte 171 to the VIP level at 1199.
+template <class Io>
+void layout(Io& io, VoiceMessage& r) {
+    io.skip(2);
+    io(r.userId);
+    io(text<kNicknameField>(r.nickname));
+    io(r.female);
+    io(r.faceId);
+    io.skip(128);
+    io(text<1028>(r.text));
+    io(r.vipLevel);
+}
+
+template <class Io>
+void layout(Io& io, PropPackBought::Item& r) {
+    io(r.propId);
+    io(r.count);
+    io.skip(4); // not read
+}
+
+template <class Io>
+void layout(Io& io, PropPackBought& r) {
+    io.skip(28);
+    io(r.items);
+}
+
+template <class Io>
+void layout(Io& io, BankruptInfo& r) {
+    io(r.userId);
+    io(r.reliefGold);
+    io(r.reliefsTaken);
+    io(r.reliefsAllowed);
+}
+
+template <class Io>
+void layout(Io& io, UserProvideInfo& r) {
+    io(r.userId);
+    io(r.faceId);
+    io(Flag32{r.female});
+    io.skip(4); // not set
+    io(r.gold);
+    io(text<kNicknameField>(r.nickname));
+}
+
+} // namespace wire
 
 namespace {
 
 using net::ByteReader;
 
-bool fits(const ByteReader& in, std::size_t size) { return in.remaining() >= size; }
+template <class R>
+bool valid(const R&) {
+    return true;
+}
+bool valid(const MSG_GC_UserBaseInfo& r) {
+    return r.userId != 0 && shape::isChair(r.chair) && isUserStatus(static_cast<std::int32_t>(r.status));
+}
+bool valid(const UserStatusChange& r) {
+    return shape::isChair(r.chair) && isUserStatus(static_cast<std::int32_t>(r.status));
+}
 
 template <class R>
-std::optional<R> checked(const ByteReader& in, R record, bool valid = true) {
-    return in.ok() && valid ? std::optional<R>{std::move(record)} : std::nullopt;
+std::optional<R> readTable(ByteReader in) {
+    if (in.remaining() < R::kSize) return std::nullopt;
+    R record;
+    return wire::readFields(in, record) && valid(record) ? std::optional<R>{std::move(record)} : std::nullopt;
 }
 
-// The rest of the payload as a text field, at most `limit` bytes of it.
-std::string restText(ByteReader& in, std::size_t limit = SIZE_MAX) { return in.text(std::min(in.remaining(), limit)); }
-
-USER_STATUS toStatus(std::int32_t value) { return static_cast<USER_STATUS>(value); }
-
-constexpr std::size_t kVoiceNicknameAt = 6;
-constexpr std::size_t kVoiceTextAt = 171;
-constexpr std::size_t kVoiceVipAt = 1199;
-constexpr std::size_t kPropPackItemsAt = 28;
+template <class R>
+net::Bytes writeTable(const R& record) {
+    return wire::writeFields(net::ByteWriter{}, record, R::kSize);
+}
 
 } // namespace
-
-std::optional<WordPair> WordPair::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    WordPair r;
-    r.first = in.i32();
-    r.second = in.i32();
-    return checked(in, r);
-}
 
 std::optional<LoginOtherPlace> LoginOtherPlace::read(ByteReader in) {
     LoginOtherPlace r;
     r.userId = in.i32();
-    r.text = restText(in);
-    return checked(in, r);
-}
-
-std::optional<UserInOtherGame> UserInOtherGame::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    UserInOtherGame r;
-    r.kind = in.i32();
-    in.skip(4);
-    r.gameId = in.i32();
-    r.name = in.text(kSize - 12);
-    return checked(in, r);
-}
-
-std::optional<LoginSuccess> LoginSuccess::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    LoginSuccess r;
-    r.userId = in.i32();
-    r.nickname = in.text(kNicknameField);
-    r.female = in.u8() != 0;
-    in.skip(8);
-    r.gems = in.i32();
-    r.gold = in.i64();
-    return checked(in, r);
-}
-
-std::optional<RoomConfig> RoomConfig::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    RoomConfig r;
-    r.bytes = shape::bytes<kSize>(in);
-    ByteReader fields(r.bytes);
-    fields.skip(86);
-    r.changeDeskWait = fields.i32();
-    fields.skip(8);
-    r.inWealthDraw = fields.u8() != 0;
-    r.minReadyGold = fields.u32();
-    return checked(fields, r, in.ok());
-}
-
-std::optional<GiftConfig> GiftConfig::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    return checked(in, GiftConfig{shape::bytes<kSize>(in)});
-}
-
-std::optional<PatternValues> PatternValues::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    return checked(in, PatternValues{shape::bytes<kSize>(in)});
-}
-
-std::optional<PrivateRoomData> PrivateRoomData::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    PrivateRoomData r;
-    r.ownerId = in.i32();
-    r.roomId = in.i32();
-    r.winLossCap = in.i32();
-    r.multiplier = in.i32();
-    r.capOffset = in.i32();
-    r.leaveAmount = in.i32();
-    return checked(in, r);
-}
-
-std::optional<MSG_GC_UserBaseInfo> MSG_GC_UserBaseInfo::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    MSG_GC_UserBaseInfo r;
-    r.userId = in.i32();
-    r.nickname = in.text(kNicknameField);
-    r.female = in.u8() != 0;
-    in.skip(4);
-    r.secondCardSeconds = in.i32();
-    r.weekCardSeconds = in.i32();
-    r.faceId = in.i32();
-    in.skip(4);
-    r.extra = in.i32();
-    r.chair = in.i32();
-    std::int32_t seatStatus = in.i32();
-    r.status = toStatus(seatStatus);
-    in.skip(1);
-    r.vipLevel = in.i32();
-    r.frameTag = in.u8();
-    return checked(in, r, r.userId != 0 && shape::isChair(r.chair) && isUserStatus(seatStatus));
-}
-
-std::optional<UserStatusChange> UserStatusChange::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    UserStatusChange r;
-    r.userId = in.i32();
-    r.chair = in.i32();
-    in.skip(4);
-    std::int32_t seatStatus = in.i32();
-    r.status = toStatus(seatStatus);
-    r.reason = in.u8();
-    return checked(in, r, shape::isChair(r.chair) && isUserStatus(seatStatus));
-}
-
-std::optional<UserGoldChange> UserGoldChange::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    UserGoldChange r;
-    r.userId = in.i32();
-    in.skip(8);
-    r.gems = in.i32();
-    r.gold = in.i64();
-    r.winStreak = in.i32();
-    return checked(in, r);
-}
-
-std::optional<TrustResult> TrustResult::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    TrustResult r;
-    r.userId = in.i32();
-    r.on = in.u8() != 0;
-    r.handFlag = in.u8();
-    return checked(in, r);
-}
-
-std::optional<VoiceMessage> VoiceMessage::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    VoiceMessage r;
-    in.skip(2);
-    r.userId = in.i32();
-    r.nickname = in.text(kNicknameField);
-    r.female = in.u8() != 0;
-    r.faceId = in.i32();
-    in.skip(kVoiceTextAt - (kVoiceNicknameAt + kNicknameField + 5));
-    r.text = in.text(kVoiceVipAt - kVoiceTextAt);
-    r.vipLevel = in.i32();
-    return checked(in, r);
+    r.text = in.text(in.remaining()); // to the payload's end
+    return in.ok() ? std::optional{r} : std::nullopt;
 }
 
 std::int32_t PropPackBought::countOf(std::int32_t propId) const {
     auto found = std::find_if(items.begin(), items.end(), [propId](const Item& item) { return item.propId == propId; });
     return found == items.end() ? 0 : found->count;
-}
-
-std::optional<PropPackBought> PropPackBought::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    PropPackBought r;
-    in.skip(kPropPackItemsAt);
-    for (Item& item : r.items) {
-        item.propId = in.i32();
-        item.count = in.i32();
-        in.skip(4); // not read
-    }
-    return checked(in, r);
-}
-
-std::optional<BankruptInfo> BankruptInfo::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    BankruptInfo r;
-    r.userId = in.i32();
-    r.reliefGold = in.i32();
-    r.reliefsTaken = in.i32();
-    r.reliefsAllowed = in.i32();
-    return checked(in, r);
-}
-
-std::optional<UserProvideInfo> UserProvideInfo::read(ByteReader in) {
-    if (!fits(in, kSize)) return std::nullopt;
-    UserProvideInfo r;
-    r.userId = in.u32();
-    r.faceId = in.i32();
-    r.female = in.i32() != 0;
-    in.skip(4); // not set
-    r.gold = in.i64();
-    r.nickname = in.text(kNicknameField);
-    return checked(in, r);
 }
 
 std::vector<UserProvideInfo> UserProvideInfo::readList(net::ByteSpan payload) {
@@ -217,5 +205,38 @@ std::string_view payloadText(net::ByteSpan payload, std::size_t limit) {
     std::string_view text = net::asText(payload.first(std::min(payload.size(), limit)));
     return text.substr(0, text.find('\0'));
 }
+
+// clang-format off
+std::optional<WordPair> WordPair::read(ByteReader in) { return readTable<WordPair>(in); }
+net::Bytes WordPair::write() const { return writeTable(*this); }
+std::optional<UserInOtherGame> UserInOtherGame::read(ByteReader in) { return readTable<UserInOtherGame>(in); }
+net::Bytes UserInOtherGame::write() const { return writeTable(*this); }
+std::optional<LoginSuccess> LoginSuccess::read(ByteReader in) { return readTable<LoginSuccess>(in); }
+net::Bytes LoginSuccess::write() const { return writeTable(*this); }
+std::optional<RoomConfig> RoomConfig::read(ByteReader in) { return readTable<RoomConfig>(in); }
+net::Bytes RoomConfig::write() const { return writeTable(*this); }
+std::optional<GiftConfig> GiftConfig::read(ByteReader in) { return readTable<GiftConfig>(in); }
+net::Bytes GiftConfig::write() const { return writeTable(*this); }
+std::optional<PatternValues> PatternValues::read(ByteReader in) { return readTable<PatternValues>(in); }
+net::Bytes PatternValues::write() const { return writeTable(*this); }
+std::optional<PrivateRoomData> PrivateRoomData::read(ByteReader in) { return readTable<PrivateRoomData>(in); }
+net::Bytes PrivateRoomData::write() const { return writeTable(*this); }
+std::optional<MSG_GC_UserBaseInfo> MSG_GC_UserBaseInfo::read(ByteReader in) { return readTable<MSG_GC_UserBaseInfo>(in); }
+net::Bytes MSG_GC_UserBaseInfo::write() const { return writeTable(*this); }
+std::optional<UserStatusChange> UserStatusChange::read(ByteReader in) { return readTable<UserStatusChange>(in); }
+net::Bytes UserStatusChange::write() const { return writeTable(*this); }
+std::optional<UserGoldChange> UserGoldChange::read(ByteReader in) { return readTable<UserGoldChange>(in); }
+net::Bytes UserGoldChange::write() const { return writeTable(*this); }
+std::optional<TrustResult> TrustResult::read(ByteReader in) { return readTable<TrustResult>(in); }
+net::Bytes TrustResult::write() const { return writeTable(*this); }
+std::optional<VoiceMessage> VoiceMessage::read(ByteReader in) { return readTable<VoiceMessage>(in); }
+net::Bytes VoiceMessage::write() const { return writeTable(*this); }
+std::optional<PropPackBought> PropPackBought::read(ByteReader in) { return readTable<PropPackBought>(in); }
+net::Bytes PropPackBought::write() const { return writeTable(*this); }
+std::optional<BankruptInfo> BankruptInfo::read(ByteReader in) { return readTable<BankruptInfo>(in); }
+net::Bytes BankruptInfo::write() const { return writeTable(*this); }
+std::optional<UserProvideInfo> UserProvideInfo::read(ByteReader in) { return readTable<UserProvideInfo>(in); }
+net::Bytes UserProvideInfo::write() const { return writeTable(*this); }
+// clang-format on
 
 } // namespace hall::mahjong

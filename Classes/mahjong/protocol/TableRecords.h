@@ -2,7 +2,8 @@
 // configurations, seats, gold, auto-play, props, purchases, changes of table, the God-of-Wealth draw, relief,
 // partner matching, the private room and voice messages. Offsets count from the payload's start. Each reader drops
 // its record (nullopt) when the payload is shorter than the fields it reads or a chair or status is out of range;
-// every text is bounded by its field, and a text that runs to the end by the payload.
+// every text is bounded by its field, and a text that runs to the end by the payload. The records the offline
+// service and the practice server send also write themselves, in the same layout.
 #pragma once
 
 #include <array>
@@ -24,6 +25,12 @@ struct WordRecord {
         in.skip(Offset);
         return WordRecord{in.i32()};
     }
+    net::Bytes write() const {
+        net::ByteWriter out;
+        out.zeros(Offset);
+        out.i32(value);
+        return out.take();
+    }
 };
 
 // A record of one byte at a fixed offset.
@@ -36,6 +43,12 @@ struct ByteRecord {
         in.skip(Offset);
         return ByteRecord{in.u8()};
     }
+    net::Bytes write() const {
+        net::ByteWriter out;
+        out.zeros(Offset);
+        out.u8(value);
+        return out.take();
+    }
 };
 
 // A record of two int32 at 0 and 4.
@@ -44,6 +57,7 @@ struct WordPair {
     std::int32_t first = 0;
     std::int32_t second = 0;
     static std::optional<WordPair> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 using ConnectError = WordRecord<0>;       // 101: the reason
@@ -88,6 +102,7 @@ struct UserInOtherGame {
     std::int32_t gameId = 0;
     std::string name;
     static std::optional<UserInOtherGame> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 3003: my game info.
@@ -99,16 +114,20 @@ struct LoginSuccess {
     std::int32_t gems = 0;
     std::int64_t gold = 0;
     static std::optional<LoginSuccess> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
-// 3007: the room configuration, kept whole.
+// 3007: the room configuration, kept whole: the three fields the table reads and the bytes around them.
 struct RoomConfig {
     static constexpr std::size_t kSize = 105;
-    std::int32_t changeDeskWait = 0; // seconds
-    bool inWealthDraw = false;       // the room takes part in the God-of-Wealth draw
-    std::uint32_t minReadyGold = 0;  // the least gold that may get ready
-    std::array<std::uint8_t, kSize> bytes{};
+    std::array<std::uint8_t, 86> lead{};  // bytes 0-85, kept and not read
+    std::int32_t changeDeskWait = 0;      // seconds
+    std::array<std::uint8_t, 8> middle{}; // bytes 90-97
+    bool inWealthDraw = false;            // the room takes part in the God-of-Wealth draw
+    std::uint32_t minReadyGold = 0;       // the least gold that may get ready
+    std::array<std::uint8_t, 2> tail{};   // bytes 103-104
     static std::optional<RoomConfig> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 3009: the gift configuration, kept whole for the profile view.
@@ -116,6 +135,7 @@ struct GiftConfig {
     static constexpr std::size_t kSize = 64;
     std::array<std::uint8_t, kSize> bytes{};
     static std::optional<GiftConfig> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 3012: the fan value of each scoring pattern, by pattern index 0-58.
@@ -123,6 +143,7 @@ struct PatternValues {
     static constexpr std::size_t kSize = 59;
     std::array<std::uint8_t, kSize> values{};
     static std::optional<PatternValues> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 3019: the private room, kept whole.
@@ -135,6 +156,7 @@ struct PrivateRoomData {
     std::int32_t capOffset = 0;   // taken off the cap shown to everyone but the owner
     std::int32_t leaveAmount = 0; // named in the owner's leave warning
     static std::optional<PrivateRoomData> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 3502: a player enters the desk. A record with user id 0 is dropped.
@@ -152,6 +174,7 @@ struct MSG_GC_UserBaseInfo {
     std::int32_t vipLevel = 0;
     std::uint8_t frameTag = 0; // the seat's special frame
     static std::optional<MSG_GC_UserBaseInfo> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 3503: a player's seat status changes.
@@ -163,6 +186,7 @@ struct UserStatusChange {
     USER_STATUS status = USER_STATUS::Left;
     std::uint8_t reason = 0;
     static std::optional<UserStatusChange> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 3504: a player's gold changes.
@@ -173,6 +197,7 @@ struct UserGoldChange {
     std::int64_t gold = 0;
     std::int32_t winStreak = 0;
     static std::optional<UserGoldChange> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 4008: auto-play on or off for a user; the second flag is passed on to the own hand.
@@ -182,6 +207,7 @@ struct TrustResult {
     bool on = false;
     std::uint8_t handFlag = 0;
     static std::optional<TrustResult> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 4023: a voice message. Its text is the clip address, the recognised text and the clip id joined by "&".
@@ -194,6 +220,7 @@ struct VoiceMessage {
     std::string text;
     std::int32_t vipLevel = 0;
     static std::optional<VoiceMessage> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 4046: a prop pack bought; five items of (prop id, count).
@@ -208,6 +235,7 @@ struct PropPackBought {
     // The count received of that prop; 0 when no item names it.
     std::int32_t countOf(std::int32_t propId) const;
     static std::optional<PropPackBought> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 5300: the bankruptcy record.
@@ -218,6 +246,7 @@ struct BankruptInfo {
     std::int32_t reliefsTaken = 0;
     std::int32_t reliefsAllowed = 0; // non-zero marks the player as bankrupt
     static std::optional<BankruptInfo> read(net::ByteReader in);
+    net::Bytes write() const;
 };
 
 // 5411 items: a partner-matching candidate.
@@ -229,6 +258,7 @@ struct UserProvideInfo {
     std::int64_t gold = 0;
     std::string nickname;
     static std::optional<UserProvideInfo> read(net::ByteReader in);
+    net::Bytes write() const;
     // Every whole item of the payload; bytes left over after the last are ignored.
     static std::vector<UserProvideInfo> readList(net::ByteSpan payload);
 };
