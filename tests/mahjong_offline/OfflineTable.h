@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -45,14 +46,22 @@ struct HandResult {
 // A wall for a preset deal. Tiles are drawn from the end: chair 0 is dealt the last thirteen, chair 1 the thirteen
 // before them, the banker the next one, and every later draw the one before that. Every tile not named fills the
 // wall below, flowers lowest, so that no flower comes up unless a test puts it there.
-inline std::array<std::uint8_t, kWallSize> wallFor(std::string_view hand0, std::string_view hand1,
-                                                   std::string_view draws, std::vector<std::uint8_t> bottom = {}) {
-    std::vector<std::uint8_t> order; // in drawing order
-    for (std::string_view part : {hand0, hand1, draws})
-        for (std::uint8_t t : tiles(part)) order.push_back(t);
-    std::vector<std::uint8_t> rest(MJCard::m_byCardDataArray.begin(), MJCard::m_byCardDataArray.end());
-    for (std::uint8_t t : order) rest.erase(std::find(rest.begin(), rest.end(), t));
-    for (std::uint8_t t : bottom) rest.erase(std::find(rest.begin(), rest.end(), t));
+using TileList = std::vector<std::uint8_t>;
+inline TileList operator+(TileList a, const TileList& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+inline std::array<std::uint8_t, kWallSize> wallFor(const TileList& hand0, const TileList& hand1, const TileList& draws,
+                                                   const TileList& bottom = {}) {
+    const TileList order = hand0 + hand1 + draws; // in drawing order
+    TileList rest(MJCard::m_byCardDataArray.begin(), MJCard::m_byCardDataArray.end());
+    for (const TileList* list : {&order, &bottom})
+        for (std::uint8_t t : *list) {
+            auto found = std::find(rest.begin(), rest.end(), t);
+            if (found == rest.end()) throw std::invalid_argument("a tile named more often than the set holds it");
+            rest.erase(found);
+        }
     // Flowers lowest, then the rest in set order.
     std::stable_partition(rest.begin(), rest.end(), [](std::uint8_t t) { return MJCard::IsHuaCard(t); });
     std::array<std::uint8_t, kWallSize> wall{};
@@ -101,6 +110,22 @@ public:
     void ready() { send(0, MJRequests::ready("")); }
     // A request handled at once, whichever chair sends it.
     void now(int chair, const GameRequest& request) { service.OnGameMessage(chair, request.offlineId, request.body); }
+
+    void login() {
+        service.init();
+        clock.advance(1.5);
+        ASSERT_TRUE(loggedIn);
+    }
+
+    // Deals the preset wall (dice 1 and 1 make chair 0 the banker, 1 and 2 chair 1) after the login and runs to the
+    // first turn of play.
+    void deal(const std::array<std::uint8_t, kWallSize>& wall, std::uint8_t die1 = 1, std::uint8_t die2 = 1) {
+        if (!loggedIn) login();
+        ASSERT_TRUE(service.presetNextDeal(wall, die1, die2));
+        ready();
+        untilPlaying();
+        ASSERT_EQ(service.hand().status, OfflineHand::Playing);
+    }
 
     // Runs the clock until nothing is pending or the step bound is reached.
     void settle(int maxSteps = 1000) {

@@ -39,9 +39,7 @@ void playMany(SeatKind seat0, int hands, std::uint32_t seed, Tally& tally) {
     constexpr int kHandsPerTable = 50;
     for (int done = 0; done < hands; ++seed) {
         OfflineTable table(seed, seat0, SeatKind::Computer);
-        table.service.init();
-        table.clock.advance(1.5);
-        ASSERT_TRUE(table.loggedIn);
+        table.login();
         for (int i = 0; i < kHandsPerTable && done < hands; ++i, ++done) {
             const HandResult result = table.playHand();
             ASSERT_TRUE(result.ended) << "seed " << seed << " hand " << i << " stalled after " << result.steps
