@@ -332,7 +332,8 @@ void MJGameLogic::userEnterDesk(const MSG_GC_UserBaseInfo& record) {
 void MJGameLogic::userStatusChange(const UserStatusChange& record) {
     if (!isUserOnDesk(record.userId)) return;
     auto found = players_.find(record.chair);
-    if (found == players_.end()) return;
+    // A record whose chair holds someone else changes nothing.
+    if (found == players_.end() || found->second.userId != record.userId) return;
     found->second.status = record.status;
     bool mine = isMyRecord(found->second.userId);
     if (record.status == USER_STATUS::Left) {
