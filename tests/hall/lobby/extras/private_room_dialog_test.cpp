@@ -203,7 +203,12 @@ TEST_F(PrivateRoomDialog, JoinModeTakesThePastedNumber) {
     EXPECT_EQ(dialog->editBox()->getPlaceholder(), "输入六位房间号码");
     shoot();
     EXPECT_TRUE(lit(20 + 150 + 5, 225 - 15 - 150 + 200)); // the number field
-    EXPECT_TRUE(lit(150 + 430, 225 - 15 - 150 + 200));    // the paste button
+    // The paste button stands between the field and the panel's edge, touching neither.
+    eng::Node* paste = at(frame(dialog), SiRenRoom::kPasteButton, SiRenRoom::kPasteButton);
+    ASSERT_NE(paste, nullptr);
+    const float half = paste->getContentSize().width * paste->getScale() / 2;
+    EXPECT_GT(430 - half, 20 + 350);
+    EXPECT_LT(430 + half, 500 - 13);
     java_.calls.clear();
     press(dialog, SiRenRoom::kPasteButton);
     ASSERT_FALSE(java_.calls.empty());

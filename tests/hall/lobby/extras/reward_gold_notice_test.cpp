@@ -54,9 +54,9 @@ TEST_F(Extras, TheRewardPopupShowsTheGoldAndIsShownOnce) {
     // Once built, the offer no longer stops a room entry.
     EXPECT_EQ(UserData::getInstance()->hiddenTaskPush.getEnterTgrFlag(104), 0);
     shoot();
-    EXPECT_TRUE(lit(400, 225 - 170 + 190)); // the gold
-    EXPECT_TRUE(lit(400, 225 - 170 + 55));  // the claim button
-    EXPECT_FALSE(lit(30, 30));              // the backing
+    EXPECT_TRUE(lit(400, 225 - 170 + 190));     // the gold
+    EXPECT_TRUE(lit(400 - 70, 225 - 170 + 55)); // the claim button, beside its caption
+    EXPECT_FALSE(lit(30, 30));                  // the backing
     // No touch reaches the lobby under it; the claim closes it.
     tap(eng::Vec2(30, 30));
     EXPECT_EQ(heardBeneath_, 0);
@@ -178,7 +178,7 @@ TEST_F(Extras, TheFestivalLookNeedsItsSheet) {
     scene_->addChild(board, 1000, NoticeLayer::kLobbyTag);
     step(0.2f);
     shoot();
-    EXPECT_TRUE(lit(400, 225 - 15 + 100)); // the festive head
+    EXPECT_TRUE(lit(400, 225 - 15 + 100, 100)); // the festive head's vermilion
     scene_->removeChildByTag(NoticeLayer::kLobbyTag);
 
     // Without the sheet the same post is shown plainly.
