@@ -286,7 +286,7 @@ void MJGameLogic::loginOtherPlace(const LoginOtherPlace& record) {
 
 void MJGameLogic::userInOtherGame(const UserInOtherGame& record) {
     otherGame_ = record;
-    std::string format = text("game_in_other_game_tip");
+    std::string format = "您的%s游戏未结束，快去看看吧";
     std::string shown = format;
     if (auto at = format.find("%s"); at != std::string::npos) shown = format.replace(at, 2, record.name);
     view_->displayInOtherGameDialog(shown);
