@@ -9,7 +9,10 @@ namespace hall {
 
 void loadExtrasSheet() {
     loadDialogSheets();
-    eng::SpriteFrameCache::instance().addSpriteFramesWithFile(kExtrasSheet);
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    frames.addSpriteFramesWithFile(kExtrasSheet);
+    // The private room's edit-box ground and paste button are the account dialogs' own, on the login sheet.
+    frames.addSpriteFramesWithFile(kLoginSheet);
 }
 
 } // namespace hall

@@ -5,6 +5,7 @@
 namespace hall {
 
 inline constexpr const char* kExtrasSheet = "lobby_extras.plist";
+inline constexpr const char* kLoginSheet = "login_new_texture.plist";
 // The coin frames and the "goldFall" animation the falling gold plays.
 inline constexpr const char* kGoldFallAnimation = "action/goldFall/gold_fall.xml";
 
