@@ -139,11 +139,26 @@ public:
     // Plays one hand from chair 0's ready to its end, checking after every step that all 72 tiles are accounted for
     // and that the computer's copy of its hand is the service's.
     HandResult playHand(int maxSteps = 600) {
+        return playHand(maxSteps, [] {});
+    }
+    // The same, with something done before every step.
+    template <class BeforeStep>
+    HandResult playHand(int maxSteps, BeforeStep beforeStep) {
         HandResult result;
         const std::size_t first = records.size();
         ready();
         bool dealt = false;
+        const auto endSent = [&] {
+            for (std::size_t i = first; i < records.size(); ++i)
+                if (records[i].id == MSG_S_GameEnd::kId && records[i].chair == 0) return true;
+            return false;
+        };
         for (; result.steps < maxSteps && !result.ended; ++result.steps) {
+            beforeStep();
+            if (endSent()) {
+                result.ended = true;
+                break;
+            }
             if (!clock.runNext()) break; // a stall: nothing pending and no end
             for (std::size_t i = first; i < records.size() && !dealt; ++i)
                 dealt = records[i].id == MSG_S_SendHandCard::kId;
@@ -151,8 +166,7 @@ public:
                 EXPECT_EQ(service.tileCensus(), 72) << "after step " << result.steps;
             }
             if (service.hand().status == OfflineHand::Playing) checkComputerHand();
-            for (std::size_t i = first; i < records.size(); ++i)
-                if (records[i].id == MSG_S_GameEnd::kId && records[i].chair == 0) result.ended = true;
+            result.ended = endSent();
         }
         if (!result.ended) return result;
         auto end = lastRecord<MSG_S_GameEnd>(0);
@@ -226,12 +240,18 @@ private:
         EXPECT_EQ(copy, service.hand().seats[1].hand) << "the computer's copy of its hand went astray";
     }
 
-    // The passive player: lets the tile it drew go, passes every claim.
+    // The passive player: lets the tile it drew go, passes every claim; after a claim or a double it was made to take
+    // it discards.
     void passive(int chair, std::uint32_t id, net::ByteSpan record) {
         const net::ByteReader in(record);
         bool ownTurn = false, offered = false;
         if (id == MSG_S_GameStart::kId) ownTurn = MSG_S_GameStart::read(in)->chair == chair;
         if (id == MSG_S_SendCard::kId) ownTurn = MSG_S_SendCard::read(in)->chair == chair;
+        // A claim or a double that leaves the chair to discard.
+        if (id == MSG_S_OperateResult::kId)
+            if (auto r = MSG_S_OperateResult::read(in)) ownTurn = r->chair == chair && r->mustDiscard;
+        if (id == MSG_S_Double::kId)
+            ownTurn = MSG_S_Double::read(in)->chair == chair && MSG_S_Double::read(in)->mustDiscard;
         if (id == MSG_S_OutCardResult::kId) {
             auto r = MSG_S_OutCardResult::read(in);
             offered = r->chair != chair && r->actingChair == chair && r->mask != 0;
@@ -244,10 +264,20 @@ private:
         if (!ownTurn && !offered) return;
         passiveTimers_[chair]->start(0.5, [this, chair, ownTurn] {
             if (ownTurn)
-                send(chair, MJRequests::outCard("", service.hand().currentTile));
+                send(chair, MJRequests::outCard("", tileToLetGo(chair)));
             else
                 send(chair, MJRequests::operate("", Op::kPass, 0));
         });
+    }
+
+    // The drawn tile, or, when the chair took a claim instead, its highest.
+    std::uint8_t tileToLetGo(int chair) const {
+        const CardCounts& held = service.hand().seats[chair].hand;
+        const std::uint8_t drawn = service.hand().currentTile;
+        if (MJCard::IsValidCard(drawn) && held[MJCard::SwitchToCardIndex(drawn)] > 0) return drawn;
+        for (int index = kPlayableKinds - 1; index >= 0; --index)
+            if (held[index] > 0) return MJCard::SwitchToCardData(static_cast<std::uint8_t>(index));
+        return 0;
     }
 
     std::array<SeatKind, kSeats> kinds_;

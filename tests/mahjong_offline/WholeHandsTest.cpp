@@ -74,5 +74,68 @@ TEST(WholeHands, PassivePlayerAgainstComputer) {
     EXPECT_GT(tally.drawn, 0);
 }
 
+// What a rejected request must leave as it was.
+bool sameState(const OfflineHand& a, const OfflineHand& b) {
+    for (int chair = 0; chair < kSeats; ++chair) {
+        const OfflineSeat &x = a.seats[chair], &y = b.seats[chair];
+        if (x.hand != y.hand || x.mask != y.mask || x.meldCount != y.meldCount || x.discardCount != y.discardCount ||
+            x.doubles != y.doubles || x.ting != y.ting || x.flowerCount != y.flowerCount)
+            return false;
+    }
+    return a.status == b.status && a.current == b.current && a.resume == b.resume && a.wallLeft == b.wallLeft &&
+           a.currentTile == b.currentTile && a.winner == b.winner;
+}
+
+// Between the passive players' own requests, either chair sends random ones: claims of any code on any tile,
+// discards and tings of any tile, doubles. Each is either taken, and answered, or refused with nothing changed; the
+// hand still ends and keeps its 72 tiles.
+TEST(WholeHands, RandomRequestsAreTakenOrChangeNothing) {
+    constexpr std::uint8_t kCodes[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 3, 24, 192};
+    const TileList kTiles = tiles("123456789 ESWNCFP") + TileList{0, 0x0A, 0x18, 0x21, 0xFF};
+    RandomSource noise(7);
+    int taken = 0, refused = 0;
+    for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(handsToPlay(200)) / 20; ++seed) {
+        OfflineTable table(seed, SeatKind::Passive, SeatKind::Passive);
+        table.login();
+        for (int hand = 0; hand < 20; ++hand) {
+            const HandResult result = table.playHand(3000, [&] {
+                if (noise.below(3) != 0 || table.service.hand().status != OfflineHand::Playing) return;
+                const int chair = static_cast<int>(noise.below(2));
+                const std::uint8_t t = kTiles[noise.below(static_cast<std::uint32_t>(kTiles.size()))];
+                GameRequest request;
+                switch (noise.below(4)) {
+                case 0:
+                    request = MJRequests::operate("", kCodes[noise.below(std::size(kCodes))], t);
+                    break;
+                case 1:
+                    request = MJRequests::outCard("", t);
+                    break;
+                case 2:
+                    request = MJRequests::ting("", t);
+                    break;
+                default:
+                    request = MJRequests::doubleUp("");
+                }
+                const OfflineHand before = table.service.hand();
+                const std::size_t sent = table.records.size();
+                table.now(chair, request);
+                if (table.records.size() == sent) {
+                    ++refused;
+                    EXPECT_TRUE(sameState(before, table.service.hand())) << "seed " << seed << " hand " << hand;
+                } else {
+                    ++taken;
+                }
+                EXPECT_EQ(table.service.tileCensus(), 72);
+            });
+            ASSERT_TRUE(result.ended) << "seed " << seed << " hand " << hand;
+            EXPECT_EQ(result.goldSum, 0);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    std::cout << "random requests: " << taken << " taken, " << refused << " refused\n";
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
+}
+
 } // namespace
 } // namespace hall::mahjong::test

@@ -110,7 +110,7 @@ int MJGameOfflineService::tileCensus() const {
 
 void MJGameOfflineService::DelayReceiveMessage(int chair, std::uint32_t requestId, net::ByteSpan request) {
     pending_ = PendingRequest{};
-    if (request.size() > kMaxRequest) return;
+    if (request.size() > kMaxRequest) return requestTimer_.stop();
     pending_ = {chair, requestId, net::Bytes(request.begin(), request.end())};
     requestTimer_.start(kRequestDelay, [this] { handlePendingRequest(); });
 }
