@@ -5,6 +5,7 @@
 // next time); an account login must name the practice account or that visitor account. The scenario's choices:
 //   login=stopped | prohibited   the service-stopped (1100) or account-prohibited (1106) text, nothing else
 //   login=failed | wrong         failure code 1 or 2 (wrong account or password) in 1103
+//   login=wrong-once             code 2 for the first login only; later ones are judged as usual
 //   login=short                  the whole series, but a login record cut to 50 bytes
 //   login=silent                 reads the request and answers nothing
 //   login=refuse                 closes every new connection at once
@@ -265,6 +266,10 @@ void answerLogin(PracticeServers& servers, World& world, FrameServer::FrameSessi
         player = world.player;
         login = world.scenario.get("login");
         update = world.scenario.get("update");
+        if (login == "wrong-once") {
+            world.scenario.set("login", "");
+            login = "wrong";
+        }
     }
     if (login == "silent") return;
     if (login == "stopped") return session.send(0, kStopped, textReply(kStoppedText));

@@ -76,17 +76,25 @@ def notice_page(cr, w, h, ctx, heading, lines, footer=""):
 
 @recipe("login_stage")
 def login_stage(cr, w, h, ctx, dress="red"):
-    """The login ground over the hall: a jade floor with clouds under a gold rail, lanterns hanging from the top
-    and the hostess on the right greeting the player (her fan is laid on her by the hall)."""
+    """The login ground, whole in itself (the account switch scene shows nothing under it): the lacquered hall
+    with its lattice, lanterns clear of the corner buttons, a jade floor with clouds under a gold rail, and the
+    hostess on the right greeting the player (her fan is laid on her by the hall)."""
+    from .backgrounds import lattice, wood_grain
     floor = h * 0.28
+    cr.rectangle(0, 0, w, h)
+    draw.fill_path(cr, draw.vertical(0, h - floor, "wood_dark", "wood_deep"))
+    wood_grain(cr, w, h - floor, ctx, alpha=0.06)
+    lattice(cr, w, h - floor, 46, "gold_dark", 0.14)
     cr.rectangle(0, h - floor, w, floor)
     draw.fill_path(cr, draw.vertical(h - floor, h, "jade_dark", "jade_deep"))
     for x, y, size in ((0.1, 0.86, 0.06), (0.38, 0.93, 0.05), (0.62, 0.88, 0.07), (0.9, 0.95, 0.05)):
         cloud(cr, w * x, h * y, h * size, "jade_light", 0.3)
     cr.rectangle(0, h - floor - 5, w, 6)
     draw.fill_path(cr, draw.vertical(h - floor - 5, h - floor + 1, "gold_light", "gold_dark"))
-    for x in (0.04, 0.96):
-        lantern(cr, w * x, h * 0.12, h * 0.06)
+    for x in (0.24, 0.93):
+        lantern(cr, w * x, h * 0.1, h * 0.055)
+    cr.set_source(draw.radial(w * 0.67, h * 0.45, 0, w * 0.45, [(0, "gold_light", 0.16), (1, "gold", 0)]))
+    cr.paint()
     cr.save()  # the hostess, her chest where the fan goes (539, 253 from the bottom-left)
     hw, hh = 220, 330
     cr.translate(539 - hw / 2, 47)
@@ -118,11 +126,11 @@ def game_emblem(cr, w, h, ctx, part="plate"):
         for sx in (-1, 1):
             cloud(cr, cx + sx * w * 0.4, cy + h * 0.4, h * 0.09, "gold", 0.9)
     else:
-        draw.lettering(cr, "欢乐麻将", cx, cy + h * 0.17, h * 0.2, family="title",
+        draw.lettering(cr, "欢乐麻将", cx, cy + h * 0.14, h * 0.17, family="title",
                        gradient=["gold_light", "gold", "gold_dark"], outline="red_deep", glow="gold_light",
                        max_w=w * 0.84)
-        draw.outlined_text(cr, "二人麻将 · 四川麻将 · 比赛场", cx, cy + h * 0.46, h * 0.07, fill="cream",
-                           outline="wood_deep", max_w=w * 0.86)
+        draw.outlined_text(cr, "二人麻将 · 四川麻将 · 比赛场", cx, cy + h * 0.31, h * 0.055, fill="gold_light",
+                           outline="jade_deep", max_w=w * 0.8)
 
 
 @recipe("text_field")
