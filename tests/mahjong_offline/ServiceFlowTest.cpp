@@ -170,5 +170,52 @@ TEST(OfflineService, MalformedAndOutOfTurnRequestsChangeNothing) {
     EXPECT_EQ(after.wallLeft, before.wallLeft);
 }
 
+TEST(OfflineService, WithASwapPhaseTheFlowersWaitForBothChairsToSwap) {
+    OfflineConfig config;
+    config.swapPhase = true;
+    config.swapCount = 2;
+    OfflineTable table(1, SeatKind::Script, SeatKind::Script, config);
+    table.login();
+    ASSERT_TRUE(table.service.presetNextDeal(wallFor(kQuietHand0, kQuietHand1, kQuietDraws), 1, 1));
+    table.ready();
+    table.settle();
+    ASSERT_EQ(table.service.hand().status, OfflineHand::Dealing) << "no flowers step before the swaps";
+    EXPECT_TRUE(table.lastRecord<MSG_S_SendHandCard>(0)->swapPhase);
+    const auto swap = [](std::string_view given) {
+        RequestBody body = RequestBody::gameFrame("", 3000, 68);
+        const TileList list = tiles(given);
+        for (std::size_t i = 0; i < list.size(); ++i) body.u8(RequestBody::kGameFields + i, list[i]);
+        body.u8(67, static_cast<std::uint8_t>(list.size()));
+        return body.take();
+    };
+    const CardCounts before = table.service.hand().seats[0].hand;
+    table.service.OnGameMessage(0, 3000, swap("147")); // three offered, two taken
+    table.service.OnGameMessage(0, 3000, swap("25"));  // swapped already
+    const CardCounts after = table.service.hand().seats[0].hand;
+    EXPECT_EQ(MJCard::GetCardCount(after), MJCard::GetCardCount(before));
+    EXPECT_EQ(table.service.tileCensus(), 72);
+    EXPECT_EQ(after[MJCard::SwitchToCardIndex(tile('2'))], before[MJCard::SwitchToCardIndex(tile('2'))]);
+    table.settle();
+    EXPECT_EQ(table.service.hand().status, OfflineHand::Dealing);
+    table.service.OnGameMessage(1, 3000, swap("C"));
+    table.clock.advance(4.9);
+    EXPECT_EQ(table.service.hand().status, OfflineHand::Dealing);
+    table.settle();
+    EXPECT_EQ(table.service.hand().status, OfflineHand::Playing);
+}
+
+TEST(OfflineService, TheWealthProgressRequestIsAnsweredWithNoProgress) {
+    OfflineTable table(1, SeatKind::Script, SeatKind::Script);
+    table.deal(wallFor(tiles("111 222 333 444 5"), kQuietHand1, tiles("5")));
+    table.now(0, MJRequests::operate("", Op::kZiMo, tile('5')));
+    ASSERT_FALSE(table.service.lastGameEnd().empty());
+    table.service.OnGameMessage(0, GameRequestId::kAddCSNum, MJRequests::addCSNum("").body);
+    auto answer = table.lastRecord<MSG_S_UserBoBingResult>(0);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->advanced);
+    EXPECT_EQ(table.countOf(MSG_S_UserBoBingResult::kId, 1), 0u);
+    EXPECT_TRUE(table.service.lastGameEnd().empty());
+}
+
 } // namespace
 } // namespace hall::mahjong::test

@@ -46,6 +46,11 @@ std::int32_t multiplierOf(int doubles, std::int32_t base) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
 }
 
+bool isOffered(const tagGangCard& gangs, std::uint8_t tile) {
+    const auto offered = std::span(gangs.tiles.data(), std::min<std::size_t>(gangs.count, kMaxGangOptions));
+    return std::find(offered.begin(), offered.end(), tile) != offered.end();
+}
+
 void listOf(const CardCounts& hand, std::uint8_t& count, HandTiles& tiles) {
     tiles = {};
     count = MJCard::SwitchToCardData(hand, tiles);
@@ -182,36 +187,28 @@ void MJGameOfflineService::operateOwnTurn(int chair, std::uint8_t code, std::uin
 
 void MJGameOfflineService::declareGang(int chair, std::uint8_t tile) {
     OfflineSeat& s = seat(chair);
-    const auto offered = s.gangs.tiles.begin();
-    if (std::find(offered, offered + std::min<std::size_t>(s.gangs.count, kMaxGangOptions), tile) ==
-        offered + std::min<std::size_t>(s.gangs.count, kMaxGangOptions))
-        return;
+    if (!isOffered(s.gangs, tile)) return;
     const std::uint8_t held = s.hand[MJCard::SwitchToCardIndex(tile)];
-    auto peng = std::find_if(s.melds.begin(), s.melds.begin() + s.meldCount,
-                             [tile](const tagWeaveItem& m) { return m.kind == Op::kPeng && m.centre == tile; });
-    const bool added = held == 1 && peng != s.melds.begin() + s.meldCount;
+    const auto pengs = std::span(s.melds.data(), s.meldCount);
+    const auto peng = std::find_if(pengs.begin(), pengs.end(),
+                                   [tile](const tagWeaveItem& m) { return m.kind == Op::kPeng && m.centre == tile; });
+    // A peng and its fourth tile make an exposed gang in the peng's place; four held tiles a concealed new one.
+    const bool added = held == 1 && peng != pengs.end();
     if (!added && (held != 4 || s.meldCount >= kMaxMelds)) return;
+    const auto index = static_cast<std::uint8_t>(added ? peng - pengs.begin() : s.meldCount);
+    const std::uint32_t provider = added ? peng->provider : static_cast<std::uint32_t>(chair);
+    for (int i = 0; i < (added ? 1 : 4); ++i) MJCard::RemoveCard(s.hand, tile);
+    SetWeaveItem(chair, Op::kGang, tile, index);
+    tagWeaveItem& meld = s.melds[index];
+    meld.isPublic = added ? 1 : 0;
+    meld.provider = provider;
+    if (!added) ++s.meldCount;
 
-    s.gangReplacement = false;
-    if (added) {
-        MJCard::RemoveCard(s.hand, tile);
-        const std::uint32_t provider = peng->provider;
-        SetWeaveItem(chair, Op::kGang, tile, static_cast<std::uint8_t>(peng - s.melds.begin()));
-        peng->isPublic = 1;
-        peng->provider = provider;
-    } else {
-        for (int i = 0; i < 4; ++i) MJCard::RemoveCard(s.hand, tile);
-        SetWeaveItem(chair, Op::kGang, tile, s.meldCount);
-        s.melds[s.meldCount].isPublic = 0;
-        s.melds[s.meldCount].provider = static_cast<std::uint32_t>(chair);
-        ++s.meldCount;
-    }
     seat(0).mask = seat(1).mask = 0;
-    const tagWeaveItem& meld = added ? *peng : s.melds[s.meldCount - 1];
     sendOperateResult({.chair = chair,
                        .provider = chair,
                        .operation = Op::kGang,
-                       .isPublic = meld.isPublic != 0,
+                       .isPublic = added,
                        .tiles = meld.tiles,
                        .turnSeconds = config_.ownTurnSeconds},
                       -1);
