@@ -34,37 +34,6 @@ constexpr std::size_t kDealt = 13;
 constexpr std::size_t kFirstFlower = 18; // count-form index of the first flower
 constexpr std::size_t kLastFlower = 25;
 
-// My game info and a seat, in the layouts of the login records.
-net::Bytes writeLoginSuccess(const LoginSuccess& r) {
-    net::ByteWriter out;
-    out.i32(r.userId);
-    out.text(r.nickname, kNicknameField);
-    out.u8(r.female ? 1 : 0);
-    out.zeros(8);
-    out.i32(r.gems);
-    out.i64(r.gold);
-    return out.take();
-}
-
-net::Bytes writeSeat(const MSG_GC_UserBaseInfo& r) {
-    net::ByteWriter out;
-    out.i32(r.userId);
-    out.text(r.nickname, kNicknameField);
-    out.u8(r.female ? 1 : 0);
-    out.zeros(4);
-    out.i32(r.secondCardSeconds);
-    out.i32(r.weekCardSeconds);
-    out.i32(r.faceId);
-    out.zeros(4);
-    out.i32(r.extra);
-    out.i32(r.chair);
-    out.i32(static_cast<std::int32_t>(r.status));
-    out.zeros(1);
-    out.i32(r.vipLevel);
-    out.u8(r.frameTag);
-    return out.take();
-}
-
 std::string tilesLeft(std::uint8_t left) { return std::to_string(left) + " tiles left"; }
 
 } // namespace
@@ -183,23 +152,26 @@ void MJGameOfflineService::nextProgress(Step step) {
 // ---- login and ready ----
 
 void MJGameOfflineService::offlineLogin() {
-    output_.loginSuccess(writeLoginSuccess({.userId = user_.id,
-                                            .nickname = user_.nickname,
-                                            .female = user_.female,
-                                            .gems = user_.gems,
-                                            .gold = config_.startGold}));
-    output_.userEnterDesk(writeSeat({.userId = user_.id,
-                                     .nickname = user_.seatNickname,
-                                     .female = user_.female,
-                                     .faceId = user_.faceId,
-                                     .chair = 0,
-                                     .status = USER_STATUS::Seated}));
-    output_.userEnterDesk(writeSeat({.userId = config_.computerId,
-                                     .nickname = config_.computerNickname,
-                                     .female = true,
-                                     .faceId = 0,
-                                     .chair = 1,
-                                     .status = USER_STATUS::Ready}));
+    output_.loginSuccess(LoginSuccess{.userId = user_.id,
+                                      .nickname = user_.nickname,
+                                      .female = user_.female,
+                                      .gems = user_.gems,
+                                      .gold = config_.startGold}
+                             .write());
+    output_.userEnterDesk(MSG_GC_UserBaseInfo{.userId = user_.id,
+                                              .nickname = user_.seatNickname,
+                                              .female = user_.female,
+                                              .faceId = user_.faceId,
+                                              .chair = 0,
+                                              .status = USER_STATUS::Seated}
+                              .write());
+    output_.userEnterDesk(MSG_GC_UserBaseInfo{.userId = config_.computerId,
+                                              .nickname = config_.computerNickname,
+                                              .female = true,
+                                              .faceId = 0,
+                                              .chair = 1,
+                                              .status = USER_STATUS::Ready}
+                              .write());
     changeUserGold();
     output_.sceneFree(MSG_GS_FREE{.fanGold = config_.fanGold}.write());
     output_.loginFinished();
