@@ -103,11 +103,19 @@ void LobbyInfoLayer::downUserHeadRsp(CCProtocol* node) {
     UserData* user = UserData::getInstance();
     if (node && node->w1() != user->getId()) return;
     Vec2 at(kHeadX, visibleSize_.height - kHeadDrop);
+    // A head rebuilt on a shown bar looks as the old one did: a new picture that waited for the next page change
+    // to fade in would leave the frame empty until then.
+    bool shown = true;
+    std::uint8_t opacity = 0;
     if (eng::Node* old = getChildByTag(kTagHead)) {
         at = old->getPosition();
+        shown = old->isVisible();
+        if (eng::Node* picture = old->getChildByTag(kTagHeadPicture)) opacity = picture->getOpacity();
         removeChild(old);
     }
     buildHead(at);
+    if (eng::Node* head = getChildByTag(kTagHead)) head->setVisible(shown);
+    if (eng::Node* picture = headPictureNode()) picture->setOpacity(opacity);
 }
 
 namespace {

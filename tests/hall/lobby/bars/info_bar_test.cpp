@@ -111,6 +111,26 @@ TEST_F(InfoBarTest, ADownloadForAnotherPlayerLeavesTheHeadAndTheOwnOneRebuildsIt
     EXPECT_EQ(head()->getPosition(), eng::Vec2(50, 400));
 }
 
+TEST_F(InfoBarTest, AHeadRebuiltOnAShownBarKeepsItsLook) {
+    build();
+    info_->firstInfoIn();
+    step(0.2f);
+    auto picture = [this] { return at(info_, Info::kTagHead, Info::kTagHeadPicture); };
+    ASSERT_NE(picture(), nullptr);
+    EXPECT_EQ(picture()->getOpacity(), 255);
+    info_->downUserHeadRsp(nullptr); // the picture arrived after the bar came in
+    ASSERT_NE(picture(), nullptr);
+    EXPECT_EQ(picture()->getOpacity(), 255);
+    info_->enterSubInfo();
+    step(0.3f);
+    info_->downUserHeadRsp(nullptr); // on a level page the head stays hidden
+    EXPECT_FALSE(head()->isVisible());
+    info_->backMainInfo();
+    step(0.4f);
+    EXPECT_TRUE(head()->isVisible());
+    EXPECT_EQ(picture()->getOpacity(), 255);
+}
+
 TEST_F(InfoBarTest, TheNicknameShowsItsFirstSixCharactersAndTheAmountsTheirShortDisplay) {
     user().setNickname("一二三四五六七八");
     user().setGold(1234567);
