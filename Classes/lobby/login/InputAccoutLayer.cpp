@@ -114,7 +114,11 @@ bool InputAccoutLayer::signInLogin() {
     return true;
 }
 
-void InputAccoutLayer::exitCallback(eng::Ref*) { dismiss(); }
+void InputAccoutLayer::exitCallback(eng::Ref*) {
+    std::function<void()> closed = std::move(onClosed_);
+    dismiss();
+    if (closed) closed();
+}
 
 void InputAccoutLayer::dismiss() {
     eng::SpriteFrameCache::instance().removeSpriteFramesFromFile(parts::kSheet);

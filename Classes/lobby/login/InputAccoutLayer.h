@@ -7,6 +7,8 @@
 
 #include <eng/ui/EditBox.h>
 
+#include <functional>
+
 namespace hall {
 
 class InputAccoutLayer : public comSubLayer, public eng::EditBoxDelegate {
@@ -34,6 +36,8 @@ public:
     bool signInLogin();
     // Forgets the login sheet's frames and leaves the parent.
     void dismiss();
+    // Called when the player closes the dialog without logging in (the loading scene then offers it again).
+    void setOnClosed(std::function<void()> closed) { onClosed_ = std::move(closed); }
 
     eng::EditBox* accountBox() const;
     eng::EditBox* passwordBox() const;
@@ -41,6 +45,8 @@ public:
 private:
     void initLayer();
     void initEditBox();
+
+    std::function<void()> onClosed_;
 };
 
 } // namespace hall

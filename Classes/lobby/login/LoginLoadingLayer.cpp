@@ -252,7 +252,11 @@ void LoginLoadingLayer::loginMenuYes(eng::Ref* sender) {
         ComDialog::getInstance()->dismiss();
         user().setDefaultLoginPwd(false);
         if (eng::Node* open = getChildByTag(Tag::AccountDialog)) removeChild(open);
-        if (auto dialog = InputAccoutLayer::create()) addChild(dialog, Z::Top, Tag::AccountDialog);
+        if (auto dialog = InputAccoutLayer::create()) {
+            // Closed without a login, the dialog is offered again: the scene never stands without a way on.
+            dialog->setOnClosed([this] { showMessage(textFor("login_account_pwd_error"), kButtonWrongPassword); });
+            addChild(dialog, Z::Top, Tag::AccountDialog);
+        }
         return;
     }
     case kButtonUpdate:

@@ -215,8 +215,7 @@ TEST_F(LoginScreens, AWrongPasswordIsActedOnAtThePollAndReopensTheAccountDialog)
     ASSERT_TRUE(ComDialog::getInstance()->getComDialogStatus());
     step(0.3f);
     shoot();
-    eng::Node* button = at(scene_, ComDialog::Tag::Backing, ComDialog::Tag::Frame);
-    ASSERT_NE(button, nullptr);
+    ASSERT_NE(at(scene_, ComDialog::Tag::Backing, ComDialog::Tag::Frame), nullptr);
     eng::MenuItem item;
     item.setTag(kButtonWrongPassword);
     loading->loginMenuYes(&item);
@@ -225,6 +224,10 @@ TEST_F(LoginScreens, AWrongPasswordIsActedOnAtThePollAndReopensTheAccountDialog)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->passwordBox()->getText(), "") << "the stored password is not offered again";
     shoot();
+    dialog->exitCallback(nullptr); // closed without a login: the message offers the dialog again
+    step(0.3f);
+    EXPECT_EQ(loading->getChildByTag(LoginLoadingLayer::Tag::AccountDialog), nullptr);
+    EXPECT_TRUE(ComDialog::getInstance()->getComDialogStatus());
 }
 
 TEST_F(LoginScreens, ALoginLeftWaitingEndsInTheFailureMessage) {
