@@ -27,7 +27,6 @@
 #include "utils/audio/Audio.h"
 #include "utils/ui/AnimatePacker.h"
 
-#include <eng/base/Log.h>
 #include <eng/particle/ParticleSystem.h>
 #include <eng/platform/FileUtils.h>
 #include <eng/scene/Director.h>
@@ -378,11 +377,9 @@ void LobbyLayer::VKThread(VoiceKit::VKPlayerManager* players, std::string uid, s
     players->cpLogin(uid, nickname);
 }
 
-void LobbyLayer::onCPLoginListern(VoiceKit::CPLoginResponce* response) {
-    if (!response) return;
-    eng::logInfo("voice login: result " + std::to_string(response->result) + " " + response->msg + " user " +
-                 response->userId + " " + response->userName);
-}
+// The answer changes nothing: without a voice login the voice messages fail on their own. It is not written out
+// either, since it carries the player's ids.
+void LobbyLayer::onCPLoginListern(VoiceKit::CPLoginResponce*) {}
 
 // --- the back key ---
 
