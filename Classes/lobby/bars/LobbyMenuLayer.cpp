@@ -458,7 +458,7 @@ eng::RefPtr<eng::Node> bubbleContent(int yuan) {
     content->setAnchorPoint(kMiddle);
     cascade(content.get());
     float x = 0, height = 0;
-    auto place = [&](eng::RefPtr<eng::Node> part) {
+    auto place = [&](const eng::RefPtr<eng::Node>& part) {
         if (!part) return;
         part->setAnchorPoint(kMiddleLeft);
         part->setPosition(Vec2(x, 0));
