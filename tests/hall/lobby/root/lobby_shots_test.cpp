@@ -3,6 +3,7 @@
 // HALL_TEST_SHOTS naming a folder the frames are kept there to look at.
 #include "LobbyRootFixture.h"
 
+#include "dialogs/shared/ComDialog.h"
 #include "lobby/extras/SiRenRoom.h"
 #include "lobby/rooms/LobbyRoomLayer.h"
 #include "lobby/root/QuitLayer.h"
@@ -85,6 +86,15 @@ TEST_P(LobbyShots, ThePrivateRoomDialogInEachMode) {
         lobby_->closeSiRenRoomDlg();
         step();
     }
+}
+
+TEST_P(LobbyShots, TheGoldShortPromptWithItsAmountOverTheLobby) {
+    buildLobby(1.0f);
+    lobby_->disGoldNotEnough(500000, "private_room_tips1"); // beyond 128,000 gold and 36 gems at 10,000 each
+    step(0.5f);
+    shoot();
+    EXPECT_TRUE(ComDialog::getInstance()->getComDialogStatus());
+    EXPECT_TRUE(lit(400, 225)) << "the box's ground";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LobbyShots, ::testing::Values(false, true),
