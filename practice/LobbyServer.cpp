@@ -1,7 +1,9 @@
 // Practice lobby server.
 #include "LobbyServer.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace practice {
 
@@ -13,6 +15,15 @@ AesCipher cipherFor(const std::string& key) {
     std::optional<AesCipher> cipher = AesCipher::fromText(key);
     if (!cipher) throw std::invalid_argument("the lobby key must have 16 characters");
     return std::move(*cipher);
+}
+
+// The lobby server also reads the loose form with single quotes that the hall's heartbeat keeps; only when the strict
+// reading fails are the quotes swapped.
+std::optional<LobbyMessage> readLooseLobbyMessage(std::string_view text) {
+    if (std::optional<LobbyMessage> message = readLobbyMessage(text)) return message;
+    std::string swapped(text);
+    std::replace(swapped.begin(), swapped.end(), '\'', '"');
+    return readLobbyMessage(swapped);
 }
 
 } // namespace
@@ -46,7 +57,7 @@ void LobbyServer::onBytes(Session& base, const std::uint8_t* data, std::size_t s
     {
         std::lock_guard lock(session.cipherMutex_);
         session.reader_.feed(ByteSpan(data, size), [&](std::string_view text) {
-            if (auto message = readLobbyMessage(text)) messages.push_back(std::move(*message));
+            if (auto message = readLooseLobbyMessage(text)) messages.push_back(std::move(*message));
         });
     }
     for (const LobbyMessage& message : messages) {

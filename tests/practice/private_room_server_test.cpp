@@ -120,7 +120,8 @@ TEST_F(PrivateRoomServer, TheLobbyOffersTheHiddenTaskOnceASessionAfterTheFirstHe
     ASSERT_TRUE(client.connected());
     std::optional<AesCipher> cipher = AesCipher::fromText(keys.lobby);
     ASSERT_TRUE(cipher);
-    const std::string heartbeat = R"({"type":"Heartbeat","sid":"s"})";
+    // The hall's own heartbeat, in the single-quoted form the lobby server reads.
+    const std::string heartbeat = "{'type':'Heartbeat','sid':'s'}";
     client.send(*encodeLobbyFrame(heartbeat, *cipher));
     client.send(*encodeLobbyFrame(heartbeat, *cipher));
     LobbyReader reader(*AesCipher::fromText(keys.lobby));
