@@ -567,6 +567,7 @@ void LobbyMenuLayer::showFreeDraw(eng::Node& button) {
             addChild(particles, kZFreeParticles, kTagFreeParticles);
         }
     }
+    changeCQFreeAction(true);
     const bool shown = UserData::getInstance()->getInitSession() && session().ShowFlop != 0;
     for (int tag : {kTagFreeText, kTagFreeParticles})
         if (eng::Node* node = getChildByTag(tag)) node->setVisible(shown);
@@ -590,8 +591,10 @@ void LobbyMenuLayer::showCountdown(eng::Node& button, int seconds) {
 }
 
 void LobbyMenuLayer::changeCQFreeAction(bool free) {
-    if (free == freeLook_) return;
+    // The stored look starts as free without being drawn, so the first call draws whichever look it is given.
+    if (free == freeLook_ && lookDrawn_) return;
     freeLook_ = free;
+    lookDrawn_ = true;
     auto* button = dynamic_cast<eng::MenuItemSprite*>(buttonOf(kTagDrawLots));
     if (!button) return;
     auto* picture = dynamic_cast<eng::Sprite*>(button->getNormalImage());

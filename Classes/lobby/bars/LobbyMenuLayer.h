@@ -143,6 +143,7 @@ private:
     eng::Size visibleSize_;
     eng::Vec2 visibleOrigin_;
     bool freeLook_ = true;
+    bool lookDrawn_ = false; // no look drawn on the draw-lots button yet
     int timerCnt_ = 0;
     int bubbleAmount_ = -1;
 };

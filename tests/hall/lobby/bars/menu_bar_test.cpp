@@ -118,6 +118,17 @@ TEST_F(MenuBarTest, TheCountdownRunsToTheFreeDrawAndTheButtonChangesItsLookAtThe
     EXPECT_FALSE(menu_->isFreeLook());
 }
 
+TEST_F(MenuBarTest, AFreeDrawWaitingAtTheLobbysEntryGetsTheFreeLook) {
+    drawEntry(0);
+    build();
+    tick();
+    EXPECT_TRUE(menu_->isFreeLook());
+    eng::Node* glow = child(Menu::kTagDrawLots, Menu::kTagDrawGlow);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isVisible());
+    EXPECT_NE(menu_->getChildByTag(Menu::kTagFreeText), nullptr);
+}
+
 TEST_F(MenuBarTest, RestrictedModeHidesExchangeDrawAndFirstRechargeAndCoversTheVipButton) {
     user().setisCheck(true);
     drawEntry(100);
