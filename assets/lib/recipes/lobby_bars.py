@@ -130,37 +130,22 @@ def obj_shop(cr, w, h):
     draw.outlined_text(cr, "¥", w / 2, y + bh * 0.55, bh * 0.55, family="title", fill="gold_light", outline="red_deep")
 
 
-def obj_exchange(cr, w, h):
-    """The ticket that changes into phone credit."""
-    cr.save()
-    cr.translate(w * 0.08, h * 0.05)
-    cr.scale(0.84, 0.84)
-    ICONS["ticket"](cr, w, h, None, "")
-    cr.restore()
+def borrowed(icon, dx, dy, scale):
+    """An icon of objects.py drawn a little smaller inside the disc: (dx, dy) is its offset as parts of the size."""
+    def draw_icon(cr, w, h):
+        cr.save()
+        cr.translate(w * dx, h * dy)
+        cr.scale(scale, scale)
+        ICONS[icon](cr, w, h, None, "")
+        cr.restore()
+
+    return draw_icon
 
 
-def obj_settings(cr, w, h):
-    cr.save()
-    cr.translate(w * 0.15, h * 0.12)
-    cr.scale(0.7, 0.7)
-    ICONS["settings"](cr, w, h, None, "")
-    cr.restore()
-
-
-def obj_speaker(cr, w, h):
-    cr.save()
-    cr.translate(w * 0.1, h * 0.08)
-    cr.scale(0.8, 0.8)
-    ICONS["speaker"](cr, w, h, None, "")
-    cr.restore()
-
-
-def obj_gift(cr, w, h):
-    cr.save()
-    cr.translate(w * 0.12, h * 0.06)
-    cr.scale(0.76, 0.76)
-    ICONS["gift"](cr, w, h, None, "")
-    cr.restore()
+obj_exchange = borrowed("ticket", 0.08, 0.05, 0.84)  # the ticket that changes into phone credit
+obj_settings = borrowed("settings", 0.15, 0.12, 0.7)
+obj_speaker = borrowed("speaker", 0.1, 0.08, 0.8)
+obj_gift = borrowed("gift", 0.12, 0.06, 0.76)
 
 
 def obj_tile(cr, w, h):
