@@ -12,6 +12,7 @@
 #include <eng/scene/Director.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -43,6 +44,8 @@ struct ScriptDriver::Impl {
     std::size_t index = 0; // the step being played
     int phase = 0;         // frames the current step has played
     double elapsed = 0;    // game time spent on the current step
+    // When the current step began, by the wall clock (see ScriptDriverOptions::waitRealTime).
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::optional<eng::Vec2> pressPoint;
 
     // Written by the after-draw hook and by the missing-resource hook, which loader threads may call.
@@ -61,8 +64,13 @@ struct ScriptDriver::Impl {
         ++index;
         phase = 0;
         elapsed = 0;
+        started = std::chrono::steady_clock::now();
         pressPoint.reset();
         if (index == script.steps.size()) state = State::Passed;
+    }
+    bool waitedFor(double limit) const {
+        const std::chrono::duration<double> real = std::chrono::steady_clock::now() - started;
+        return elapsed >= limit && (!options.waitRealTime || real.count() >= limit);
     }
     std::string shotPath(const std::string& file) const {
         const std::filesystem::path path(file);
@@ -119,9 +127,9 @@ bool ScriptDriver::Impl::play(const PressStep& step, float dt) {
         const Showing found = findTopmostShowing(step.name);
         if (!found) {
             elapsed += dt;
-            if (elapsed >= options.findSeconds)
-                fail("no visible node shows '" + step.name + "' after " + seconds(options.findSeconds));
-            return elapsed >= options.findSeconds;
+            if (!waitedFor(options.findSeconds)) return false;
+            fail("no visible node shows '" + step.name + "' after " + seconds(options.findSeconds));
+            return true;
         }
         pressPoint = found.centre();
         phase = 0;
@@ -145,8 +153,9 @@ bool ScriptDriver::Impl::play(const DragStep& step, float) {
 bool ScriptDriver::Impl::play(const TypeStep& step, float dt) {
     if (!eng::IME::instance().focused()) {
         elapsed += dt;
-        if (elapsed >= options.findSeconds) fail("no text field has the keyboard to type into");
-        return elapsed >= options.findSeconds;
+        if (!waitedFor(options.findSeconds)) return false;
+        fail("no text field has the keyboard to type into");
+        return true;
     }
     eng::IME::instance().dispatchText(step.text);
     return true;
@@ -161,9 +170,9 @@ bool ScriptDriver::Impl::play(const BackStep&, float) {
 bool ScriptDriver::Impl::play(const ExpectStep& step, float dt) {
     if (findTopmostShowing(step.name)) return true;
     elapsed += dt;
-    if (elapsed >= options.expectSeconds)
-        fail("'" + step.name + "' did not show within " + seconds(options.expectSeconds));
-    return elapsed >= options.expectSeconds;
+    if (!waitedFor(options.expectSeconds)) return false;
+    fail("'" + step.name + "' did not show within " + seconds(options.expectSeconds));
+    return true;
 }
 
 bool ScriptDriver::Impl::play(const ShotStep&, float dt) {
@@ -178,7 +187,7 @@ bool ScriptDriver::Impl::play(const ShotStep&, float dt) {
         return true;
     }
     elapsed += dt;
-    if (elapsed >= options.shotSeconds) {
+    if (waitedFor(options.shotSeconds)) {
         shotWanted = false;
         fail("shot: no frame was drawn within " + seconds(options.shotSeconds));
         return true;

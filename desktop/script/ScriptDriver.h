@@ -15,6 +15,9 @@ struct ScriptDriverOptions {
     double expectSeconds = 10; // how long `expect` waits
     double shotSeconds = 2;    // how long `shot` waits for a drawn frame
     int dragMoves = 8;         // moves between the start and the end of a drag, one a frame
+    // A waiting step also waits its time by the wall clock before it gives up, since a headless run steps game time
+    // far faster than servers answer. Tests of the driver itself turn it off.
+    bool waitRealTime = true;
 };
 
 class ScriptDriver {

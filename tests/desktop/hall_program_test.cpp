@@ -36,7 +36,7 @@ TEST(HallProgram, RefusesBadInputBeforeStartingAnything) {
 TEST(HallProgram, AScriptRunsHeadlessAndItsFailureNamesTheLine) {
     eng::testing::TempFolder folder;
     const std::string data = folder / "data";
-    const std::string passing = folder.write("pass.txt", "expect 确定\nshot shots/first.png\n");
+    const std::string passing = folder.write("pass.txt", "expect tovrl_logo.jpg\nshot shots/first.png\n");
     const testing::Finished passed = runProcess({HALL_PROGRAM, "--headless", "--data", data, "--script", passing});
     EXPECT_EQ(passed.exitCode, 0) << passed.output;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shots/first.png"));

@@ -65,7 +65,9 @@ protected:
         eng::AppRunner runner(options);
         if (auto error = runner.open()) ADD_FAILURE() << *error;
         runner.adopt(std::make_unique<TestApp>(std::move(build)));
-        ScriptDriver driver(std::get<Script>(std::move(parsed)), {});
+        ScriptDriverOptions driverOptions;
+        driverOptions.waitRealTime = false; // game time alone, so give-ups come within the frame limit
+        ScriptDriver driver(std::get<Script>(std::move(parsed)), driverOptions);
         runner.setFrameHook([&](float) {
             return runner.framesRun() < kFrameLimit && driver.advance(1.0f / 30) == ScriptDriver::State::Running;
         });

@@ -191,14 +191,18 @@ TEST_F(LoginScreens, ThePasswordChangeAnswerKeepsTheNewPasswordOrShowsTheRefusal
     ChangePwdLayer* dialog = show(ChangePwdLayer::create());
     eng::RefPtr<ChangePwdLayer> held(dialog);
     const std::string refused = R"({"type":"modifyPasswordRsp","succ":3,"emsg":"不行"})";
-    dialog->changePwdRsp(new CCProtocol(1, "modifyPasswordRsp", refused.data(), refused.size()));
+    dialog->changePwdRsp(
+        eng::RefPtr<CCProtocol>(new CCProtocol(1, "modifyPasswordRsp", refused.data(), refused.size()), eng::adopt)
+            .get());
     EXPECT_EQ(Settings::getInstance()->getUserPwd(), "old-one");
     EXPECT_NE(dialog->getParent(), nullptr);
     const std::string other = R"({"type":"otherRsp","succ":0,"newPW":"x"})";
-    dialog->changePwdRsp(new CCProtocol(1, "otherRsp", other.data(), other.size()));
+    dialog->changePwdRsp(
+        eng::RefPtr<CCProtocol>(new CCProtocol(1, "otherRsp", other.data(), other.size()), eng::adopt).get());
     EXPECT_EQ(Settings::getInstance()->getUserPwd(), "old-one");
     const std::string done = R"({"type":"modifyPasswordRsp","succ":0,"newPW":"n3w-pass"})";
-    dialog->changePwdRsp(new CCProtocol(1, "modifyPasswordRsp", done.data(), done.size()));
+    dialog->changePwdRsp(
+        eng::RefPtr<CCProtocol>(new CCProtocol(1, "modifyPasswordRsp", done.data(), done.size()), eng::adopt).get());
     EXPECT_EQ(Settings::getInstance()->getUserPwd(), "n3w-pass");
     EXPECT_EQ(dialog->getParent(), nullptr);
 }
