@@ -220,10 +220,8 @@ void NoticeLayer::dismiss() {
         removeFromParent();
         return;
     }
-    // The lobby root's close of the board: the child and its tag on the layer stack go, the player's line is redrawn.
-    lobby->removeChildByTag(kLobbyTag);
-    lobby->popLayerStack(kLobbyTag);
-    lobby->renewUserInfo();
+    // The child and its tag on the layer stack go, and the player's line is redrawn.
+    lobby->closeNoticeLayer();
 }
 
 } // namespace hall
