@@ -31,8 +31,6 @@ inline constexpr const char* kVipGlow = "lob_vip_btn_3.png";
 inline constexpr const char* kVipCover = "lob_vip_btn_5.png";
 inline constexpr const char* kStar = "lob_vip_btn_star.png";
 inline constexpr const char* kShopTag = "lob_sc_btn_3.png";
-inline constexpr const char* kQuickGlow = "lob_room_action_1.png";
-inline constexpr const char* kQuickLight = "lob_quick_begin_light.png";
 
 // The exchange bubble: 话费 <yuan> 元 on a stretched bubble.
 inline constexpr const char* kBubble = "lob_dhf_btn_kk.png";

@@ -9,6 +9,7 @@
 #include "dialogs/shared/ComToastText.h"
 #include "java/CppCallJava.h"
 #include "lobby/bars/BarsArt.h"
+#include "lobby/common/QuickStartLight.h"
 #include "lobby/extras/GoldFallLayer.h"
 #include "lobby/root/LobbyDialogHooks.h"
 #include "lobby/root/LobbyLayer.h"
@@ -223,7 +224,7 @@ void LobbyMenuLayer::menuEffects() {
     if (eng::Node* discount = buttonOf(kTagDailyDiscount)) addDiscountEffects(*discount);
     if (eng::Node* vip = buttonOf(kTagVip); vip && !restricted()) addVipEffects(*vip);
     if (eng::Node* shop = buttonOf(kTagShop)) addShopEffects(*shop);
-    if (eng::Node* quick = buttonOf(kTagQuickStart)) addQuickStartEffects(*quick);
+    if (eng::Node* quick = buttonOf(kTagQuickStart)) addQuickStartLight(*quick);
 }
 
 void LobbyMenuLayer::addDiscountEffects(eng::Node& button) {
@@ -277,28 +278,6 @@ void LobbyMenuLayer::addShopEffects(eng::Node& button) {
     auto tag = MyPixoUtils::addImageWithFrameName(
         &button, barsart::kShopTag, Vec2(40, button.getContentSize().height - 24), Vec2(0, 0.8f), kZDecorFront, -1);
     if (tag) tag->runAction(forever(eng::Sequence::create(eng::RotateTo::create(1, 5), eng::RotateTo::create(1, -5))));
-}
-
-void LobbyMenuLayer::addQuickStartEffects(eng::Node& button) {
-    const eng::Size size = button.getContentSize();
-    if (auto glow = MyPixoUtils::addImageWithFrameName(
-            &button, barsart::kQuickGlow, Vec2(size.width / 2, size.height / 2), kMiddle, kZDecorBack, -1)) {
-        additive(glow.get());
-        glow->setOpacity(0);
-        glow->runAction(forever(eng::Sequence::create(eng::FadeIn::create(0.5f), eng::FadeOut::create(0.3f),
-                                                      eng::DelayTime::create(1.2f))));
-    }
-    auto light =
-        MyPixoUtils::addImageWithFrameName(&button, barsart::kQuickLight, Vec2(0, 5), kBottomLeft, kZDecorFront, -1);
-    if (!light) return;
-    additive(light.get());
-    light->setOpacity(0);
-    const Vec2 end(size.width - light->getContentSize().width, 5);
-    light->runAction(forever(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::MoveTo::create(0.65f, end),
-                                                   eng::DelayTime::create(0.95f), eng::Place::create(Vec2(0, 5)))));
-    light->runAction(forever(eng::Sequence::create(eng::DelayTime::create(0.4f), eng::FadeTo::create(0.2f, 180),
-                                                   eng::DelayTime::create(0.25f), eng::FadeTo::create(0.2f, 0),
-                                                   eng::DelayTime::create(0.95f))));
 }
 
 // --- buttons ---

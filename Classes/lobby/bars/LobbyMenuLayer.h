@@ -128,7 +128,6 @@ private:
     void addDiscountEffects(eng::Node& button);
     void addVipEffects(eng::Node& button);
     void addShopEffects(eng::Node& button);
-    void addQuickStartEffects(eng::Node& button);
     void ensureBadges();
     void updateExchangeBubble();
     void showFreeDraw(eng::Node& button);

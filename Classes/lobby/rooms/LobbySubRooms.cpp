@@ -6,7 +6,7 @@
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
 #include "lobby/extras/SiRenRoom.h"
-#include "lobby/rooms/QuickStartLight.h"
+#include "lobby/common/QuickStartLight.h"
 #include "lobby/rooms/RoomArt.h"
 #include "lobby/rooms/RoomGridPlan.h"
 #include "lobby/root/LobbyLayer.h"

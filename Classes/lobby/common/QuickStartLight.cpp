@@ -1,5 +1,5 @@
 // The quick-start lights, as the lobby's quick-start buttons wear them.
-#include "lobby/rooms/QuickStartLight.h"
+#include "lobby/common/QuickStartLight.h"
 
 #include <eng/action/Actions.h>
 #include <eng/sprite/Sprite.h>
