@@ -35,6 +35,37 @@ void FrameServer::onConnect(ConnectHandler handler) {
     connectHandler_ = std::move(handler);
 }
 
+void FrameServer::onDisconnect(ConnectHandler handler) {
+    std::lock_guard lock(connectMutex_);
+    disconnectHandler_ = std::move(handler);
+}
+
+void FrameServer::onTick(std::function<void()> tick, int everyMs) {
+    {
+        std::lock_guard lock(connectMutex_);
+        tick_ = std::move(tick);
+    }
+    setWaitMs(everyMs);
+}
+
+void FrameServer::onClose(Session& session) {
+    ConnectHandler handler;
+    {
+        std::lock_guard lock(connectMutex_);
+        handler = disconnectHandler_;
+    }
+    if (handler) handler(static_cast<FrameSession&>(session));
+}
+
+void FrameServer::onIdle() {
+    std::function<void()> tick;
+    {
+        std::lock_guard lock(connectMutex_);
+        tick = tick_;
+    }
+    if (tick) tick();
+}
+
 void FrameServer::onOpen(Session& session) {
     ConnectHandler handler;
     {

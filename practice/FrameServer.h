@@ -45,17 +45,28 @@ public:
     // Called on the server thread for each new connection, before its first bytes.
     using ConnectHandler = std::function<void(FrameSession& session)>;
     void onConnect(ConnectHandler handler);
+    // Called on the server thread when a connection is gone (also for those still open when the server stops).
+    void onDisconnect(ConnectHandler handler);
+    // The handler now registered for the message number, so that a later area may wrap it.
+    Handler handler(std::uint32_t messageNumber) { return handlers_.handler(messageNumber); }
+    // Called on the server thread every `everyMs` milliseconds or sooner, between messages: the clock of whatever
+    // the server plays on its own (set before start).
+    void onTick(std::function<void()> tick, int everyMs);
 
 protected:
     std::unique_ptr<Session> makeSession() override { return std::make_unique<FrameSession>(key_); }
     void onBytes(Session& session, const std::uint8_t* data, std::size_t size) override;
     void onOpen(Session& session) override;
+    void onClose(Session& session) override;
+    void onIdle() override;
 
 private:
     std::string key_;
     Handlers handlers_;
     std::mutex connectMutex_;
     ConnectHandler connectHandler_;
+    ConnectHandler disconnectHandler_;
+    std::function<void()> tick_;
 };
 
 } // namespace practice

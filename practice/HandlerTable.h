@@ -21,6 +21,12 @@ public:
         std::lock_guard lock(mutex_);
         handlers_[key] = std::move(handler);
     }
+    // The handler now registered for the key (empty when none), so that a later area may wrap it.
+    Handler handler(const Key& key) {
+        std::lock_guard lock(mutex_);
+        auto found = handlers_.find(key);
+        return found != handlers_.end() ? found->second : Handler{};
+    }
     void onUnhandled(Handler handler) {
         std::lock_guard lock(mutex_);
         unhandled_ = std::move(handler);

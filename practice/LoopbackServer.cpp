@@ -12,12 +12,6 @@
 #include <cerrno>
 
 namespace practice {
-namespace {
-
-constexpr int kWaitMs = 100;
-
-} // namespace
-
 void LoopbackServer::Session::write(Bytes bytes) {
     {
         std::lock_guard lock(mutex_);
@@ -69,7 +63,10 @@ void LoopbackServer::stop() {
     wake();
     thread_.join();
     std::lock_guard lock(sessionsMutex_);
-    for (auto& [fd, session] : sessions_) ::close(fd);
+    for (auto& [fd, session] : sessions_) {
+        onClose(*session); // so that nothing keeps a session that is gone
+        ::close(fd);
+    }
     sessions_.clear();
     ::close(listener_);
     listener_ = -1;
@@ -133,7 +130,7 @@ void LoopbackServer::run() {
                 order.push_back(session.get());
             }
         }
-        if (::poll(polls.data(), polls.size(), kWaitMs) < 0 && errno != EINTR) break;
+        if (::poll(polls.data(), polls.size(), waitMs_.load()) < 0 && errno != EINTR) break;
         if (polls[0].revents) {
             std::uint64_t count = 0;
             [[maybe_unused]] ssize_t got = ::read(wakeFd_, &count, sizeof count);
@@ -169,6 +166,7 @@ void LoopbackServer::run() {
             onClose(*gone);
             ::close(fd);
         }
+        onIdle();
     }
 }
 

@@ -59,6 +59,9 @@ protected:
     virtual void onBytes(Session& session, const std::uint8_t* data, std::size_t size) = 0;
     virtual void onOpen(Session&) {}
     virtual void onClose(Session&) {}
+    // Called on the server thread after each round of the poll loop, at least every `waitMs` milliseconds.
+    virtual void onIdle() {}
+    void setWaitMs(int waitMs) { waitMs_.store(waitMs); }
 
 private:
     void run();
@@ -70,6 +73,7 @@ private:
     int wakeFd_ = -1;
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> waitMs_{100};
     std::thread thread_;
     std::mutex sessionsMutex_;
     std::map<int, std::unique_ptr<Session>> sessions_; // by descriptor

@@ -32,6 +32,7 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installLobbyMenu(*this, world_);
     installLobbyExtras(*this, world_);
     installAccount(*this, world_);
+    installMahjongGame(*this, world_);
 }
 
 PracticeServers::~PracticeServers() { stop(); }

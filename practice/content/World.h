@@ -54,5 +54,7 @@ void installLobby(PracticeServers& servers, World& world);
 void installLobbyMenu(PracticeServers& servers, World& world);
 void installLobbyExtras(PracticeServers& servers, World& world);
 void installAccount(PracticeServers& servers, World& world);
+// After installLobbyExtras: the table login shares its number with the private-room creation, which it wraps.
+void installMahjongGame(PracticeServers& servers, World& world);
 
 } // namespace practice

@@ -1,0 +1,316 @@
+// The practice two-player mahjong game server, on the frame server that answers the login: the table login (3001 in
+// its three forms, 3020 for an invitation) seats the practice player at a table of the named level, or in a private
+// room by its number, against the computer opponent, and the table's requests play whole hands (see
+// mahjong/MahjongTable.h). The heartbeat (100) is answered. One table is kept for the one practice player: leaving
+// or losing the connection in the middle of a hand leaves it running under auto-play, and the next table login
+// comes back into it with the snapshot of the hand. The private-room creation shares 3001 with the table login: a
+// request that carries a stake, or that reads as no login at all, is a creation, handed to the handler that makes
+// rooms, and the room it made is remembered here with its stake and multiplier.
+//
+// Login failures: 106 when the player's gold is below the room's entry, 114 for a private-room number nobody made,
+// 111 for a game id that is no two-player room; a login into another room while a hand runs is answered with the
+// unfinished game (110).
+//
+// The scenario's choices:
+//   game=silent        answers the table login, then nothing at all (no heartbeat, no hand)
+//   game=short         the login-success record cut short, so that the table drops it
+//   game_clock=N       the tables' clock runs N times as fast (for tests)
+#include "FrameServer.h"
+#include "PracticeServers.h"
+#include "content/World.h"
+#include "content/mahjong/MahjongTable.h"
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "mahjong/protocol/MessageIds.h"
+#include "mahjong/protocol/TableRecords.h"
+#include "net/wire/ByteIo.h"
+
+namespace practice {
+
+namespace {
+
+using namespace hall::mahjong;
+using hall::net::ByteReader;
+using hall::net::Bytes;
+using hall::net::ByteSpan;
+using practice::mahjong::MahjongTable;
+using practice::mahjong::TableRoom;
+using Session = FrameServer::FrameSession;
+
+constexpr int kTickMs = 10;
+constexpr const char* kSeatedKey = "seated";   // the session logged in to a table
+constexpr std::size_t kShortLoginSuccess = 40; // the "short" scenario's cut record
+
+// Login failure reasons the table knows.
+constexpr std::int32_t kGoldTooLittle = 106;
+constexpr std::int32_t kNoSuchGame = 111;
+constexpr std::int32_t kNoSuchPrivateRoom = 114;
+
+// Kinds of the unfinished-game record, as the login's room list counts them.
+constexpr std::int32_t kTwoPlayerKind = 0;
+constexpr std::int32_t kPrivateRoomKind = 8;
+constexpr const char* kTwoPlayerName = "二人麻将";
+constexpr const char* kPrivateRoomName = "私人房";
+
+// The two-player levels of the practice login's room list, as their tables play them.
+constexpr std::int32_t kPrivateGameId = 801;
+const TableRoom kLevels[] = {
+    {.gameId = 40, .level = 1, .entryGold = 1000, .fanGold = 100, .doubleBase = 2},
+    {.gameId = 41, .level = 2, .entryGold = 10000, .fanGold = 500, .doubleBase = 2},
+    {.gameId = 42, .level = 3, .entryGold = 50000, .fanGold = 2000, .doubleBase = 3},
+};
+
+// Offsets of the login requests: the leading word (8 for a private room), the game id, the head from 8.
+constexpr std::size_t kLoginLength = 61;
+constexpr std::size_t kPrivateLoginLength = 73;
+constexpr std::int32_t kPrivateWord = 8;
+constexpr std::size_t kQuickGameAt = 45;
+constexpr std::size_t kPrivateNumberAt = 53;
+constexpr std::size_t kCreateStakeAt = 57; // where only the creation carries a stake
+constexpr std::size_t kCreateMultipleAt = 61;
+
+std::int32_t wordAt(ByteSpan message, std::size_t at) {
+    ByteReader in(message.size() >= at + 4 ? message.subspan(at, 4) : ByteSpan{});
+    const std::int32_t value = in.i32();
+    return in.ok() ? value : 0;
+}
+
+struct Login {
+    enum Kind { Level, QuickStart, PrivateRoom, Invitation } kind = Level;
+    std::int32_t gameId = 0;
+    std::int32_t roomNumber = 0;
+};
+
+bool isCreation(const Bytes& message) {
+    return message.size() == kPrivateLoginLength && wordAt(message, 0) == kPrivateWord &&
+           wordAt(message, kCreateStakeAt) != 0;
+}
+
+std::optional<Login> readLogin(std::uint32_t id, const Bytes& message) {
+    if (id == Msg::kInviteLogin) {
+        if (message.size() != kLoginLength) return std::nullopt;
+        return Login{.kind = Login::Invitation};
+    }
+    if (message.size() == kPrivateLoginLength && wordAt(message, 0) == kPrivateWord)
+        return Login{
+            .kind = Login::PrivateRoom, .gameId = wordAt(message, 4), .roomNumber = wordAt(message, kPrivateNumberAt)};
+    if (message.size() != kLoginLength || wordAt(message, 0) != 0) return std::nullopt;
+    const std::int32_t gameId = wordAt(message, 4);
+    if (gameId == 0) return Login{.kind = Login::QuickStart, .gameId = wordAt(message, kQuickGameAt)};
+    return Login{.kind = Login::Level, .gameId = gameId};
+}
+
+const TableRoom* levelOf(std::int32_t gameId) {
+    for (const TableRoom& room : kLevels)
+        if (room.gameId == gameId) return &room;
+    return nullptr;
+}
+
+// Quick start: the level named when there is one, else the richest level the gold affords.
+const TableRoom& quickLevel(std::int32_t gameId, std::int64_t gold) {
+    if (const TableRoom* named = levelOf(gameId)) return *named;
+    const TableRoom* best = &kLevels[0];
+    for (const TableRoom& room : kLevels)
+        if (gold >= room.entryGold) best = &room;
+    return *best;
+}
+
+std::uint32_t seedOf(const std::string& key) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : key) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+class GameServer {
+public:
+    GameServer(World& world, std::uint32_t seed) : world_(world), seed_(seed) {}
+
+    void tick() {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        clock_.advance(seconds * speed());
+    }
+
+    // A 3001 that is no creation, or a 3020.
+    void login(Session& session, std::uint32_t id, const Bytes& message) {
+        const std::optional<Login> login = readLogin(id, message);
+        if (!login) return;
+        std::optional<TableRoom> room = roomOf(*login);
+        if (!room) return fail(session, login->kind == Login::PrivateRoom ? kNoSuchPrivateRoom : kNoSuchGame);
+        if (table_ && table_->handRunning() && !sameRoom(table_->room(), *room)) return otherGame(session);
+        if (playerGold() < room->entryGold && !(table_ && table_->handRunning())) return fail(session, kGoldTooLittle);
+        if (!table_ || !sameRoom(table_->room(), *room)) openTable(*room);
+        if (player_ && player_ != &session) table_->disconnect();
+        player_ = &session;
+        session.state.try_emplace(kSeatedKey, std::size_t{1}, '1');
+        table_->login(
+            [this, &session](std::uint32_t messageId, const Bytes& payload) { send(session, messageId, payload); });
+    }
+
+    // A table request of the session that sat down.
+    void request(Session& session, const hall::net::GameMessage& message) {
+        if (silent() || !session.state.count(kSeatedKey)) return;
+        if (message.w1 == Msg::kHeart) return session.send(0, Msg::kHeart, Bytes(4, 0));
+        if (&session != player_ || !table_) return;
+        if (message.w1 == Msg::kLeave) return leave();
+        table_->request(message.w1, message.message);
+    }
+
+    void disconnected(Session& session) {
+        if (&session != player_) return;
+        player_ = nullptr;
+        if (table_) table_->disconnect();
+        if (table_ && !table_->handRunning()) table_.reset();
+    }
+
+    // A private room the creation handler made.
+    void roomMade(std::int32_t roomId, std::int32_t stake, std::int32_t multiple) {
+        rooms_[roomId] = PrivateRoom{stake, multiple};
+    }
+
+private:
+    struct PrivateRoom {
+        std::int32_t stake = 0;
+        std::int32_t multiple = 1;
+    };
+
+    double speed() {
+        std::lock_guard lock(world_.mutex);
+        const double speed = std::atof(world_.scenario.get("game_clock", "1").c_str());
+        return speed > 0 ? speed : 1;
+    }
+    bool silent() {
+        std::lock_guard lock(world_.mutex);
+        return world_.scenario.is("game", "silent");
+    }
+    std::int64_t playerGold() {
+        std::lock_guard lock(world_.mutex);
+        return world_.player.gold;
+    }
+
+    std::optional<TableRoom> roomOf(const Login& login) {
+        switch (login.kind) {
+        case Login::Level:
+            if (const TableRoom* room = levelOf(login.gameId)) return *room;
+            return std::nullopt;
+        case Login::QuickStart:
+            return quickLevel(login.gameId, playerGold());
+        case Login::Invitation: // no practice friend keeps a table: the invitation seats the player at the first level
+            return kLevels[0];
+        case Login::PrivateRoom:
+            return privateRoom(login.roomNumber);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<TableRoom> privateRoom(std::int32_t number) {
+        const auto found = rooms_.find(number);
+        if (found == rooms_.end()) return std::nullopt;
+        std::lock_guard lock(world_.mutex);
+        const std::int32_t multiple = std::max(found->second.multiple, 1);
+        return TableRoom{.gameId = kPrivateGameId,
+                         .level = 1,
+                         .entryGold = std::int64_t{multiple} * TableRoom{}.minFans,
+                         .fanGold = multiple,
+                         .doubleBase = multiple,
+                         .roomId = number,
+                         .ownerId = static_cast<std::int32_t>(world_.player.userId),
+                         .winLossCap = found->second.stake};
+    }
+
+    static bool sameRoom(const TableRoom& a, const TableRoom& b) {
+        return a.gameId == b.gameId && a.roomId == b.roomId;
+    }
+
+    void openTable(const TableRoom& room) {
+        if (player_ && table_) table_->disconnect();
+        table_ = std::make_unique<MahjongTable>(world_, clock_, seed_ + tables_++, room);
+        table_->onDissolved([this](std::int32_t roomId) { forget(roomId); });
+    }
+
+    // A dissolved room: nobody enters it again, and the player has no room of its own any more.
+    void forget(std::int32_t roomId) {
+        rooms_.erase(roomId);
+        std::lock_guard lock(world_.mutex);
+        if (world_.player.privateRoomId == roomId) world_.player.privateRoomId = 0;
+    }
+
+    void leave() {
+        // A hand that runs is played out by auto-play; a table without one is given up.
+        player_ = nullptr;
+        table_->disconnect();
+        if (!table_->handRunning()) table_.reset();
+    }
+
+    void fail(Session& session, std::int32_t reason) {
+        session.send(0, Msg::kLoginFailed, LoginFailed{.value = reason}.write());
+    }
+
+    void otherGame(Session& session) {
+        const TableRoom& room = table_->room();
+        UserInOtherGame record{.kind = room.isPrivate() ? kPrivateRoomKind : kTwoPlayerKind,
+                               .gameId = room.isPrivate() ? room.roomId : room.gameId,
+                               .name = room.isPrivate() ? kPrivateRoomName : kTwoPlayerName};
+        session.send(0, Msg::kUserInOtherGame, record.write());
+    }
+
+    void send(Session& session, std::uint32_t id, const Bytes& payload) {
+        bool cut = false;
+        {
+            std::lock_guard lock(world_.mutex);
+            cut = id == Msg::kLoginSuccess && world_.scenario.is("game", "short");
+        }
+        if (!cut) return session.send(0, id, payload);
+        session.send(0, id, Bytes(payload.begin(), payload.begin() + kShortLoginSuccess));
+    }
+
+    World& world_;
+    std::uint32_t seed_;
+    std::uint32_t tables_ = 0;
+    ManualScheduler clock_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::unique_ptr<MahjongTable> table_;
+    Session* player_ = nullptr; // the connection that sat down last, while it is open
+    std::map<std::int32_t, PrivateRoom> rooms_;
+};
+
+} // namespace
+
+void installMahjongGame(PracticeServers& servers, World& world) {
+    auto server = std::make_shared<GameServer>(world, seedOf(servers.settings().at("game_key")));
+    FrameServer& frames = servers.game();
+    FrameServer::Handler create = frames.handler(Msg::kLogin);
+    frames.on(Msg::kLogin, [server, create, &world](Session& session, const hall::net::GameMessage& message) {
+        if (!isCreation(message.message) && readLogin(message.w1, message.message))
+            return server->login(session, message.w1, message.message);
+        // A creation, or a request too broken to be a login: the creation handler answers it.
+        if (!create) return;
+        std::int32_t before = 0;
+        {
+            std::lock_guard lock(world.mutex);
+            before = world.player.privateRoomId;
+        }
+        create(session, message);
+        std::lock_guard lock(world.mutex);
+        if (world.player.privateRoomId != before && world.player.privateRoomId != 0)
+            server->roomMade(world.player.privateRoomId, wordAt(message.message, kCreateStakeAt),
+                             wordAt(message.message, kCreateMultipleAt));
+    });
+    frames.on(Msg::kInviteLogin, [server](Session& session, const hall::net::GameMessage& message) {
+        server->login(session, message.w1, message.message);
+    });
+    constexpr std::uint32_t kTableRequests[] = {Msg::kHeart, Msg::kReady,       Msg::kLeave,       Msg::kTrust,
+                                                Msg::kGame,  Msg::kAskPartners, Msg::kDissolveRoom};
+    for (std::uint32_t id : kTableRequests)
+        frames.on(id, [server](Session& session, const hall::net::GameMessage& message) {
+            server->request(session, message);
+        });
+    frames.onDisconnect([server](Session& session) { server->disconnected(session); });
+    frames.onTick([server] { server->tick(); }, kTickMs);
+}
+
+} // namespace practice

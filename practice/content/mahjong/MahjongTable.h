@@ -1,0 +1,105 @@
+// One two-player mahjong table of the practice game server: the practice player in chair 0 and the computer opponent
+// in chair 1. The hall's own offline game service plays the hand and the hall's own computer opponent plays chair 1;
+// the table adds what a game server does around them: the table login and its records, seats and gold (the world's
+// player gold follows every settlement), auto-play of a silent player, the snapshot for a re-entry and the private
+// room's running win or loss. Everything runs on the server thread; times run on the server's table clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "content/World.h"
+#include "mahjong/offline/MJGameOfflinePlayer.h"
+#include "mahjong/offline/MJGameOfflineService.h"
+#include "mahjong/protocol/TableRecords.h"
+
+namespace practice::mahjong {
+
+using hall::net::ByteSpan;
+
+// The room a table plays in.
+struct TableRoom {
+    std::int32_t gameId = 0; // as the login finish names it
+    int level = 1;
+    std::int64_t entryGold = 0; // the least gold that may sit down and get ready
+    std::int32_t fanGold = 100;
+    std::int32_t doubleBase = 2;
+    std::int32_t minFans = 2;
+    std::int32_t changeDeskWait = 15; // seconds
+    // A private room: its number, owner and win/loss cap (0 for an ordinary room).
+    std::int32_t roomId = 0;
+    std::int32_t ownerId = 0;
+    std::int32_t winLossCap = 0;
+    bool isPrivate() const { return roomId != 0; }
+};
+
+// Times the table waits on a silent player, in seconds of the table clock.
+struct TableTimes {
+    double grace = 3.0;        // past the turn time shown, before auto-play takes over
+    double autoPlayMove = 1.0; // how long auto-play thinks before each move
+};
+
+class MahjongTable : public hall::mahjong::OfflineOutput {
+public:
+    // A message of the game connection to the player: its id and payload.
+    using Send = std::function<void(std::uint32_t id, const hall::net::Bytes& payload)>;
+    // Told when a private room comes to its end (the cap reached, or dissolved by its owner).
+    using Dissolved = std::function<void(std::int32_t roomId)>;
+
+    MahjongTable(World& world, hall::mahjong::OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
+                 TableTimes times = {});
+    ~MahjongTable() override;
+
+    const TableRoom& room() const { return room_; }
+    bool handRunning() const;
+    bool autoPlay() const { return autoPlay_; }
+    const hall::mahjong::MJGameOfflineService& service() const { return service_; }
+    void onDissolved(Dissolved dissolved) { dissolved_ = std::move(dissolved); }
+
+    // The player logged in (again): the whole login answer, with the snapshot when a hand is running.
+    void login(Send send);
+    // The player's connection is gone; a running hand goes on under auto-play.
+    void disconnect();
+    // A request of the player on the table channel: ready, a game request, auto-play, partners, dissolve.
+    void request(std::uint32_t id, ByteSpan message);
+
+    // OfflineOutput: the service's records and seat changes.
+    void gameRecord(int chair, ByteSpan record) override;
+    void seatChanged(int chair, std::int64_t gold, std::int32_t gems, std::int32_t wins) override;
+
+private:
+    void send(std::uint32_t id, const hall::net::Bytes& payload);
+    void sendGame(const hall::net::Bytes& record);
+    void sendSeats(bool playing);
+    void sendStatus(int chair, hall::mahjong::USER_STATUS status);
+    void sendTrust();
+    hall::net::Bytes snapshot() const;
+    hall::net::Bytes withRoomWinLoss(ByteSpan end);
+
+    // The player's turn: whether it has something to do, and the timer that plays for it when it stays silent.
+    bool playerToAct() const;
+    std::uint8_t playerTurnSeconds() const;
+    void armTurn();
+    void turnRanOut();
+    void playForPlayer();
+    void afterHand();
+
+    World& world_;
+    hall::mahjong::OfflineScheduler& clock_;
+    TableRoom room_;
+    TableTimes times_;
+    hall::mahjong::RandomSource random_;
+    hall::mahjong::MJGameOfflineService service_;
+    hall::mahjong::MJGameOfflinePlayer computer_;
+    hall::mahjong::OfflineTimer turnTimer_;
+    hall::mahjong::OfflineTimer checkTimer_; // looks at the turn once the service's step is over
+    Send send_;
+    Dissolved dissolved_;
+    bool autoPlay_ = false;
+    std::int64_t serviceGold_ = 0; // chair 0's gold as the service last told it
+    std::array<std::int64_t, hall::mahjong::kSeats> winLoss_{};
+};
+
+} // namespace practice::mahjong
