@@ -73,6 +73,7 @@ public:
     void sendOutCardMsg(std::uint8_t tile);
     void sendTingMsg(std::uint8_t tile);
     void sendDoubleMsg();
+    void sendSelectCardMsg(std::uint8_t index);
     void sendUsePropMsg(std::int32_t propId);
 
 private:

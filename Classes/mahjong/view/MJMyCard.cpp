@@ -8,6 +8,7 @@
 #include <eng/action/Transform.h>
 
 #include "mahjong/rules/MJCard.h"
+#include "mahjong/view/MJTileArt.h"
 #include "utils/audio/Audio.h"
 
 namespace hall::mahjong {
@@ -18,7 +19,6 @@ constexpr float kBounce = 15, kBounceSeconds = 0.08f;
 constexpr float kRise = 100, kRiseSeconds = 0.15f;
 constexpr float kInsertWait = 0.1f, kInsertDrop = 0.2f;
 constexpr float kTingMarkSeconds = 1;
-constexpr float kEggWait = 0.5f, kEggFadeIn = 0.1f, kEggFadeOut = 1;
 
 float insertSeconds(float distance) {
     if (distance > 550) return 0.35f;
@@ -100,32 +100,11 @@ void MJMyCard::setTingMode() {
 }
 
 void MJMyCard::setEggCover(bool on, int seconds, bool startHidden) {
-    auto* egg = getChildByTag<eng::Sprite>(Tag::Egg);
-    if (!on) {
-        if (egg) {
-            egg->stopAllActions();
-            egg->setVisible(false);
-        }
-        eggCovered_ = false;
-        coverTime_ = 0;
-        return;
-    }
-    if (!egg) {
-        eng::RefPtr<eng::Sprite> made = eng::Sprite::createWithSpriteFrameName("game_zd_card_0.png");
-        if (!made) return;
-        made->setAnchorPoint({0, 0});
-        addChild(made, 5, static_cast<int>(Tag::Egg));
-        egg = made.get();
-    }
-    egg->stopAllActions();
-    egg->setVisible(true);
-    if (startHidden) egg->setOpacity(0);
-    eggCovered_ = true;
-    coverTime_ = seconds;
-    egg->runAction(eng::Sequence::create(eng::DelayTime::create(kEggWait), eng::FadeTo::create(kEggFadeIn, 255),
-                                         eng::DelayTime::create(static_cast<float>(seconds)),
-                                         eng::FadeTo::create(kEggFadeOut, 0),
-                                         eng::CallFunc::create(this, [this] { setEggCover(false, 0, false); })));
+    eggCovered_ = on;
+    coverTime_ = on ? seconds : 0;
+    if (!on) return uncoverEgg(*this, static_cast<int>(Tag::Egg));
+    coverWithEgg(*this, "game_zd_card_0.png", {0, 0}, 5, static_cast<int>(Tag::Egg), seconds, startHidden,
+                 [this] { setEggCover(false, 0, false); });
 }
 
 // --- the melds row ---

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/view/MJMyCard.h"
@@ -60,6 +61,7 @@ public:
     static constexpr float kDrawnGap = 18;
     static constexpr float kHandHeight = 78;
     static constexpr eng::Vec2 kStandLeft{30, 8};
+    static constexpr float kTingInfoY = 120, kTingOverY = 150;
 
     static eng::RefPtr<MJMyCardLayer> create() { return eng::make<MJMyCardLayer>(); }
     bool init() override;
@@ -163,6 +165,8 @@ public:
     void onTouchEnded(eng::Touch& touch) override;
 
 private:
+    // The sprites of the hand in the order of their tags (10-23); a tag may be held twice for a moment in the deal.
+    std::vector<MJMyCard*> handSprites() const;
     const MJGameLogicData* model() const;
     bool meReady() const;
     void sendSelect(int index);

@@ -5,6 +5,8 @@
 
 #include <eng/sprite/Sprite.h>
 
+#include <functional>
+
 #include "mahjong/rules/MJCard.h"
 
 namespace hall::mahjong {
@@ -16,5 +18,11 @@ eng::RefPtr<eng::Sprite> tileNode(TileFamily family, std::uint8_t code);
 eng::RefPtr<eng::Sprite> backNode(TileBack back);
 // The body and face of a picture, built.
 eng::RefPtr<eng::Sprite> pictureNode(const TilePicture& picture);
+
+// The egg of the block prop over a tile, both hands alike: shown (created at `at` the first time, transparent when
+// `startHidden`), it fades in after half a second, stays `seconds`, fades out in a second, and then `off` runs.
+void coverWithEgg(eng::Sprite& tile, const char* frame, eng::Vec2 at, int z, int tag, int seconds, bool startHidden,
+                  std::function<void()> off);
+void uncoverEgg(eng::Sprite& tile, int tag);
 
 } // namespace hall::mahjong

@@ -1,0 +1,262 @@
+// The two-player table layer: the hub of the table. It loads the table's pictures, builds every part of the table
+// under its fixed tag, starts the game logic (online: the heartbeat and the connection; offline: the offline
+// service and the computer opponent), hands each of the logic's calls to the child that shows it, and finds the
+// children for each other by tag. It owns the pop-up stack the back key walks, the table's message box, the
+// screen effects, the loading overlays and the ways of leaving the table.
+#pragma once
+
+#include <eng/action/Action.h>
+#include <eng/scene/Scene.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "dialogs/game/GameDialog.h"
+#include "mahjong/logic/MJTableView.h"
+#include "mahjong/view/MJTableTags.h"
+#include "table/PopupStack.h"
+
+namespace hall::mahjong {
+
+class MJGameLogic;
+class MJDeskInfo;
+class MJDeskLong;
+class MJDeskMenu;
+class MJGameThrowCard;
+class MJMyCardLayer;
+class MJPlayerCardLayer;
+class MJOfflineNode;
+
+// Builds the winning-tiles panel (entry, centre x, y, whether it is the ting choice's); filled by the table's
+// display, null while none is built.
+using TingInfoFactory = std::function<eng::RefPtr<eng::Node>(const tagTingHuCard&, float x, float y, bool choosing)>;
+TingInfoFactory& tingInfoFactory();
+
+// The full-screen overlays shown while the table loads (with a way back) and while it waits (without).
+class MJGameLoading : public eng::Layer {
+public:
+    static constexpr float kAnimationLift = 15, kCaptionDrop = 17;
+    static eng::RefPtr<MJGameLoading> create(bool withBack) { return eng::make<MJGameLoading>(withBack); }
+    bool init(bool withBack);
+    bool onTouchBegan(eng::Touch&) override { return true; }
+    std::function<void()> onBack;
+};
+
+class MJGameLayer : public eng::Layer, public MJTableView {
+public:
+    static constexpr float kStartDelay = 0.25f;
+    static constexpr float kExitDelay = 0.5f;
+
+    static eng::RefPtr<MJGameLayer> create() { return eng::make<MJGameLayer>(); }
+    bool init() override;
+    ~MJGameLayer() override;
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(eng::KeyCode key) override;
+
+    bool getLoadingMode() const override { return loadingMode_; }
+    void setLoadingMode(bool on) { loadingMode_ = on; }
+    bool getInitFinish() const { return initFinish_; }
+    void setInitFinish(bool on) { initFinish_ = on; }
+    bool getIsExit() const { return isExit_; }
+    void setIsExit(bool on) { isExit_ = on; }
+    MJGameLogic* getGameLogic() const { return logic_; }
+
+    // --- the children ---
+    MJDeskInfo* getMJDeskInfo() const;
+    MJDeskLong* getMJDeskLong() const;
+    MJDeskMenu* getMJDeskMenu() const;
+    MJMyCardLayer* getMyCardLayer() const;
+    MJPlayerCardLayer* getPlayerCardLayer() const;
+    MJGameThrowCard* getThrowCardOnDesk() const;
+    MJOfflineNode* getOfflineService() const;
+    eng::Node* getOfflinePlayer() const { return getChildByTag(TableTag::OfflinePlayer); }
+
+    // --- set-up ---
+    void entryLoading();
+    void initStart();
+    void loadResourse();
+    void freeResourse();
+    void loadSheets();
+    void initDeskInfo();
+    void initGameInfo();
+    void initLogic();
+
+    // --- pop-ups and dialogs ---
+    void pushGameLayer(int tag) { popups_.push(tag); }
+    void cleanGameLayer(int tag) { popups_.clean(tag); }
+    bool cleanGamePopLayer();
+    const table::PopupStack& popups() const { return popups_; }
+    void displayDialog(const std::string& text, GameDialog::Callback callback, bool keyCanClose);
+    void displayDialog(const std::string& text, GameDialog::Callback first, GameDialog::Callback second,
+                       bool keyCanClose);
+    bool dialogKeyClose();
+    void dialogDismiss();
+    void displayBackToLobbyConfirm();
+    void displayGemNotEnoghDialog(const std::string& text);
+    void jieSanPrivateRoom();
+    // The purchase, the God-of-Wealth draw and the shop are the table's display; until it is built they say so.
+    void displayDialogQuickBuy(int type);
+    void displayBCSLayer();
+
+    // --- leaving ---
+    void exitGame();
+    void exitAll();
+    void exitReEntryLobby();
+    void exitToOtherGame();
+    void freeConnect();
+
+    // --- screen effects ---
+    void screenScaleShake();
+    void screenScale();
+    void screenShakeOne();
+    void screenShakeTwo();
+
+    // --- what the hands ask of the table's display ---
+    std::int64_t getSeatGold(int view) const;
+    eng::Vec2 nextFlowerPoint(int view) const;
+    void statusSetFlowers(int view) override;
+    eng::RefPtr<eng::Node> createTingCardInfo(const tagTingHuCard& entry, float x, float y, bool choosing) const;
+
+    // --- MJTableView ---
+    void loadingDismiss() override;
+    void displayLoading();
+    void displayGameBackDialog(const std::string& text) override;
+    void displayReEntryLobbyDialog(const std::string& text) override;
+    void displayExitAllDialog(const std::string& text) override;
+    void displayInOtherGameDialog(const std::string& text) override;
+    void displayFdGoldNotEnough() override;
+    void toast(const std::string& text) override;
+    void clearGameDesk() override;
+    void clearGamePlayData() override;
+    void clearGameEndLayer() override;
+    void clearRankLayer() override {}
+    void displayGameEnd() override;
+    void playMusic(const std::string& name) override;
+    void stopMusic() override;
+    void playEffect(const std::string& name) override;
+    void hideSpeaker() override {}
+
+    void seatPlayerEntry(const MSG_GC_UserBaseInfo& player) override;
+    void seatChangeStatus(int, USER_STATUS) override {}
+    void seatShowGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t winStreak) override;
+    void seatSetBanker(int) override {}
+    void seatsGameStart() override {}
+    void seatsGameEnd() override {}
+    void provideUserDataStart() override {}
+    void provideUserDataItem(const UserProvideInfo&) override {}
+    void provideUserDataEnd() override {}
+
+    void waitInitStatus(int, bool) override {}
+    void waitInitMenu() override {}
+    void waitRefreshChangeTime() override {}
+    void waitStartChangeCountdown() override {}
+    void waitShowReadyHint() override {}
+    void waitClearReadyHint() override {}
+    void waitClear() override {}
+
+    void infoSetRoomInfo(int) override {}
+    void infoClearRoomFan() override {}
+    void infoSetFanGold(std::int32_t) override {}
+    void infoSetPlayerTime(int, int) override {}
+    void infoClearPlayerTime() override {}
+    void infoSetRemainCards(int) override {}
+    void infoReduceCards(int) override {}
+    void infoChangePos() override {}
+    void statusSetDouble(int, std::int32_t) override {}
+    void statusDisplayStreak() override {}
+    void tingSetStatus(int) override {}
+    void tingClear() override {}
+    void taskSetInfo(const MSG_S_TempTask&) override {}
+    void taskSetFinished(int) override {}
+    void roomSetId(std::int32_t) override {}
+    void roomSetWinLoss(std::int64_t) override {}
+    void roomSetCap(std::int64_t) override {}
+    void roomSetDissolveEnabled(bool) override {}
+
+    void myAddDealtTiles(std::span<const std::uint8_t> tiles) override;
+    void myAddFlowers(const FlowerDraw& flowers) override;
+    void myLayOutFlowers() override;
+    int myDealTiles(int count, float seconds) override;
+    void myScenePlaying(const MSG_GS_PLAY& record) override;
+    void myGameStart() override;
+    void mySendCard(const MSG_S_SendCard& record) override;
+    void myOutCardResult(const MSG_S_OutCardResult& record) override;
+    void myOtherOutCardResult(const MSG_S_OutCardResult& record) override;
+    void myOpResult(const MSG_S_OperateResult& record) override;
+    void myTingResult(const MSG_S_TingCardResult& record) override;
+    void myOtherTingResult(const MSG_S_TingCardResult& record) override;
+    void myDoubleResult(const MSG_S_Double& record) override;
+    void myGameEnd() override;
+    void myEndDisplayCard() override;
+    void myTrustResult(bool on, std::uint8_t flag) override;
+    void myCoverTiles(const MSG_S_DJ_ZheDang& record, std::uint8_t covered) override;
+
+    void oppSetDealtCount(int count) override;
+    void oppAddFlowers(const FlowerDraw& flowers) override;
+    void oppLayOutFlowers() override;
+    int oppDealTiles(int count, float seconds) override;
+    void oppScenePlaying() override;
+    void oppGameStart() override;
+    void oppSendCard(const MSG_S_SendCard& record) override;
+    void oppThrowOutCard(std::uint8_t tile) override;
+    void oppOpResult(const MSG_S_OperateResult& record) override;
+    void oppTingResult(const MSG_S_TingCardResult& record) override;
+    void oppDisplayCard(std::span<const std::uint8_t> tiles) override;
+    void oppXRayResult(const MSG_S_DJ_TouShi& record) override;
+    TablePoint oppBlockTarget(const MSG_S_DJ_ZheDang& record) override;
+    void oppSelectCard(std::uint8_t index) override;
+    void oppClear() override;
+    void oppEndDisplayCard() override;
+
+    void throwScenePlaying(const MSG_GS_PLAY& record) override;
+    void throwDeleteOperateCard(int providerView, int operation) override;
+    void throwClearArrow() override;
+    void outTipDisplay(int, std::uint8_t, bool) override {}
+    void outTipClear() override {}
+    void opTipStart(int, int, std::int32_t) override {}
+    void myOpAnimStart(const MSG_S_OperateResult&) override {}
+    void myOpAnimWin() override {}
+    void myOpAnimClear() override {}
+    void huAnimStart(int) override {}
+    void playTipDrawnHand() override {}
+
+    void propsScenePlaying(const MSG_GS_PLAY&) override {}
+    void propsDisplayMenu(bool) override {}
+    void propsCheck(int) override {}
+    void propsAddUsed(int) override {}
+    void propsCountingRefresh(int) override {}
+    void propsCountingResult(const MSG_S_DJ_SuanPai&) override {}
+    void propsShowOpponentWinning(const tagTingHuCard&, int) override {}
+    void propsClear() override {}
+    void xRayEffectStart(int, int) override {}
+    void blockEffectStart(int, TablePoint) override {}
+
+private:
+    template <class T>
+    T* child(TableTag tag) const {
+        return getChildByTag<T>(static_cast<int>(tag));
+    }
+    template <class T>
+    T* addTableChild(eng::RefPtr<T> node, TableTag tag, int z);
+    void delayToExit(void (MJGameLayer::*end)());
+    void exitGameEnd();
+    void exitAllEnd();
+    void exitReEntryLobbyEnd();
+    void exitToOtherGameEnd();
+    void oneButtonExit(const std::string& text, void (MJGameLayer::*exit)());
+    void runScreenEffect(eng::RefPtr<eng::FiniteTimeAction> effect);
+
+    eng::Size visible_;
+    table::PopupStack popups_;
+    bool loadingMode_ = false;
+    bool initFinish_ = false;
+    bool isExit_ = false;
+    bool resourcesLoaded_ = false;
+    MJGameLogic* logic_ = nullptr;
+    std::map<std::int32_t, std::int64_t> seatGold_; // by user id, as the seats last showed it
+};
+
+} // namespace hall::mahjong
