@@ -39,11 +39,15 @@ GameRoomIcon* firstIconOf(const IconList& icons, int gridId) {
 }
 
 bool isErrorRoomSort(const IconList& icons) {
+    std::array<int, 4> ids{};
     for (int sort = 1; sort <= 4; ++sort) {
         const GameRoomIcon* icon = getRoomBySortID(icons, sort);
         if (!icon || !isMainSlotGame(icon->getRoomId())) return true;
+        ids[sort - 1] = icon->getRoomId();
     }
-    return false;
+    // One button cannot stand in two slots: a game named twice would leave a slot empty.
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
 }
 
 int getTJRoomID(const IconList& icons) {

@@ -36,7 +36,7 @@ using IconList = std::vector<GameRoomIcon*>;
 // The first icon of the list with that "sort" / that grid id, or null.
 GameRoomIcon* getRoomBySortID(const IconList& icons, int sort);
 GameRoomIcon* firstIconOf(const IconList& icons, int gridId);
-// Whether the list fails to name a main-slot game for each of the sorts 1 to 4.
+// Whether the list fails to name a different main-slot game for each of the sorts 1 to 4.
 bool isErrorRoomSort(const IconList& icons);
 // The grid id of the recommended betting game (3, 5 or 8), or 0 for none.
 int getTJRoomID(const IconList& icons);

@@ -53,6 +53,7 @@ TEST(RoomGridPlan, MainSlotsFollowTheSortsOrFallBack) {
         {"an empty list", {}, kDefaultMainSlots, true},
         {"the first icon of a sort decides", {{1, 2}, {1, 5}, {2, 1}, {3, 4}, {4, 6}}, {2, 1, 4, 6}, false},
         {"and a bad first one spoils it", {{1, 5}, {1, 2}, {2, 1}, {3, 4}, {4, 6}}, kDefaultMainSlots, true},
+        {"a game named for two sorts", {{1, 1}, {2, 1}, {3, 4}, {4, 6}}, kDefaultMainSlots, true},
     };
     for (const Case& c : cases) {
         const RoomGridPlan plan = planRoomGrid(c.icons.list);
