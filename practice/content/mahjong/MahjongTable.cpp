@@ -350,7 +350,8 @@ void MahjongTable::playForPlayer() {
     const bool drew =
         h.current == kPlayer && h.provider == kPlayer && mine.hand[MJCard::SwitchToCardIndex(h.lastDrawn)] > 0;
     listOf(mine.hand, tiles, drew ? h.lastDrawn : 0);
-    standIn.gamePlayingMsg(MSG_S_SendHandCard{.hand = tiles, .banker = h.banker}.write());
+    standIn.gamePlayingMsg(
+        MSG_S_SendHandCard{.dice = {h.dice[0], h.dice[1]}, .hand = tiles, .banker = h.banker}.write());
     standIn.setTingStatus(mine.ting);
     if (drew)
         standIn.gamePlayingMsg(
