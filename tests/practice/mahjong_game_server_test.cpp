@@ -303,6 +303,26 @@ TEST_F(MahjongGameServer, ReEntryOnMyTurnGivesTheSnapshotOfTheRunningHand) {
     EXPECT_EQ(tilesIn(*snap), 72);
     EXPECT_TRUE(second->until(Msg::kLoginFinished, 0, 2000));
     EXPECT_FALSE(second->saw(Msg::kTrust));
+
+    // Another room while the hand runs: the unfinished game is named instead.
+    auto elsewhere = table();
+    elsewhere->login({.kind = LoginTarget::Normal, .gameId = 41});
+    const auto busy = elsewhere->until(Msg::kUserInOtherGame, 0, 2000);
+    ASSERT_TRUE(busy);
+    const auto other = UserInOtherGame::read(ByteReader(busy->message));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->kind, 0);
+    EXPECT_EQ(other->gameId, kLevel);
+}
+
+TEST_F(MahjongGameServer, TheShortScenarioCutsMyInfoSoThatTheTableDropsIt) {
+    choose("game=short game_clock=20");
+    auto t = table();
+    t->login({.kind = LoginTarget::Normal, .gameId = kLevel});
+    const auto me = t->until(Msg::kLoginSuccess, 0, 2000);
+    ASSERT_TRUE(me);
+    EXPECT_FALSE(LoginSuccess::read(ByteReader(me->message)));
+    EXPECT_TRUE(t->until(Msg::kLoginFinished, 0, 2000));
 }
 
 TEST_F(MahjongGameServer, LoginFailuresNameTheirReason) {
@@ -318,22 +338,24 @@ TEST_F(MahjongGameServer, LoginFailuresNameTheirReason) {
     EXPECT_EQ(reasonOf({.kind = LoginTarget::Normal, .gameId = kLevel}), 106);
 }
 
-TEST_F(MahjongGameServer, APrivateRoomIsEnteredByItsNumberAndItsOwnerDissolvesIt) {
-    // The lobby's creation request on the same connection number: stake 50,000, multiplier 4.
+// The lobby's creation request, on the message number of the table login; the new room's number.
+std::int32_t makeRoom(Table& maker, std::int32_t stake, std::int32_t multiple) {
     ByteWriter create;
     create.i32(8);
     create.i32(801);
     create.text(kSession, 45);
     create.i32(0);
-    create.i32(50000);
-    create.i32(4);
+    create.i32(stake);
+    create.i32(multiple);
     create.zeros(8);
-    auto maker = table();
-    maker->send({Channel::kLogin, Msg::kLogin, create.take(), 0});
-    const auto made = maker->until(3017, 0, 2000);
-    ASSERT_TRUE(made);
-    const std::int32_t number = WordPair::read(ByteReader(made->message))->second;
+    maker.send({Channel::kLogin, Msg::kLogin, create.take(), 0});
+    const auto made = maker.until(3017, 0, 2000);
+    return made ? WordPair::read(ByteReader(made->message))->second : 0;
+}
 
+TEST_F(MahjongGameServer, APrivateRoomIsEnteredByItsNumberAndItsOwnerDissolvesIt) {
+    const std::int32_t number = makeRoom(*table(), 50000, 4);
+    ASSERT_NE(number, 0);
     auto t = table();
     t->login({.kind = LoginTarget::PrivateRoom, .gameId = number, .privateGameId = 801});
     const auto data = t->until(Msg::kPrivateRoom, 0, 2000);
@@ -369,6 +391,26 @@ TEST_F(MahjongGameServer, APrivateRoomIsEnteredByItsNumberAndItsOwnerDissolvesIt
     const auto failed = again->until(Msg::kLoginFailed, 0, 2000);
     ASSERT_TRUE(failed);
     EXPECT_EQ(LoginFailed::read(ByteReader(failed->message))->value, 114);
+}
+
+TEST_F(MahjongGameServer, APrivateRoomEndsWhenItsWinOrLossReachesTheCap) {
+    const std::int32_t number = makeRoom(*table(), 1, 2);
+    ASSERT_NE(number, 0);
+    auto t = table();
+    t->login({.kind = LoginTarget::PrivateRoom, .gameId = number, .privateGameId = 801});
+    ASSERT_TRUE(t->until(Msg::kLoginFinished, 0, 2000));
+    // A drawn hand moves no gold; the first hand that moves any reaches a cap of 1.
+    for (int hand = 0; hand < 4; ++hand) {
+        t->send(MJRequests::ready(kSession));
+        const std::optional<MSG_S_GameEnd> end = t->playToTheEnd();
+        ASSERT_TRUE(end);
+        if (end->drawn) continue;
+        const auto dissolved = t->until(Msg::kRoomDissolved, 0, 2000);
+        ASSERT_TRUE(dissolved);
+        EXPECT_EQ(RoomDissolved::read(ByteReader(dissolved->message))->value, 3);
+        return;
+    }
+    GTEST_SKIP() << "every hand was drawn";
 }
 
 } // namespace
