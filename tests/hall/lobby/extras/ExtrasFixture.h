@@ -7,6 +7,7 @@
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
+#include "app/nav/Seams.h"
 #include "dialogs/shared/ComToastText.h"
 #include "lobby/extras/ExtrasSheet.h"
 
@@ -28,9 +29,21 @@ protected:
         UserData::getInstance()->setLobbyLayer(nullptr); // the dialogs then close by themselves
         UserData::getInstance()->setGold(128000);
         addPrivateRoom();
+        // The games are entered on record only: the test's scene stays the running one.
+        savedGames_ = seams().games;
+        for (std::size_t screen = 0; screen < savedGames_.size(); ++screen) {
+            seams().games[screen].create = [this, screen]() -> eng::RefPtr<eng::Scene> {
+                entered_.push_back(static_cast<GameScreen>(screen));
+                return nullptr;
+            };
+            seams().games[screen].rebuildTable = [](eng::Scene&) {};
+        }
     }
     void TearDown() override {
-        if (!res_.empty()) ComToastText::getInstance()->dismiss();
+        if (!res_.empty()) {
+            ComToastText::getInstance()->dismiss();
+            seams().games = savedGames_;
+        }
         // Gone before the process's statics: its destructor still reaches the notification registry.
         EventController::desInstance();
         DialogTest::TearDown();
@@ -44,6 +57,9 @@ protected:
         room.config = R"({"eg":5000,"qhf":100,"jb":[1,2,4,8],"beilv":100,"lw":80000})";
         GameData::getInstance()->addRoomInfo(room);
     }
+
+    decltype(Seams::games) savedGames_;
+    std::vector<GameScreen> entered_; // the games entered, in order
 
     // The first visible label or digit row under `root` showing exactly `text`, or null.
     static eng::Node* findText(eng::Node* root, const std::string& text) {

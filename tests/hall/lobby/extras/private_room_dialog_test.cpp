@@ -173,6 +173,9 @@ TEST_F(PrivateRoomDialog, CreatedAndAlreadyCreatedShowTheRoomNumber) {
         ASSERT_FALSE(java_.calls.empty());
         EXPECT_NE(java_.calls.front().find("copyRoomNum"), std::string::npos);
         EXPECT_EQ(scene_->getChildByTag(kDialogTag), nullptr);
+        ASSERT_FALSE(entered_.empty());
+        EXPECT_EQ(entered_.back(), GameScreen::Mahjong);
+        EXPECT_TRUE(GameData::getInstance()->getIsSiRenRoom());
     }
 }
 
@@ -193,6 +196,9 @@ TEST_F(PrivateRoomDialog, JoinChecksTheNumberAndTheEntryGold) {
         press(dialog, SiRenRoom::kJoinButton);
         EXPECT_EQ(toastText() == "请输入6位纯数字房间号", c.toast) << c.typed;
         EXPECT_EQ(scene_->getChildByTag(kDialogTag) == nullptr, c.closes) << c.typed;
+        // Only a good number with enough gold leads to the table.
+        EXPECT_EQ(!entered_.empty(), c.closes && c.gold >= 5000) << c.typed;
+        entered_.clear();
         scene_->removeChildByTag(kDialogTag);
     }
 }
