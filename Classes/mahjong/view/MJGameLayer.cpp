@@ -100,7 +100,16 @@ MJGameLayer::~MJGameLayer() {
 
 void MJGameLayer::onEnter() {
     eng::Layer::onEnter();
-    ComMsgReceiver::getInstance()->setFeePushNotify([](const FeePush&) {});
+    ComMsgReceiver::getInstance()->setFeePushNotify([this](const FeePush&) { MJGameFeePush(); });
+}
+
+// A payment completed: the offers that sold it close.
+void MJGameLayer::MJGameFeePush() {
+    for (TableTag offer : {TableTag::QuickBuy, TableTag::MonthVip})
+        if (eng::Node* open = getChildByTag(offer)) {
+            removeChild(open);
+            cleanGameLayer(static_cast<int>(offer));
+        }
 }
 
 void MJGameLayer::onExit() {
@@ -207,7 +216,6 @@ void MJGameLayer::initLogic() {
         if (offline) offline->start();
         return;
     }
-    if (table::Heartbeat* heart = logic_->getHeart()) (void)heart; // the logic keeps and starts it
     logic_->getGameMsg()->connect();
 }
 

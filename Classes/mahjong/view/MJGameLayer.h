@@ -107,6 +107,7 @@ public:
     void exitReEntryLobby();
     void exitToOtherGame();
     void freeConnect();
+    void MJGameFeePush();
 
     // --- screen effects ---
     void screenScaleShake();

@@ -1,0 +1,111 @@
+// The two-player table's discard area and table layer, on the offscreen surface with the built pictures: where the
+// discards lie and how a claim closes a row up, and what the back key does with a dialog and with pop-ups open.
+#include <gtest/gtest.h>
+
+#include <eng/sprite/SpriteFrame.h>
+
+#include "../../dialogs/DialogFixture.h"
+#include "app/data/GameData.h"
+#include "hall/mahjong/logic/FakeTableView.h"
+#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/view/MJGameLayer.h"
+#include "mahjong/view/MJGameThrowCard.h"
+
+namespace hall::mahjong {
+namespace {
+
+class TableTest : public hall::testing::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (const char* sheet : {"game_base.plist", "game_majiang.plist", "game_op.plist"})
+            eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+        MJGameLogic::Setup setup;
+        setup.view = &view_;
+        setup.scheduler = &director().getScheduler();
+        setup.transport = std::make_unique<testing::FakeTransport>(sent_);
+        logic_ = std::make_unique<MJGameLogic>(std::move(setup));
+    }
+    void TearDown() override {
+        logic_.reset();
+        DialogTest::TearDown();
+    }
+    testing::FakeTableView view_;
+    std::vector<std::uint32_t> sent_;
+    std::unique_ptr<MJGameLogic> logic_;
+};
+
+TEST_F(TableTest, DiscardsFillTwoRowsAndCloseUpWhenAClaimTakesOne) {
+    eng::RefPtr<MJGameThrowCard> desk = MJGameThrowCard::create();
+    desk->setGameLogic(logic_.get());
+    scene_->addChild(desk);
+    // The tenth discard of each player starts its second row.
+    EXPECT_EQ(desk->getNextCardPoint(0, 0), eng::Vec2(280, 171));
+    EXPECT_EQ(desk->getNextCardPoint(0, 9), eng::Vec2(295, 133));
+    EXPECT_EQ(desk->getNextCardPoint(1, 9), eng::Vec2(505, 349));
+    EXPECT_EQ(desk->getNextCardPoint(1, 3), eng::Vec2(520 - 93, 311));
+
+    // Four of my discards are shown; the model agrees, then a claim takes the third.
+    MJGameLogicData& data = logic_->getGameLogicData();
+    const std::uint8_t tiles[] = {0x01, 0x05, 0x07, 0x12};
+    for (std::uint8_t tile : tiles) {
+        desk->throwMyCardToDesk(tile, {400, 40});
+        data.addDiscardOnDesk(0, tile);
+    }
+    step(1);
+    EXPECT_EQ(desk->checkPlayerOutCard(0), 1);
+    EXPECT_TRUE(desk->getChildByTag(static_cast<int>(MJGameThrowCard::Tag::Arrow))->isVisible());
+    EXPECT_NE(desk->getPlayerOpCard(0, Op::kPeng, {0x07, 0x07, 0x07, 0}), nullptr);
+    data.discards[0][2].taken = true;
+    desk->deleteOperateCard(0, Op::kPeng);
+    EXPECT_EQ(desk->getDisplayCardNum(0), 3);
+    EXPECT_EQ(desk->getChildByTag(22), nullptr);
+    EXPECT_EQ(desk->getChildByTag<MJCardOnDesk>(23)->getFinalPosition(), desk->getNextCardPoint(0, 2));
+    EXPECT_FALSE(desk->getChildByTag(static_cast<int>(MJGameThrowCard::Tag::Arrow))->isVisible());
+
+    // A discard the model holds but the desk does not show yet.
+    data.addDiscardOnDesk(0, 0x09);
+    EXPECT_EQ(desk->checkPlayerOutCard(0), 0);
+    shoot();
+}
+
+TEST_F(TableTest, TheBackKeyClosesWhatIsOpenBeforeItOffersToLeave) {
+    GameData::getInstance()->setOffLine(true);
+    eng::RefPtr<MJGameLayer> table = MJGameLayer::create();
+    scene_->addChild(table);
+    step(0.1f);
+    table->onKeyReleased(eng::KeyCode::Back); // before the table is built: ignored
+    EXPECT_EQ(table->getChildByTag(TableTag::Dialog), nullptr);
+    step(0.5f);
+    ASSERT_TRUE(table->getInitFinish());
+
+    // A dialog the key may not close stays, and nothing else happens.
+    table->displayDialog("a", nullptr, false);
+    table->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_NE(table->getChildByTag(TableTag::Dialog), nullptr);
+    table->dialogDismiss();
+    step();
+
+    // Two pop-ups go at once, without the confirmation.
+    for (TableTag tag : {TableTag::Shop, TableTag::Profile}) {
+        table->addChild(eng::Node::create(), 30, static_cast<int>(tag));
+        table->pushGameLayer(static_cast<int>(tag));
+    }
+    table->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_EQ(table->getChildByTag(TableTag::Shop), nullptr);
+    EXPECT_EQ(table->getChildByTag(TableTag::Profile), nullptr);
+    EXPECT_EQ(table->getChildByTag(TableTag::Dialog), nullptr);
+
+    // Then the leave confirmation, which the key closes again.
+    table->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_NE(table->getChildByTag(TableTag::Dialog), nullptr);
+    shoot();
+    table->onKeyReleased(eng::KeyCode::Back);
+    EXPECT_EQ(table->getChildByTag(TableTag::Dialog), nullptr);
+    table->removeFromParent();
+    GameData::getInstance()->setOffLine(false);
+}
+
+} // namespace
+} // namespace hall::mahjong
