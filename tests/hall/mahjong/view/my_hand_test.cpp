@@ -2,45 +2,24 @@
 // shape of hand, how touches select and discard in each click mode, and the claim panel's buttons and choices.
 #include <gtest/gtest.h>
 
-#include <eng/sprite/SpriteFrame.h>
-
-#include "../../dialogs/DialogFixture.h"
 #include "app/config/Settings.h"
-#include "app/data/GameData.h"
-#include "hall/mahjong/logic/FakeTableView.h"
+#include "hall/mahjong/view/TableFixture.h"
 #include "mahjong/view/MJMyCardLayer.h"
 #include "mahjong/view/MJMyCardOprate.h"
 
 namespace hall::mahjong {
 namespace {
 
-using testing::FakeTableView;
-using testing::FakeTransport;
-
 // Thirteen tiles and a drawn one, sorted as the model keeps them.
 constexpr HandTiles kHand{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x11, 0x12, 0x13, 0x14, 0x15};
 
-class MyHandTest : public hall::testing::DialogTest {
+class MyHandTest : public testing::TableFixture {
 protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        for (const char* sheet : {"game_base.plist", "game_majiang.plist", "game_op.plist"})
-            eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-        GameData::getInstance()->setIsSiRenRoom(false);
-        MJGameLogic::Setup setup;
-        setup.view = &view_;
-        setup.scheduler = &director().getScheduler();
-        setup.transport = std::make_unique<FakeTransport>(sent_);
-        setup.text = [](const std::string& key) { return key; };
-        logic_ = std::make_unique<MJGameLogic>(std::move(setup));
-    }
     void TearDown() override {
         if (hand_) hand_->removeFromParent();
         hand_ = nullptr;
-        logic_.reset();
         Settings::getInstance()->setClickMode(false);
-        DialogTest::TearDown();
+        TableFixture::TearDown();
     }
 
     // A hand of `count` tiles from kHand; my turn to discard when `mayDiscard`.
@@ -62,13 +41,9 @@ protected:
         step();
         return *hand_;
     }
-    std::size_t sentOf(std::uint32_t id) const { return std::count(sent_.begin(), sent_.end(), id); }
     // The centre of tile i as the hand first lays it out (no melds, nothing raised).
     static eng::Vec2 tile(int i) { return {MJMyCardLayer::kSlotX + MJMyCardLayer::kStep * i + 26, 39}; }
 
-    FakeTableView view_;
-    std::vector<std::uint32_t> sent_;
-    std::unique_ptr<MJGameLogic> logic_;
     MJMyCardLayer* hand_ = nullptr;
 };
 

@@ -2,11 +2,7 @@
 // discards lie and how a claim closes a row up, and what the back key does with a dialog and with pop-ups open.
 #include <gtest/gtest.h>
 
-#include <eng/sprite/SpriteFrame.h>
-
-#include "../../dialogs/DialogFixture.h"
-#include "app/data/GameData.h"
-#include "hall/mahjong/logic/FakeTableView.h"
+#include "hall/mahjong/view/TableFixture.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
@@ -14,27 +10,7 @@
 namespace hall::mahjong {
 namespace {
 
-class TableTest : public hall::testing::DialogTest {
-protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        for (const char* sheet : {"game_base.plist", "game_majiang.plist", "game_op.plist"})
-            eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-        MJGameLogic::Setup setup;
-        setup.view = &view_;
-        setup.scheduler = &director().getScheduler();
-        setup.transport = std::make_unique<testing::FakeTransport>(sent_);
-        logic_ = std::make_unique<MJGameLogic>(std::move(setup));
-    }
-    void TearDown() override {
-        logic_.reset();
-        DialogTest::TearDown();
-    }
-    testing::FakeTableView view_;
-    std::vector<std::uint32_t> sent_;
-    std::unique_ptr<MJGameLogic> logic_;
-};
+using TableTest = testing::TableFixture;
 
 TEST_F(TableTest, DiscardsFillTwoRowsAndCloseUpWhenAClaimTakesOne) {
     eng::RefPtr<MJGameThrowCard> desk = MJGameThrowCard::create();
