@@ -7,9 +7,9 @@
 // request that carries a stake, or that reads as no login at all, is a creation, handed to the handler that makes
 // rooms, and the room it made is remembered here with its stake and multiplier.
 //
-// Login failures: 106 when the player's gold is below the room's entry, 114 for a private-room number nobody made,
-// 111 for a game id that is no two-player room; a login into another room while a hand runs is answered with the
-// unfinished game (110).
+// Login failures: 100 when the session text is not one the login server gave the practice player, 106 when the player's
+// gold is below the room's entry, 114 for a private-room number nobody made, 111 for a game id that is no two-player
+// room; a login into another room while a hand runs is answered with the unfinished game (110).
 //
 // The scenario's choices:
 //   game=silent        answers the table login, then nothing at all (no heartbeat, no hand)
@@ -45,6 +45,7 @@ constexpr const char* kSeatedKey = "seated";   // the session logged in to a tab
 constexpr std::size_t kShortLoginSuccess = 40; // the "short" scenario's cut record
 
 // Login failure reasons the table knows.
+constexpr std::int32_t kUnknownAccount = 100;
 constexpr std::int32_t kGoldTooLittle = 106;
 constexpr std::int32_t kNoSuchGame = 111;
 constexpr std::int32_t kNoSuchPrivateRoom = 114;
@@ -83,6 +84,22 @@ struct Login {
     std::int32_t gameId = 0;
     std::int32_t roomNumber = 0;
 };
+
+constexpr std::size_t kLoginHeadAt = 8;
+constexpr std::size_t kSessionField = 33;
+
+// The session text of a login request: the one the login server handed out.
+std::string sessionOf(const Bytes& message) {
+    ByteReader in(ByteSpan(message).subspan(std::min(kLoginHeadAt, message.size())));
+    std::string text = in.text(kSessionField);
+    return in.ok() ? text : std::string();
+}
+
+// Whether the session text is one the practice login server hands to this player ("PS<user id>-<connection>").
+bool sessionOfPlayer(const std::string& session, std::uint32_t userId) {
+    const std::string prefix = "PS" + std::to_string(userId) + "-";
+    return session.size() > prefix.size() && session.compare(0, prefix.size(), prefix) == 0;
+}
 
 bool isCreation(const Bytes& message) {
     return message.size() == kPrivateLoginLength && wordAt(message, 0) == kPrivateWord &&
@@ -139,6 +156,7 @@ public:
     void login(Session& session, std::uint32_t id, const Bytes& message) {
         const std::optional<Login> login = readLogin(id, message);
         if (!login) return;
+        if (!sessionOfPlayer(sessionOf(message), playerId())) return fail(session, kUnknownAccount);
         std::optional<TableRoom> room = roomOf(*login);
         if (!room) return fail(session, login->kind == Login::PrivateRoom ? kNoSuchPrivateRoom : kNoSuchGame);
         if (table_ && table_->handRunning() && !sameRoom(table_->room(), *room)) return otherGame(session);
@@ -186,6 +204,10 @@ private:
     bool silent() {
         std::lock_guard lock(world_.mutex);
         return world_.scenario.is("game", "silent");
+    }
+    std::uint32_t playerId() {
+        std::lock_guard lock(world_.mutex);
+        return world_.player.userId;
     }
     std::int64_t playerGold() {
         std::lock_guard lock(world_.mutex);

@@ -333,6 +333,14 @@ TEST_F(MahjongGameServer, LoginFailuresNameTheirReason) {
         return failed ? LoginFailed::read(ByteReader(failed->message))->value : -1;
     };
     EXPECT_EQ(reasonOf({.kind = LoginTarget::Normal, .gameId = 999}), 111);
+    {
+        auto stranger = table();
+        stranger->send(MJRequests::login("PS12345-1", {.kind = LoginTarget::Normal, .gameId = kLevel}));
+        const auto failed = stranger->until(Msg::kLoginFailed, 0, 2000);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(LoginFailed::read(ByteReader(failed->message))->value, 100);
+        EXPECT_FALSE(stranger->saw(Msg::kLoginSuccess));
+    }
     EXPECT_EQ(reasonOf({.kind = LoginTarget::PrivateRoom, .gameId = 123456, .privateGameId = 801}), 114);
     setGold(500);
     EXPECT_EQ(reasonOf({.kind = LoginTarget::Normal, .gameId = kLevel}), 106);
