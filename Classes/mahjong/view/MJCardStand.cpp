@@ -13,19 +13,23 @@ int styleOfOperation(int operation, bool isPublic) {
 }
 } // namespace
 
-eng::RefPtr<MJCardStand> MJCardStand::createFromStandType(int style, std::uint8_t tile, bool showTop, bool large) {
+eng::RefPtr<MJCardStand> MJCardStand::createFromStandType(int style, std::uint8_t tile, bool showTop, bool large,
+                                                          const TilePictureSet& set) {
     eng::RefPtr<MJCardStand> stand = create();
-    if (stand) stand->setInfo(style, tile, showTop, large);
+    if (!stand) return nullptr;
+    stand->setTileSet(set);
+    stand->setInfo(style, tile, showTop, large);
     return stand;
 }
 
-eng::RefPtr<MJCardStand> MJCardStand::create(const tagWeaveItem& item, bool showTop, bool large) {
-    return createFromStandType(styleOfOperation(item.kind, item.isPublic != 0), item.tiles[0], showTop, large);
+eng::RefPtr<MJCardStand> MJCardStand::create(const tagWeaveItem& item, bool showTop, bool large,
+                                             const TilePictureSet& set) {
+    return createFromStandType(styleOfOperation(item.kind, item.isPublic != 0), item.tiles[0], showTop, large, set);
 }
 
 eng::RefPtr<MJCardStand> MJCardStand::createFromOpType(int operation, std::uint8_t tile, bool isPublic, bool showTop,
-                                                       bool large) {
-    return createFromStandType(styleOfOperation(operation, isPublic), tile, showTop, large);
+                                                       bool large, const TilePictureSet& set) {
+    return createFromStandType(styleOfOperation(operation, isPublic), tile, showTop, large, set);
 }
 
 void MJCardStand::setInfo(int style, std::uint8_t tile, bool showTop, bool large) {
@@ -50,7 +54,8 @@ void MJCardStand::initCard() {
     const TileFamily family = large_ ? TileFamily::NormalHu : TileFamily::Stand;
     const bool concealed = standType_ == StandType::kConcealedGang;
     auto tileAt = [&](int i, bool back) {
-        return back ? (large_ ? backNode(TileBack::Normal) : backNode(TileBack::Stand)) : tileNode(family, tiles_[i]);
+        return back ? backNode(large_ ? TileBack::Normal : TileBack::Stand, tileSet())
+                    : tileNode(family, tiles_[i], tileSet());
     };
     for (int i = 0; i < 3; ++i)
         if (eng::RefPtr<eng::Sprite> tile = tileAt(i, concealed)) {
@@ -72,7 +77,7 @@ void MJCardStand::standJiaGang(bool visible) {
     tiles_[3] = tiles_[0];
     count_ = 4;
     removeChildByTag(3);
-    if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Stand, tiles_[0])) {
+    if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Stand, tiles_[0], tileSet())) {
         face->setAnchorPoint({0, 0});
         face->setPosition(kAddedFacePos);
         face->setVisible(visible);

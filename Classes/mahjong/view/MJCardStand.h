@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "mahjong/rules/Records.h"
+#include "mahjong/view/MJTileArt.h"
 
 namespace hall::mahjong {
 
@@ -21,7 +22,7 @@ inline constexpr int kConcealedGang = 4; // three backs and the tile on top
 inline constexpr int kAddedGang = 5;     // a peng that received its fourth tile
 } // namespace StandType
 
-class MJCardStand : public eng::Node {
+class MJCardStand : public eng::Node, public TileSetUser {
 public:
     static constexpr float kLargeStep = 52, kSmallStep = 27;
     static constexpr float kLargeTop = 18, kSmallTop = 10;
@@ -30,10 +31,12 @@ public:
 
     static eng::RefPtr<MJCardStand> create() { return eng::make<MJCardStand>(); }
     // Style 2 for a peng, 3 or 4 for a public or concealed gang, 1 otherwise; the base tile is the meld's first.
-    static eng::RefPtr<MJCardStand> create(const tagWeaveItem& item, bool showTop, bool large);
-    static eng::RefPtr<MJCardStand> createFromStandType(int style, std::uint8_t tile, bool showTop, bool large);
+    static eng::RefPtr<MJCardStand> create(const tagWeaveItem& item, bool showTop, bool large,
+                                           const TilePictureSet& set = kTwoPlayerTiles);
+    static eng::RefPtr<MJCardStand> createFromStandType(int style, std::uint8_t tile, bool showTop, bool large,
+                                                        const TilePictureSet& set = kTwoPlayerTiles);
     static eng::RefPtr<MJCardStand> createFromOpType(int operation, std::uint8_t tile, bool isPublic, bool showTop,
-                                                     bool large);
+                                                     bool large, const TilePictureSet& set = kTwoPlayerTiles);
 
     void setInfo(int style, std::uint8_t tile, bool showTop, bool large);
     // Turns the peng into an added gang: a small face on the middle tile, shown or hidden.

@@ -30,8 +30,8 @@ float flightSeconds(float distance) {
 }
 } // namespace
 
-bool MJCardOnDesk::init(int tile) {
-    const TilePicture picture = MJCard::cardPicture(TileFamily::OnDesk, static_cast<std::uint8_t>(tile));
+bool MJCardOnDesk::init(int tile, const TilePictureSet* set) {
+    const TilePicture picture = MJCard::cardPicture(TileFamily::OnDesk, static_cast<std::uint8_t>(tile), *set);
     if (!initTile(picture.body, picture.face, picture.faceY)) return false;
     tile_ = tile;
     return true;
@@ -73,7 +73,7 @@ void MJGameThrowCard::addThrowCard(int view, std::uint8_t tile, int shownIndex, 
                                    bool visible) {
     const int tag = getNextCardTag(view, recordIndex);
     if (getChildByTag(tag)) return;
-    eng::RefPtr<MJCardOnDesk> card = MJCardOnDesk::create(tile);
+    eng::RefPtr<MJCardOnDesk> card = MJCardOnDesk::create(tile, tileSet());
     if (!card) return;
     card->setAnchorPoint({0.5f, 0.5f});
     card->setFinalPosition(point);
@@ -116,7 +116,7 @@ void MJGameThrowCard::throwMyCardToDesk(std::uint8_t tile, eng::Vec2 from) {
     addThrowCard(0, tile, shown, count_[0], target, false);
     setCardArrowPostion({target.x, target.y + kArrowLift});
     records_[0][count_[0]++] = {tile, false};
-    if (eng::RefPtr<eng::Sprite> flying = tileNode(TileFamily::Normal, tile)) {
+    if (eng::RefPtr<eng::Sprite> flying = tileNode(TileFamily::Normal, tile, tileSet())) {
         const float seconds = flightSeconds(from.distance(target));
         flyTile(flying, from, target, seconds, kMyFlightScale, kMyEaseRate, 0);
     } else {
@@ -132,7 +132,7 @@ void MJGameThrowCard::throwPlayerCardToDesk(std::uint8_t tile, eng::Vec2 from) {
     addThrowCard(1, tile, shown, count_[1], target, false);
     setCardArrowPostion({target.x, target.y + kArrowLift});
     updatePlayerOutCard(1, false);
-    if (eng::RefPtr<eng::Sprite> flying = tileNode(TileFamily::OnDesk, tile))
+    if (eng::RefPtr<eng::Sprite> flying = tileNode(TileFamily::OnDesk, tile, tileSet()))
         flyTile(flying, from, target, kOtherFlight, 1, kOtherEaseRate, 1);
     else
         throwPlayerCardEnd();

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "mahjong/protocol/GameRecords.h"
+#include "mahjong/view/MJTileArt.h"
 #include "table/TileSprite.h"
 
 namespace hall::mahjong {
@@ -19,8 +20,10 @@ class MJGameLayer;
 // One discarded tile.
 class MJCardOnDesk : public table::TileSprite {
 public:
-    static eng::RefPtr<MJCardOnDesk> create(int tile) { return eng::make<MJCardOnDesk>(tile); }
-    bool init(int tile);
+    static eng::RefPtr<MJCardOnDesk> create(int tile, const TilePictureSet& set = kTwoPlayerTiles) {
+        return eng::make<MJCardOnDesk>(tile, &set);
+    }
+    bool init(int tile, const TilePictureSet* set);
     int getCardData() const { return tile_; }
     void setCardData(int tile) { tile_ = tile; }
 
@@ -28,7 +31,7 @@ private:
     int tile_ = 0;
 };
 
-class MJGameThrowCard : public eng::Node {
+class MJGameThrowCard : public eng::Node, public TileSetUser {
 public:
     enum class Tag : int { Arrow = 8, MyFlying = 10, OtherFlying = 11, MyFirst = 20, OtherFirst = 70 };
     enum class Z : int { UpperRow = 6, LowerRow = 8, Arrow = 10 };

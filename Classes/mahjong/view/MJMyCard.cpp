@@ -29,8 +29,8 @@ float insertSeconds(float distance) {
 }
 } // namespace
 
-bool MJMyCard::init(int tile, bool drawn) {
-    const TilePicture picture = MJCard::cardPicture(TileFamily::Normal, static_cast<std::uint8_t>(tile));
+bool MJMyCard::init(int tile, bool drawn, const TilePictureSet* set) {
+    const TilePicture picture = MJCard::cardPicture(TileFamily::Normal, static_cast<std::uint8_t>(tile), *set);
     if (!initTile(picture.body, picture.face, picture.faceY)) return false;
     setAnchorPoint({0, 0});
     setCascadeOpacityEnabled(true);
@@ -123,11 +123,11 @@ void MJMyCardStand::place(eng::RefPtr<MJCardStand> stand, bool show) {
 }
 
 void MJMyCardStand::addStand(int style, std::uint8_t tile, bool show) {
-    place(MJCardStand::createFromStandType(style, tile, true, false), show);
+    place(MJCardStand::createFromStandType(style, tile, true, false, tileSet()), show);
 }
 
 void MJMyCardStand::addStand(const tagWeaveItem& item, bool show) {
-    place(MJCardStand::create(item, true, false), show);
+    place(MJCardStand::create(item, true, false, tileSet()), show);
 }
 
 bool MJMyCardStand::isStandJiaGang(std::uint8_t tile) const {

@@ -6,6 +6,7 @@
 
 #include "mahjong/protocol/Shapes.h"
 #include "mahjong/view/MJCardStand.h"
+#include "mahjong/view/MJTileArt.h"
 #include "table/TileSprite.h"
 
 namespace hall::mahjong {
@@ -18,8 +19,10 @@ public:
     static constexpr std::uint8_t kHeldOpacity = 80;
     static constexpr std::uint8_t kDimmed = 200;
 
-    static eng::RefPtr<MJMyCard> create(int tile) { return eng::make<MJMyCard>(tile, false); }
-    bool init(int tile, bool drawn);
+    static eng::RefPtr<MJMyCard> create(int tile, bool drawn = false, const TilePictureSet& set = kTwoPlayerTiles) {
+        return eng::make<MJMyCard>(tile, drawn, &set);
+    }
+    bool init(int tile, bool drawn, const TilePictureSet* set);
 
     int getCardData() const { return tile_; }
     void setCardData(int tile) { tile_ = tile; }
@@ -60,7 +63,7 @@ private:
 };
 
 // The row of my exposed melds: small tiles, faces shown, left to right from its left position.
-class MJMyCardStand : public eng::Node {
+class MJMyCardStand : public eng::Node, public TileSetUser {
 public:
     static constexpr float kGap = 6;
     static eng::RefPtr<MJMyCardStand> create() { return eng::make<MJMyCardStand>(); }

@@ -259,7 +259,7 @@ void MJMyCardLayer::onTouchEnded(eng::Touch& touch) {
 void MJMyCardLayer::holdCardOn(int index, eng::Vec2 point) {
     clearHoldCard();
     if (index < 0 || index >= cards_.getCurCardNum()) return;
-    if (eng::RefPtr<MJMyCard> copy = MJMyCard::create(cards_.getCardData(index))) {
+    if (eng::RefPtr<MJMyCard> copy = MJMyCard::create(cards_.getCardData(index), false, tileSet())) {
         copy->setAnchorPoint({0.5f, 0.5f});
         copy->setScale(kHoldScale);
         copy->setPosition(point);
@@ -338,7 +338,7 @@ void MJMyCardLayer::catchCardEndCheck() {
 // --- draw and deal ---
 
 eng::RefPtr<MJMyCard> MJMyCardLayer::addCardSprite(std::uint8_t tile, int index, bool drawn) {
-    eng::RefPtr<MJMyCard> card = eng::make<MJMyCard>(tile, drawn);
+    eng::RefPtr<MJMyCard> card = MJMyCard::create(tile, drawn, tileSet());
     if (!card) return nullptr;
     card->setFinalPosition(getMyCardPoint(index));
     addChild(card, Z::Card, index + 10);
@@ -372,7 +372,7 @@ int MJMyCardLayer::sendCard(int count, float seconds) {
     for (int j = 0; j < added; ++j) {
         const int index = cards_.searchCardIndx(dealt[j], 1);
         if (index < 0) continue;
-        if (eng::RefPtr<eng::Sprite> flying = backNode(TileBack::NormalFP)) {
+        if (eng::RefPtr<eng::Sprite> flying = backNode(TileBack::NormalFP, tileSet())) {
             flying->setAnchorPoint({0, 0});
             flying->setPosition(start);
             addChild(flying, Z::Flying, static_cast<int>(Tag::FirstFlying) + j);
@@ -380,7 +380,7 @@ int MJMyCardLayer::sendCard(int count, float seconds) {
                 eng::Ease::create(eng::MoveTo::create(seconds, slots_[index]), eng::EaseCurve::Out, kDealEaseRate),
                 eng::RemoveSelf::create()));
         }
-        if (eng::RefPtr<MJMyCard> card = MJMyCard::create(dealt[j])) {
+        if (eng::RefPtr<MJMyCard> card = MJMyCard::create(dealt[j], false, tileSet())) {
             card->setFinalPosition(slots_[index]);
             card->setVisible(false);
             addChild(card, Z::Card, cards_.getCurCardNum() - added + j + 10);

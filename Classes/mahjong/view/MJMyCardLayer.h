@@ -26,7 +26,7 @@ enum MYCardOutCardMode : int { kOutNone = 0, kOutNormal = 1, kOutTing = 2 };
 // Where a touch of the hand is.
 enum MYCardSelectStatus : int { kSelectIdle = 0, kSelectPressed = 1, kSelectDragging = 2 };
 
-class MJMyCardLayer : public eng::Layer {
+class MJMyCardLayer : public eng::Layer, public TileSetUser {
 public:
     enum class Tag : int {
         Stand = 5,
@@ -85,6 +85,11 @@ public:
     int getCardSelectStatus() const { return selectStatus_; }
     void setCardSelectStatus(int status) { selectStatus_ = status; }
     MJMyCardLogic& getMyCardLogic() { return cards_; }
+    // The hand and its melds row draw with the set.
+    void setTileSet(const TilePictureSet& set) {
+        TileSetUser::setTileSet(set);
+        if (MJMyCardStand* stand = getMyStandCard()) stand->setTileSet(set);
+    }
     int getSelectedIndex() const { return selected_; }
 
     // --- layout and selection ---

@@ -356,7 +356,8 @@ void MJMyCardOprate::addChoice(int operation, std::uint8_t tile, std::uint8_t sh
     const int j = choiceCount_;
     eng::RefPtr<eng::Sprite> frame = eng::Sprite::createWithSpriteFrameName("game_mjd_bg4.png");
     if (!frame) return;
-    if (eng::RefPtr<MJCardStand> meld = MJCardStand::createFromOpType(operation, shownFrom, true, true, true)) {
+    if (eng::RefPtr<MJCardStand> meld = MJCardStand::createFromOpType(operation, shownFrom, true, true, true,
+                                                                      hand_ ? hand_->tileSet() : kTwoPlayerTiles)) {
         meld->setAnchorPoint({0.5f, 0});
         meld->setPosition(frame->getContentSize().width / 2, 2);
         frame->addChild(meld);

@@ -80,7 +80,8 @@ void MJMyCardLayer::gameSendCard(const MSG_S_SendCard& record) {
         // The first flower drops where the drawn tile stands, then gives way to it.
         eng::Node* effects = getMyBuHuaEffect();
         const int last = cards_.getCurCardNum() - 1;
-        if (eng::RefPtr<MJMyCard> flower = eng::make<MJMyCard>(cards_.getCurHuaCardData(0), true); flower && effects) {
+        if (eng::RefPtr<MJMyCard> flower = MJMyCard::create(cards_.getCurHuaCardData(0), true, tileSet());
+            flower && effects) {
             flower->setFinalPosition(slots_[last]);
             effects->addChild(flower, 0, kFlowerFirstTag);
             flower->catchShake();
@@ -277,7 +278,7 @@ void MJMyCardLayer::gameStartBuHua() {
         const int k = cards_.searchCardIndx(cards_.getCurHuaCardData(i), -1);
         if (k < 0) continue;
         const eng::Vec2 p = slots_[k];
-        if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Normal, cards_.getCurHuaCardData(i));
+        if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Normal, cards_.getCurHuaCardData(i), tileSet());
             face && effects) {
             face->setAnchorPoint({0, 0});
             face->setPosition(p);

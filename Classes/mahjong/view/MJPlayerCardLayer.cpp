@@ -39,8 +39,8 @@ std::vector<MJPlayerCard*> handSprites(const eng::Node& layer) {
 
 // --- a tile ---
 
-bool MJPlayerCard::init(int tile) {
-    const TilePicture picture = MJCard::cardPicture(TileFamily::Player, static_cast<std::uint8_t>(tile));
+bool MJPlayerCard::init(int tile, const TilePictureSet* set) {
+    const TilePicture picture = MJCard::cardPicture(TileFamily::Player, static_cast<std::uint8_t>(tile), *set);
     if (!initTile(picture.body, picture.face, picture.faceY)) return false;
     setAnchorPoint({1, 0});
     setCascadeOpacityEnabled(true);
@@ -190,15 +190,15 @@ void MJPlayerCardStand::addStandCard(eng::RefPtr<MJCardStand> stand, bool animat
 }
 
 void MJPlayerCardStand::addStand(int style, std::uint8_t tile, bool animate) {
-    addStandCard(MJCardStand::createFromStandType(style, tile, false, false), animate);
+    addStandCard(MJCardStand::createFromStandType(style, tile, false, false, tileSet()), animate);
 }
 
 void MJPlayerCardStand::addStand(const tagWeaveItem& item, bool animate) {
-    addStandCard(MJCardStand::create(item, false, false), animate);
+    addStandCard(MJCardStand::create(item, false, false, tileSet()), animate);
 }
 
 void MJPlayerCardStand::addStandEnd(const tagWeaveItem& item) {
-    addStandCard(MJCardStand::create(item, true, false), false);
+    addStandCard(MJCardStand::create(item, true, false, tileSet()), false);
 }
 
 bool MJPlayerCardStand::isStandJiaGang(std::uint8_t tile) const {
@@ -312,7 +312,7 @@ void MJPlayerCardLayer::recreateSprites() {
     for (int i = 0; i < cards_.getCurCardNum(); ++i) {
         const bool known =
             cards_.getDisplayMode() == 2 || (cards_.getDisplayMode() == 1 && i < cards_.getDisplayCardNum());
-        eng::RefPtr<MJPlayerCard> card = MJPlayerCard::create(known ? cards_.getCardData(i) : 0);
+        eng::RefPtr<MJPlayerCard> card = MJPlayerCard::create(known ? cards_.getCardData(i) : 0, tileSet());
         if (!card) continue;
         card->setFinalPosition(slots_[i]);
         addChild(card, Z::Card, i + 8);
@@ -326,7 +326,7 @@ void MJPlayerCardLayer::catchCard(std::uint8_t tile) {
     setCardPosition();
     const int last = cards_.getCurCardNum() - 1;
     removeChildByTag(last + 8);
-    if (eng::RefPtr<MJPlayerCard> card = MJPlayerCard::create(cards_.getDisplayMode() == 2 ? tile : 0)) {
+    if (eng::RefPtr<MJPlayerCard> card = MJPlayerCard::create(cards_.getDisplayMode() == 2 ? tile : 0, tileSet())) {
         card->setFinalPosition(slots_[last]);
         addChild(card, Z::Card, last + 8);
         card->catchShake();
@@ -347,7 +347,7 @@ int MJPlayerCardLayer::sendCard(int count, float seconds) {
     const eng::Vec2 start(visible_.width / 2 + 26, visible_.height / 2 + 39);
     for (int j = 0; j < added; ++j) {
         const int index = cards_.getCurCardNum() - added + j;
-        if (eng::RefPtr<eng::Sprite> flying = backNode(TileBack::NormalFP)) {
+        if (eng::RefPtr<eng::Sprite> flying = backNode(TileBack::NormalFP, tileSet())) {
             flying->setAnchorPoint({1, 0});
             flying->setPosition(start);
             addChild(flying, Z::Flying, static_cast<int>(Tag::FirstFlying) + j);
@@ -355,7 +355,7 @@ int MJPlayerCardLayer::sendCard(int count, float seconds) {
                 eng::Ease::create(eng::MoveTo::create(seconds, slots_[index]), eng::EaseCurve::Out, kDealRate),
                 eng::ScaleTo::create(seconds, kDealScale)));
         }
-        if (eng::RefPtr<MJPlayerCard> card = MJPlayerCard::create(0)) {
+        if (eng::RefPtr<MJPlayerCard> card = MJPlayerCard::create(0, tileSet())) {
             card->setFinalPosition(slots_[index]);
             card->setVisible(false);
             addChild(card, Z::Card, index + 8);

@@ -13,6 +13,7 @@
 #include "mahjong/logic/MJTableView.h"
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/view/MJCardStand.h"
+#include "mahjong/view/MJTileArt.h"
 #include "table/TileSearch.h"
 #include "table/TileSprite.h"
 
@@ -28,8 +29,10 @@ public:
     static constexpr float kSelectedScale = 1.15f;
     static constexpr float kMoveSeconds = 0.4f;
 
-    static eng::RefPtr<MJPlayerCard> create(int tile) { return eng::make<MJPlayerCard>(tile); }
-    bool init(int tile);
+    static eng::RefPtr<MJPlayerCard> create(int tile, const TilePictureSet& set = kTwoPlayerTiles) {
+        return eng::make<MJPlayerCard>(tile, &set);
+    }
+    bool init(int tile, const TilePictureSet* set);
     int getCardData() const { return tile_; }
     void setCardData(int tile) { tile_ = tile; }
     bool getEggCovered() const { return eggCovered_; }
@@ -89,7 +92,7 @@ private:
 };
 
 // The opponent's melds row, growing leftwards from its right position.
-class MJPlayerCardStand : public eng::Node {
+class MJPlayerCardStand : public eng::Node, public TileSetUser {
 public:
     static constexpr float kGap = 6, kDropLift = 10, kDropSeconds = 0.2f;
     static eng::RefPtr<MJPlayerCardStand> create() { return eng::make<MJPlayerCardStand>(); }
@@ -113,7 +116,7 @@ private:
     float width_ = 0;
 };
 
-class MJPlayerCardLayer : public eng::Node {
+class MJPlayerCardLayer : public eng::Node, public TileSetUser {
 public:
     enum class Tag : int { Stand = 6, FirstCard = 8, FirstFlying = 100 };
     enum class Z : int { Stand = 6, Card = 8, Flying = 10 };
@@ -129,6 +132,11 @@ public:
     void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
     void setGameLogic(MJGameLogic* logic) { logic_ = logic; }
     MJPlayerCardLogic& getPlayerCardLogic() { return cards_; }
+    // The hand and its melds row draw with the set.
+    void setTileSet(const TilePictureSet& set) {
+        TileSetUser::setTileSet(set);
+        if (MJPlayerCardStand* stand = getStandCard()) stand->setTileSet(set);
+    }
     bool getHaveCatchCard() const { return drawnGap_; }
     void setHaveCatchCard(bool on) { drawnGap_ = on; }
     MJPlayerCardStand* getStandCard() const { return getChildByTag<MJPlayerCardStand>(Tag::Stand); }

@@ -22,11 +22,13 @@ eng::RefPtr<eng::Sprite> pictureNode(const TilePicture& picture) {
     return body;
 }
 
-eng::RefPtr<eng::Sprite> tileNode(TileFamily family, std::uint8_t code) {
-    return pictureNode(MJCard::cardPicture(family, code));
+eng::RefPtr<eng::Sprite> tileNode(TileFamily family, std::uint8_t code, const TilePictureSet& set) {
+    return pictureNode(MJCard::cardPicture(family, code, set));
 }
 
-eng::RefPtr<eng::Sprite> backNode(TileBack back) { return pictureNode(MJCard::backPicture(back)); }
+eng::RefPtr<eng::Sprite> backNode(TileBack back, const TilePictureSet& set) {
+    return pictureNode(MJCard::backPicture(back, set));
+}
 
 namespace {
 constexpr float kEggWait = 0.5f, kEggFadeIn = 0.1f, kEggFadeOut = 1;

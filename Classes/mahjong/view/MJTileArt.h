@@ -11,11 +11,22 @@
 
 namespace hall::mahjong {
 
+// The tile pictures a view draws with: the two-player table's unless the table that shows the view names its own
+// (the tournament's bodies differ, its faces do not).
+class TileSetUser {
+public:
+    const TilePictureSet& tileSet() const { return *set_; }
+    void setTileSet(const TilePictureSet& set) { set_ = &set; }
+
+private:
+    const TilePictureSet* set_ = &kTwoPlayerTiles;
+};
+
 // A tile of the family showing the code (its back for code 0 where the family has one); null when its body is
 // missing.
-eng::RefPtr<eng::Sprite> tileNode(TileFamily family, std::uint8_t code);
+eng::RefPtr<eng::Sprite> tileNode(TileFamily family, std::uint8_t code, const TilePictureSet& set = kTwoPlayerTiles);
 // A face-down tile.
-eng::RefPtr<eng::Sprite> backNode(TileBack back);
+eng::RefPtr<eng::Sprite> backNode(TileBack back, const TilePictureSet& set = kTwoPlayerTiles);
 // The body and face of a picture, built.
 eng::RefPtr<eng::Sprite> pictureNode(const TilePicture& picture);
 
