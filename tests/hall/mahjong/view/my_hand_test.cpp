@@ -267,5 +267,44 @@ TEST_F(MyHandTest, AWinBelowTheLeastFansOffersTheDoubleAndAWinButtonThatDoesNoth
     EXPECT_TRUE(sent_.empty());
 }
 
+TEST_F(MyHandTest, TheTingButtonLeavesOnlyTheReadyDiscardsToChooseAndDeclaresWithOne) {
+    MJMyCardLayer& hand = deal(14);
+    MJGameLogicData& data = logic_->getGameLogicData();
+    data.tingTable.count = 1;
+    data.tingTable.discards[0] = kHand[6];
+    MJMyCardOprate& panel = *hand.getMyCardOperate();
+    panel.setOpAction(Op::kTing);
+    ASSERT_EQ(buttonsLeftToRight(panel), (std::vector<int>{Op::kTing, Op::kPass}));
+    tap(panel.convertToWorldSpace(panel.getOpRect(1).origin + eng::Vec2(50, 55)));
+    ASSERT_EQ(hand.getCurOutCardMode(), kOutTing);
+    EXPECT_TRUE(hand.getMyCardByIndx(2)->getUnTouchMode());
+    EXPECT_FALSE(hand.getMyCardByIndx(6)->getUnTouchMode());
+    EXPECT_NE(hand.getChildByTag(MJMyCardLayer::Tag::TingCancel), nullptr);
+    shoot();
+    // Another tile cannot be chosen; the ready discard is raised, then declared.
+    sent_.clear();
+    tap(tile(2));
+    EXPECT_EQ(hand.getSelectedIndex(), -1);
+    tap(tile(6));
+    tap(tile(6));
+    EXPECT_EQ(sentOf(GameRequestId::kTing), 1u);
+    EXPECT_EQ(sentOf(GameRequestId::kOutCard), 0u);
+    EXPECT_EQ(hand.getChildByTag(MJMyCardLayer::Tag::TingCancel), nullptr);
+    EXPECT_EQ(hand.getMyCardLogic().getCurCardNum(), 13);
+}
+
+TEST_F(MyHandTest, CancellingTheTingChoiceRestoresThePlainDiscard) {
+    MJMyCardLayer& hand = deal(14);
+    logic_->getGameLogicData().tingTable.count = 1;
+    logic_->getGameLogicData().tingTable.discards[0] = kHand[6];
+    hand.changeToTingSelectMode();
+    tap(eng::Vec2(200, 150)); // the cancel button
+    EXPECT_EQ(hand.getCurOutCardMode(), kOutNormal);
+    EXPECT_FALSE(hand.getMyCardByIndx(2)->getUnTouchMode());
+    tap(tile(2));
+    tap(tile(2));
+    EXPECT_EQ(sentOf(GameRequestId::kOutCard), 1u);
+}
+
 } // namespace
 } // namespace hall::mahjong

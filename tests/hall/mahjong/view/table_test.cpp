@@ -2,8 +2,10 @@
 // discards lie and how a claim closes a row up, and what the back key does with a dialog and with pop-ups open.
 #include <gtest/gtest.h>
 
+#include "app/data/UserData.h"
 #include "hall/mahjong/view/TableFixture.h"
 #include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
 
@@ -81,6 +83,47 @@ TEST_F(TableTest, TheBackKeyClosesWhatIsOpenBeforeItOffersToLeave) {
     EXPECT_EQ(table->getChildByTag(TableTag::Dialog), nullptr);
     table->removeFromParent();
     GameData::getInstance()->setOffLine(false);
+}
+
+struct MenuCase {
+    const char* name;
+    bool offline;
+    bool restricted;
+    bool wealthOn; // the logic enabled the God-of-Wealth button
+    std::vector<std::string> shown;
+};
+
+TEST_F(TableTest, TheDeskMenuShowsTheButtonsOfItsTableAndDisplayMode) {
+    const MenuCase cases[] = {
+        {"offline", true, false, false, {"game_bt_back_1.png", "game_bt_onlinegame.png"}},
+        {"offline, restricted", true, true, false, {"game_bt_back_1.png"}},
+        {"online, before the logic enables the draw",
+         false,
+         false,
+         false,
+         {"game_bt_back_1.png", "game_bt_hqjb_1.png"}},
+        {"online, the draw enabled",
+         false,
+         false,
+         true,
+         {"game_bt_back_1.png", "game_bt_hqjb_1.png", "game_bt_cs1.png"}},
+        {"online, restricted, the draw enabled", false, true, true, {"game_bt_back_1.png", "game_bt_hqjb_1.png"}},
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData::getInstance()->setOffLine(c.offline);
+        UserData::getInstance()->setisCheck(c.restricted);
+        eng::RefPtr<MJDeskMenu> menu = MJDeskMenu::create();
+        scene_->addChild(menu);
+        menu->changeCSBtnState(c.wealthOn);
+        std::vector<std::string> shown;
+        for (const auto& item : menu->getChildByTag(MJDeskMenu::Tag::Menu)->getChildren())
+            if (item->isVisible()) shown.push_back(item->describe());
+        EXPECT_EQ(shown, c.shown);
+        menu->removeFromParent();
+    }
+    GameData::getInstance()->setOffLine(false);
+    UserData::getInstance()->setisCheck(true);
 }
 
 } // namespace
