@@ -15,6 +15,8 @@
 //   game=silent        answers the table login, then nothing at all (no heartbeat, no hand)
 //   game=short         the login-success record cut short, so that the table drops it
 //   game_clock=N       the tables' clock runs N times as fast (for tests)
+//   turn_grace=S       seconds past the turn time before auto-play takes over (3 by default); a test that speeds the
+//                      clock but answers at its own pace raises it, so a slow machine is never taken for a silent one
 #include "FrameServer.h"
 #include "PracticeServers.h"
 #include "content/World.h"
@@ -38,6 +40,7 @@ using hall::net::Bytes;
 using hall::net::ByteSpan;
 using practice::mahjong::MahjongTable;
 using practice::mahjong::TableRoom;
+using practice::mahjong::TableTimes;
 using Session = FrameServer::FrameSession;
 
 constexpr int kTickMs = 10;
@@ -201,6 +204,13 @@ private:
         const double speed = std::atof(world_.scenario.get("game_clock", "1").c_str());
         return speed > 0 ? speed : 1;
     }
+    TableTimes tableTimes() {
+        std::lock_guard lock(world_.mutex);
+        TableTimes times;
+        const double grace = std::atof(world_.scenario.get("turn_grace", "0").c_str());
+        if (grace > 0) times.grace = grace;
+        return times;
+    }
     bool silent() {
         std::lock_guard lock(world_.mutex);
         return world_.scenario.is("game", "silent");
@@ -250,7 +260,7 @@ private:
 
     void openTable(const TableRoom& room) {
         if (player_ && table_) table_->disconnect();
-        table_ = std::make_unique<MahjongTable>(world_, clock_, seed_ + tables_++, room);
+        table_ = std::make_unique<MahjongTable>(world_, clock_, seed_ + tables_++, room, tableTimes());
         table_->onDissolved([this](std::int32_t roomId) { forget(roomId); });
     }
 

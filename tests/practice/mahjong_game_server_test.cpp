@@ -103,7 +103,7 @@ private:
 class MahjongGameServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        choose("game_clock=20");
+        choose("game_clock=20 turn_grace=600"); // quick deals; a turn waits for this client however slow the machine
         ASSERT_TRUE(servers.start());
     }
     void choose(const std::string& scenario) {
