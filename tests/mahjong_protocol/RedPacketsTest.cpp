@@ -70,5 +70,56 @@ TEST(RedPacketEvents, GrabberCountHasALowerBound) {
     EXPECT_EQ(two->items[1][39], 0xB2);
 }
 
+TEST(RedPacketAnswers, GrabResultFields) {
+    auto grab = RedPacketGrabResult::read(RecordBytes(32).u8(20, 1).u8(21, 2).i32(24, 800).i32(28, -3).reader());
+    ASSERT_TRUE(grab);
+    EXPECT_EQ(grab->bigType, 1);
+    EXPECT_EQ(grab->rewardType, 2);
+    EXPECT_EQ(grab->amount, 800);
+    EXPECT_EQ(grab->extra, -3);
+    EXPECT_FALSE(RedPacketGrabResult::read(RecordBytes(31).reader()));
+}
+
+// The final list with `rows` rows of 56 bytes after its lead, announcing `count`; row i names user 100 + i.
+RecordBytes finalList(std::int32_t count, std::size_t rows, std::size_t spare = 0) {
+    RecordBytes bytes(56 + rows * 56 + spare);
+    bytes.i32(20, 7000).i32(24, 12).i32(28, 30).i32(48, 5).i32(52, count);
+    for (std::size_t i = 0; i < rows; ++i) {
+        std::size_t at = 56 + i * 56;
+        bytes.i32(at, static_cast<std::int32_t>(100 + i)).text(at + 4, "winner").u8(at + 36, 1).i32(at + 40, 3);
+        bytes.u8(at + 44, 2).i32(at + 48, 2500).i32(at + 52, 9);
+    }
+    return bytes;
+}
+
+TEST(RedPacketAnswers, FinalListRowsStayInsideThePayload) {
+    auto full = RedPacketFinal::read(finalList(2, 2).reader());
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->gold, 7000);
+    EXPECT_EQ(full->gems, 12);
+    EXPECT_EQ(full->phoneCredit, 30);
+    EXPECT_EQ(full->further[4], 5);
+    ASSERT_EQ(full->rows.size(), 2u);
+    const RedPacketRow& second = full->rows[1];
+    EXPECT_EQ(second.userId, 101);
+    EXPECT_EQ(second.name, "winner");
+    EXPECT_TRUE(second.female);
+    EXPECT_EQ(second.faceId, 3);
+    EXPECT_EQ(second.rewardType, 2);
+    EXPECT_EQ(second.amount, 2500);
+    EXPECT_EQ(second.extra, 9);
+
+    struct Case {
+        std::int32_t count;
+        std::size_t rows, spare, expected;
+    };
+    for (Case c : {Case{50, 2, 0, 2}, Case{3, 2, 55, 2}, Case{1, 3, 0, 1}, Case{0, 2, 0, 0}, Case{-1, 2, 0, 0}}) {
+        auto list = RedPacketFinal::read(finalList(c.count, c.rows, c.spare).reader());
+        ASSERT_TRUE(list) << c.count;
+        EXPECT_EQ(list->rows.size(), c.expected) << "count " << c.count << " rows " << c.rows;
+    }
+    EXPECT_FALSE(RedPacketFinal::read(RecordBytes(55).reader()));
+}
+
 } // namespace
 } // namespace hall::mahjong

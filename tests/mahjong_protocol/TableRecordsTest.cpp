@@ -174,6 +174,25 @@ TEST(TableRecords, VoiceMessageFields) {
     EXPECT_EQ(full->vipLevel, 1);
 }
 
+TEST(TableRecords, ChatRecords) {
+    auto quick = QuickChat::read(RecordBytes(20).i32(0, 55).i32(12, 1).i32(16, 6).reader());
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(quick->userId, 55);
+    EXPECT_EQ(quick->chair, 1);
+    EXPECT_EQ(quick->index, 6);
+    EXPECT_FALSE(QuickChat::read(RecordBytes(19).reader()));
+
+    auto typed = TypedChat::read(RecordBytes(24).i32(1, 55).i32(13, 1).text(17, "快点").reader());
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->userId, 55);
+    EXPECT_EQ(typed->chair, 1);
+    EXPECT_EQ(typed->text, "快点");
+    // A text with no zero runs to the payload's end; a payload without the text holds an empty one.
+    EXPECT_EQ(TypedChat::read(RecordBytes(20).fill(17, 3, 'a').reader())->text, "aaa");
+    EXPECT_EQ(TypedChat::read(RecordBytes(17).reader())->text, "");
+    EXPECT_FALSE(TypedChat::read(RecordBytes(16).reader()));
+}
+
 TEST(TableRecords, PurchasesAndRelief) {
     RecordBytes pack = RecordBytes(88).i32(28, 1).i32(32, 3).i32(40, 5).i32(44, 2);
     auto bought = PropPackBought::read(pack.reader());
@@ -259,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"voice",
                   RecordBytes(1203).i32(2, 55).text(6, "对手").u8(38, 1).i32(39, 7).text(171, "a&b&c").i32(1199, 3),
                   rewritten<VoiceMessage>()},
+        WriteCase{"quickChat", RecordBytes(20).i32(0, 55).i32(12, 1).i32(16, 6), rewritten<QuickChat>()},
         WriteCase{"propPack", RecordBytes(88).i32(28, 1).i32(32, 3).i32(76, 5).i32(80, 2), rewritten<PropPackBought>()},
         WriteCase{"relief", RecordBytes(28).i32(0, 55).i32(4, 2000).i32(12, 3), rewritten<BankruptInfo>()},
         WriteCase{"partner", RecordBytes(56).u32(0, 7).i32(4, 2).i32(8, 1).i64(16, 9000).text(24, "甲"),

@@ -1,6 +1,8 @@
 // Sorting the side-channel messages and reading the red-packet events.
 #include "mahjong/protocol/RedPackets.h"
 
+#include <algorithm>
+
 #include "mahjong/protocol/MessageIds.h"
 
 namespace hall::mahjong {
@@ -79,6 +81,51 @@ std::optional<RedPacketGrabbers> RedPacketGrabbers::read(net::ByteReader in) {
         net::ByteSpan bytes = in.bytes(kItemSize);
         std::copy(bytes.begin(), bytes.end(), item.begin());
     }
+    return in.ok() ? std::optional{std::move(r)} : std::nullopt;
+}
+
+std::optional<RedPacketGrabResult> RedPacketGrabResult::read(net::ByteReader in) {
+    if (!openEvent(in, kSize)) return std::nullopt;
+    RedPacketGrabResult r;
+    r.bigType = in.u8();
+    r.rewardType = in.u8();
+    in.skip(2);
+    r.amount = in.i32();
+    r.extra = in.i32();
+    return in.ok() ? std::optional{r} : std::nullopt;
+}
+
+namespace {
+
+RedPacketRow readRow(net::ByteReader& in) {
+    RedPacketRow row;
+    row.userId = in.i32();
+    row.name = in.text(32);
+    row.female = in.u8() != 0;
+    in.skip(3);
+    row.faceId = in.i32();
+    row.rewardType = in.u8();
+    in.skip(3);
+    row.amount = in.i32();
+    row.extra = in.i32();
+    return row;
+}
+
+} // namespace
+
+std::optional<RedPacketFinal> RedPacketFinal::read(net::ByteReader in) {
+    if (!openEvent(in, kLead)) return std::nullopt;
+    RedPacketFinal r;
+    r.gold = in.i32();
+    r.gems = in.i32();
+    r.phoneCredit = in.i32();
+    for (std::int32_t& value : r.further) value = in.i32();
+    const std::int32_t count = in.i32();
+    if (!in.ok()) return std::nullopt;
+    const std::size_t whole = in.remaining() / RedPacketRow::kSize;
+    const std::size_t rows = count <= 0 ? 0 : std::min(whole, static_cast<std::size_t>(count));
+    r.rows.reserve(rows);
+    for (std::size_t i = 0; i < rows; ++i) r.rows.push_back(readRow(in));
     return in.ok() ? std::optional{std::move(r)} : std::nullopt;
 }
 

@@ -121,6 +121,14 @@ void layout(Io& io, VoiceMessage& r) {
 }
 
 template <class Io>
+void layout(Io& io, QuickChat& r) {
+    io(r.userId);
+    io.skip(8);
+    io(r.chair);
+    io(r.index);
+}
+
+template <class Io>
 void layout(Io& io, PropPackBought::Item& r) {
     io(r.propId);
     io(r.count);
@@ -182,6 +190,17 @@ net::Bytes writeTable(const R& record) {
 
 } // namespace
 
+std::optional<TypedChat> TypedChat::read(ByteReader in) {
+    if (in.remaining() < kSize) return std::nullopt;
+    TypedChat r;
+    in.skip(1);
+    r.userId = in.i32();
+    in.skip(8);
+    r.chair = in.i32();
+    r.text = in.text(in.remaining()); // to its zero or the payload's end
+    return in.ok() ? std::optional{r} : std::nullopt;
+}
+
 std::optional<LoginOtherPlace> LoginOtherPlace::read(ByteReader in) {
     LoginOtherPlace r;
     r.userId = in.i32();
@@ -229,6 +248,8 @@ std::optional<UserGoldChange> UserGoldChange::read(ByteReader in) { return readT
 net::Bytes UserGoldChange::write() const { return writeTable(*this); }
 std::optional<TrustResult> TrustResult::read(ByteReader in) { return readTable<TrustResult>(in); }
 net::Bytes TrustResult::write() const { return writeTable(*this); }
+std::optional<QuickChat> QuickChat::read(ByteReader in) { return readTable<QuickChat>(in); }
+net::Bytes QuickChat::write() const { return writeTable(*this); }
 std::optional<VoiceMessage> VoiceMessage::read(ByteReader in) { return readTable<VoiceMessage>(in); }
 net::Bytes VoiceMessage::write() const { return writeTable(*this); }
 std::optional<PropPackBought> PropPackBought::read(ByteReader in) { return readTable<PropPackBought>(in); }

@@ -223,6 +223,25 @@ struct VoiceMessage {
     net::Bytes write() const;
 };
 
+// 4009: a quick-chat phrase or emoji of a player.
+struct QuickChat {
+    static constexpr std::size_t kSize = 20;
+    std::int32_t userId = 0;
+    std::int32_t chair = 0;
+    std::int32_t index = 0; // the phrase or emoji
+    static std::optional<QuickChat> read(net::ByteReader in);
+    net::Bytes write() const;
+};
+
+// 4020: a typed chat text of a player; the text runs from byte 17 to its first zero or the payload's end.
+struct TypedChat {
+    static constexpr std::size_t kSize = 17;
+    std::int32_t userId = 0;
+    std::int32_t chair = 0;
+    std::string text;
+    static std::optional<TypedChat> read(net::ByteReader in);
+};
+
 // 4046: a prop pack bought; five items of (prop id, count).
 struct PropPackBought {
     static constexpr std::size_t kItems = 5;
