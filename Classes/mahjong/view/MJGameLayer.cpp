@@ -55,6 +55,7 @@ bool MJGameLoading::init(bool withBack) {
     const eng::Size size = eng::Director::instance().getVisibleSize();
     if (eng::RefPtr<eng::Sprite> coin = eng::Sprite::create()) {
         coin->setPosition(size.width / 2, size.height / 2 + kAnimationLift);
+        coin->setScale(kCoinScale); // the shared coin is drawn large; here it stands above the caption
         addChild(coin);
         if (eng::RefPtr<eng::Animate> spin = AnimatePacker::getInstance()->getAnimate(kLoadingAnimation))
             coin->runAction(eng::RepeatForever::create(spin));

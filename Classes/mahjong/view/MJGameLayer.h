@@ -37,7 +37,7 @@ TingInfoFactory& tingInfoFactory();
 // The full-screen overlays shown while the table loads (with a way back) and while it waits (without).
 class MJGameLoading : public eng::Layer {
 public:
-    static constexpr float kAnimationLift = 15, kCaptionDrop = 17;
+    static constexpr float kAnimationLift = 15, kCaptionDrop = 17, kCoinScale = 0.5f;
     static eng::RefPtr<MJGameLoading> create(bool withBack) { return eng::make<MJGameLoading>(withBack); }
     bool init(bool withBack);
     bool onTouchBegan(eng::Touch&) override { return true; }
