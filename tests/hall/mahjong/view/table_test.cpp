@@ -8,6 +8,7 @@
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
+#include "utils/audio/Audio.h"
 
 namespace hall::mahjong {
 namespace {
@@ -83,6 +84,8 @@ TEST_F(TableTest, TheBackKeyClosesWhatIsOpenBeforeItOffersToLeave) {
     EXPECT_EQ(table->getChildByTag(TableTag::Dialog), nullptr);
     table->removeFromParent();
     GameData::getInstance()->setOffLine(false);
+    // The table's sounds load on a worker of their own: let it finish while the resources are still there.
+    for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
 }
 
 struct MenuCase {
