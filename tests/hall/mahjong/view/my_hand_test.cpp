@@ -306,5 +306,24 @@ TEST_F(MyHandTest, CancellingTheTingChoiceRestoresThePlainDiscard) {
     EXPECT_EQ(sentOf(GameRequestId::kOutCard), 1u);
 }
 
+TEST_F(MyHandTest, AutoPlayCoversTheHandWithABarWhoseButtonCancelsIt) {
+    MJMyCardLayer& hand = deal(14);
+    hand.gameTrustResult(true, 1);
+    EXPECT_FALSE(hand.getCanTouch());
+    ASSERT_NE(hand.getChildByTag(MJMyCardLayer::Tag::TrustBar), nullptr);
+    ASSERT_NE(hand.getChildByTag(MJMyCardLayer::Tag::TrustOff), nullptr);
+    EXPECT_EQ(hand.getChildByTag(MJMyCardLayer::Tag::TrustPlate), nullptr); // outside private rooms
+    shoot();
+    tap(tile(2));
+    EXPECT_EQ(hand.getSelectedIndex(), -1);
+    sent_.clear();
+    tap(eng::Vec2(400, 30)); // the cancel button on the bar
+    EXPECT_EQ(sent_, (std::vector<std::uint32_t>{Msg::kTrust}));
+    EXPECT_FALSE(logic_->getTrustStatus());
+    hand.gameTrustResult(false, 1);
+    EXPECT_TRUE(hand.getCanTouch());
+    EXPECT_EQ(hand.getChildByTag(MJMyCardLayer::Tag::TrustBar), nullptr);
+}
+
 } // namespace
 } // namespace hall::mahjong
