@@ -5,7 +5,9 @@
 // or losing the connection in the middle of a hand leaves it running under auto-play, and the next table login
 // comes back into it with the snapshot of the hand. The private-room creation shares 3001 with the table login: a
 // request that carries a stake, or that reads as no login at all, is a creation, handed to the handler that makes
-// rooms, and the room it made is remembered here with its stake and multiplier.
+// rooms, and the room it made is remembered here with its stake and multiplier. Props, purchases, relief, the hand
+// task, the God-of-Wealth draw and the change of table are the table's (mahjong/MahjongTable.h); what the player
+// owns of them outlives a table and is kept here.
 //
 // Login failures: 100 when the session text is not one the login server gave the practice player, 106 when the player's
 // gold is below the room's entry, 114 for a private-room number nobody made, 111 for a game id that is no two-player
@@ -260,7 +262,7 @@ private:
 
     void openTable(const TableRoom& room) {
         if (player_ && table_) table_->disconnect();
-        table_ = std::make_unique<MahjongTable>(world_, clock_, seed_ + tables_++, room, tableTimes());
+        table_ = std::make_unique<MahjongTable>(world_, goods_, clock_, seed_ + tables_++, room, tableTimes());
         table_->onDissolved([this](std::int32_t roomId) { forget(roomId); });
     }
 
@@ -308,6 +310,7 @@ private:
     std::unique_ptr<MahjongTable> table_;
     Session* player_ = nullptr; // the connection that sat down last, while it is open
     std::map<std::int32_t, PrivateRoom> rooms_;
+    practice::mahjong::TableGoods goods_; // props, reliefs and God-of-Wealth counts, kept from table to table
 };
 
 } // namespace
@@ -335,8 +338,10 @@ void installMahjongGame(PracticeServers& servers, World& world) {
     frames.on(Msg::kInviteLogin, [server](Session& session, const hall::net::GameMessage& message) {
         server->login(session, message.w1, message.message);
     });
-    constexpr std::uint32_t kTableRequests[] = {Msg::kHeart, Msg::kReady,       Msg::kLeave,       Msg::kTrust,
-                                                Msg::kGame,  Msg::kAskPartners, Msg::kDissolveRoom};
+    constexpr std::uint32_t kTableRequests[] = {
+        Msg::kHeart,         Msg::kReady,        Msg::kLeave,      Msg::kTrust,     Msg::kGame,
+        Msg::kAskPartners,   Msg::kDissolveRoom, Msg::kUseProp,    Msg::kBuyGold,   Msg::kBuyPropPack,
+        Msg::kBuySingleProp, Msg::kChangeDesk,   Msg::kWealthDraw, Msg::kTakeRelief};
     for (std::uint32_t id : kTableRequests)
         frames.on(id, [server](Session& session, const hall::net::GameMessage& message) {
             server->request(session, message);

@@ -9,6 +9,7 @@
 
 #include "PracticeClient.h"
 #include "PracticeServers.h"
+#include "content/mahjong/TableGoods.h"
 #include "mahjong/offline/MJGameOfflinePlayer.h"
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/protocol/MessageIds.h"
@@ -60,6 +61,7 @@ public:
             std::optional<GameMessage> message = next(100);
             if (!message) continue;
             if (message->w1 == Msg::kGame) take(message->message);
+            if (message->w1 == Msg::kGame) noteTask(message->message);
             if (message->w1 == id && (record == 0 || gameRecordId(message->message) == record)) return message;
         }
         return std::nullopt;
@@ -78,11 +80,23 @@ public:
     std::vector<std::uint8_t> hand() const { return {player_.handTiles().begin(), player_.handTiles().end()}; }
     bool saw(std::uint32_t id) const { return std::find(seen_.begin(), seen_.end(), id) != seen_.end(); }
     const std::vector<std::uint32_t>& seen() const { return seen_; }
+    // The hand task of the last deal, and the chair that completed it (-1: nobody yet).
+    const std::optional<MSG_S_TempTask>& task() const { return task_; }
+    int taskDoneBy() const { return taskDoneBy_; }
 
 private:
     void take(const Bytes& record) {
         player_.gamePlayingMsg(record);
         if (playing_) moveNow();
+    }
+    void noteTask(const Bytes& record) {
+        const auto id = gameRecordId(record);
+        if (id == MSG_S_SendHandCard::kId) {
+            task_.reset();
+            taskDoneBy_ = -1;
+        }
+        if (id == MSG_S_TempTask::kId) task_ = MSG_S_TempTask::read(ByteReader(record));
+        if (id == MSG_S_TempTaskFinish::kId) taskDoneBy_ = MSG_S_TempTaskFinish::read(ByteReader(record))->chair;
     }
     void answer(std::uint32_t id, ByteSpan body) {
         const std::uint32_t message = id == Msg::kReady ? Msg::kReady : Msg::kGame;
@@ -98,6 +112,8 @@ private:
     RandomSource random_{7};
     MJGameOfflinePlayer player_;
     bool playing_ = true;
+    std::optional<MSG_S_TempTask> task_;
+    int taskDoneBy_ = -1;
 };
 
 class MahjongGameServer : public ::testing::Test {
@@ -146,9 +162,14 @@ TEST_F(MahjongGameServer, TheLoginAnswersMyInfoTheRoomTheFanTableTheSeatsAndAFre
     std::vector<std::uint32_t> ids;
     for (const GameMessage& m : got) ids.push_back(m.w1);
     const std::vector<std::uint32_t> expected{
-        Msg::kLoginSuccess, Msg::kRoomConfig, Msg::kPatternValues, Msg::kUserEnterDesk, Msg::kUserEnterDesk,
-        Msg::kUserGold,     Msg::kUserGold,   Msg::kDeskInfo,      Msg::kGame,          Msg::kLoginFinished};
+        Msg::kLoginSuccess, Msg::kRoomConfig,    Msg::kPatternValues,  Msg::kPropConfig,
+        Msg::kOwnedProps,   Msg::kGoldOffers,    Msg::kPropPackOffers, Msg::kSinglePropOffers,
+        Msg::kWealthList,   Msg::kUserEnterDesk, Msg::kUserEnterDesk,  Msg::kUserGold,
+        Msg::kUserGold,     Msg::kDeskInfo,      Msg::kGame,           Msg::kLoginFinished};
     ASSERT_EQ(ids, expected);
+    const auto at = [&](std::uint32_t id) {
+        return *std::find_if(got.begin(), got.end(), [id](const GameMessage& m) { return m.w1 == id; });
+    };
 
     const auto me = LoginSuccess::read(ByteReader(got[0].message));
     ASSERT_TRUE(me);
@@ -161,17 +182,18 @@ TEST_F(MahjongGameServer, TheLoginAnswersMyInfoTheRoomTheFanTableTheSeatsAndAFre
     ASSERT_TRUE(fans);
     for (std::size_t i = 0; i < fans->values.size(); ++i)
         EXPECT_EQ(fans->values[i], MJCard::getFanTypeBeiShu(static_cast<int>(i))) << "pattern " << i;
-    const auto mine = MSG_GC_UserBaseInfo::read(ByteReader(got[3].message));
-    const auto other = MSG_GC_UserBaseInfo::read(ByteReader(got[4].message));
+    EXPECT_TRUE(room->inWealthDraw);
+    const auto mine = MSG_GC_UserBaseInfo::read(ByteReader(got[9].message));
+    const auto other = MSG_GC_UserBaseInfo::read(ByteReader(got[10].message));
     ASSERT_TRUE(mine && other);
     EXPECT_EQ(mine->chair, 0);
     EXPECT_EQ(other->chair, 1);
     EXPECT_NE(other->userId, mine->userId);
-    EXPECT_EQ(got[7].message.at(kDeskRunningAt), 0);
-    const auto free = MSG_GS_FREE::read(ByteReader(got[8].message));
+    EXPECT_EQ(at(Msg::kDeskInfo).message.at(kDeskRunningAt), 0);
+    const auto free = MSG_GS_FREE::read(ByteReader(at(Msg::kGame).message));
     ASSERT_TRUE(free);
     EXPECT_EQ(free->fanGold, 100);
-    EXPECT_EQ(LoginFinished::read(ByteReader(got[9].message))->value, kLevel);
+    EXPECT_EQ(LoginFinished::read(ByteReader(at(Msg::kLoginFinished).message))->value, kLevel);
 }
 
 TEST_F(MahjongGameServer, TheHeartbeatIsAnsweredAndASilentServerAnswersOnlyTheLogin) {
@@ -188,7 +210,7 @@ TEST_F(MahjongGameServer, TheHeartbeatIsAnsweredAndASilentServerAnswersOnlyTheLo
 }
 
 // Whole hands to the end record, played by the hall's computer opponent in the player's chair over the socket: the
-// gold the end record moves is conserved, reaches the world and is what the seat shows.
+// gold the end record moves is conserved and reaches the world, with the hand task's reward when I completed it.
 TEST_F(MahjongGameServer, WholeHandsEndWithConservedGoldThatTheWorldKeeps) {
     auto t = seated();
     for (int hand = 0; hand < 2; ++hand) {
@@ -198,7 +220,9 @@ TEST_F(MahjongGameServer, WholeHandsEndWithConservedGoldThatTheWorldKeeps) {
         const std::optional<MSG_S_GameEnd> end = t->playToTheEnd();
         ASSERT_TRUE(end) << "hand " << hand << " did not end";
         EXPECT_EQ(end->goldChange[0] + end->goldChange[1], 0);
-        EXPECT_EQ(gold(), before + end->goldChange[0]);
+        ASSERT_TRUE(t->task()) << "no hand task with the deal";
+        const std::int64_t reward = t->taskDoneBy() == 0 ? mahjong::taskReward(t->task()->rewardLevel, 100) : 0;
+        EXPECT_EQ(gold(), before + end->goldChange[0] + reward);
         if (!end->drawn) {
             EXPECT_NE(end->goldChange[0], 0);
         }
@@ -223,7 +247,8 @@ TEST_F(MahjongGameServer, ASilentPlayerIsPlayedForAfterTheTurnTimeAndTheHandStil
     EXPECT_EQ(record->userId, 80001);
     const std::optional<MSG_S_GameEnd> end = t->playToTheEnd();
     ASSERT_TRUE(end);
-    EXPECT_EQ(gold(), before + end->goldChange[0]);
+    const std::int64_t reward = t->taskDoneBy() == 0 ? mahjong::taskReward(t->task()->rewardLevel, 100) : 0;
+    EXPECT_EQ(gold(), before + end->goldChange[0] + reward);
 }
 
 TEST_F(MahjongGameServer, AutoPlayAskedForPlaysAtOnceAndIsSwitchedOffAgain) {

@@ -16,13 +16,21 @@ using hall::net::Bytes;
 
 namespace {
 
-constexpr int kPlayer = 0;
-constexpr int kComputer = 1;
-constexpr std::uint8_t kWinBits = Op::kChiHu | Op::kZiMo;
 constexpr std::size_t kTrustFlagAt = 45; // the auto-play request's on/off byte
 constexpr std::uint8_t kDissolvedByOwner = 2;
 constexpr std::uint8_t kDissolvedByCap = 3;
-constexpr std::int32_t kComputerFace = 0;
+
+// The computer opponents a change of table seats in turn.
+struct Opponent {
+    std::int32_t id;
+    const char* nickname;
+    std::int32_t faceId;
+    bool female;
+};
+constexpr Opponent kOpponents[] = {
+    {88888, "雀友小翠", 0, true}, {88889, "雀友阿福", 1, false}, {88890, "雀友小满", 2, true}};
+
+const Opponent& opponentAt(int index) { return kOpponents[static_cast<std::size_t>(index) % std::size(kOpponents)]; }
 
 OfflineUser userOf(const PracticePlayer& player) {
     return OfflineUser{.id = static_cast<std::int32_t>(player.userId),
@@ -33,19 +41,17 @@ OfflineUser userOf(const PracticePlayer& player) {
                        .faceId = player.faceId};
 }
 
-OfflineConfig configOf(const TableRoom& room, std::int64_t gold) {
+OfflineConfig configOf(const TableRoom& room, std::int64_t gold, int opponent) {
     OfflineConfig config;
+    const Opponent& o = opponentAt(opponent);
+    config.computerId = o.id;
+    config.computerNickname = o.nickname;
     config.fanGold = room.fanGold;
     config.qiHuFan = room.minFans;
     config.doubleBase = room.doubleBase;
     config.startGold = gold;
     config.topUpBelow = 0; // real gold: a loser pays what it holds and nobody is topped up
     return config;
-}
-
-PracticePlayer playerOf(World& world) {
-    std::lock_guard lock(world.mutex);
-    return world.player;
 }
 
 // A chair's double multiplier as the double record carries it: the factor raised to the doubles made, 0 before any.
@@ -65,18 +71,31 @@ std::uint8_t listOf(CardCounts counts, HandTiles& tiles, std::uint8_t without = 
 
 } // namespace
 
-MahjongTable::MahjongTable(World& world, OfflineScheduler& clock, std::uint32_t seed, TableRoom room, TableTimes times)
-    : world_(world), clock_(clock), room_(room), times_(times), random_(seed),
-      service_(*this, clock, random_, userOf(playerOf(world)), configOf(room, playerOf(world).gold)),
+MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
+                           TableTimes times)
+    : world_(world), clock_(clock), room_(room), times_(times), random_(seed), goods_(goods),
+      service_(std::in_place, *this, clock, random_, userOf(playerOf(world)), configOf(room, playerOf(world).gold, 0)),
       computer_(
           clock, random_,
-          [this](std::uint32_t id, ByteSpan request) { service_.OnGameMessage(kComputer, id, request); }, room.minFans,
+          [this](std::uint32_t id, ByteSpan request) { service_->OnGameMessage(kComputer, id, request); }, room.minFans,
           kComputer),
-      turnTimer_(clock), checkTimer_(clock), serviceGold_(service_.getUserGoldByChairId(kPlayer)) {}
+      turnTimer_(clock), checkTimer_(clock), serviceGold_(service_->getUserGoldByChairId(kPlayer)) {}
+
+void MahjongTable::reseat() {
+    const PracticePlayer me = player();
+    service_.reset();
+    service_.emplace(*this, clock_, random_, userOf(me), configOf(room_, me.gold, opponent_));
+    serviceGold_ = service_->getUserGoldByChairId(kPlayer);
+}
 
 MahjongTable::~MahjongTable() = default;
 
-bool MahjongTable::handRunning() const { return service_.hand().status != OfflineHand::Free; }
+PracticePlayer MahjongTable::playerOf(World& world) {
+    std::lock_guard lock(world.mutex);
+    return world.player;
+}
+
+bool MahjongTable::handRunning() const { return service_->hand().status != OfflineHand::Free; }
 
 // ---- messages out ----
 
@@ -87,59 +106,59 @@ void MahjongTable::send(std::uint32_t id, const Bytes& payload) {
 void MahjongTable::sendGame(const Bytes& record) { send(Msg::kGame, record); }
 
 void MahjongTable::sendSeats(bool playing) {
-    const PracticePlayer player = playerOf(world_);
-    const OfflineConfig& config = service_.config();
-    send(Msg::kUserEnterDesk, MSG_GC_UserBaseInfo{.userId = static_cast<std::int32_t>(player.userId),
-                                                  .nickname = player.nickname,
-                                                  .female = player.gender != 0,
-                                                  .faceId = player.faceId,
+    const PracticePlayer me = player();
+    const OfflineConfig& config = service_->config();
+    send(Msg::kUserEnterDesk, MSG_GC_UserBaseInfo{.userId = static_cast<std::int32_t>(me.userId),
+                                                  .nickname = me.nickname,
+                                                  .female = me.gender != 0,
+                                                  .faceId = me.faceId,
                                                   .chair = kPlayer,
                                                   .status = playing ? USER_STATUS::Playing : USER_STATUS::Seated}
                                   .write());
     send(Msg::kUserEnterDesk, MSG_GC_UserBaseInfo{.userId = config.computerId,
                                                   .nickname = config.computerNickname,
-                                                  .female = true,
-                                                  .faceId = kComputerFace,
+                                                  .female = opponentAt(opponent_).female,
+                                                  .faceId = opponentAt(opponent_).faceId,
                                                   .chair = kComputer,
                                                   .status = playing ? USER_STATUS::Playing : USER_STATUS::Ready}
                                   .write());
     send(Msg::kUserGold,
-         UserGoldChange{.userId = static_cast<std::int32_t>(player.userId), .gems = player.gems, .gold = player.gold}
-             .write());
+         UserGoldChange{.userId = static_cast<std::int32_t>(me.userId), .gems = me.gems, .gold = me.gold}.write());
     send(Msg::kUserGold,
-         UserGoldChange{.userId = config.computerId, .gold = service_.getUserGoldByChairId(kComputer)}.write());
+         UserGoldChange{.userId = config.computerId, .gold = service_->getUserGoldByChairId(kComputer)}.write());
 }
 
 void MahjongTable::sendStatus(int chair, USER_STATUS status) {
     const std::int32_t id =
-        chair == kPlayer ? static_cast<std::int32_t>(playerOf(world_).userId) : service_.config().computerId;
+        chair == kPlayer ? static_cast<std::int32_t>(player().userId) : service_->config().computerId;
     send(Msg::kUserStatus, UserStatusChange{.userId = id, .chair = chair, .status = status}.write());
 }
 
 void MahjongTable::sendTrust() {
-    send(Msg::kTrust,
-         TrustResult{.userId = static_cast<std::int32_t>(playerOf(world_).userId), .on = autoPlay_}.write());
+    send(Msg::kTrust, TrustResult{.userId = static_cast<std::int32_t>(player().userId), .on = autoPlay_}.write());
 }
 
 // ---- login ----
 
 void MahjongTable::login(Send send) {
     send_ = std::move(send);
-    const PracticePlayer player = playerOf(world_);
-    this->send(Msg::kLoginSuccess, LoginSuccess{.userId = static_cast<std::int32_t>(player.userId),
-                                                .nickname = player.nickname,
-                                                .female = player.gender != 0,
-                                                .gems = player.gems,
-                                                .gold = player.gold}
+    const PracticePlayer me = player();
+    this->send(Msg::kLoginSuccess, LoginSuccess{.userId = static_cast<std::int32_t>(me.userId),
+                                                .nickname = me.nickname,
+                                                .female = me.gender != 0,
+                                                .gems = me.gems,
+                                                .gold = me.gold}
                                        .write());
     RoomConfig config;
     config.changeDeskWait = room_.changeDeskWait;
     config.minReadyGold = static_cast<std::uint32_t>(std::max<std::int64_t>(room_.entryGold, 0));
+    config.inWealthDraw = !room_.isPrivate();
     this->send(Msg::kRoomConfig, config.write());
     PatternValues patterns;
     for (std::size_t i = 0; i < patterns.values.size(); ++i)
         patterns.values[i] = static_cast<std::uint8_t>(MJCard::getFanTypeBeiShu(static_cast<int>(i)));
     this->send(Msg::kPatternValues, patterns.write());
+    sendGoods();
     if (room_.isPrivate())
         this->send(Msg::kPrivateRoom, PrivateRoomData{.ownerId = room_.ownerId,
                                                       .roomId = room_.roomId,
@@ -151,6 +170,7 @@ void MahjongTable::login(Send send) {
     sendSeats(running);
     this->send(Msg::kDeskInfo, DeskInfo{.value = running ? std::uint8_t{1} : std::uint8_t{0}}.write());
     sendGame(running ? snapshot() : MSG_GS_FREE{.fanGold = room_.fanGold, .roomWinLoss = winLoss_[kPlayer]}.write());
+    if (running && task_) sendGame(task_->write());
     this->send(Msg::kLoginFinished, LoginFinished{.value = room_.gameId}.write());
     if (autoPlay_) sendTrust();
     armTurn();
@@ -160,8 +180,8 @@ void MahjongTable::disconnect() { send_ = nullptr; }
 
 // The running hand as chair 0 sees it.
 Bytes MahjongTable::snapshot() const {
-    const OfflineHand& h = service_.hand();
-    const OfflineConfig& config = service_.config();
+    const OfflineHand& h = service_->hand();
+    const OfflineConfig& config = service_->config();
     const bool justDrew = h.current >= 0 && h.provider == h.current && h.drawStatus == 2;
     const bool open = h.seats[kPlayer].ting; // after my ting the opponent's hand lies open to me
     MSG_GS_PLAY record;
@@ -205,6 +225,14 @@ Bytes MahjongTable::snapshot() const {
         record.turnSeconds = config.ownTurnSeconds;
     }
     record.winningTiles = mine.winners;
+    for (int chair = 0; chair < kSeats; ++chair) record.seats[chair].taskDone = taskDone_[chair];
+    // This hand's prop uses: the x-ray's at the first counters, the block's and the swap's at the further ones.
+    const auto put = [](std::uint8_t* at, int value) {
+        for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+    };
+    put(record.propCounters.data(), propUses_[0]);
+    put(record.morePropCounters.data(), propUses_[1]);
+    put(record.morePropCounters.data() + 4, propUses_[2]);
     record.roomWinLoss = winLoss_[kPlayer];
     return record.write();
 }
@@ -214,31 +242,49 @@ Bytes MahjongTable::snapshot() const {
 void MahjongTable::request(std::uint32_t id, ByteSpan message) {
     switch (id) {
     case Msg::kReady: {
-        if (handRunning() || playerOf(world_).gold < room_.entryGold) return;
+        if (handRunning() || player().gold < room_.entryGold) return;
+        // Gold bought, drawn or given between hands is the gold the next hand is played for.
+        if (player().gold != serviceGold_) reseat();
         sendStatus(kPlayer, USER_STATUS::Ready);
-        return service_.OnGameMessage(kPlayer, Msg::kReady, message);
+        return service_->OnGameMessage(kPlayer, Msg::kReady, message);
     }
-    case Msg::kGame:
-        if (const auto requestId = gameRequestId(message)) service_.OnGameMessage(kPlayer, *requestId, message);
+    case Msg::kGame: {
+        const auto requestId = gameRequestId(message);
+        if (requestId == GameRequestId::kAddCSNum) return offerToWealth();
+        if (requestId) service_->OnGameMessage(kPlayer, *requestId, message);
         return;
+    }
+    case Msg::kUseProp:
+        return useProp(message);
+    case Msg::kBuyGold:
+        return buyGold(message);
+    case Msg::kBuyPropPack:
+        return buyPropPack(message);
+    case Msg::kBuySingleProp:
+        return buySingleProp(message);
+    case Msg::kTakeRelief:
+        return takeRelief();
+    case Msg::kWealthDraw:
+        return wealthDraw();
+    case Msg::kChangeDesk:
+        return changeDesk(message);
     case Msg::kTrust:
         if (message.size() <= kTrustFlagAt) return;
         autoPlay_ = message[kTrustFlagAt] != 0;
         sendTrust();
         return armTurn();
     case Msg::kAskPartners: {
-        const OfflineConfig& config = service_.config();
+        const OfflineConfig& config = service_->config();
         return send(Msg::kPartners, UserProvideInfo{.userId = static_cast<std::uint32_t>(config.computerId),
-                                                    .faceId = kComputerFace,
-                                                    .female = true,
-                                                    .gold = service_.getUserGoldByChairId(kComputer),
+                                                    .faceId = opponentAt(opponent_).faceId,
+                                                    .female = opponentAt(opponent_).female,
+                                                    .gold = service_->getUserGoldByChairId(kComputer),
                                                     .nickname = config.computerNickname}
                                         .write());
     }
     case Msg::kDissolveRoom:
         // Only the owner dissolves, and never in the middle of a hand.
-        if (!room_.isPrivate() || handRunning() || room_.ownerId != static_cast<std::int32_t>(playerOf(world_).userId))
-            return;
+        if (!room_.isPrivate() || handRunning() || room_.ownerId != static_cast<std::int32_t>(player().userId)) return;
         send(Msg::kRoomDissolved, RoomDissolved{.value = kDissolvedByOwner}.write());
         if (dissolved_) dissolved_(room_.roomId);
         return;
@@ -251,11 +297,14 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
 
 void MahjongTable::gameRecord(int chair, ByteSpan record) {
     if (chair == kComputer) return computer_.gamePlayingMsg(record);
-    const bool end = gameRecordId(record) == MSG_S_GameEnd::kId;
+    const std::uint32_t id = gameRecordId(record).value_or(0);
+    const bool end = id == MSG_S_GameEnd::kId;
+    if (end) handEnded(record);
     if (end && room_.isPrivate())
         sendGame(withRoomWinLoss(record));
     else
         sendGame(Bytes(record.begin(), record.end()));
+    if (id == MSG_S_SendHandCard::kId) setTask();
     // The service is in the middle of a step: look at the turn once the step is over.
     checkTimer_.start(0, [this, end] {
         if (end) afterHand();
@@ -266,7 +315,7 @@ void MahjongTable::gameRecord(int chair, ByteSpan record) {
 void MahjongTable::seatChanged(int chair, std::int64_t gold, std::int32_t gems, std::int32_t wins) {
     if (chair == kComputer) {
         send(Msg::kUserGold,
-             UserGoldChange{.userId = service_.config().computerId, .gems = gems, .gold = gold, .winStreak = wins}
+             UserGoldChange{.userId = service_->config().computerId, .gems = gems, .gold = gold, .winStreak = wins}
                  .write());
         return;
     }
@@ -296,6 +345,7 @@ Bytes MahjongTable::withRoomWinLoss(ByteSpan end) {
 
 void MahjongTable::afterHand() {
     sendStatus(kPlayer, USER_STATUS::Seated);
+    checkBankrupt();
     // Outside private rooms auto-play ends with the hand, as the table switches it off at the next deal.
     if (!room_.isPrivate()) autoPlay_ = false;
     if (room_.isPrivate() && room_.winLossCap > 0 && std::llabs(winLoss_[kPlayer]) >= room_.winLossCap) {
@@ -307,14 +357,14 @@ void MahjongTable::afterHand() {
 // ---- the player's turn and auto-play ----
 
 bool MahjongTable::playerToAct() const {
-    const OfflineHand& h = service_.hand();
+    const OfflineHand& h = service_->hand();
     if (h.status != OfflineHand::Playing) return false;
     return h.current == kPlayer || (h.current == -1 && h.seats[kPlayer].mask != 0);
 }
 
 std::uint8_t MahjongTable::playerTurnSeconds() const {
-    const OfflineConfig& config = service_.config();
-    const OfflineHand& h = service_.hand();
+    const OfflineConfig& config = service_->config();
+    const OfflineHand& h = service_->hand();
     if (h.seats[kPlayer].mask & kWinBits) return config.winSeconds;
     return h.current == kPlayer ? config.ownTurnSeconds : config.claimSeconds;
 }
@@ -337,7 +387,7 @@ void MahjongTable::turnRanOut() {
 // Auto-play chooses as the computer opponent would: a stand-in opponent in chair 0 is shown the hand as it stands
 // and the offer on the table, and its move, made at once, is the player's.
 void MahjongTable::playForPlayer() {
-    const OfflineHand& h = service_.hand();
+    const OfflineHand& h = service_->hand();
     const OfflineSeat& mine = h.seats[kPlayer];
     ManualScheduler thinking;
     std::optional<std::pair<std::uint32_t, Bytes>> move;
@@ -368,7 +418,7 @@ void MahjongTable::playForPlayer() {
                                                    .previewFans = mine.offeredFans}
                                    .write());
     thinking.runNext();
-    if (move) service_.OnGameMessage(kPlayer, move->first, move->second);
+    if (move) service_->OnGameMessage(kPlayer, move->first, move->second);
 }
 
 } // namespace practice::mahjong

@@ -2,7 +2,10 @@
 // in chair 1. The hall's own offline game service plays the hand and the hall's own computer opponent plays chair 1;
 // the table adds what a game server does around them: the table login and its records, seats and gold (the world's
 // player gold follows every settlement), auto-play of a silent player, the snapshot for a re-entry and the private
-// room's running win or loss. Everything runs on the server thread; times run on the server's table clock.
+// room's running win or loss. Around the hands it answers what a game server answers at the table (see
+// MahjongTableGoods.cpp): the props and their effects, the shop's purchases, the bankruptcy relief, the hand task,
+// the God-of-Wealth counter and its draw, and the change of table, which seats another computer opponent. Everything
+// runs on the server thread; times run on the server's table clock.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 #include <optional>
 
 #include "content/World.h"
+#include "content/mahjong/TableGoods.h"
 #include "mahjong/offline/MJGameOfflinePlayer.h"
 #include "mahjong/offline/MJGameOfflineService.h"
 #include "mahjong/protocol/TableRecords.h"
@@ -48,21 +52,22 @@ public:
     // Told when a private room comes to its end (the cap reached, or dissolved by its owner).
     using Dissolved = std::function<void(std::int32_t roomId)>;
 
-    MahjongTable(World& world, hall::mahjong::OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
-                 TableTimes times = {});
+    MahjongTable(World& world, TableGoods& goods, hall::mahjong::OfflineScheduler& clock, std::uint32_t seed,
+                 TableRoom room, TableTimes times = {});
     ~MahjongTable() override;
 
     const TableRoom& room() const { return room_; }
     bool handRunning() const;
     bool autoPlay() const { return autoPlay_; }
-    const hall::mahjong::MJGameOfflineService& service() const { return service_; }
+    const hall::mahjong::MJGameOfflineService& service() const { return *service_; }
     void onDissolved(Dissolved dissolved) { dissolved_ = std::move(dissolved); }
 
     // The player logged in (again): the whole login answer, with the snapshot when a hand is running.
     void login(Send send);
     // The player's connection is gone; a running hand goes on under auto-play.
     void disconnect();
-    // A request of the player on the table channel: ready, a game request, auto-play, partners, dissolve.
+    // A request of the player on the table channel: ready, a game request, auto-play, partners, dissolve, a prop, a
+    // purchase, relief, the God-of-Wealth draw or a change of table.
     void request(std::uint32_t id, ByteSpan message);
 
     // OfflineOutput: the service's records and seat changes.
@@ -70,6 +75,12 @@ public:
     void seatChanged(int chair, std::int64_t gold, std::int32_t gems, std::int32_t wins) override;
 
 private:
+    static constexpr int kPlayer = 0;
+    static constexpr int kComputer = 1;
+    static constexpr std::uint32_t kWinBits = hall::mahjong::Op::kChiHu | hall::mahjong::Op::kZiMo;
+
+    static PracticePlayer playerOf(World& world);
+    PracticePlayer player() const { return playerOf(world_); }
     void send(std::uint32_t id, const hall::net::Bytes& payload);
     void sendGame(const hall::net::Bytes& record);
     void sendSeats(bool playing);
@@ -86,12 +97,37 @@ private:
     void playForPlayer();
     void afterHand();
 
+    // Around the hands (MahjongTableGoods.cpp).
+    void sendGoods();
+    void sendMyGold();
+    void sendOwnedProps();
+    // Seats the service afresh with the world's gold (and the opponent of `opponent_`), between hands.
+    void reseat();
+    void useProp(ByteSpan message);
+    bool payGems(std::int32_t gems);
+    void buyGold(ByteSpan message);
+    void buyPropPack(ByteSpan message);
+    void buySingleProp(ByteSpan message);
+    void changeDesk(ByteSpan message);
+    void takeRelief();
+    void checkBankrupt();
+    void offerToWealth();
+    void wealthDraw();
+    void setTask();
+    // Whether the end record's winner met the hand task.
+    bool checkTask(const hall::mahjong::MSG_S_GameEnd& end) const;
+    // Before the end record goes out: the task's completion, its reward, and whether the God of Wealth may be
+    // offered the hand.
+    void handEnded(ByteSpan end);
+
     World& world_;
     hall::mahjong::OfflineScheduler& clock_;
     TableRoom room_;
     TableTimes times_;
     hall::mahjong::RandomSource random_;
-    hall::mahjong::MJGameOfflineService service_;
+    TableGoods& goods_;
+    int opponent_ = 0; // which of the practice opponents sits in chair 1
+    std::optional<hall::mahjong::MJGameOfflineService> service_;
     hall::mahjong::MJGameOfflinePlayer computer_;
     hall::mahjong::OfflineTimer turnTimer_;
     hall::mahjong::OfflineTimer checkTimer_; // looks at the turn once the service's step is over
@@ -100,6 +136,10 @@ private:
     bool autoPlay_ = false;
     std::int64_t serviceGold_ = 0; // chair 0's gold as the service last told it
     std::array<std::int64_t, hall::mahjong::kSeats> winLoss_{};
+    PropCounts propUses_{}; // this hand's uses by props-bar index
+    std::optional<hall::mahjong::MSG_S_TempTask> task_;
+    std::array<bool, hall::mahjong::kSeats> taskDone_{};
+    bool wealthOffer_ = false; // my last hand was a win that may be offered to the God of Wealth
 };
 
 } // namespace practice::mahjong

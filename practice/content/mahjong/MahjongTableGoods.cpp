@@ -1,0 +1,292 @@
+// Around the hands of a practice two-player table: the props and their effects, the in-table shop's purchases (paid
+// in the world's gems; a refusal names its reason and moves nothing), the bankruptcy relief, the hand task and its
+// reward, the God-of-Wealth counter and draw, and the change of table.
+//
+// The hand task, chosen at each deal outside private rooms, is one of: kind 1, win on the task's tile; kind 2
+// number 0, win on a self-drawn tile, number 1, win on a discard; kind 3, win with at least kTaskFans fans. Whoever
+// wins meeting it completes it; the practice player is paid taskReward of its level with the end of the hand.
+#include <algorithm>
+
+#include "content/mahjong/MahjongTable.h"
+#include "mahjong/protocol/Configs.h"
+#include "mahjong/protocol/MessageIds.h"
+#include "mahjong/rules/MJCard.h"
+
+namespace practice::mahjong {
+
+using namespace hall::mahjong;
+using hall::net::ByteReader;
+using hall::net::Bytes;
+
+namespace {
+
+constexpr std::size_t kRequestWordAt = 45; // the one int32 field of a purchase or change of table
+
+// Reasons of a refused prop use, as the table words them.
+constexpr std::int32_t kPropNotNow = 2;
+constexpr std::int32_t kPropNoGems = 4;
+
+// Purchase refusals: the payment in gems failed; the offer is not sold (single props name it 2 at byte 4).
+constexpr std::uint8_t kPaymentFailed = 2;
+constexpr std::uint8_t kOtherFailure = 1;
+constexpr std::uint8_t kSinglePaymentFailed = 1;
+constexpr std::uint8_t kSingleOtherFailure = 2;
+
+constexpr std::uint8_t kXRayShows = 5;   // opponent tiles the x-ray shows
+constexpr std::uint8_t kBlockCovers = 3; // my tiles the opponent's view loses under the egg
+constexpr std::int32_t kWealthNotFull = 1;
+
+constexpr std::int32_t kTaskFans = 6;
+constexpr std::int32_t kSelfDrawn = 128;
+constexpr std::int32_t kOnDiscard = 64;
+
+std::optional<std::int32_t> wordOf(ByteSpan message) {
+    if (message.size() < kRequestWordAt + 4) return std::nullopt;
+    ByteReader in(message.subspan(kRequestWordAt, 4));
+    return in.i32();
+}
+
+int barIndex(int propId) { return propId == Prop::kSwap ? 2 : propId == Prop::kBlock ? 1 : 0; }
+
+template <typename Offer>
+const Offer* offerOf(const std::vector<Offer>& offers, std::optional<std::int32_t> id) {
+    for (const Offer& offer : offers)
+        if (id && offer.id == *id) return &offer;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- configurations and balances ----
+
+void MahjongTable::sendGoods() {
+    send(Msg::kPropConfig, propConfigText());
+    sendOwnedProps();
+    send(Msg::kGoldOffers, goldOffersText());
+    send(Msg::kPropPackOffers, packOffersText());
+    send(Msg::kSinglePropOffers, singleOffersText());
+    send(Msg::kWealthList, wealthListText(goods_));
+}
+
+void MahjongTable::sendOwnedProps() { send(Msg::kOwnedProps, ownedPropsText(goods_)); }
+
+void MahjongTable::sendMyGold() {
+    const PracticePlayer me = player();
+    send(Msg::kUserGold,
+         UserGoldChange{.userId = static_cast<std::int32_t>(me.userId), .gems = me.gems, .gold = me.gold}.write());
+}
+
+// Takes the gems from the world, or nothing when it holds too few.
+bool MahjongTable::payGems(std::int32_t gems) {
+    std::lock_guard lock(world_.mutex);
+    if (gems < 0 || world_.player.gems < gems) return false;
+    world_.player.gems -= gems;
+    return true;
+}
+
+// ---- props ----
+
+void MahjongTable::useProp(ByteSpan message) {
+    const std::optional<std::int32_t> id = wordOf(message);
+    const PropRule* rule = id ? propRule(*id) : nullptr;
+    const std::int32_t propId = id.value_or(0);
+    const auto refuse = [&](std::int32_t reason) {
+        send(Msg::kPropFailed, PropFailed{.first = reason, .second = propId}.write());
+    };
+    const OfflineHand& h = service_->hand();
+    // Only a running hand takes props, the x-ray only before my ting, and each prop only as often as its cards allow.
+    if (!rule || !rule->enabled || h.status != OfflineHand::Playing) return refuse(kPropNotNow);
+    if (propId == Prop::kXRay && h.seats[kPlayer].ting) return refuse(kPropNotNow);
+    int& uses = propUses_[barIndex(propId)];
+    if (uses >= static_cast<int>(rule->cards.size())) return refuse(kPropNotNow);
+    const int cost = std::max(rule->cards[uses], 0);
+    int& owned = goods_.props[propId];
+    // The cards missing are paid in gems, each gem worth `price` cards (at least one).
+    const int factor = std::max(rule->price, 1);
+    const int missing = std::max(cost - owned, 0);
+    if (!payGems((missing + factor - 1) / factor)) return refuse(kPropNoGems);
+    owned = std::max(owned - cost, 0);
+    ++uses;
+    send(Msg::kPropUsed, PropUsed{.first = static_cast<std::int32_t>(player().userId), .second = propId}.write());
+    sendOwnedProps();
+    if (missing > 0) sendMyGold();
+
+    if (propId == Prop::kXRay) {
+        const OfflineSeat& other = h.seats[kComputer];
+        HandTiles tiles{};
+        CardCounts counts = other.hand;
+        const std::uint8_t held = MJCard::SwitchToCardData(counts, tiles);
+        MSG_S_DJ_TouShi shown{.chair = kPlayer, .seconds = rule->effectSeconds};
+        // A few of its tiles, picked at random, in the order they stand.
+        std::vector<std::size_t> picks(held);
+        for (std::size_t i = 0; i < picks.size(); ++i) picks[i] = i;
+        for (std::size_t i = picks.size(); i > 1; --i) std::swap(picks[i - 1], picks[random_.below(i)]);
+        picks.resize(std::min<std::size_t>(picks.size(), kXRayShows));
+        std::sort(picks.begin(), picks.end());
+        for (std::size_t i = 0; i < picks.size(); ++i) shown.tiles[i] = tiles[picks[i]];
+        shown.count = static_cast<std::uint8_t>(picks.size());
+        if (other.ting) shown.winningTiles = other.winners;
+        sendGame(shown.write());
+    } else {
+        sendGame(MSG_S_DJ_ZheDang{.chair = kPlayer, .covered = kBlockCovers, .seconds = rule->effectSeconds}.write());
+    }
+}
+
+// ---- the shop ----
+
+void MahjongTable::buyGold(ByteSpan message) {
+    const GoldOffer* offer = offerOf(goldOffers(), wordOf(message));
+    if (!offer) return send(Msg::kBuyGoldFailed, BuyFailed{.value = kOtherFailure}.write());
+    if (!payGems(offer->gems)) return send(Msg::kBuyGoldFailed, BuyFailed{.value = kPaymentFailed}.write());
+    {
+        std::lock_guard lock(world_.mutex);
+        world_.player.gold += offer->gold;
+    }
+    send(Msg::kBuyGoldDone, BuyGoldDone{.value = offer->gold}.write());
+    sendMyGold();
+}
+
+void MahjongTable::buyPropPack(ByteSpan message) {
+    const PackOffer* offer = offerOf(packOffers(), wordOf(message));
+    if (!offer) return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kOtherFailure}.write());
+    if (!payGems(offer->gems)) return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kPaymentFailed}.write());
+    PropPackBought bought;
+    const int ids[] = {Prop::kXRay, Prop::kBlock, Prop::kSwap};
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        goods_.props[ids[i]] += offer->props[i];
+        bought.items[i] = {.propId = ids[i], .count = offer->props[i]};
+    }
+    send(Msg::kBuyPropPackDone, bought.write());
+    sendOwnedProps();
+    sendMyGold();
+}
+
+void MahjongTable::buySingleProp(ByteSpan message) {
+    const SingleOffer* offer = offerOf(singleOffers(), wordOf(message));
+    const auto refuse = [this](std::uint8_t reason) {
+        send(Msg::kBuySinglePropFailed, SinglePropFailed{.value = reason}.write());
+    };
+    if (!offer) return refuse(kSingleOtherFailure);
+    if (!payGems(offer->gems)) return refuse(kSinglePaymentFailed);
+    goods_.props[offer->propId] += offer->count;
+    send(Msg::kBuySinglePropDone, SinglePropBought{.first = offer->propId, .second = offer->count}.write());
+    sendOwnedProps();
+    sendMyGold();
+}
+
+// ---- change of table ----
+
+void MahjongTable::changeDesk(ByteSpan message) {
+    if (handRunning() || player().gold < room_.entryGold || room_.isPrivate())
+        return send(Msg::kChangeDeskFailed, Bytes(4, 0));
+    send(Msg::kChangeDeskStarted, ChangeDeskStarted{.value = wordOf(message).value_or(0) != 0 ? 1 : 0}.write());
+    ++opponent_;
+    autoPlay_ = false;
+    reseat();
+    sendSeats(false);
+    send(Msg::kChangeDeskFinished, Bytes(4, 0));
+}
+
+// ---- relief ----
+
+void MahjongTable::checkBankrupt() {
+    const PracticePlayer me = player();
+    if (room_.isPrivate() || me.gold >= kRelief.below) return;
+    send(Msg::kBankrupt, BankruptInfo{.userId = static_cast<std::int32_t>(me.userId),
+                                      .reliefGold = kRelief.gold,
+                                      .reliefsTaken = goods_.reliefsTaken,
+                                      .reliefsAllowed = kRelief.perDay}
+                             .write());
+}
+
+void MahjongTable::takeRelief() {
+    bool given = false;
+    {
+        std::lock_guard lock(world_.mutex);
+        if (world_.player.gold < kRelief.below && goods_.reliefsTaken < kRelief.perDay) {
+            world_.player.gold += kRelief.gold;
+            ++goods_.reliefsTaken;
+            given = true;
+        }
+    }
+    send(Msg::kGoldPresent, GoldPresent{.value = given ? kRelief.gold : 0}.write());
+    if (given) sendMyGold();
+}
+
+// ---- the God of Wealth ----
+
+void MahjongTable::offerToWealth() {
+    const WealthTier* tier = wealthTier(room_.level);
+    int& offered = goods_.wealth[room_.level];
+    const bool advanced = wealthOffer_ && tier && !room_.isPrivate() && offered < tier->needed;
+    wealthOffer_ = false;
+    if (advanced) ++offered;
+    sendGame(MSG_S_UserBoBingResult{.advanced = advanced ? 1 : 0}.write());
+    send(Msg::kWealthList, wealthListText(goods_));
+}
+
+void MahjongTable::wealthDraw() {
+    const WealthTier* tier = wealthTier(room_.level);
+    int& offered = goods_.wealth[room_.level];
+    if (!tier || tier->prizes.empty() || offered < tier->needed)
+        return send(Msg::kWealthDrawFailed, WealthDrawFailed{.value = kWealthNotFull}.write());
+    offered = 0;
+    const auto& [rewardId, gold] = tier->prizes[random_.below(static_cast<std::uint32_t>(tier->prizes.size()))];
+    {
+        std::lock_guard lock(world_.mutex);
+        world_.player.gold += gold;
+    }
+    send(Msg::kWealthDrawDone, WealthDrawDone{.value = rewardId}.write());
+    sendMyGold();
+    send(Msg::kWealthList, wealthListText(goods_));
+}
+
+// ---- the hand task ----
+
+void MahjongTable::setTask() {
+    propUses_ = {};
+    taskDone_ = {};
+    wealthOffer_ = false;
+    task_.reset();
+    if (room_.isPrivate()) return;
+    MSG_S_TempTask task;
+    task.kind = static_cast<std::int32_t>(random_.below(3)) + 1;
+    task.rewardLevel = static_cast<std::int32_t>(random_.below(5)) + 1;
+    if (task.kind == 1) {
+        const auto& set = MJCard::m_byCardDataArray;
+        std::uint8_t tile = 0;
+        while (tile == 0 || MJCard::IsHuaCard(tile)) tile = set[random_.below(static_cast<std::uint32_t>(set.size()))];
+        task.tile = tile;
+    }
+    if (task.kind == 2) task.number = static_cast<std::int32_t>(random_.below(2));
+    task_ = task;
+    sendGame(task.write());
+}
+
+bool MahjongTable::checkTask(const MSG_S_GameEnd& end) const {
+    if (!task_ || end.winner < 0 || end.winner >= kSeats || end.drawn) return false;
+    switch (task_->kind) {
+    case 1:
+        return end.winningTile == static_cast<std::uint8_t>(task_->tile);
+    case 2:
+        return end.winKind == (task_->number == 0 ? kSelfDrawn : kOnDiscard);
+    case 3:
+        return end.fanTotal >= kTaskFans;
+    default:
+        return false;
+    }
+}
+
+void MahjongTable::handEnded(ByteSpan record) {
+    const std::optional<MSG_S_GameEnd> end = MSG_S_GameEnd::read(ByteReader(record));
+    if (!end) return;
+    wealthOffer_ = end->winner == kPlayer && !end->drawn && !room_.isPrivate();
+    if (!checkTask(*end)) return;
+    taskDone_[end->winner] = true;
+    sendGame(MSG_S_TempTaskFinish{.chair = end->winner}.write());
+    if (end->winner != kPlayer) return;
+    std::lock_guard lock(world_.mutex);
+    world_.player.gold += taskReward(task_->rewardLevel, room_.fanGold);
+}
+
+} // namespace practice::mahjong
