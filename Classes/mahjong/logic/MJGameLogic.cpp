@@ -10,6 +10,7 @@
 #include "app/config/Settings.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
+#include "java/CppCallJava.h"
 #include "mahjong/rules/MJCard.h"
 #include "net/hub/MsgControl.h"
 
@@ -43,6 +44,10 @@ MJGameLogic* MJGameLogic::getInstance() {
         setup.text = [](const std::string& key) { return textFor(key); };
         setup.offline = GameData::getInstance()->getOffLine();
         setup.myUserId = UserData::getInstance()->getId();
+        setup.feeRule = [] {
+            CppCallJava* java = CppCallJava::getInstance();
+            return FeeRule{.needSetFee = java->getNeedSetFee() != 0, .needStringFee = java->getNeedStringFee() != 0};
+        };
         instance() = std::make_unique<MJGameLogic>(std::move(setup));
     }
     return instance().get();
@@ -52,7 +57,8 @@ void MJGameLogic::desInstance() { instance().reset(); }
 
 MJGameLogic::MJGameLogic(Setup setup)
     : scheduler_(setup.scheduler), text_(std::move(setup.text)), offline_(setup.offline),
-      fallbackUserId_(setup.myUserId), data_(roomConfig(setup.offline)) {
+      fallbackUserId_(setup.myUserId), feeRule_(std::move(setup.feeRule)),
+      chat_(setup.chat ? std::move(setup.chat) : MJTableChat::create()), data_(roomConfig(setup.offline)) {
     msg_ = eng::RefPtr<MJGameMsg>(new MJGameMsg(*this, setup.hub, std::move(setup.transport), std::move(setup.session)),
                                   eng::adopt);
     if (setup.view) setView(setup.view);
@@ -408,6 +414,7 @@ void MJGameLogic::jieSanSiRenRoom(const RoomDissolved& record) {
 void MJGameLogic::gameRoomConfigData(const RoomConfig& record) {
     roomConfig_ = record;
     configOk_ = true;
+    refreshWealthButtons();
 }
 
 void MJGameLogic::gameTrustMsg(const TrustResult& record) {
@@ -419,12 +426,6 @@ void MJGameLogic::gameTrustMsg(const TrustResult& record) {
         if (record.on) trust_ = true;
     }
     if (record.on) view_->playEffect("game_effect_23");
-}
-
-void MJGameLogic::gameDJResult(const PropUsed& record) {
-    if (getViewIdByUserId(record.first) != 0) return;
-    view_->propsAddUsed(record.second);
-    view_->propsCheck(record.second);
 }
 
 void MJGameLogic::bankruptMsg(const BankruptInfo& record) {

@@ -17,8 +17,12 @@
 #include "mahjong/logic/MJGameLogicData.h"
 #include "mahjong/logic/MJGameMsg.h"
 #include "mahjong/logic/MJGameProgress.h"
+#include "mahjong/logic/MJTableChat.h"
 #include "mahjong/logic/MJTableView.h"
+#include "mahjong/protocol/Configs.h"
+#include "mahjong/protocol/RedPackets.h"
 #include "mahjong/protocol/TableRecords.h"
+#include "net/records/rewards/WealthDraw.h"
 #include "table/Heartbeat.h"
 
 namespace hall::mahjong {
@@ -53,7 +57,9 @@ public:
         std::function<std::string()> session;                // the session text of every request
         std::function<std::string(const std::string&)> text; // a text key's text
         bool offline = false;
-        std::uint32_t myUserId = 0; // used until the login-success record names me
+        std::uint32_t myUserId = 0;        // used until the login-success record names me
+        std::function<FeeRule()> feeRule;  // the phone's wish for fee codes with the offers; none when empty
+        std::unique_ptr<MJTableChat> chat; // the chat and red-packet stores; an empty one when null
     };
 
     // The table's instance; created on the first call with the hall's services, to be bound to a view.
@@ -78,6 +84,11 @@ public:
     bool getTrustStatus() const { return trust_; }
     void setTrustStatus(bool on) { trust_ = on; }
     bool getConfigDataIsOK() const { return configOk_; }
+    void setConfigDataIsOK(bool ok) { configOk_ = ok; }
+    // The God-of-Wealth button mode: 1 leaves the buttons as the table built them.
+    int getisDisCSMenu() const { return disCSMenu_; }
+    void setisDisCSMenu(int mode) { disCSMenu_ = mode; }
+    MJTableChat& getMJChatDataMgr() const { return *chat_; }
 
     MJGameMsg* getGameMsg() const { return msg_.get(); }
     MJGameLogicData& getGameLogicData() { return data_; }
@@ -91,6 +102,26 @@ public:
     const UserInOtherGame& getUserInOtherGameInfo() const { return otherGame_; }
     const BankruptInfo& getBankruptInfo() const { return bankrupt_; }
     void clearBankruptInfo() { bankrupt_ = {}; }
+    const GiftConfig& getGameGiftConfig() const { return giftConfig_; }
+
+    // The in-table shop's offers, owned here and replaced by each configuration message; the lists are copies.
+    std::vector<const QuickBuyInfo*> getQuickBuyGoldInfo() const { return pointers(goldOffers_); }
+    std::vector<const QuickBuyInfo*> getQuickBuyDJInfo() const { return pointers(packOffers_); }
+    std::vector<const QuickBuyInfo*> getQuickBuySingleDJInfo() const { return pointers(singleOffers_); }
+    void clearQuickBuyGoldInfo() { goldOffers_.clear(); }
+    void clearQuickBuyDJInfo() { packOffers_.clear(); }
+    void clearQuickBuySingleDJInfo() { singleOffers_.clear(); }
+    // The shop's purchase once a platform payment went through: buy type 0 the gold offer, 1 the single prop.
+    void purchaseAfterPayment(int buyType, std::int32_t offerId);
+
+    // God of Wealth: the list, the draw's result, and my progress in percent at this room's level.
+    const GetBCSListInfoRsp& getBCSListInfo() const { return wealthList_; }
+    const GetBCSInfoRsp& getBCSResult() const { return wealthResult_; }
+    int getCSNumProgress() const;
+
+    // The change of table that the ready countdown asks for when it runs out, and the one of the change button.
+    void changeDeskBySelf();
+    void changeDeskByButton();
 
     // Seats.
     int getViewIdByChairId(int chair) const;
@@ -137,6 +168,42 @@ public:
     void gameTrustMsg(const TrustResult& record);
     void gameDJResult(const PropUsed& record);
     void bankruptMsg(const BankruptInfo& record);
+    void gameGiftConfig(const GiftConfig& record) { giftConfig_ = record; }
+    void userGoldPresent(const GoldPresent& record);
+    void inviteFriendCostMsg(const InviteCost& record);
+
+    // Offers and purchases.
+    void gameQuickBuyGoldConfig(std::string_view text);
+    void gameQuickBuyDJConfig(std::string_view text);
+    void gameQuickBuySingleDJConfig(std::string_view text);
+    void buyGoldSuccess(const BuyGoldDone& record);
+    void buyGoldFail(const BuyFailed& record);
+    void buyDJSuccess(const PropPackBought& record);
+    void buyDJFail(const BuyFailed& record);
+    void buySingleDJSuccess(const SinglePropBought& record);
+    void buySingleDJFail(const SinglePropFailed& record);
+
+    // Props.
+    void gameDJConfigData(std::string_view text);
+    void gameDJListData(std::string_view text);
+    void gameDJFail(const PropFailed& record);
+
+    // God of Wealth.
+    void userNewFlag(const NewPlayerFlag& record);
+    void BCSListMsg(std::string_view text);
+    void BCSSuccessMsg(const WealthDrawDone& record);
+    void BCSFailMsg(const WealthDrawFailed& record);
+    void gameAddCSDMsg(const MSG_S_UserBoBingResult& record);
+
+    // Chat and red packets, handed to the chat area.
+    void userCommonChatMsg(const QuickChat& record) { chat_->setUserCommonChat(record); }
+    void userInputChatMsg(const TypedChat& record) { chat_->setUserInputChat(record); }
+    void gameVKMsg(const VoiceMessage& record);
+    void beginQHBMsg(const RedPacketBegin& record);
+    void broadcastQHBMsg(const RedPacketCounts& record);
+    void broadQHBPlayers(const RedPacketGrabbers& record);
+    void userQHBResultMsg(const RedPacketGrabResult& record) { chat_->setReceivedItem(record); }
+    void userLastResultData(const RedPacketFinal& record);
 
     // The hand, record by record.
     void gameSceneFreeMsg(const MSG_GS_FREE& record);
@@ -172,6 +239,15 @@ private:
     void sendReady();
     void showReadyHintWhenWaiting();
     void switchToTingMusic();
+    using Offers = std::vector<std::unique_ptr<QuickBuyInfo>>;
+    static std::vector<const QuickBuyInfo*> pointers(const Offers& offers);
+    static void takeOffers(Offers& offers, std::optional<std::vector<QuickBuyInfo>> read);
+    FeeRule feeRule() const { return feeRule_ ? feeRule_() : FeeRule{}; }
+    template <class... Args>
+    std::string formatted(const std::string& key, Args... args) const;
+    // The badge and the draw button show whether the room takes part; false when the mode or the table says no.
+    bool setWealthButtons();
+    void refreshWealthButtons();
 
     MJTableView* view_ = nullptr;
     eng::Scheduler* scheduler_;
@@ -183,6 +259,13 @@ private:
     bool loginFinish_ = false;
     bool trust_ = false;
     bool configOk_ = false;
+    int disCSMenu_ = 1;
+    std::function<FeeRule()> feeRule_;
+    std::unique_ptr<MJTableChat> chat_;
+    Offers goldOffers_, packOffers_, singleOffers_;
+    GetBCSListInfoRsp wealthList_;
+    GetBCSInfoRsp wealthResult_;
+    GiftConfig giftConfig_;
     PrivateRoomData privateRoom_;
     eng::RefPtr<MJGameMsg> msg_;
     MJGameLogicData data_;

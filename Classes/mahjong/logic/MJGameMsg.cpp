@@ -4,6 +4,7 @@
 #include "app/nav/EventController.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/protocol/MessageIds.h"
+#include "mahjong/protocol/RedPackets.h"
 #include "net/hub/MsgControl.h"
 #include "net/hub/SocketWrapper.h"
 
@@ -31,6 +32,7 @@ MJGameMsg::MJGameMsg(MJGameLogic& logic, MsgControl* hub, std::unique_ptr<MJGame
     : logic_(logic), hub_(hub), transport_(std::move(transport)), session_(std::move(session)) {
     if (!hub_) return;
     for (std::uint32_t id : kCommonGameMsg) hub_->regMsgCallback(id, this, &MJGameMsg::onGameMessage);
+    for (std::uint32_t id : kSubGameMsg) hub_->regMsgCallback(id, this, &MJGameMsg::subMsgReceiver);
     registered_ = true;
 }
 
@@ -51,6 +53,35 @@ void MJGameMsg::onGameMessage(CCProtocol* envelope) {
     if (!envelope) return;
     auto bytes = reinterpret_cast<const std::uint8_t*>(envelope->data());
     dispatch(envelope->w1(), net::ByteSpan(bytes, bytes ? envelope->dataLen() : 0));
+}
+
+void MJGameMsg::subMsgReceiver(CCProtocol* envelope) {
+    if (!envelope || !envelope->data()) return;
+    auto bytes = reinterpret_cast<const std::uint8_t*>(envelope->data());
+    dispatchSideChannel(envelope->w0(), envelope->w1(), net::ByteSpan(bytes, envelope->dataLen()));
+}
+
+void MJGameMsg::dispatchSideChannel(std::uint32_t channel, std::uint32_t id, net::ByteSpan payload) {
+    std::optional<RedPacketMessage> kind = redPacketMessage(channel, id, payload);
+    if (!kind) return;
+    MJGameLogic& l = logic_;
+    switch (*kind) {
+    case RedPacketMessage::Begin:
+        deliver<RedPacketBegin>(payload, [&](auto& r) { l.beginQHBMsg(r); });
+        break;
+    case RedPacketMessage::Counts:
+        deliver<RedPacketCounts>(payload, [&](auto& r) { l.broadcastQHBMsg(r); });
+        break;
+    case RedPacketMessage::Grabbers:
+        deliver<RedPacketGrabbers>(payload, [&](auto& r) { l.broadQHBPlayers(r); });
+        break;
+    case RedPacketMessage::GrabResult:
+        deliver<RedPacketGrabResult>(payload, [&](auto& r) { l.userQHBResultMsg(r); });
+        break;
+    case RedPacketMessage::LastResult:
+        deliver<RedPacketFinal>(payload, [&](auto& r) { l.userLastResultData(r); });
+        break;
+    }
 }
 
 // Reads the record and hands it on; a record that does not read is dropped.
@@ -135,6 +166,82 @@ void MJGameMsg::dispatch(std::uint32_t id, net::ByteSpan payload) {
         l.gameFdGoldNotEnough();
         break;
     default:
+        dispatchShop(id, payload);
+        break;
+    }
+}
+
+// The messages of the shop, the props bar, the God-of-Wealth draw, chat, relief gold and invitations.
+void MJGameMsg::dispatchShop(std::uint32_t id, net::ByteSpan payload) {
+    MJGameLogic& l = logic_;
+    switch (id) {
+    case Msg::kGiftConfig:
+        deliver<GiftConfig>(payload, [&](auto& r) { l.gameGiftConfig(r); });
+        break;
+    case Msg::kPropConfig:
+        l.gameDJConfigData(payloadText(payload));
+        break;
+    case Msg::kPropPackOffers:
+        l.gameQuickBuyDJConfig(payloadText(payload));
+        break;
+    case Msg::kGoldOffers:
+        l.gameQuickBuyGoldConfig(payloadText(payload));
+        break;
+    case Msg::kSinglePropOffers:
+        l.gameQuickBuySingleDJConfig(payloadText(payload));
+        break;
+    case Msg::kOwnedProps:
+        l.gameDJListData(payloadText(payload));
+        break;
+    case Msg::kPropFailed:
+        deliver<PropFailed>(payload, [&](auto& r) { l.gameDJFail(r); });
+        break;
+    case Msg::kBuyGoldDone:
+        deliver<BuyGoldDone>(payload, [&](auto& r) { l.buyGoldSuccess(r); });
+        break;
+    case Msg::kBuyGoldFailed:
+        deliver<BuyFailed>(payload, [&](auto& r) { l.buyGoldFail(r); });
+        break;
+    case Msg::kBuyPropPackDone:
+        deliver<PropPackBought>(payload, [&](auto& r) { l.buyDJSuccess(r); });
+        break;
+    case Msg::kBuyPropPackFailed:
+        deliver<BuyFailed>(payload, [&](auto& r) { l.buyDJFail(r); });
+        break;
+    case Msg::kBuySinglePropDone:
+        deliver<SinglePropBought>(payload, [&](auto& r) { l.buySingleDJSuccess(r); });
+        break;
+    case Msg::kBuySinglePropFailed:
+        deliver<SinglePropFailed>(payload, [&](auto& r) { l.buySingleDJFail(r); });
+        break;
+    case Msg::kNewPlayerFlag:
+        deliver<NewPlayerFlag>(payload, [&](auto& r) { l.userNewFlag(r); });
+        break;
+    case Msg::kWealthList:
+        l.BCSListMsg(payloadText(payload, kWealthListLimit));
+        break;
+    case Msg::kWealthDrawDone:
+        deliver<WealthDrawDone>(payload, [&](auto& r) { l.BCSSuccessMsg(r); });
+        break;
+    case Msg::kWealthDrawFailed:
+        deliver<WealthDrawFailed>(payload, [&](auto& r) { l.BCSFailMsg(r); });
+        break;
+    case Msg::kQuickChat:
+        deliver<QuickChat>(payload, [&](auto& r) { l.userCommonChatMsg(r); });
+        break;
+    case Msg::kTypedChat:
+        deliver<TypedChat>(payload, [&](auto& r) { l.userInputChatMsg(r); });
+        break;
+    case Msg::kVoice:
+        deliver<VoiceMessage>(payload, [&](auto& r) { l.gameVKMsg(r); });
+        break;
+    case Msg::kGoldPresent:
+        deliver<GoldPresent>(payload, [&](auto& r) { l.userGoldPresent(r); });
+        break;
+    case Msg::kInviteCost:
+        deliver<InviteCost>(payload, [&](auto& r) { l.inviteFriendCostMsg(r); });
+        break;
+    default:
         break; // registered so the hub drops it here; the table needs nothing of it
     }
 }
@@ -195,6 +302,9 @@ void MJGameMsg::dispatchGameRecord(net::ByteSpan payload) {
     case MSG_GS_PLAY::kId:
         deliver<MSG_GS_PLAY>(payload, [&](auto& r) { l.gameScenePlayingMsg(r); });
         break;
+    case MSG_S_UserBoBingResult::kId:
+        deliver<MSG_S_UserBoBingResult>(payload, [&](auto& r) { l.gameAddCSDMsg(r); });
+        break;
     default:
         break; // the eavesdrop prop and anything new: the table does not act on them
     }
@@ -238,5 +348,10 @@ void MJGameMsg::sendTingMsg(std::uint8_t tile) { send(MJRequests::ting(sessionOf
 void MJGameMsg::sendDoubleMsg() { send(MJRequests::doubleUp(sessionOf(session_))); }
 void MJGameMsg::sendSelectCardMsg(std::uint8_t index) { send(MJRequests::selectCard(sessionOf(session_), index)); }
 void MJGameMsg::sendUsePropMsg(std::int32_t propId) { send(MJRequests::useProp(sessionOf(session_), propId)); }
+void MJGameMsg::sendQuickBuyGoldMsg(std::int32_t offerId) { send(MJRequests::buyGold(sessionOf(session_), offerId)); }
+void MJGameMsg::sendQuickBuyDJMsg(std::int32_t offerId) { send(MJRequests::buyPropPack(sessionOf(session_), offerId)); }
+void MJGameMsg::sendQuickBuyDJSingleMsg(std::int32_t offerId) {
+    send(MJRequests::buySingleProp(sessionOf(session_), offerId));
+}
 
 } // namespace hall::mahjong

@@ -50,8 +50,12 @@ public:
 
     // The hub's callback, and the dispatch behind it (also fed by the offline service).
     void onGameMessage(CCProtocol* envelope);
+    // The red-packet side channels' callback, and its dispatch by channel, id and the kind inside.
+    void subMsgReceiver(CCProtocol* envelope);
+    void dispatchSideChannel(std::uint32_t channel, std::uint32_t id, net::ByteSpan payload);
     void dispatch(std::uint32_t id, net::ByteSpan payload);
     void dispatchGameRecord(net::ByteSpan payload);
+    void dispatchShop(std::uint32_t id, net::ByteSpan payload);
 
     bool getLoginFlag() const { return loginFlag_; }
     void setLoginFlag(bool flag) { loginFlag_ = flag; }
@@ -75,6 +79,9 @@ public:
     void sendDoubleMsg();
     void sendSelectCardMsg(std::uint8_t index);
     void sendUsePropMsg(std::int32_t propId);
+    void sendQuickBuyGoldMsg(std::int32_t offerId);
+    void sendQuickBuyDJMsg(std::int32_t offerId); // a prop pack
+    void sendQuickBuyDJSingleMsg(std::int32_t offerId);
 
 private:
     void send(const GameRequest& request);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "mahjong/protocol/Configs.h"
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/protocol/TableRecords.h"
 
@@ -153,6 +154,36 @@ public:
     virtual void propsClear() = 0;
     virtual void xRayEffectStart(int view, int seconds) = 0;
     virtual void blockEffectStart(int view, TablePoint point) = 0;
+
+    // The calls below do nothing until the table's display shows what they name.
+
+    // --- notices: the one-button dialog the back key may close, and a toast of its own font size ---
+    virtual void displayNotice(const std::string& /*text*/) {}
+    virtual void toastSized(const std::string& text, int /*fontSize*/) { toast(text); }
+    virtual void displayGoldFall(std::int32_t /*gold*/) {} // relief gold given
+
+    // --- props bar: its configuration, my counts, and the cool-downs after a use of mine ---
+    virtual void propsAddConfig(const GameDJConfig& /*prop*/) {}
+    virtual void propsClearCounts() {}
+    virtual void propsSetCount(int /*propId*/, int /*count*/) {}
+    virtual bool propsUsable(int /*propId*/) const { return false; } // as the last propsCheck left it
+    virtual void propsXRayCooldownStart() {}
+    virtual void propsBlockCooldownCheck() {}
+
+    // --- God of Wealth: the progress badge, the desk menu's draw button and the draw window ---
+    virtual bool wealthButtonsShown() const { return false; } // both the badge and the desk menu exist
+    virtual void wealthBadgeSetPressed(bool /*on*/) {}
+    virtual void wealthMenuSetEnabled(bool /*on*/) {}
+    virtual bool wealthBadgeAdding() const { return false; } // the badge's progress animation is owed a refresh
+    virtual void wealthBadgeEndAdding() {}
+    virtual void wealthBadgeRefresh() {}
+    virtual void wealthBadgePlayAdd() {}
+    virtual void wealthDrawResult(bool /*won*/) {}
+
+    // --- the red-packet layer (it reads the logic's red-packet store) ---
+    virtual void redPacketRainStart() {}     // made when missing, starts its rain; the swap layer goes
+    virtual void redPacketCountsChanged() {} // when the layer is there
+    virtual void redPacketShowResult() {}    // when the layer is there
 };
 
 } // namespace hall::mahjong

@@ -164,6 +164,33 @@ public:
     void propsClear() override { log("propsClear"); }
     void xRayEffectStart(int view, int seconds) override { log("xRayEffectStart", view, seconds); }
     void blockEffectStart(int view, TablePoint p) override { log("blockEffectStart", view, p.x, p.y); }
+
+    // The shop, props bar, God-of-Wealth and red-packet calls; the answers the table gives are set by the test.
+    bool usable = true;
+    bool wealthShown = true;
+    bool wealthAdding = false;
+    void displayNotice(const std::string& t) override { calls.push_back("notice " + t); }
+    void toastSized(const std::string& t, int size) override {
+        calls.push_back("toast" + std::to_string(size) + " " + t);
+    }
+    void displayGoldFall(std::int32_t gold) override { log("goldFall", gold); }
+    void propsAddConfig(const GameDJConfig& p) override { log("propsAddConfig", p.id, p.cards.size()); }
+    void propsClearCounts() override { log("propsClearCounts"); }
+    void propsSetCount(int prop, int count) override { log("propsSetCount", prop, count); }
+    bool propsUsable(int) const override { return usable; }
+    void propsXRayCooldownStart() override { log("propsXRayCooldownStart"); }
+    void propsBlockCooldownCheck() override { log("propsBlockCooldownCheck"); }
+    bool wealthButtonsShown() const override { return wealthShown; }
+    void wealthBadgeSetPressed(bool on) override { log("wealthBadgeSetPressed", on); }
+    void wealthMenuSetEnabled(bool on) override { log("wealthMenuSetEnabled", on); }
+    bool wealthBadgeAdding() const override { return wealthAdding; }
+    void wealthBadgeEndAdding() override { log("wealthBadgeEndAdding"); }
+    void wealthBadgeRefresh() override { log("wealthBadgeRefresh"); }
+    void wealthBadgePlayAdd() override { log("wealthBadgePlayAdd"); }
+    void wealthDrawResult(bool won) override { log("wealthDrawResult", won); }
+    void redPacketRainStart() override { log("redPacketRainStart"); }
+    void redPacketCountsChanged() override { log("redPacketCountsChanged"); }
+    void redPacketShowResult() override { log("redPacketShowResult"); }
 };
 
 // A game connection that keeps what it was asked to send.
