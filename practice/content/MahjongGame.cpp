@@ -19,6 +19,7 @@
 //   game_clock=N       the tables' clock runs N times as fast (for tests)
 //   turn_grace=S       seconds past the turn time before auto-play takes over (3 by default); a test that speeds the
 //                      clock but answers at its own pace raises it, so a slow machine is never taken for a silent one
+//   wealth_hands=N     won hands offered to the God of Wealth before its draw opens (3 by default)
 #include "FrameServer.h"
 #include "PracticeServers.h"
 #include "content/World.h"

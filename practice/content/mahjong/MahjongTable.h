@@ -111,6 +111,7 @@ private:
     void changeDesk(ByteSpan message);
     void takeRelief();
     void checkBankrupt();
+    int wealthHands() const; // won hands offered before the draw opens
     void offerToWealth();
     void wealthDraw();
     void setTask();

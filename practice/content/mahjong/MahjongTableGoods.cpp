@@ -6,6 +6,7 @@
 // number 0, win on a self-drawn tile, number 1, win on a discard; kind 3, win with at least kTaskFans fans. Whoever
 // wins meeting it completes it; the practice player is paid taskReward of its level with the end of the hand.
 #include <algorithm>
+#include <cstdlib>
 
 #include "content/mahjong/MahjongTable.h"
 #include "mahjong/protocol/Configs.h"
@@ -65,7 +66,7 @@ void MahjongTable::sendGoods() {
     send(Msg::kGoldOffers, goldOffersText());
     send(Msg::kPropPackOffers, packOffersText());
     send(Msg::kSinglePropOffers, singleOffersText());
-    send(Msg::kWealthList, wealthListText(goods_));
+    send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
 }
 
 void MahjongTable::sendOwnedProps() { send(Msg::kOwnedProps, ownedPropsText(goods_)); }
@@ -215,20 +216,26 @@ void MahjongTable::takeRelief() {
 
 // ---- the God of Wealth ----
 
+int MahjongTable::wealthHands() const {
+    std::lock_guard lock(world_.mutex);
+    const int hands = std::atoi(world_.scenario.get("wealth_hands", "0").c_str());
+    return hands > 0 ? hands : kWealthHands;
+}
+
 void MahjongTable::offerToWealth() {
     const WealthTier* tier = wealthTier(room_.level);
     int& offered = goods_.wealth[room_.level];
-    const bool advanced = wealthOffer_ && tier && !room_.isPrivate() && offered < tier->needed;
+    const bool advanced = wealthOffer_ && tier && !room_.isPrivate() && offered < wealthHands();
     wealthOffer_ = false;
     if (advanced) ++offered;
     sendGame(MSG_S_UserBoBingResult{.advanced = advanced ? 1 : 0}.write());
-    send(Msg::kWealthList, wealthListText(goods_));
+    send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
 }
 
 void MahjongTable::wealthDraw() {
     const WealthTier* tier = wealthTier(room_.level);
     int& offered = goods_.wealth[room_.level];
-    if (!tier || tier->prizes.empty() || offered < tier->needed)
+    if (!tier || tier->prizes.empty() || offered < wealthHands())
         return send(Msg::kWealthDrawFailed, WealthDrawFailed{.value = kWealthNotFull}.write());
     offered = 0;
     const auto& [rewardId, gold] = tier->prizes[random_.below(static_cast<std::uint32_t>(tier->prizes.size()))];
@@ -238,7 +245,7 @@ void MahjongTable::wealthDraw() {
     }
     send(Msg::kWealthDrawDone, WealthDrawDone{.value = rewardId}.write());
     sendMyGold();
-    send(Msg::kWealthList, wealthListText(goods_));
+    send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
 }
 
 // ---- the hand task ----

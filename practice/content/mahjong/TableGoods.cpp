@@ -85,9 +85,9 @@ const std::vector<SingleOffer>& singleOffers() {
 
 const std::vector<WealthTier>& wealthTiers() {
     static const std::vector<WealthTier> tiers{
-        {.level = 1, .needed = 3, .prizes = {{101, 2000}, {102, 5000}, {103, 10000}}},
-        {.level = 2, .needed = 3, .prizes = {{201, 10000}, {202, 25000}, {203, 50000}}},
-        {.level = 3, .needed = 3, .prizes = {{301, 40000}, {302, 100000}, {303, 200000}}},
+        {.level = 1, .prizes = {{101, 2000}, {102, 5000}, {103, 10000}}},
+        {.level = 2, .prizes = {{201, 10000}, {202, 25000}, {203, 50000}}},
+        {.level = 3, .prizes = {{301, 40000}, {302, 100000}, {303, 200000}}},
     };
     return tiers;
 }
@@ -149,7 +149,7 @@ Bytes singleOffersText() {
 }
 
 // {"type": [levels], "item": {"1": [{"id", "t", "r"}]}, "limit": {"1": needed}, "value": {"1": offered}}
-Bytes wealthListText(const TableGoods& goods) {
+Bytes wealthListText(const TableGoods& goods, int needed) {
     Json json(cJSON_CreateObject());
     cJSON* types = cJSON_AddArrayToObject(json.get(), "type");
     cJSON* items = cJSON_AddObjectToObject(json.get(), "item");
@@ -166,7 +166,7 @@ Bytes wealthListText(const TableGoods& goods) {
             cJSON_AddNumberToObject(prize, "r", gold);
             cJSON_AddItemToArray(prizes, prize);
         }
-        cJSON_AddNumberToObject(limits, key.c_str(), tier.needed);
+        cJSON_AddNumberToObject(limits, key.c_str(), needed);
         const auto offered = goods.wealth.find(tier.level);
         cJSON_AddNumberToObject(values, key.c_str(), offered == goods.wealth.end() ? 0 : offered->second);
     }

@@ -61,11 +61,11 @@ struct ReliefRule {
 };
 inline constexpr ReliefRule kRelief{};
 
-// One God-of-Wealth tier: hands offered to the God of Wealth at one room level until the draw opens, and its prizes
-// of gold (the tables' draw pays gold only).
+// One God-of-Wealth tier: the prizes of gold of one room level's draw (the tables' draw pays gold only). The draw
+// opens once so many won hands of that level were offered to the God of Wealth.
+inline constexpr int kWealthHands = 3;
 struct WealthTier {
     int level = 0;
-    int needed = 0;
     std::vector<std::pair<int, int>> prizes; // reward id, gold
 };
 const std::vector<WealthTier>& wealthTiers();
@@ -87,6 +87,6 @@ hall::net::Bytes ownedPropsText(const TableGoods& goods);
 hall::net::Bytes goldOffersText();
 hall::net::Bytes packOffersText();
 hall::net::Bytes singleOffersText();
-hall::net::Bytes wealthListText(const TableGoods& goods);
+hall::net::Bytes wealthListText(const TableGoods& goods, int needed = kWealthHands);
 
 } // namespace practice::mahjong
