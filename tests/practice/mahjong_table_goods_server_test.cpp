@@ -138,6 +138,17 @@ TEST_F(MahjongTableGoods, PropsArePaidInCardsThenGemsAndShowTheirEffect) {
     EXPECT_GT(block->covered, 0);
     t->send(MJRequests::useProp(kSession, Prop::kSwap));
     EXPECT_EQ(refusalOf(*t), 2) << "the swap prop has no use at this table";
+
+    // The snapshot of a re-entry counts this hand's uses: the x-ray's at its first counters, the block's further on.
+    t.reset();
+    auto back = table();
+    back->login({.kind = LoginTarget::Normal, .gameId = kLevel});
+    const auto snapshot = back->until(Msg::kGame, MSG_GS_PLAY::kId, 3000);
+    ASSERT_TRUE(snapshot);
+    const auto snap = MSG_GS_PLAY::read(ByteReader(snapshot->message));
+    ASSERT_TRUE(snap);
+    EXPECT_EQ(ByteReader(ByteSpan(snap->propCounters)).i32(), 3);
+    EXPECT_EQ(ByteReader(ByteSpan(snap->morePropCounters)).i32(), 1);
 }
 
 TEST_F(MahjongTableGoods, PurchasesArePaidInGemsAndARefusalMovesNoBalance) {
