@@ -86,6 +86,9 @@ TEST_F(MahjongGameServer, WholeHandsEndWithConservedGoldThatTheWorldKeeps) {
         ASSERT_TRUE(end) << "hand " << hand << " did not end";
         EXPECT_EQ(end->goldChange[0] + end->goldChange[1], 0);
         ASSERT_TRUE(t->task()) << "no hand task with the deal";
+        if (t->taskDoneBy() >= 0) {
+            EXPECT_EQ(t->taskDoneBy(), end->winner) << "the task was marked done by a chair that did not win";
+        }
         const std::int64_t reward = t->taskDoneBy() == 0 ? mahjong::taskReward(t->task()->rewardLevel, 100) : 0;
         EXPECT_EQ(gold(), before + end->goldChange[0] + reward);
         if (!end->drawn) {
