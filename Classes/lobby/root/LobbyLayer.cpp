@@ -363,6 +363,30 @@ void LobbyLayer::playParticle1() {
     particle("action/lobParticle/game_dt_yun_zuo_hou.plist", {-kCloudsOut, kCloudsBackY}, LobbyZ::BackParticles);
 }
 
+namespace {
+// The voice login's thread sends one command and ends. Nothing waits for it while the hall runs, but it is joined
+// before the next one starts and before the process ends, so it never outlives the voice kit it talks to.
+class VoiceLoginThread {
+public:
+    ~VoiceLoginThread() { join(); }
+    void start(std::thread thread) {
+        join();
+        thread_ = std::move(thread);
+    }
+
+private:
+    void join() {
+        if (thread_.joinable()) thread_.join();
+    }
+    std::thread thread_;
+};
+
+VoiceLoginThread& voiceLoginThread() {
+    static VoiceLoginThread thread;
+    return thread;
+}
+} // namespace
+
 void LobbyLayer::VKLogin() {
     VoiceKit::VKPlayerManager* players = VoiceKit::VKPlatform::getSingletonPtr()->getPlayerManager();
     if (!players) return;
@@ -370,7 +394,8 @@ void LobbyLayer::VKLogin() {
     players->delCPLoginListern(this);
     players->addCPLoginListern(this);
     const int userId = int(UserData::getInstance()->getId());
-    std::thread(&LobbyLayer::VKThread, players, std::to_string(userId), "yv" + std::to_string(userId)).detach();
+    voiceLoginThread().start(
+        std::thread(&LobbyLayer::VKThread, players, std::to_string(userId), "yv" + std::to_string(userId)));
 }
 
 void LobbyLayer::VKThread(VoiceKit::VKPlayerManager* players, std::string uid, std::string nickname) {
