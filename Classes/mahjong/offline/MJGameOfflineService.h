@@ -53,6 +53,9 @@ struct OfflineUser {
 };
 
 // The offline room. None of it changes during play.
+// A chair's double multiplier: the double base raised to its doubles, 0 before the first, held at INT32_MAX.
+std::int32_t multiplierOf(int doubles, std::int32_t base);
+
 struct OfflineConfig {
     std::int32_t fanGold = 100; // gold per fan
     std::int32_t qiHuFan = 1;   // the least fan total a win needs

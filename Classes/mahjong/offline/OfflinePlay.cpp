@@ -39,13 +39,6 @@ std::size_t tilesTakenBy(std::uint8_t kind, std::uint8_t tile, std::array<std::u
     }
 }
 
-std::int32_t multiplierOf(int doubles, std::int32_t base) {
-    if (doubles <= 0) return 0;
-    std::int64_t value = 1;
-    for (int i = 0; i < doubles && value <= INT32_MAX; ++i) value *= base;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
-}
-
 bool isOffered(const tagGangCard& gangs, std::uint8_t tile) {
     const auto offered = std::span(gangs.tiles.data(), std::min<std::size_t>(gangs.count, kMaxGangOptions));
     return std::find(offered.begin(), offered.end(), tile) != offered.end();
@@ -57,6 +50,13 @@ void listOf(const CardCounts& hand, std::uint8_t& count, HandTiles& tiles) {
 }
 
 } // namespace
+
+std::int32_t multiplierOf(int doubles, std::int32_t base) {
+    if (doubles <= 0) return 0;
+    std::int64_t value = 1;
+    for (int i = 0; i < doubles && value <= INT32_MAX; ++i) value *= base;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
+}
 
 // ---- discard ----
 

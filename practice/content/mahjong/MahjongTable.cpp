@@ -55,13 +55,6 @@ OfflineConfig configOf(const TableRoom& room, std::int64_t gold, int opponent) {
 }
 
 // A chair's double multiplier as the double record carries it: the factor raised to the doubles made, 0 before any.
-std::int32_t multiplierOf(int doubles, std::int32_t base) {
-    if (doubles <= 0) return 0;
-    std::int64_t value = 1;
-    for (int i = 0; i < doubles && value <= INT32_MAX; ++i) value *= base;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
-}
-
 // The tiles of a count form as a list, less one `without` tile when it is held (0: nothing left out).
 std::uint8_t listOf(CardCounts counts, HandTiles& tiles, std::uint8_t without = 0) {
     if (without != 0) MJCard::RemoveCard(counts, without);
