@@ -7,6 +7,7 @@
 #include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Texts.h"
@@ -38,14 +39,8 @@ const char* const kLoadingCaption = "game_loading_17.png";
 const char* const kBackButton = "game_bt_back.png";
 constexpr float kBackX = 8, kBackTop = 12;
 constexpr float kToastFont = 24;
-const char* const kNotReady = "lobby_coming_soon";
 constexpr int kPayGems = 6;
 } // namespace
-
-TingInfoFactory& tingInfoFactory() {
-    static TingInfoFactory factory;
-    return factory;
-}
 
 // --- the loading overlays ---
 
@@ -149,6 +144,11 @@ void MJGameLayer::initStart() {
     loadResourse();
     initDeskInfo();
     initGameInfo();
+    initInfoViews();
+    initSeatViews();
+    initAnimViews();
+    initPropViews();
+    initShopViews();
     initLogic();
     initFinish_ = true;
 }
@@ -166,19 +166,18 @@ void MJGameLayer::loadSheets() {
     resourcesLoaded_ = true;
 }
 
+void MJGameLayer::loadAreaSheet(const std::string& sheet) {
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    if (!frames.isSheetLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
+    if (std::find(areaSheets_.begin(), areaSheets_.end(), sheet) == areaSheets_.end()) areaSheets_.push_back(sheet);
+}
+
 void MJGameLayer::freeResourse() {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
     for (const char* sheet : kSheets) frames.removeSpriteFramesFromFile(sheet);
+    for (const std::string& sheet : areaSheets_) frames.removeSpriteFramesFromFile(sheet);
+    areaSheets_.clear();
     resourcesLoaded_ = false;
-}
-
-template <class T>
-T* MJGameLayer::addTableChild(eng::RefPtr<T> node, TableTag tag, int z) {
-    if (T* existing = child<T>(tag)) return existing;
-    if (!node) return nullptr;
-    T* raw = node.get();
-    addChild(std::move(node), z, static_cast<int>(tag));
-    return raw;
 }
 
 void MJGameLayer::initDeskInfo() {
@@ -312,9 +311,6 @@ void MJGameLayer::displayBackToLobbyConfirm() {
         text, nullptr, [this](eng::MenuItem*) { exitGame(); }, true);
 }
 
-void MJGameLayer::displayDialogQuickBuy(int /*type*/) { toast(textFor(kNotReady)); }
-void MJGameLayer::displayBCSLayer() { toast(textFor(kNotReady)); }
-
 void MJGameLayer::toast(const std::string& text) {
     ComToastText::getInstance()->display(text, static_cast<int>(kToastFont));
 }
@@ -427,6 +423,11 @@ void MJGameLayer::screenShakeTwo() {
 // --- clearing ---
 
 void MJGameLayer::clearGamePlayData() {
+    clearInfoViews();
+    clearSeatViews();
+    clearAnimViews();
+    clearPropViews();
+    clearShopViews();
     if (MJDeskLong* banner = getMJDeskLong()) banner->clear();
     if (MJDeskInfo* info = getMJDeskInfo()) info->clear();
     if (logic_ && logic_->getGameProgress()) logic_->getGameProgress()->clear();
@@ -438,44 +439,9 @@ void MJGameLayer::clearGamePlayData() {
 
 void MJGameLayer::clearGameDesk() { clearGamePlayData(); }
 
-void MJGameLayer::clearGameEndLayer() {
-    removeChildByTag(TableTag::GameEnd);
-    cleanGameLayer(static_cast<int>(TableTag::GameEnd));
-}
-
-// The end-of-hand panel is the table's display; until it is built the hands stay shown until the next deal.
-void MJGameLayer::displayGameEnd() {}
-
 void MJGameLayer::playMusic(const std::string& name) { Audio::getInstance()->playMusic(name, true); }
 void MJGameLayer::stopMusic() { Audio::getInstance()->stopMusic(); }
 void MJGameLayer::playEffect(const std::string& name) { Audio::getInstance()->playEffect(name); }
-
-// --- what the hands ask of the table's display ---
-
-void MJGameLayer::seatPlayerEntry(const MSG_GC_UserBaseInfo& player) { seatGold_.try_emplace(player.userId, 0); }
-
-void MJGameLayer::seatShowGold(std::int32_t userId, std::int64_t gold, std::int32_t, std::int32_t) {
-    seatGold_[userId] = gold;
-}
-
-std::int64_t MJGameLayer::getSeatGold(int view) const {
-    if (!logic_) return 0;
-    auto found = seatGold_.find(logic_->getUserIdByViewId(view));
-    return found == seatGold_.end() ? 0 : found->second;
-}
-
-// Where a flower badge lands: beside the seat's head, until the seats are built.
-eng::Vec2 MJGameLayer::nextFlowerPoint(int view) const {
-    return view == 0 ? eng::Vec2(60, 150) : eng::Vec2(visible_.width - 60, visible_.height - 150);
-}
-
-void MJGameLayer::statusSetFlowers(int /*view*/) {}
-
-eng::RefPtr<eng::Node> MJGameLayer::createTingCardInfo(const tagTingHuCard& entry, float x, float y,
-                                                       bool choosing) const {
-    const TingInfoFactory& factory = tingInfoFactory();
-    return factory ? factory(entry, x, y, choosing) : nullptr;
-}
 
 // --- my hand ---
 
@@ -517,14 +483,6 @@ void MJGameLayer::myOutCardResult(const MSG_S_OutCardResult& record) {
 
 void MJGameLayer::myOtherOutCardResult(const MSG_S_OutCardResult& record) {
     if (MJMyCardLayer* mine = getMyCardLayer()) mine->gameOtherOutCardResult(record.mask);
-}
-
-// Until the claim animation is built the new meld shows at once.
-void MJGameLayer::myOpResult(const MSG_S_OperateResult& record) {
-    if (MJMyCardLayer* mine = getMyCardLayer()) {
-        mine->gameOpResult(record);
-        mine->getMyStandCard()->displayAllStand();
-    }
 }
 
 void MJGameLayer::myTingResult(const MSG_S_TingCardResult& record) {

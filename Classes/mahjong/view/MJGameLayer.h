@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "dialogs/game/GameDialog.h"
 #include "mahjong/logic/MJTableView.h"
@@ -28,11 +29,6 @@ class MJGameThrowCard;
 class MJMyCardLayer;
 class MJPlayerCardLayer;
 class MJOfflineNode;
-
-// Builds the winning-tiles panel (entry, centre x, y, whether it is the ting choice's); filled by the table's
-// display, null while none is built.
-using TingInfoFactory = std::function<eng::RefPtr<eng::Node>(const tagTingHuCard&, float x, float y, bool choosing)>;
-TingInfoFactory& tingInfoFactory();
 
 // The full-screen overlays shown while the table loads (with a way back) and while it waits (without).
 class MJGameLoading : public eng::Layer {
@@ -80,6 +76,8 @@ public:
     void loadResourse();
     void freeResourse();
     void loadSheets();
+    // Loads one more sheet for an area of the table's display; freed with the table's own sheets.
+    void loadAreaSheet(const std::string& sheet);
     void initDeskInfo();
     void initGameInfo();
     void initLogic();
@@ -97,9 +95,6 @@ public:
     void displayBackToLobbyConfirm();
     void displayGemNotEnoghDialog(const std::string& text);
     void jieSanPrivateRoom();
-    // The purchase, the God-of-Wealth draw and the shop are the table's display; until it is built they say so.
-    void displayDialogQuickBuy(int type);
-    void displayBCSLayer();
 
     // --- leaving ---
     void exitGame();
@@ -115,12 +110,6 @@ public:
     void screenShakeOne();
     void screenShakeTwo();
 
-    // --- what the hands ask of the table's display ---
-    std::int64_t getSeatGold(int view) const;
-    eng::Vec2 nextFlowerPoint(int view) const;
-    void statusSetFlowers(int view) override;
-    eng::RefPtr<eng::Node> createTingCardInfo(const tagTingHuCard& entry, float x, float y, bool choosing) const;
-
     // --- MJTableView ---
     void loadingDismiss() override;
     void displayLoading();
@@ -132,50 +121,11 @@ public:
     void toast(const std::string& text) override;
     void clearGameDesk() override;
     void clearGamePlayData() override;
-    void clearGameEndLayer() override;
     void clearRankLayer() override {}
-    void displayGameEnd() override;
     void playMusic(const std::string& name) override;
     void stopMusic() override;
     void playEffect(const std::string& name) override;
     void hideSpeaker() override {}
-
-    void seatPlayerEntry(const MSG_GC_UserBaseInfo& player) override;
-    void seatChangeStatus(int, USER_STATUS) override {}
-    void seatShowGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t winStreak) override;
-    void seatSetBanker(int) override {}
-    void seatsGameStart() override {}
-    void seatsGameEnd() override {}
-    void provideUserDataStart() override {}
-    void provideUserDataItem(const UserProvideInfo&) override {}
-    void provideUserDataEnd() override {}
-
-    void waitInitStatus(int, bool) override {}
-    void waitInitMenu() override {}
-    void waitRefreshChangeTime() override {}
-    void waitStartChangeCountdown() override {}
-    void waitShowReadyHint() override {}
-    void waitClearReadyHint() override {}
-    void waitClear() override {}
-
-    void infoSetRoomInfo(int) override {}
-    void infoClearRoomFan() override {}
-    void infoSetFanGold(std::int32_t) override {}
-    void infoSetPlayerTime(int, int) override {}
-    void infoClearPlayerTime() override {}
-    void infoSetRemainCards(int) override {}
-    void infoReduceCards(int) override {}
-    void infoChangePos() override {}
-    void statusSetDouble(int, std::int32_t) override {}
-    void statusDisplayStreak() override {}
-    void tingSetStatus(int) override {}
-    void tingClear() override {}
-    void taskSetInfo(const MSG_S_TempTask&) override {}
-    void taskSetFinished(int) override {}
-    void roomSetId(std::int32_t) override {}
-    void roomSetWinLoss(std::int64_t) override {}
-    void roomSetCap(std::int64_t) override {}
-    void roomSetDissolveEnabled(bool) override {}
 
     void myAddDealtTiles(std::span<const std::uint8_t> tiles) override;
     void myAddFlowers(const FlowerDraw& flowers) override;
@@ -186,7 +136,6 @@ public:
     void mySendCard(const MSG_S_SendCard& record) override;
     void myOutCardResult(const MSG_S_OutCardResult& record) override;
     void myOtherOutCardResult(const MSG_S_OutCardResult& record) override;
-    void myOpResult(const MSG_S_OperateResult& record) override;
     void myTingResult(const MSG_S_TingCardResult& record) override;
     void myOtherTingResult(const MSG_S_TingCardResult& record) override;
     void myDoubleResult(const MSG_S_Double& record) override;
@@ -215,33 +164,107 @@ public:
     void throwScenePlaying(const MSG_GS_PLAY& record) override;
     void throwDeleteOperateCard(int providerView, int operation) override;
     void throwClearArrow() override;
-    void outTipDisplay(int, std::uint8_t, bool) override {}
-    void outTipClear() override {}
-    void opTipStart(int, int, std::int32_t) override {}
-    void myOpAnimStart(const MSG_S_OperateResult&) override {}
-    void myOpAnimWin() override {}
-    void myOpAnimClear() override {}
-    void huAnimStart(int) override {}
-    void playTipDrawnHand() override {}
 
-    void propsScenePlaying(const MSG_GS_PLAY&) override {}
-    void propsDisplayMenu(bool) override {}
-    void propsCheck(int) override {}
-    void propsAddUsed(int) override {}
-    void propsCountingRefresh(int) override {}
-    void propsCountingResult(const MSG_S_DJ_SuanPai&) override {}
-    void propsShowOpponentWinning(const tagTingHuCard&, int) override {}
-    void propsClear() override {}
-    void xRayEffectStart(int, int) override {}
-    void blockEffectStart(int, TablePoint) override {}
+    // The table's display, one source file for each area; each area builds its children in its init function,
+    // clears them in its clear function (the reset of a hand calls all five) and adds its own operations here.
+
+    // --- clock, information panel, banners, seat badges, ting panel, tips: MJGameLayerInfo.cpp ---
+    void initInfoViews();
+    void clearInfoViews();
+    eng::Vec2 nextFlowerPoint(int view) const;
+    eng::RefPtr<eng::Node> createTingCardInfo(const tagTingHuCard& entry, float x, float y, bool choosing) const;
+    void statusSetFlowers(int view) override;
+    void infoSetRoomInfo(int) override;
+    void infoClearRoomFan() override;
+    void infoSetFanGold(std::int32_t) override;
+    void infoSetPlayerTime(int, int) override;
+    void infoClearPlayerTime() override;
+    void infoSetRemainCards(int) override;
+    void infoReduceCards(int) override;
+    void infoChangePos() override;
+    void statusSetDouble(int, std::int32_t) override;
+    void statusDisplayStreak() override;
+    void tingSetStatus(int) override;
+    void tingClear() override;
+
+    void outTipDisplay(int, std::uint8_t, bool) override;
+    void outTipClear() override;
+    void opTipStart(int, int, std::int32_t) override;
+    void playTipDrawnHand() override;
+
+    // --- seats, head pictures, ready panel, partner matching: MJGameLayerSeats.cpp ---
+    void initSeatViews();
+    void clearSeatViews();
+    std::int64_t getSeatGold(int view) const;
+    void seatPlayerEntry(const MSG_GC_UserBaseInfo& player) override;
+    void seatChangeStatus(int, USER_STATUS) override;
+    void seatShowGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t winStreak) override;
+    void seatSetBanker(int) override;
+    void seatsGameStart() override;
+    void seatsGameEnd() override;
+    void provideUserDataStart() override;
+    void provideUserDataItem(const UserProvideInfo&) override;
+    void provideUserDataEnd() override;
+
+    void waitInitStatus(int, bool) override;
+    void waitInitMenu() override;
+    void waitRefreshChangeTime() override;
+    void waitStartChangeCountdown() override;
+    void waitShowReadyHint() override;
+    void waitClearReadyHint() override;
+    void waitClear() override;
+
+    // --- my claim show, win animations, the end-of-hand panel: MJGameLayerAnims.cpp ---
+    void initAnimViews();
+    void clearAnimViews();
+    void myOpResult(const MSG_S_OperateResult& record) override;
+    void displayGameEnd() override;
+    void clearGameEndLayer() override;
+    void myOpAnimStart(const MSG_S_OperateResult&) override;
+    void myOpAnimWin() override;
+    void myOpAnimClear() override;
+    void huAnimStart(int) override;
+
+    // --- props bar and prop effects: MJGameLayerProps.cpp ---
+    void initPropViews();
+    void clearPropViews();
+    void propsScenePlaying(const MSG_GS_PLAY&) override;
+    void propsDisplayMenu(bool) override;
+    void propsCheck(int) override;
+    void propsAddUsed(int) override;
+    void propsCountingRefresh(int) override;
+    void propsCountingResult(const MSG_S_DJ_SuanPai&) override;
+    void propsShowOpponentWinning(const tagTingHuCard&, int) override;
+    void propsClear() override;
+    void xRayEffectStart(int, int) override;
+    void blockEffectStart(int, TablePoint) override;
+
+    // --- in-table shop, relief, God-of-Wealth counter, task banner, private-room panel: MJGameLayerShop.cpp ---
+    void initShopViews();
+    void clearShopViews();
+    void displayDialogQuickBuy(int type);
+    void displayBCSLayer();
+    void taskSetInfo(const MSG_S_TempTask&) override;
+    void taskSetFinished(int) override;
+    void roomSetId(std::int32_t) override;
+    void roomSetWinLoss(std::int64_t) override;
+    void roomSetCap(std::int64_t) override;
+    void roomSetDissolveEnabled(bool) override;
 
 private:
     template <class T>
     T* child(TableTag tag) const {
         return getChildByTag<T>(static_cast<int>(tag));
     }
+    // Adds a child under its tag unless one is there already; the child under the tag either way.
     template <class T>
-    T* addTableChild(eng::RefPtr<T> node, TableTag tag, int z);
+    T* addTableChild(eng::RefPtr<T> node, TableTag tag, int z) {
+        if (T* existing = child<T>(tag)) return existing;
+        if (!node) return nullptr;
+        T* raw = node.get();
+        addChild(std::move(node), z, static_cast<int>(tag));
+        return raw;
+    }
     void delayToExit(void (MJGameLayer::*end)());
     void exitGameEnd();
     void exitAllEnd();
@@ -257,6 +280,7 @@ private:
     bool isExit_ = false;
     bool resourcesLoaded_ = false;
     MJGameLogic* logic_ = nullptr;
+    std::vector<std::string> areaSheets_;
     std::map<std::int32_t, std::int64_t> seatGold_; // by user id, as the seats last showed it
 };
 
