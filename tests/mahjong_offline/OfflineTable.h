@@ -15,6 +15,7 @@
 
 #include "mahjong/offline/MJGameOfflinePlayer.h"
 #include "mahjong/offline/MJGameOfflineService.h"
+#include "mahjong/offline/PresetWall.h"
 #include "mahjong/protocol/MessageIds.h"
 #include "mahjong/protocol/Requests.h"
 #include "mahjong_rules/HandText.h"
@@ -43,10 +44,8 @@ struct HandResult {
     int steps = 0;
 };
 
-// A wall for a preset deal. Tiles are drawn from the end: chair 0 is dealt the last thirteen, chair 1 the thirteen
-// before them, the banker the next one, and every later draw the one before that. Every tile not named fills the
-// wall below, flowers lowest, so that no flower comes up unless a test puts it there.
-using TileList = std::vector<std::uint8_t>;
+// A wall for a preset deal (see presetWall): chair 0 is dealt the last thirteen, chair 1 the thirteen before them,
+// the banker the next one, and every later draw the one before that.
 inline TileList operator+(TileList a, const TileList& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -54,22 +53,9 @@ inline TileList operator+(TileList a, const TileList& b) {
 
 inline std::array<std::uint8_t, kWallSize> wallFor(const TileList& hand0, const TileList& hand1, const TileList& draws,
                                                    const TileList& bottom = {}) {
-    const TileList order = hand0 + hand1 + draws; // in drawing order
-    TileList rest(MJCard::m_byCardDataArray.begin(), MJCard::m_byCardDataArray.end());
-    for (const TileList* list : {&order, &bottom})
-        for (std::uint8_t t : *list) {
-            auto found = std::find(rest.begin(), rest.end(), t);
-            if (found == rest.end()) throw std::invalid_argument("a tile named more often than the set holds it");
-            rest.erase(found);
-        }
-    // Flowers lowest, then the rest in set order.
-    std::stable_partition(rest.begin(), rest.end(), [](std::uint8_t t) { return MJCard::IsHuaCard(t); });
-    std::array<std::uint8_t, kWallSize> wall{};
-    std::size_t at = 0;
-    for (std::uint8_t t : bottom) wall[at++] = t;
-    for (std::uint8_t t : rest) wall[at++] = t;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) wall[at++] = *it;
-    return wall;
+    const auto wall = presetWall(hand0, hand1, draws, bottom);
+    if (!wall) throw std::invalid_argument("a tile named more often than the set holds it");
+    return *wall;
 }
 
 class OfflineTable : public OfflineOutput {

@@ -1,6 +1,8 @@
 // The practice two-player table: login answer, seats and gold, auto-play, snapshot and the private room's win/loss.
 #include "content/mahjong/MahjongTable.h"
 
+#include "content/mahjong/DealPresets.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -72,7 +74,14 @@ MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& cl
           clock, random_,
           [this](std::uint32_t id, ByteSpan request) { service_->OnGameMessage(kComputer, id, request); }, room.minFans,
           kComputer),
-      turnTimer_(clock), checkTimer_(clock), serviceGold_(service_->getUserGoldByChairId(kPlayer)) {}
+      turnTimer_(clock), checkTimer_(clock), serviceGold_(service_->getUserGoldByChairId(kPlayer)) {
+    std::string deal;
+    {
+        std::lock_guard lock(world_.mutex);
+        deal = world_.scenario.get("deal");
+    }
+    if (const auto preset = dealPreset(deal)) service_->presetNextDeal(preset->wall, preset->die1, preset->die2);
+}
 
 void MahjongTable::reseat() {
     const PracticePlayer me = player();

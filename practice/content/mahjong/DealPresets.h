@@ -1,0 +1,28 @@
+// Deals the practice game table can lay out for its first hand, named by the scenario key `deal`, so that a journey
+// meets a claim, a ting, a win or a drawn hand without waiting for the shuffle to bring one:
+// - claim: the computer deals (chair 1) and holds four pungs with a red and a green dragon beside; I hold a pair of
+//   each, so its first discard (which comes with its ting) offers me a peng.
+// - ting / win: I deal, holding 1-9, three east winds, a south and a north: ting is offered on my first turn (let
+//   the north go); my next draw is the second south, a self-drawn win.
+// - drawn: a shuffle after which neither chair wins when I let every drawn tile go and pass every offer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "mahjong/rules/Wall.h"
+
+namespace practice::mahjong {
+
+struct DealPreset {
+    std::array<std::uint8_t, hall::mahjong::kWallSize> wall{};
+    std::uint8_t die1 = 1;
+    std::uint8_t die2 = 1;
+};
+
+// The preset of a name; nullopt for an empty or unknown name.
+std::optional<DealPreset> dealPreset(std::string_view name);
+
+} // namespace practice::mahjong
