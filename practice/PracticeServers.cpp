@@ -33,6 +33,7 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installLobbyExtras(*this, world_);
     installAccount(*this, world_);
     installMahjongGame(*this, world_);
+    installRewards(*this, world_);
 }
 
 PracticeServers::~PracticeServers() { stop(); }

@@ -118,21 +118,6 @@ std::string otherMessage() {
     return print(json);
 }
 
-std::string dailyAward(bool collected) {
-    cJSON* json = answer("DailyAwardPush");
-    cJSON_AddStringToObject(json, "noticText", "连续登录奖励越来越多，明天也要来哦！");
-    cJSON_AddNumberToObject(json, "dayNum", 3);
-    cJSON_AddNumberToObject(json, "isReceived", collected ? 1 : 0);
-    cJSON* list = cJSON_AddArrayToObject(json, "list");
-    for (int day = 1; day <= 7; ++day) {
-        cJSON* item = cJSON_CreateObject();
-        cJSON_AddNumberToObject(item, "day", day);
-        cJSON_AddNumberToObject(item, "gold", 1000 * day);
-        cJSON_AddItemToArray(list, item);
-    }
-    return print(json);
-}
-
 std::string assets(const PracticePlayer& player) {
     cJSON* json = answer("getUserAssetsRsp");
     cJSON_AddStringToObject(json, "gold", std::to_string(player.gold).c_str());
@@ -238,7 +223,10 @@ void installLobby(PracticeServers& servers, World& world) {
         if (scenario.is("lobby", "authfail")) return session.send(print(answer("AuthFailRsp", 1)));
         session.send(sessionAnswer());
         session.send(otherMessage());
-        session.send(dailyAward(!scenario.is("daily", "new")));
+        {
+            std::lock_guard lock(world.mutex);
+            session.send(dailyAwardPush(world));
+        }
         if (scenario.is("lobby", "invited")) session.send(invitationFromFriend());
     });
     lobby.on("getUserAssetsReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage&) {

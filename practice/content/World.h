@@ -3,9 +3,11 @@
 // Handlers run on the servers' threads, so they take the world's lock around every read and change.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace practice {
@@ -42,10 +44,26 @@ private:
     std::map<std::string, std::string> values_;
 };
 
+// What the rewards share remembers: collected tasks, activities and codes, today's login reward, the orders, the
+// draws and the God-of-Wealth tiers' counters, and the prop cards (ts, sp, qt, zd, hp).
+struct PracticeRewards {
+    std::set<int> collectedTasks;
+    std::set<int> collectedActivities;
+    std::set<std::string> redeemedCodes;
+    bool dailyCollected = true; // "daily=new" starts the run with today's reward waiting
+    int ordered = 0;
+    int wealthDraws = 0;
+    int stickDraws = 0;
+    bool freeDrawUsed = false;
+    std::array<int, 3> tierCounters{30, 12, 100}; // tiers 1 and 3 are full
+    std::array<int, 5> props{2, 1, 0, 3, 1};
+};
+
 struct World {
     std::mutex mutex;
     PracticePlayer player;
     Scenario scenario;
+    PracticeRewards rewards;
 };
 
 // Each area of the practice servers teaches them its messages; PracticeServers calls these once, before starting.
@@ -54,7 +72,11 @@ void installLobby(PracticeServers& servers, World& world);
 void installLobbyMenu(PracticeServers& servers, World& world);
 void installLobbyExtras(PracticeServers& servers, World& world);
 void installAccount(PracticeServers& servers, World& world);
+void installSocial(PracticeServers& servers, World& world);
 // After installLobbyExtras: the table login shares its number with the private-room creation, which it wraps.
 void installMahjongGame(PracticeServers& servers, World& world);
+void installRewards(PracticeServers& servers, World& world);
+// The daily login reward's push, as the session's start sends it (under the world's lock).
+std::string dailyAwardPush(const World& world);
 
 } // namespace practice

@@ -1,0 +1,50 @@
+// Fills the lobby's and the tables' factories for the reward dialogs when the library loads.
+#include "dialogs/shared/WaitingLayer.h"
+#include "lobby/root/LobbyDialogHooks.h"
+#include "rewards/wealth/WealthDrawLayer.h"
+#include "table/TableDialogHooks.h"
+
+#include <eng/sprite/Sprite.h>
+
+namespace hall::rewards {
+
+namespace {
+
+eng::RefPtr<eng::Node> lobbyWealthDraw(LobbyLayer&, GetBCSListInfoRsp& tiers, GetBCSInfoRsp& result,
+                                       LobbyDialogHooks::Close close) {
+    eng::RefPtr<BCSLayer> draw = BCSLayer::create();
+    if (!draw) return nullptr;
+    draw->setClose(std::move(close));
+    draw->setpBCSInfo(&tiers);
+    draw->setpBCSResult(&result);
+    draw->reqBCSListInfo();
+    return draw;
+}
+
+// A table hands over its game logic's list and result and sends the draw itself.
+eng::RefPtr<eng::Node> tableWealthDraw(GetBCSListInfoRsp& tiers, GetBCSInfoRsp& result, int tier, bool /*forDraw*/,
+                                       table::TableDialogHooks::Close close, std::function<void(int)> draw) {
+    eng::RefPtr<BCSLayer> layer = BCSLayer::create();
+    if (!layer) return nullptr;
+    layer->setClose(std::move(close));
+    layer->setDrawFunction(std::move(draw));
+    layer->setpBCSInfo(&tiers);
+    layer->setpBCSResult(&result);
+    layer->initContentIndex(tier >= 1 && tier <= BCSLayer::kTiers ? tier : 1);
+    return layer;
+}
+
+const bool registered = [] {
+    LobbyDialogHooks& lobby = lobbyDialogHooks();
+    lobby.wealthDraw = lobbyWealthDraw;
+    table::TableDialogHooks& tables = table::tableDialogHooks();
+    tables.wealthDraw = tableWealthDraw;
+    tables.wealthDrawResult = [](eng::Node& node, bool won) {
+        if (auto* draw = dynamic_cast<WealthDrawLayer*>(&node)) draw->drawAnswered(won);
+    };
+    return true;
+}();
+
+} // namespace
+
+} // namespace hall::rewards

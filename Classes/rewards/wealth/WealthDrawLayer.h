@@ -1,0 +1,156 @@
+// The God-of-Wealth prize draw: a wheel of five prizes, the God of Wealth with his speech bubble, and a draw button.
+// WealthDrawLayer is what every such draw shares (the wheel, the prize layers, the bubble, the flags, the result);
+// BCSLayer is the lobby's and the mahjong tables' draw with its three tiers, their tabs and progress bar. The
+// tournament's draw derives from WealthDrawLayer with its own prize kinds and request. The animation of one draw is
+// the child WealthDrawAnimation (BCSActionLayer).
+#pragma once
+
+#include "rewards/wealth/WealthDrawModel.h"
+
+#include <eng/scene/Scene.h>
+#include <eng/sprite/ProgressTimer.h>
+#include <eng/ui/MenuItem.h>
+
+#include <functional>
+
+namespace hall {
+class CCProtocol;
+}
+
+namespace hall::rewards {
+
+class WealthDrawAnimation;
+
+class WealthDrawLayer : public eng::Layer {
+public:
+    enum Tag : int {
+        kWheel = 1000,
+        kClose = 1001,
+        kTab1 = 1002,
+        kBlink1 = 1005,
+        kDraw = 1008,
+        kGlow = 1009,
+        kBar = 1010,
+        kMarker = 1011,
+        kCounter = 1012,
+        kPrizesA = 1014,
+        kPrizesB = 1015,
+        kIcon0 = 1016,
+        kLight0 = 1022,
+        kBase0 = 1028,
+        kAmount0 = 1034,
+        kAnimation = 1040,
+        kBubbleText = 1041,
+        kBubble = 1042,
+    };
+    enum Speech : int { kNotFull = 0, kFull = 1, kPick = 2, kPrize = 3, kOutside = 5 };
+    static constexpr eng::Vec2 kSlotOffsets[kWealthSlots]{{0, 115}, {112, 34}, {69, -97}, {-69, -97}, {-112, 34}};
+
+    explicit WealthDrawLayer(PrizeKinds kinds) : kinds_(kinds) {}
+    ~WealthDrawLayer() override;
+    bool init() override;
+
+    // The close callback; the dialog never removes itself.
+    void setClose(std::function<void()> close) { close_ = std::move(close); }
+    void dismiss();
+
+    WealthDrawState& state() { return state_; }
+    const WealthPrizes& prizes() const { return prizes_; }
+    PrizeLook lookOf(int kind) const { return kinds_(kind); }
+    // The wheel's centre, which every slot position refers to; (0, 0) without the wheel.
+    eng::Vec2 getBCSLayerBgPoint() const;
+    WealthDrawAnimation* animation() const;
+
+    // The answer to the draw request: the result record holds the won id.
+    void drawAnswered(bool won);
+    // The won prize among the shown ones, or null (an id the tier does not list).
+    const WealthPrize* wonPrize() const { return prizes_.find(wonId()); }
+
+    // Used by the animation.
+    void changePropInfo(bool show);
+    void changeBCSBtnState(bool enabled);
+    void hideBCSBtn();
+    void disCSSpeakInfo(int kind);
+    void changePropList(std::size_t slot);
+    void updateBCSPropInfo();
+    void BCSTimeOutDis();
+    // The prize text of the won prize (bubble 3 and the toast at closing); empty without a won prize.
+    std::string prizeText() const;
+    // The result is shown: the drawn tier is no longer full.
+    virtual void drawFinished() {}
+
+protected:
+    virtual int wonId() const = 0;
+    // Sends the draw request.
+    virtual void sendDraw() = 0;
+    // The words of bubble 0 and the figure they carry.
+    virtual int neededCount() const { return 0; }
+    // Which bubble a tier that is not full shows (the lobby's has tiers, the tournament's is always full).
+    virtual void onTouchOutside() { disCSSpeakInfo(kOutside); }
+    virtual bool touchTabs(eng::Vec2) { return false; }
+    // The draw button was pressed while idle.
+    void startDraw();
+    void setPrizes(const std::vector<BCSInfoItem>& items) { prizes_.assign(items); }
+    void addBase();
+    eng::Size winSize_;
+
+private:
+    bool onTouchBegan(eng::Touch& touch) override;
+    void onTouchEnded(eng::Touch& touch) override;
+    void addPrize(eng::Node& a, eng::Node& b, std::size_t slot, const WealthPrize& prize);
+
+    PrizeKinds kinds_;
+    WealthDrawState state_;
+    WealthPrizes prizes_;
+    std::function<void()> close_;
+    int touchedTag_ = 0;
+};
+
+// The lobby's and the mahjong tables' draw: three tiers with their tabs, bar and counter.
+class BCSLayer : public WealthDrawLayer {
+public:
+    static constexpr int kTiers = 3;
+
+    BCSLayer() : WealthDrawLayer(lobbyPrizeLook) {}
+    ~BCSLayer() override;
+    static eng::RefPtr<BCSLayer> create();
+    bool init() override;
+
+    // The opener's records (not owned).
+    void setpBCSInfo(GetBCSListInfoRsp* list) { list_ = list; }
+    void setpBCSResult(GetBCSInfoRsp* result) { result_ = result; }
+    GetBCSListInfoRsp* getpBCSInfo() const { return list_; }
+    GetBCSInfoRsp* getpBCSResult() const { return result_; }
+    // A table sends the draw itself: it gets the tier number.
+    void setDrawFunction(std::function<void(int tier)> draw) { draw_ = std::move(draw); }
+    void setBCSActionType(bool automatic) { state().autoPick = automatic; }
+
+    // The lobby asks for the tier list.
+    void reqBCSListInfo();
+    void BCSMsgNotice(CCProtocol* message);
+    // Shows a tier (1 to 3).
+    void initContentIndex(int tier);
+    int currentTier() const { return tier_; }
+    void drawFinished() override;
+
+protected:
+    int wonId() const override { return result_ ? result_->rewardID : 0; }
+    void sendDraw() override;
+    int neededCount() const override { return config_.Maxlimit; }
+    void onTouchOutside() override;
+    bool touchTabs(eng::Vec2 at) override;
+
+private:
+    // The tier number at the shown tier's list position, or 0.
+    int tierNumber() const;
+    void showBar(int percent, bool full);
+    void blinkFullTabs();
+
+    GetBCSListInfoRsp* list_ = nullptr;
+    GetBCSInfoRsp* result_ = nullptr;
+    std::function<void(int tier)> draw_;
+    BCSconfig config_;
+    int tier_ = 1;
+};
+
+} // namespace hall::rewards
