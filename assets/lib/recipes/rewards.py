@@ -18,9 +18,9 @@ def prize_wheel(cr, w, h, ctx, slots=5):
     draw.stroke_path(cr, "gold_light", 1.5, alpha=0.8)
     for i in range(slots):
         a = math.pi / 2 - i * 2 * math.pi / slots
-        sx, sy = cx + math.cos(a) * r * 0.62, cy - math.sin(a) * r * 0.62
-        draw.ellipse(cr, sx, sy, r * 0.2, r * 0.2)
-        draw.fill_path(cr, draw.radial(sx, sy, 0, r * 0.2, [(0, "gold_light"), (1, "gold_dark")]), preserve=True)
+        sx, sy = cx + math.cos(a) * r * 0.77, cy - math.sin(a) * r * 0.77
+        draw.ellipse(cr, sx, sy, r * 0.17, r * 0.17)
+        draw.fill_path(cr, draw.radial(sx, sy, 0, r * 0.17, [(0, "gold_light"), (1, "gold_dark")]), preserve=True)
         draw.stroke_path(cr, "wood_deep", 1.5)
     draw.ellipse(cr, cx, cy, r * 0.24, r * 0.24)
     draw.fill_path(cr, draw.radial(cx, cy, 0, r * 0.24, [(0, "jade_light"), (1, "jade_dark")]), preserve=True)
