@@ -273,9 +273,12 @@ constexpr std::array<std::pair<int, int>, 7> kDailyRewards{{
     {1, 20000},
 }};
 
+// Today's reward waits only under "daily=new", until it is collected.
+bool dailyReceived(const World& world) { return world.rewards.dailyCollected || !world.scenario.is("daily", "new"); }
+
 std::string dailyCollect(World& world) {
     const auto& [type, amount] = kDailyRewards[std::size_t(kDailyDay - 1)];
-    if (world.rewards.dailyCollected) return refusal("receiveDailyAwardRsp", "今天的奖励已经领过了");
+    if (dailyReceived(world)) return refusal("receiveDailyAwardRsp", "今天的奖励已经领过了");
     world.rewards.dailyCollected = true;
     pay(world, type, amount);
     cJSON* json = answer("receiveDailyAwardRsp");
@@ -536,7 +539,7 @@ std::string dailyAwardPush(const World& world) {
     cJSON* json = answer("DailyAwardPush");
     text(json, "noticText", "连续登录奖励越来越多，明天也要来哦！");
     number(json, "dayNum", kDailyDay);
-    number(json, "isReceived", world.rewards.dailyCollected ? 1 : 0);
+    number(json, "isReceived", dailyReceived(world) ? 1 : 0);
     cJSON* list = cJSON_AddArrayToObject(json, "list");
     int day = 0;
     for (auto [type, amount] : kDailyRewards) {
@@ -551,7 +554,6 @@ std::string dailyAwardPush(const World& world) {
 
 void installRewards(PracticeServers& servers, World& world) {
     LobbyServer& lobby = servers.lobby();
-    world.rewards.dailyCollected = !world.scenario.is("daily", "new");
     answerLocked(lobby, world, "getTaskInfoReq", [](World& w, const std::string&) { return taskList(w); });
     answerLocked(lobby, world, "submitTaskDoneReq",
                  [](World& w, const std::string& m) { return taskAward(w, requestInt(m, "taskId")); });

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+struct cJSON;
+
 namespace practice {
 
 class PracticeServers;
@@ -50,7 +52,7 @@ struct PracticeRewards {
     std::set<int> collectedTasks;
     std::set<int> collectedActivities;
     std::set<std::string> redeemedCodes;
-    bool dailyCollected = true; // "daily=new" starts the run with today's reward waiting
+    bool dailyCollected = false; // today's reward, when "daily=new" offers it
     int ordered = 0;
     int wealthDraws = 0;
     int stickDraws = 0;
@@ -59,10 +61,31 @@ struct PracticeRewards {
     std::array<int, 5> props{2, 1, 0, 3, 1};
 };
 
+// What the store remembers: the prop cards (ts, sp, qt, zd, hp), the month's top-up that sets the VIP level, today's
+// VIP award, the cards' time left (F, L, Z), and whether the one-time offers were bought.
+struct PracticeStore {
+    std::array<int, 5> props{4, 0, 2, 3, 1};
+    int monthFee = 36;
+    bool vipAwardCollected = false;
+    std::array<int, 3> cardTimes{0, 12, 0};
+    bool firstRechargeOpen = true;
+    bool dailyBought = false;
+};
+
+// A money payment as the phone's partner SDK would report it: the amount, the goods kind and id, and the payment
+// code (as text; the desktop stand-in passes codes as text).
+struct PracticePayment {
+    int amount = 0;
+    int kind = 0;
+    int id = 0;
+    std::string code;
+};
+
 struct World {
     std::mutex mutex;
     PracticePlayer player;
     Scenario scenario;
+    PracticeStore store;
     PracticeRewards rewards;
 };
 
@@ -72,6 +95,13 @@ void installLobby(PracticeServers& servers, World& world);
 void installLobbyMenu(PracticeServers& servers, World& world);
 void installLobbyExtras(PracticeServers& servers, World& world);
 void installAccount(PracticeServers& servers, World& world);
+void installStore(PracticeServers& servers, World& world);
+// The store's part of the session's start-up answer: the gem packages and the first-recharge offer.
+void addStoreSession(cJSON* json);
+// Settles a money payment (taking the world's lock) and gives the payment push that reports it.
+std::string settlePayment(World& world, const PracticePayment& payment);
+// The same, pushed to every connected hall.
+void payAtPracticeServers(PracticeServers& servers, const PracticePayment& payment);
 void installSocial(PracticeServers& servers, World& world);
 // After installLobbyExtras: the table login shares its number with the private-room creation, which it wraps.
 void installMahjongGame(PracticeServers& servers, World& world);
