@@ -82,7 +82,7 @@ void balances(cJSON* json, const World& world) {
     number(json, "ticket", world.player.tickets);
     number(json, "tikt", world.player.tickets);
     cJSON* props = cJSON_AddObjectToObject(json, "daoju");
-    for (int i = 0; i < kPropCount; ++i) number(props, kPropKeys[std::size_t(i)], world.rewards.props[std::size_t(i)]);
+    for (int i = 0; i < kPropCount; ++i) number(props, kPropKeys[std::size_t(i)], world.store.props[std::size_t(i)]);
 }
 
 // Goods codes of the awards: 1 gold, 2 gems, 3 tickets, 41 to 45 the props.
@@ -90,7 +90,7 @@ void pay(World& world, int type, int amount) {
     if (type == 1) world.player.gold += amount;
     if (type == 2) world.player.gems += amount;
     if (type == 3) world.player.tickets += amount;
-    if (type >= 41 && type <= 45) world.rewards.props[std::size_t(type - 41)] += amount;
+    if (type >= 41 && type <= 45) world.store.props[std::size_t(type - 41)] += amount;
 }
 
 // --- tasks ---
@@ -418,7 +418,7 @@ std::string wealthDraw(World& world, int tier) {
     if (prize.kind == 5) world.player.tickets += prize.amount;
     constexpr std::array<int, 8> kPropOfKind{-1, 0, 1, 2, -1, -1, 3, 4};
     if (kPropOfKind[std::size_t(prize.kind)] >= 0)
-        world.rewards.props[std::size_t(kPropOfKind[std::size_t(prize.kind)])] += prize.amount;
+        world.store.props[std::size_t(kPropOfKind[std::size_t(prize.kind)])] += prize.amount;
     cJSON* json = answer(type);
     text(json, "gold", std::to_string(world.player.gold));
     number(json, "rewardID", prize.id);

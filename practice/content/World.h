@@ -47,7 +47,7 @@ private:
 };
 
 // What the rewards share remembers: collected tasks, activities and codes, today's login reward, the orders, the
-// draws and the God-of-Wealth tiers' counters, and the prop cards (ts, sp, qt, zd, hp).
+// draws and the God-of-Wealth tiers' counters. The prop cards it pays are the store's.
 struct PracticeRewards {
     std::set<int> collectedTasks;
     std::set<int> collectedActivities;
@@ -58,7 +58,6 @@ struct PracticeRewards {
     int stickDraws = 0;
     bool freeDrawUsed = false;
     std::array<int, 3> tierCounters{30, 12, 100}; // tiers 1 and 3 are full
-    std::array<int, 5> props{2, 1, 0, 3, 1};
 };
 
 // What the store remembers: the prop cards (ts, sp, qt, zd, hp), the month's top-up that sets the VIP level, today's
