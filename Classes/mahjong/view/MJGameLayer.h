@@ -238,6 +238,17 @@ public:
     void propsClear() override;
     void xRayEffectStart(int, int) override;
     void blockEffectStart(int, TablePoint) override;
+    void propsAddConfig(const GameDJConfig& prop) override;
+    void propsClearCounts() override;
+    void propsSetCount(int propId, int count) override;
+    bool propsUsable(int propId) const override;
+    void propsXRayCooldownStart() override;
+    void propsBlockCooldownCheck() override;
+    class MJGamePlayDJManage* getMJGamePlayDJManage() const;
+    class MJGamePlayDJTS* getMJGamePlayDJTSEffect() const;
+    class MJGamePlayDJZD* getMJGamePlayDJZDEffect() const;
+    // The head of the seat at a view, where the prop effects start.
+    eng::Vec2 propHeadPoint(int view) const;
 
     // --- in-table shop, relief, God-of-Wealth counter, task banner, private-room panel: MJGameLayerShop.cpp ---
     void initShopViews();

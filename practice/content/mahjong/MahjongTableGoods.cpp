@@ -26,6 +26,7 @@ constexpr std::size_t kRequestWordAt = 45; // the one int32 field of a purchase 
 // Reasons of a refused prop use, as the table words them.
 constexpr std::int32_t kPropNotNow = 2;
 constexpr std::int32_t kPropNoGems = 4;
+constexpr std::int32_t kPropBlocked = 1;
 
 // Purchase refusals: the payment in gems failed; the offer is not sold (single props name it 2 at byte 4).
 constexpr std::uint8_t kPaymentFailed = 2;
@@ -97,6 +98,8 @@ void MahjongTable::useProp(ByteSpan message) {
     const OfflineHand& h = service_->hand();
     // Only a running hand takes props, the x-ray only before my ting, and each prop only as often as its cards allow.
     if (!rule || !rule->enabled || h.status != OfflineHand::Playing) return refuse(kPropNotNow);
+    // "prop=refuse": the table turns every use down, as when the opponent's block stops an x-ray.
+    if (world_.scenario.is("prop", "refuse")) return refuse(kPropBlocked);
     if (propId == Prop::kXRay && h.seats[kPlayer].ting) return refuse(kPropNotNow);
     int& uses = propUses_[barIndex(propId)];
     if (uses >= static_cast<int>(rule->cards.size())) return refuse(kPropNotNow);
