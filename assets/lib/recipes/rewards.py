@@ -51,3 +51,36 @@ def talk_bubble(cr, w, h, ctx):
     cr.close_path()
     draw.fill_path(cr, "cream", preserve=True)
     draw.stroke_path(cr, "gold_dark", 2)
+
+
+@recipe("activity_picture")
+def activity_picture(cr, w, h, ctx, motif="coins", text="", ground="red"):
+    """An activity's picture: a lacquered card with a gold rim, rays behind its motif (a heap of coins, a medal, a
+    gift) and, when given, its name lettered at the foot."""
+    from . import lettering, objects
+    r = min(w, h) * 0.1
+    draw.rounded_rect(cr, 1, 1, w - 2, h - 2, r)
+    draw.fill_path(cr, draw.vertical(0, h, ground + "_light", ground + "_dark"), preserve=True)
+    draw.stroke_path(cr, "gold", max(2, min(w, h) * 0.03))
+    draw.rounded_rect(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.9, r * 0.7)
+    draw.stroke_path(cr, "gold_light", 1.2, alpha=0.7)
+    band = h * 0.26 if text else 0
+    art_h = h - band
+    side = min(w, art_h) * 0.8
+    cr.save()
+    cr.translate((w - side) / 2, (art_h - side) / 2 + h * 0.03)
+    objects.rays(cr, side, side, ctx, count=14)
+    inner = side * 0.7
+    cr.translate((side - inner) / 2, (side - inner) / 2)
+    if motif == "coins":
+        objects.coin_pile(cr, inner, inner, ctx)
+    elif motif == "medal":
+        objects.medal(cr, inner, inner, ctx, rank=1)
+    else:
+        objects.icon(cr, inner, inner, ctx, object=motif)
+    cr.restore()
+    if text:
+        cr.save()
+        cr.translate(w * 0.06, art_h - h * 0.02)
+        lettering.title(cr, w * 0.88, band, ctx, text)
+        cr.restore()
