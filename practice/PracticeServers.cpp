@@ -32,6 +32,8 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installLobbyMenu(*this, world_);
     installLobbyExtras(*this, world_);
     installAccount(*this, world_);
+    installStore(*this, world_);
+    installSocial(*this, world_);
     installMahjongGame(*this, world_);
     installRewards(*this, world_);
 }

@@ -1,0 +1,218 @@
+// The profile editor: its content, the gender marks, the save with its checks and the answer.
+#include "social/EditProfileLayer.h"
+
+#include "app/Texts.h"
+#include "app/data/UserData.h"
+#include "dialogs/base/DialogParts.h"
+#include "dialogs/base/LobbyCalls.h"
+#include "dialogs/shared/ComToastText.h"
+#include "java/VelkUtils.h"
+#include "lobby/root/LobbyTags.h"
+#include "net/hub/MsgControl.h"
+#include "net/records/Json.h"
+#include "social/ProfileLayer.h"
+#include "social/SocialArt.h"
+#include "utils/ui/MyPixoUtils.h"
+
+#include <eng/text/Utf8.h>
+
+namespace hall::social {
+
+namespace {
+
+constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+constexpr eng::Vec2 kMiddleRight{1, 0.5f};
+constexpr eng::Color3B kTextColor{148, 76, 33};
+constexpr eng::Rect kBoxInsets{20, 20, 1, 5};
+
+int tagOf(EditProfileLayer::Tag tag) { return static_cast<int>(tag); }
+
+eng::RefPtr<eng::EditBox> editBox(eng::Node* parent, eng::Size size, eng::Vec2 at, const std::string& text,
+                                  const char* placeholder, int tag, eng::EditBoxDelegate* delegate) {
+    auto box =
+        eng::EditBox::create(size, eng::Scale9Sprite::createWithSpriteFrameName("lobby_profile_bg3.png", kBoxInsets));
+    if (!box) return box;
+    box->setAnchorPoint(kMiddleLeft);
+    box->setPosition(at);
+    box->setFont("Arial", 24);
+    box->setFontColor(kTextColor);
+    box->setPlaceholder(textFor(placeholder));
+    box->setReturnType(eng::ReturnType::Done);
+    box->setText(text);
+    box->setDelegate(delegate);
+    parent->addChild(box, 103, tag);
+    return box;
+}
+
+} // namespace
+
+eng::RefPtr<EditProfileLayer> EditProfileLayer::create(ProfileCard* profile) {
+    return eng::make<EditProfileLayer>(profile);
+}
+
+EditProfileLayer::~EditProfileLayer() {
+    MsgControl::getInstance()->cancelModifyProfile(this, &EditProfileLayer::editMsgNotice);
+}
+
+ProfileCard* EditProfileLayer::profile() const { return profile_.lock().get(); }
+
+bool EditProfileLayer::init(ProfileCard* profile) {
+    loadSocialSheets();
+    if (!comSubLayer::init()) return false;
+    profile_ = eng::WeakRef<ProfileCard>(profile);
+    modifyFlag_ = true;
+    UserData& user = *UserData::getInstance();
+    const GetUserInfoRsp& record = user.userInfoRsp;
+    accepted_ = {record.nickName, record.sign, user.getGender()};
+    eng::Node* frame = getContextSprite();
+    const eng::Size size = frame->getContentSize();
+    MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
+                                        eng::Size(672, 358), eng::Rect(50, 50, 16, 16), kMiddle, 1, -1);
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_bg2.png", eng::Vec2(254, size.height / 2), kMiddleRight, 2,
+                                       -1);
+    setTitleSpriteName("lobby_profile_tt.png");
+    userHeadDisp(user.getGender());
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_edit_six.png", eng::Vec2(280, 327), kMiddleLeft, 103, 111);
+    changeUserGender(user.getGender());
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_edit_nan.png", eng::Vec2(405, 327), kMiddle, 103, 107);
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_edit_nv.png", eng::Vec2(523, 327), kMiddle, 103, 108);
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_a.png", eng::Vec2(280, 263), kMiddleLeft, 103, -1);
+    nickname_ = editBox(frame, eng::Size(321, 42), eng::Vec2(337, 263), shownText(record.nickName, 20),
+                        "input_nick_tips", tagOf(Tag::Nickname), this);
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_sign.png", eng::Vec2(280, 205), kMiddleLeft, 103, 113);
+    sign_ = editBox(frame, eng::Size(321, 104), eng::Vec2(337, 171), shownText(record.sign, kSignChars),
+                    "input_sign_tips", tagOf(Tag::Sign), this);
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_city_icon.png", eng::Vec2(90, 119), kMiddle, 103, 114);
+    MyPixoUtils::addLabel(frame, eng::Vec2(105, 119), shownText(record.location, 6), 22, kTextColor, kMiddleLeft, 115,
+                          103);
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_uid.png", eng::Vec2(110, 90), kMiddleRight, 103, 119);
+    MyPixoUtils::addLabel(frame, eng::Vec2(115, 90), std::to_string(user.getId()), 16, kTextColor, kMiddleLeft, 116,
+                          103);
+    addCaptionButton(
+        frame, "hy_tj_bt_03.png", "hy_tj_bt_04.png", "lobby_profile_edit_save.png", eng::Vec2(606, 62), kMiddle,
+        [this](eng::MenuItem*) { sendModifyMsg(); }, 103, tagOf(Tag::Save));
+    return true;
+}
+
+void EditProfileLayer::userHeadDisp(int gender) {
+    eng::Node* frame = getContextSprite();
+    frame->removeChildByTag(101);
+    UserData& user = *UserData::getInstance();
+    auto stencil = eng::Sprite::createWithSpriteFrameName("lobby_profile_head_zz.png");
+    auto picture = headSprite(int(user.getId()), gender != 0, user.getSysFaceID());
+    if (stencil && picture) {
+        fitTo(*picture, stencil->getContentSize().width, stencil->getContentSize().height);
+        MyPixoUtils::addCliperSprite(frame, picture, stencil, eng::Vec2(136, 280), kMiddle, 101, 101);
+    }
+    if (!frame->getChildByTag(100)) {
+        const InitSessionRsp& session = user.initSessionRsp;
+        (void)session;
+        const int level = std::min(4, std::max(0, user.getPlayerHeadLvlByGold(user.getGold())));
+        MyPixoUtils::addImageWithFrameName(frame, "lobby_user_head_" + std::to_string(level) + ".png",
+                                           eng::Vec2(136, 280), kMiddle, 102, 100);
+    }
+    if (user.userInfoRsp.ishead == 0 && !frame->getChildByTag(124))
+        MyPixoUtils::addNullMenu(
+            frame, eng::Rect(76, 220, 120, 120), [](eng::MenuItem*) { VelkUtils::getInstance()->openNativeCamera(); },
+            124, eng::Vec2(0, 0), 102);
+    if (!frame->getChildByTag(127))
+        MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_photo.png", eng::Vec2(136, 220), kMiddle, 102, 127);
+}
+
+void EditProfileLayer::changeUserGender(int gender) {
+    UserData::getInstance()->setGender(gender);
+    eng::Node* frame = getContextSprite();
+    for (auto [tag, selected] : {std::pair{Tag::Male, gender == 0}, {Tag::Female, gender != 0}}) {
+        frame->removeChildByTag(tagOf(tag));
+        const eng::Vec2 at = tag == Tag::Male ? eng::Vec2(358, 327) : eng::Vec2(488, 327);
+        MyPixoUtils::addImageWithFrameName(frame, selected ? "sz_xy_2.png" : "sz_xy.png", at, kMiddle, 103, tagOf(tag));
+    }
+    userHeadDisp(gender);
+}
+
+void EditProfileLayer::onTouchEnded(eng::Touch& touch) {
+    eng::Node* frame = getContextSprite();
+    const eng::Vec2 at = frame->convertToNodeSpace(touch.getLocation());
+    for (auto [tag, gender] : {std::pair{Tag::Male, 0}, {Tag::Female, 1}})
+        if (eng::Node* mark = frame->getChildByTag(tagOf(tag)); mark && mark->getBoundingBox().contains(at))
+            return changeUserGender(gender);
+}
+
+void EditProfileLayer::editingEnded(eng::EditBox* box) {
+    if (box == sign_.get()) sign_->setText(eng::utf8::prefix(sign_->getText(), kSignChars));
+}
+
+bool EditProfileLayer::sendModifyMsg() {
+    const std::string nickname = nickname_ ? nickname_->getText() : std::string();
+    ComToastText& toast = *ComToastText::getInstance();
+    if (nickname.empty()) return toast.display(textFor("profile_nick_null"), kToastSize), false;
+    if (MyPixoUtils::getStringLength(nickname) > kNicknameChars)
+        return toast.display(textFor("profile_nick_long"), kToastSize), false;
+    const std::string sign = eng::utf8::prefix(sign_ ? sign_->getText() : std::string(), kSignChars);
+    UserData& user = *UserData::getInstance();
+    MsgControl::getInstance()->modifyProfile(user.getGender(), nickname, sign, "", user.getSysFaceID(), this,
+                                             &EditProfileLayer::editMsgNotice);
+    modifyFlag_ = true;
+    VelkUtils& filter = *VelkUtils::getInstance();
+    GetUserInfoRsp& record = user.userInfoRsp;
+    record.nickName = filter.getFilterWords(nickname);
+    record.sign = filter.getFilterWords(sign);
+    record.gender = user.getGender();
+    user.setNickname(record.nickName);
+    nickname_->setText(record.nickName);
+    if (sign_) sign_->setText(record.sign);
+    if (ProfileCard* card = profile()) card->getUserInfoRsp() = record;
+    return true;
+}
+
+// A refused save puts back what the server last took, here, in the player data and on the open card.
+void EditProfileLayer::restore(const Accepted& values) {
+    UserData& user = *UserData::getInstance();
+    GetUserInfoRsp& record = user.userInfoRsp;
+    record.nickName = values.nickname;
+    record.sign = values.sign;
+    record.gender = values.gender;
+    user.setNickname(values.nickname);
+    user.setGender(values.gender);
+    if (nickname_) nickname_->setText(values.nickname);
+    if (sign_) sign_->setText(values.sign);
+    changeUserGender(values.gender);
+    if (ProfileCard* card = profile()) {
+        card->getUserInfoRsp() = record;
+        card->refreshProfile();
+    }
+}
+
+void EditProfileLayer::editMsgNotice(CCProtocol* envelope) {
+    if (!modifyFlag_) return;
+    json::Owned root = json::parse(answerText(envelope));
+    if (!root) return;
+    StatusRspMsg answer;
+    answer.decode(root.get());
+    if (!answer.ok()) {
+        restore(accepted_);
+        return ComToastText::getInstance()->display(shownText(answer.emsg, 60), kToastSize);
+    }
+    UserData& user = *UserData::getInstance();
+    user.setNickname(user.userInfoRsp.nickName);
+    user.setGender(user.userInfoRsp.gender);
+    accepted_ = {user.userInfoRsp.nickName, user.userInfoRsp.sign, user.userInfoRsp.gender};
+    if (ProfileCard* card = profile()) card->refreshProfile();
+    ComToastText::getInstance()->display(textFor("profile_modify_succ"), kToastSize);
+}
+
+void EditProfileLayer::dismiss() {
+    if (ProfileCard* card = profile()) card->displayUserHead(UserData::getInstance()->getGender());
+    if (lobbyCalls().popLayerTag) lobbyCalls().popLayerTag(static_cast<int>(LobbyTag::EditProfile));
+    removeFromParent();
+}
+
+// Closing saves first; a refused nickname still closes.
+void EditProfileLayer::exitCallback(eng::Ref*) {
+    sendModifyMsg();
+    if (ProfileCard* card = profile()) card->refreshProfile();
+    dismiss();
+}
+
+} // namespace hall::social

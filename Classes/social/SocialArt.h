@@ -1,0 +1,68 @@
+// What every social dialog draws the same way: a player's head picture (the cached photo, else the stock face by
+// gender and face id), amounts with their W and Y suffixes, other players' texts made safe to show, and the emoji
+// tag of a chat text.
+#pragma once
+
+#include <eng/base/Color.h>
+#include <eng/sprite/Sprite.h>
+#include <eng/text/Label.h>
+
+#include <optional>
+#include <string>
+
+namespace hall::social {
+
+inline constexpr int kServiceUserId = 0;     // the help desk: first row of every friend list
+inline constexpr int kSpeakerChannelId = -1; // the public loudspeaker channel
+inline constexpr int kToastSize = 22;
+inline constexpr int kStockFaces = 3; // lob_men_0..2 and lob_women_0..2
+inline constexpr const char* kServiceHead = "chat_service_mm.png";
+inline constexpr const char* kEmojiTag = "/korsa_emoji:";
+
+// Adds the social sheets (friends and chat, profiles) to the frame cache; adding again costs nothing.
+void loadSocialSheets();
+
+// The stock face of a gender: "lob_women_%d.jpg" when `female`, else "lob_men_%d.jpg", numbered by the face id when
+// it is 0, 1 or 2, else 0.
+std::string stockFace(bool female, int faceId);
+
+// The head of a player: the help desk's picture for ids below 1, else the cached photo of the id read afresh (a file
+// that is not a picture counts as none), else the stock face.
+eng::RefPtr<eng::Sprite> headSprite(int userId, bool female, int faceId);
+
+// Scales a node to fill `width` x `height`.
+void fitTo(eng::Node& node, float width, float height);
+
+// A gold amount as the friend lists and profiles write it: the short display without unit, then "W" from 100,000 to
+// 99,999,999 and "Y" above.
+std::string goldWithSuffix(long long gold);
+
+// Someone else's text as plain text: malformed UTF-8 shown as replacement characters, control characters as
+// spaces, and at most `characters` characters.
+std::string shownText(const std::string& text, std::size_t characters = 2000);
+
+// The emoji picture named by a text that holds the emoji tag: "chat_emoji_NN.png" with the two characters after the
+// tag, only when both are digits; nothing for a text without a well-formed tag.
+std::optional<std::string> emojiPicture(const std::string& text);
+
+// A label of someone else's text, wrapped at `wrapWidth` when wider (0: never).
+eng::RefPtr<eng::Label> textLabel(const std::string& text, float size, eng::Color3B color, float wrapWidth = 0);
+
+} // namespace hall::social
+
+namespace hall {
+class CCProtocol;
+}
+
+namespace hall::social {
+// The JSON text an answer's envelope carries.
+std::string_view answerText(const CCProtocol* envelope);
+// Its "type", or empty when it is not JSON.
+std::string answerType(const CCProtocol* envelope);
+} // namespace hall::social
+
+namespace hall::social {
+// A text of the text table or the server with its first "%s" replaced by `value` as plain text; no other conversion
+// is read, so a "%d" or "%n" in either stays as it is.
+std::string fillText(const std::string& format, const std::string& value);
+} // namespace hall::social
