@@ -29,6 +29,12 @@ class MJGameThrowCard;
 class MJMyCardLayer;
 class MJPlayerCardLayer;
 class MJOfflineNode;
+class MJGamePlayInfo;
+class MJGamePlayStatus;
+class MJGamePlayOpTipManage;
+class MJGamePlayOutCardTip;
+class MJGamePlayTip;
+class MJGamePlayTingStatus;
 
 // The full-screen overlays shown while the table loads (with a way back) and while it waits (without).
 class MJGameLoading : public eng::Layer {
@@ -171,6 +177,18 @@ public:
     // --- clock, information panel, banners, seat badges, ting panel, tips: MJGameLayerInfo.cpp ---
     void initInfoViews();
     void clearInfoViews();
+    MJGamePlayInfo* getMJGamePlayInfo() const;
+    MJGamePlayStatus* getMJGamePlayStatus() const;
+    MJGamePlayOpTipManage* getMJGamePlayOpTipManage() const;
+    MJGamePlayOutCardTip* getMJGamePlayOutCardTip() const;
+    MJGamePlayTip* getMJGamePlayTip() const;
+    MJGamePlayTingStatus* getGameTingStatus() const;
+    // The claim panel hides my ting badge while it shows my choices; my hand shows it again.
+    void tingHideMine(bool hide);
+    // The dust under the banner place when I choose a claim.
+    void opTipDisplayYan1();
+    // A seat's consecutive wins, as its seat panel shows them; 0 for an empty seat.
+    int seatWinStreak(int view) const;
     eng::Vec2 nextFlowerPoint(int view) const;
     eng::RefPtr<eng::Node> createTingCardInfo(const tagTingHuCard& entry, float x, float y, bool choosing) const;
     void statusSetFlowers(int view) override;

@@ -3,37 +3,143 @@
 #include "mahjong/view/MJGameLayer.h"
 
 #include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/view/MJMyCardLayer.h"
+#include "mahjong/view/info/MJGamePlayInfo.h"
+#include "mahjong/view/info/MJGamePlayOpTipManage.h"
+#include "mahjong/view/info/MJGamePlayOutCardTip.h"
+#include "mahjong/view/info/MJGamePlayStatus.h"
+#include "mahjong/view/info/MJGamePlayTingCardInfo.h"
+#include "mahjong/view/info/MJGamePlayTingStatus.h"
+#include "mahjong/view/info/MJGamePlayTip.h"
 
 namespace hall::mahjong {
 
-void MJGameLayer::initInfoViews() {}
-void MJGameLayer::clearInfoViews() {}
+namespace {
+const char* const kInfoSheet = "game_info.plist";
+constexpr int z(TableZ value) { return static_cast<int>(value); }
+} // namespace
 
-// Where a flower badge lands: beside the seat's head.
+void MJGameLayer::initInfoViews() {
+    loadAreaSheet(kInfoSheet);
+    if (MJGamePlayInfo* info = addTableChild(MJGamePlayInfo::create(), TableTag::PlayInfo, z(TableZ::PlayInfo)))
+        info->setGameLogic(logic_);
+    if (MJGamePlayStatus* status =
+            addTableChild(MJGamePlayStatus::create(), TableTag::PlayStatus, z(TableZ::PlayStatus))) {
+        status->setParentLayer(this);
+        status->setGameLogic(logic_);
+    }
+    if (MJGamePlayOpTipManage* banners =
+            addTableChild(MJGamePlayOpTipManage::create(), TableTag::OpTipManage, z(TableZ::OpTipManage)))
+        banners->setParentLayer(this);
+    if (MJGamePlayOutCardTip* tip =
+            addTableChild(MJGamePlayOutCardTip::create(), TableTag::OutCardTip, z(TableZ::OutCardTip)))
+        tip->setParentLayer(this);
+    addTableChild(MJGamePlayTip::create(), TableTag::PlayTip, z(TableZ::PlayTip));
+    addTableChild(MJGamePlayTingStatus::create(), TableTag::TingStatus, z(TableZ::TingStatus));
+}
+
+void MJGameLayer::clearInfoViews() {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->clear();
+    if (MJGamePlayStatus* status = getMJGamePlayStatus()) status->clear();
+    if (MJGamePlayOpTipManage* banners = getMJGamePlayOpTipManage()) banners->clear();
+    if (MJGamePlayOutCardTip* tip = getMJGamePlayOutCardTip()) tip->clear();
+    if (MJGamePlayTip* tip = getMJGamePlayTip()) tip->clear();
+    if (MJGamePlayTingStatus* ting = getGameTingStatus()) ting->clear();
+}
+
+MJGamePlayInfo* MJGameLayer::getMJGamePlayInfo() const { return child<MJGamePlayInfo>(TableTag::PlayInfo); }
+MJGamePlayStatus* MJGameLayer::getMJGamePlayStatus() const { return child<MJGamePlayStatus>(TableTag::PlayStatus); }
+MJGamePlayOpTipManage* MJGameLayer::getMJGamePlayOpTipManage() const {
+    return child<MJGamePlayOpTipManage>(TableTag::OpTipManage);
+}
+MJGamePlayOutCardTip* MJGameLayer::getMJGamePlayOutCardTip() const {
+    return child<MJGamePlayOutCardTip>(TableTag::OutCardTip);
+}
+MJGamePlayTip* MJGameLayer::getMJGamePlayTip() const { return child<MJGamePlayTip>(TableTag::PlayTip); }
+MJGamePlayTingStatus* MJGameLayer::getGameTingStatus() const {
+    return child<MJGamePlayTingStatus>(TableTag::TingStatus);
+}
+
+// Where my next replaced flower lands: the next place in my row of flower badges.
 eng::Vec2 MJGameLayer::nextFlowerPoint(int view) const {
-    return view == 0 ? eng::Vec2(60, 150) : eng::Vec2(visible_.width - 60, visible_.height - 150);
+    if (MJGamePlayStatus* status = getMJGamePlayStatus())
+        return view == 0 ? status->getMyNextFlowerPoint() : status->getNextFlowerPoint(view);
+    return {visible_.width / 2, visible_.height / 2};
 }
 
-eng::RefPtr<eng::Node> MJGameLayer::createTingCardInfo(const tagTingHuCard&, float, float, bool) const {
-    return nullptr;
+eng::RefPtr<eng::Node> MJGameLayer::createTingCardInfo(const tagTingHuCard& entry, float x, float y,
+                                                       bool choosing) const {
+    return MJGamePlayTingCardInfo::create(getMyCardLayer(), entry, {x, y}, choosing);
 }
 
-void MJGameLayer::statusSetFlowers(int) {}
-void MJGameLayer::infoSetRoomInfo(int) {}
-void MJGameLayer::infoClearRoomFan() {}
-void MJGameLayer::infoSetFanGold(std::int32_t) {}
-void MJGameLayer::infoSetPlayerTime(int, int) {}
-void MJGameLayer::infoClearPlayerTime() {}
-void MJGameLayer::infoSetRemainCards(int) {}
-void MJGameLayer::infoReduceCards(int) {}
-void MJGameLayer::infoChangePos() {}
-void MJGameLayer::statusSetDouble(int, std::int32_t) {}
-void MJGameLayer::statusDisplayStreak() {}
-void MJGameLayer::tingSetStatus(int) {}
-void MJGameLayer::tingClear() {}
-void MJGameLayer::outTipDisplay(int, std::uint8_t, bool) {}
-void MJGameLayer::outTipClear() {}
-void MJGameLayer::opTipStart(int, int, std::int32_t) {}
-void MJGameLayer::playTipDrawnHand() {}
+int MJGameLayer::seatWinStreak(int) const { return 0; }
+
+void MJGameLayer::tingHideMine(bool hide) {
+    if (MJGamePlayTingStatus* ting = getGameTingStatus()) ting->hideMyTingStatus(hide);
+}
+
+void MJGameLayer::opTipDisplayYan1() {
+    if (MJGamePlayOpTipManage* banners = getMJGamePlayOpTipManage()) banners->displayYan1();
+}
+
+// --- the information panel ---
+
+void MJGameLayer::infoSetRoomInfo(int level) {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->setRoomInfo(level);
+}
+void MJGameLayer::infoClearRoomFan() {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->clearRoomInfoFan();
+}
+void MJGameLayer::infoSetFanGold(std::int32_t gold) {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->setFanGold(gold);
+}
+void MJGameLayer::infoSetPlayerTime(int view, int seconds) {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->setPlayerTime(view, seconds);
+}
+void MJGameLayer::infoClearPlayerTime() {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->clearPlayerTime();
+}
+void MJGameLayer::infoSetRemainCards(int count) {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->setRemainCardsNum(count);
+}
+void MJGameLayer::infoReduceCards(int count) {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->reduceCardsNum(count);
+}
+void MJGameLayer::infoChangePos() {
+    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->changePlayInfoPos();
+}
+
+// --- the badges ---
+
+void MJGameLayer::statusSetFlowers(int view) {
+    if (MJGamePlayStatus* status = getMJGamePlayStatus()) status->setBuHuaFlower(view);
+}
+void MJGameLayer::statusSetDouble(int view, std::int32_t multiplier) {
+    if (MJGamePlayStatus* status = getMJGamePlayStatus()) status->setJiaBeiNum(view, multiplier);
+}
+void MJGameLayer::statusDisplayStreak() {
+    if (MJGamePlayStatus* status = getMJGamePlayStatus()) status->displayLianHu({seatWinStreak(0), seatWinStreak(1)});
+}
+void MJGameLayer::tingSetStatus(int view) {
+    if (MJGamePlayTingStatus* ting = getGameTingStatus()) ting->setTingStatus(view);
+}
+void MJGameLayer::tingClear() {
+    if (MJGamePlayTingStatus* ting = getGameTingStatus()) ting->clear();
+}
+
+// --- the discard tip, the banners, the draw tip ---
+
+void MJGameLayer::outTipDisplay(int view, std::uint8_t tile, bool offered) {
+    if (MJGamePlayOutCardTip* tip = getMJGamePlayOutCardTip()) tip->displayOutCard(view, tile, offered);
+}
+void MJGameLayer::outTipClear() {
+    if (MJGamePlayOutCardTip* tip = getMJGamePlayOutCardTip()) tip->clear();
+}
+void MJGameLayer::opTipStart(int view, int operation, std::int32_t value) {
+    if (MJGamePlayOpTipManage* banners = getMJGamePlayOpTipManage()) banners->startTip(view, operation, value);
+}
+void MJGameLayer::playTipDrawnHand() {
+    if (MJGamePlayTip* tip = getMJGamePlayTip()) tip->gameEndLiuJuTip();
+}
 
 } // namespace hall::mahjong

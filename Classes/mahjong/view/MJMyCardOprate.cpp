@@ -158,8 +158,10 @@ void MJMyCardOprate::addWinButtons(int mask) {
 void MJMyCardOprate::setOpAction(int mask) {
     clear();
     mask_ = mask;
+    MJGameLayer* table = hand_ ? hand_->getParentLayer() : nullptr;
     if (mask & (Op::kChiHu | Op::kZiMo)) {
         addWinButtons(mask);
+        if (table) table->opTipDisplayYan1();
     } else {
         if (mask > 0) addOpItem(Op::kPass, true, 0);
         for (int code : {Op::kTing, Op::kGang, Op::kPeng})
@@ -175,7 +177,10 @@ void MJMyCardOprate::setOpAction(int mask) {
                 break;
             }
     }
-    if (mask >= 1) active_ = true;
+    if (mask >= 1) {
+        active_ = true;
+        if (table) table->tingHideMine(true);
+    }
 }
 
 // --- touches ---

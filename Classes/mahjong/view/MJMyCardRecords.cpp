@@ -101,6 +101,7 @@ void MJMyCardLayer::gameSendCard(const MSG_S_SendCard& record) {
 
 void MJMyCardLayer::gameOpResult(const MSG_S_OperateResult& record) {
     stopAllTimeAction();
+    if (parent_) parent_->tingHideMine(false);
     if (MJMyCardOprate* operate = getMyCardOperate()) operate->clear();
     const int operation = record.operation;
     if (operation == Op::kPass) return;
@@ -160,6 +161,7 @@ void MJMyCardLayer::gameDoubleResult(const MSG_S_Double& record) {
     setOpAction(record.mask);
     const bool canDiscard = isMeOutCardStatus();
     if (meReady()) {
+        if (parent_) parent_->tingHideMine(false);
         if (model() && model()->offeredMask == 0 && canDiscard) {
             outMode_ = kOutNormal;
             timeToRunAction(kReadyDoubleDiscard, [this] { autoThrowOutCardFinal(); });

@@ -1,0 +1,33 @@
+// The opponent's last discard on the two-player table, shown large in a frame near the top for a second, or until
+// the claim it offers me is answered.
+#pragma once
+
+#include <eng/scene/Node.h>
+
+#include <cstdint>
+
+namespace hall::mahjong {
+
+class MJGameLayer;
+
+class MJGamePlayOutCardTip : public eng::Node {
+public:
+    static constexpr int kFrameTag = 7, kFrameZ = 6;
+    static constexpr float kDrop = 120, kShowSeconds = 1.0f;
+
+    static eng::RefPtr<MJGamePlayOutCardTip> create() { return eng::make<MJGamePlayOutCardTip>(); }
+    bool init() override;
+
+    virtual MJGameLayer* getParentLayer() const { return parent_; }
+    virtual void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+
+    // Shows the opponent's discard (view 1 only, never tile 0); `keep` holds it until `clear`.
+    void displayOutCard(int view, std::uint8_t tile, bool keep);
+    void clear();
+
+private:
+    MJGameLayer* parent_ = nullptr;
+    eng::Size size_;
+};
+
+} // namespace hall::mahjong
