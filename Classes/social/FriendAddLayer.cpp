@@ -29,7 +29,11 @@ constexpr eng::Color3B kTextColor{148, 76, 33};
 constexpr eng::Rect kFieldInsets{10, 7, 1, 5};
 } // namespace
 
-std::string smsText(const SmsShareInitRsp& share) { return fillText(share.smscontent, share.downurl); }
+// A content without "%s" (the default text) gets the address after it.
+std::string smsText(const SmsShareInitRsp& share) {
+    if (share.smscontent.find("%s") == std::string::npos) return share.smscontent + " " + share.downurl;
+    return fillText(share.smscontent, share.downurl);
+}
 
 FriendAddLayer::~FriendAddLayer() {
     MsgControl::getInstance()->cancelSmsShareInit(this, &FriendAddLayer::addRspNotify);

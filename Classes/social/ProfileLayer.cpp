@@ -43,6 +43,12 @@ std::string decimal(long long value, const char* suffix = "") {
     return text;
 }
 
+// The upload hint's "%d" with the reward, read as plain text.
+std::string fillNumber(std::string text, int value) {
+    if (std::size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(value));
+    return text;
+}
+
 std::string headFrameFor(const GetUserInfoRsp& record) {
     if (record.ZzCard == 1) return "lobby_user_head_ql.png";
     if (record.LongCard == 1) return "lobby_user_head_lk.png";
@@ -311,9 +317,8 @@ void ProfileCard::displayUserHead(int gender) {
         MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_photo.png", eng::Vec2(layout_.head.x, 220), kMiddle,
                                            102, tagOf(Tag::Photo));
     if (enterType_ != 0) return;
-    const std::string hint = record_.ishead != 0
-                                 ? textFor("profile_upload_text_1")
-                                 : fillText(textFor("profile_upload_text"), std::to_string(record_.headGold));
+    const std::string hint = record_.ishead != 0 ? textFor("profile_upload_text_1")
+                                                 : fillNumber(textFor("profile_upload_text"), record_.headGold);
     auto* plate = frame->getChildByTag(tagOf(Tag::Hint));
     if (!plate)
         plate = MyPixoUtils::add9ImageWithFrameName(frame, "lobby_profile_upload_bg.png",

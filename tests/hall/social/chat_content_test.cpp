@@ -112,3 +112,31 @@ TEST(SocialText, StockFacesFallBackToZero) {
 
 } // namespace
 } // namespace hall::social
+
+#include "social/FriendAddLayer.h"
+
+namespace hall::social {
+namespace {
+
+// The server's SMS text is a text, not a format: only its first "%s" takes the address.
+TEST(SmsText, TheAddressGoesInPlaceOfPercentSAndNothingElseIsRead) {
+    struct Case {
+        const char* content;
+        const char* url;
+        const char* sms;
+    } cases[] = {
+        {"来玩吧 %s", "http://h/s", "来玩吧 http://h/s"},
+        {"%d%n%s%x", "http://h/s", "%d%nhttp://h/s%x"},
+        {"%s and %s", "u", "u and %s"},
+        {"没有地址的邀请", "http://h/s", "没有地址的邀请 http://h/s"},
+    };
+    for (const Case& c : cases) {
+        SmsShareInitRsp share;
+        share.smscontent = c.content;
+        share.downurl = c.url;
+        EXPECT_EQ(smsText(share), c.sms) << c.content;
+    }
+}
+
+} // namespace
+} // namespace hall::social
