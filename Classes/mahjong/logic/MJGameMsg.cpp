@@ -346,6 +346,7 @@ void MJGameMsg::sendOperateMsg(std::int32_t operation, std::uint8_t tile) {
 void MJGameMsg::sendOutCardMsg(std::uint8_t tile) { send(MJRequests::outCard(sessionOf(session_), tile)); }
 void MJGameMsg::sendTingMsg(std::uint8_t tile) { send(MJRequests::ting(sessionOf(session_), tile)); }
 void MJGameMsg::sendDoubleMsg() { send(MJRequests::doubleUp(sessionOf(session_))); }
+void MJGameMsg::reqAddCSNumMsg() { send(MJRequests::addCSNum(sessionOf(session_))); }
 void MJGameMsg::sendSelectCardMsg(std::uint8_t index) { send(MJRequests::selectCard(sessionOf(session_), index)); }
 void MJGameMsg::sendUsePropMsg(std::int32_t propId) { send(MJRequests::useProp(sessionOf(session_), propId)); }
 void MJGameMsg::sendQuickBuyGoldMsg(std::int32_t offerId) { send(MJRequests::buyGold(sessionOf(session_), offerId)); }

@@ -77,6 +77,7 @@ public:
     void sendOutCardMsg(std::uint8_t tile);
     void sendTingMsg(std::uint8_t tile);
     void sendDoubleMsg();
+    void reqAddCSNumMsg(); // the God-of-Wealth offering after a won hand
     void sendSelectCardMsg(std::uint8_t index);
     void sendUsePropMsg(std::int32_t propId);
     void sendQuickBuyGoldMsg(std::int32_t offerId);

@@ -235,6 +235,9 @@ public:
     // --- my claim show, win animations, the end-of-hand panel: MJGameLayerAnims.cpp ---
     void initAnimViews();
     void clearAnimViews();
+    class MJMyOpAnima* getMyOpAnima() const;
+    class MJHuAnima* getHuAnima() const;
+    class MJGameEndLayer* getGameEndLayer() const;
     void myOpResult(const MSG_S_OperateResult& record) override;
     void displayGameEnd() override;
     void clearGameEndLayer() override;
