@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
     // runner, whose delegate still calls it when the hall exits.
     desktop::DesktopPhone phone(options.dataDir);
     hall::setJavaSide(&phone);
+    if (practice::PracticeServers* servers = prepared.servers.get())
+        phone.setPayment([servers](int amount, int kind, int id, const std::string& code) {
+            practice::payAtPracticeServers(*servers, {amount, kind, id, code});
+        });
 
     eng::AppRunnerOptions runnerOptions;
     runnerOptions.title = kWindowTitle;

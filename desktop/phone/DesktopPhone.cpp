@@ -191,10 +191,16 @@ void DesktopPhone::fillHandlers() {
     handlers_["recoderStop"] = value(false);
 
     // The partner SDK: no money moves; the login view logs in at once.
-    handlers_["velkPay"] = [](auto args) {
+    // Its arguments: the user id, the payment kind, the amount, the goods kind and id, the fee and the code text.
+    handlers_["velkPay"] = [this](auto args) {
         eng::logInfo("desktop phone: payment for goods " + std::to_string(number(args, 2)) +
                      " not made: the desktop moves no real money");
         toast("桌面版不收真钱：这次购买没有付款");
+        if (payment_) {
+            const std::string& code = text(args, 6);
+            payment_(number(args, 2), number(args, 3), number(args, 4),
+                     code.empty() ? std::to_string(number(args, 5)) : code);
+        }
         return JavaValue{};
     };
     handlers_["velkLogin"] = [](auto) {

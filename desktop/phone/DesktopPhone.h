@@ -21,6 +21,11 @@ public:
 
     std::optional<hall::JavaValue> call(const hall::JavaMethod& method, std::span<const hall::JavaValue> args) override;
 
+    // Where a payment goes: the practice servers settle it as the partner SDK's server would. Without one the
+    // stand-in only says that no money moves.
+    using Payment = std::function<void(int amount, int kind, int id, const std::string& code)>;
+    void setPayment(Payment payment) { payment_ = std::move(payment); }
+
     // Words the filter masks, one '*' a character.
     static std::string filterWords(const std::string& text);
     // A pretend APK this large is "downloaded" at this speed.
@@ -39,6 +44,7 @@ private:
     std::string folder_;
     std::map<std::string, Handler> handlers_;
     std::string clipboard_;
+    Payment payment_;
     std::string audio_;
     std::optional<std::chrono::steady_clock::time_point> updateStarted_;
 };

@@ -68,28 +68,7 @@ std::string sessionAnswer() {
                                {"showBcs", 1},
                                {"showAcc", 1}})
         cJSON_AddNumberToObject(json, name, value);
-    cJSON* recharge = cJSON_AddObjectToObject(json, "recharge");
-    cJSON* packages = cJSON_AddArrayToObject(recharge, "list");
-    for (auto [price, gems, gift] : {std::tuple{6, 60, 0}, {30, 300, 30}, {98, 980, 150}}) {
-        cJSON* item = cJSON_CreateObject();
-        cJSON_AddNumberToObject(item, "amount", price);
-        cJSON_AddNumberToObject(item, "arrival", gems);
-        cJSON_AddNumberToObject(item, "gift", gift);
-        cJSON_AddStringToObject(item, "cp", ("practice-gem-" + std::to_string(price)).c_str());
-        cJSON_AddItemToArray(packages, item);
-    }
-    cJSON* first = cJSON_AddObjectToObject(json, "firstRecharge");
-    for (auto [name, value] :
-         {std::pair{"amount", 6}, {"gem", 60}, {"valuable", 30}, {"goodsType", 1}, {"num", 60000}, {"type", 1}})
-        cJSON_AddNumberToObject(first, name, value);
-    cJSON_AddStringToObject(first, "cp", "practice-first-recharge");
-    cJSON* award = cJSON_AddArrayToObject(first, "award");
-    for (auto [type, count] : {std::pair{1, 60000}, {41, 3}, {43, 2}}) {
-        cJSON* item = cJSON_CreateObject();
-        cJSON_AddNumberToObject(item, "type", type);
-        cJSON_AddNumberToObject(item, "num", count);
-        cJSON_AddItemToArray(award, item);
-    }
+    addStoreSession(json);
     return print(json);
 }
 

@@ -37,6 +37,12 @@ struct LobbyDialogHooks {
     // The card-package offer of one package with the long card's time left.
     std::function<Dialog(LobbyLayer&, const LFCardPackageItem& item, int longCardTime, Close close)> monthVip;
     std::function<Dialog(LobbyLayer&)> everyDayDiscount;
+    // The gem purchase list, closed by closeBuyYBLayer; it lists the start-up record's packages again when a new
+    // start-up answer arrives while it is open.
+    std::function<Dialog(LobbyLayer&)> buyYuanBao;
+    std::function<void(eng::Node& buyYuanBao)> buyYuanBaoRefresh;
+    // An open VIP card dialog asks for its card information again after a payment.
+    std::function<void(eng::Node& vipCard)> vipCardRefresh;
 
     // Social. The friends dialog opens its sub-dialogs on the lobby and refreshes its unread marks on a private
     // message.

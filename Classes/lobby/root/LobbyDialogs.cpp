@@ -180,6 +180,12 @@ void LobbyLayer::enterBuyVipLayer(int page, int moveBar) {
     addDialog(make(*this, page != 0, moveBar != 0), LobbyTag::BuyVip);
 }
 
+void LobbyLayer::enterBuyYBLayer() {
+    const auto& make = lobbyDialogHooks().buyYuanBao;
+    if (!make) return comingSoon();
+    addDialog(make(*this), LobbyTag::BuyYuanBao);
+}
+
 // --- close operations ---
 
 void LobbyLayer::closeSettingLayer() { popAndRemove(LobbyTag::Setting); }
@@ -206,6 +212,7 @@ void LobbyLayer::closeSiRenRoomDlg() { removeAndPop(LobbyTag::SiRenRoom); }
 void LobbyLayer::closeGameReward() { removeAndPop(LobbyTag::GameEnterReward); }
 void LobbyLayer::closeEveryDayDiscount() { removeAndPop(LobbyTag::EveryDayDiscount); }
 void LobbyLayer::closeTypeVipLayer() { removeAndPop(LobbyTag::MonthVip); }
+void LobbyLayer::closeBuyYBLayer() { popAndRemove(LobbyTag::BuyYuanBao); }
 
 void LobbyLayer::closeNoticeLayer() { removeAndPop(LobbyTag::Notice); }
 

@@ -135,6 +135,7 @@ public:
     void enterTypeVipLayer(const GetVIPCardRsp& answer);
     void enterBCSLayer(int fromTasks);
     void enterBuyVipLayer(int page, int moveBar);
+    void enterBuyYBLayer();
     void enterNoticeLayer();
 
     // Dialogs: close operations.
@@ -157,6 +158,7 @@ public:
     void closeTypeVipLayer();
     void closeChangePwdLayer();
     void closeBuyVipLayer();
+    void closeBuyYBLayer();
     void closeProfile();
     void closeNoticeLayer();
     eng::Node* getPhoneNumLayer() const;

@@ -161,6 +161,7 @@ void LobbyLayer::onUploadHeadAward(const cJSON* json) {
 void LobbyLayer::lobFeePush(const FeePush* record) {
     const LobbyDialogHooks& hooks = lobbyDialogHooks();
     if (eng::Node* shop = dialogAt(LobbyTag::Shop); shop && hooks.shopChargeRefresh) hooks.shopChargeRefresh(*shop);
+    if (eng::Node* cards = dialogAt(LobbyTag::VipCard); cards && hooks.vipCardRefresh) hooks.vipCardRefresh(*cards);
     if (dialogAt(LobbyTag::MonthVip)) closeTypeVipLayer();
     if (dialogAt(LobbyTag::FirstRecharge)) closeFristRecharge();
     if (!record || record->dailypre != 0) return;
@@ -173,6 +174,11 @@ void LobbyLayer::lobFeePush(const FeePush* record) {
 
 void LobbyLayer::lobInitSession() {
     if (LobbyInfoLayer* info = infoBar()) info->setVipCardBg();
+    const LobbyDialogHooks& hooks = lobbyDialogHooks();
+    if (eng::Node* gems = dialogAt(LobbyTag::BuyYuanBao); gems && hooks.buyYuanBaoRefresh) {
+        WaitingLayer::dismiss();
+        hooks.buyYuanBaoRefresh(*gems);
+    }
 }
 
 void LobbyLayer::lobOtherMessagePush() {

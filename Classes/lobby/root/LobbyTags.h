@@ -30,7 +30,9 @@ enum class LobbyTag : int {
     EditProfile = 2001,
     UnusedProfile = 2002, // looked for by closeProfile, used by no dialog
     Shop = 2003,
+    BuyYuanBao = 2004,
     BuyVip = 2005,
+    VipCard = 2006, // the VIP card dialog, which no lobby button opens
     Friend = 2007,
     AddFriend = 2008,
     GoldGift = 2009,

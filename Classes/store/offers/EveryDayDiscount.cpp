@@ -1,0 +1,167 @@
+// The daily discount's layout and its payment.
+#include "store/offers/EveryDayDiscount.h"
+
+#include "app/data/UserData.h"
+#include "dialogs/base/DialogParts.h"
+#include "store/core/PayOrder.h"
+#include "store/core/StoreParts.h"
+#include "store/core/StoreRules.h"
+#include "utils/audio/Audio.h"
+#include "utils/ui/MyPixoUtils.h"
+
+namespace hall {
+
+namespace {
+
+using namespace store::anchor;
+
+constexpr std::uint8_t kBackingAlpha = 200;
+constexpr const char* kNumberFont = "lobFont/dt_mrth_num_font.fnt";
+constexpr const char* kPlateFont = "lobFont/lob_mrth_font1.fnt";
+constexpr eng::Vec2 kGoodsTileAt{180, 224};
+constexpr float kPlateBelowTile = 36, kBadgeAboveTile = 40;
+constexpr eng::Vec2 kCloseAt{546, 314};
+
+} // namespace
+
+eng::RefPtr<EveryDayDiscount> EveryDayDiscount::create(std::function<void()> close) {
+    return store::build<EveryDayDiscount>(std::move(close));
+}
+
+bool EveryDayDiscount::init() {
+    store::loadStoreSheets();
+    if (!Layer::init()) return false;
+    coverWithBacking(*this, kBackingAlpha);
+    initDiscountLayer();
+    return true;
+}
+
+void EveryDayDiscount::menuCallback(eng::MenuItem* button) {
+    if (!button) return;
+    if (button->getTag() == Close) dismiss();
+    if (button->getTag() == Buy) startPayment(PayOrder::dailyDiscount(UserData::getInstance()->dailyPreRsp));
+}
+
+void EveryDayDiscount::dismiss() {
+    Audio::getInstance()->saveMusicVolume();
+    Audio::getInstance()->saveEffectVolume();
+    if (close_) return close_();
+    removeFromParent();
+}
+
+void EveryDayDiscount::initDiscountLayer() {
+    const eng::Size win = getContentSize();
+    auto background = MyPixoUtils::addHalfImageBg(this, "dt_mrth_bg.png", {win.width / 2, win.height / 2}, kMiddle, 100,
+                                                  Background, 1, 1);
+    if (!background) return;
+    eng::Node& bg = *background;
+    const eng::Size size = bg.getContentSize();
+    MyPixoUtils::addImageWithFrameName(&bg, "dt_mrth_txt_1.png", {size.width / 2, size.height - 8}, kMiddleTop, 101,
+                                       Title);
+    addCounter(bg);
+    MyPixoUtils::addMenu(
+        &bg, kCloseAt, "dt_mrth_off_a.png", "dt_mrth_off_b.png", [this](eng::MenuItem* b) { menuCallback(b); }, Close,
+        kMiddle, 101);
+    initDiscountContent(bg);
+    initBuyMenu(bg);
+}
+
+void EveryDayDiscount::addCounter(eng::Node& bg) {
+    const GetDailyPreRsp& offer = UserData::getInstance()->dailyPreRsp;
+    if (offer.dailyMode == 0) return;
+    const bool left = offer.dailyMode == 1;
+    const eng::Size size = bg.getContentSize();
+    const eng::Vec2 at(size.width / 2 - (left ? 40 : 60), size.height - 80);
+    auto picture = MyPixoUtils::addImageWithFrameName(&bg, left ? "dt_mrth_4.png" : "dt_mrth_6.png", at, kTopLeft, 101,
+                                                      left ? LeftPicture : BoughtPicture);
+    if (!picture) return;
+    const float pictureRight = at.x + picture->getContentSize().width;
+    auto number =
+        MyPixoUtils::addLabelBMFont(&bg, std::to_string(left ? offer.leftNumber : offer.buyNumber), kNumberFont,
+                                    {pictureRight + 4, at.y - 2}, kTopLeft, 102, left ? LeftNumber : BoughtNumber);
+    const float numberRight = pictureRight + 4 + (number ? number->getContentSize().width : 0);
+    MyPixoUtils::addImageWithFrameName(&bg, left ? "dt_mrth_5.png" : "dt_mrth_7.png", {numberRight + 4, at.y}, kTopLeft,
+                                       101, CounterEnd);
+}
+
+void EveryDayDiscount::initDiscountContent(eng::Node& bg) {
+    const GetDailyPreRsp& offer = UserData::getInstance()->dailyPreRsp;
+    auto goods = MyPixoUtils::addImageWithFrameName(&bg, "dt_mrth_1.png", kGoodsTileAt, kMiddleLeft, 101, GoodsTile);
+    if (!goods) return;
+    const eng::Rect goodsBox = goods->getBoundingBox();
+    auto goodsPlate = MyPixoUtils::addImageWithFrameName(
+        &bg, "dt_mrth_3.png", {goodsBox.midX(), kGoodsTileAt.y - kPlateBelowTile}, kMiddleTop, 102, Plate);
+    auto plus = MyPixoUtils::addImageWithFrameName(&bg, "dt_mrth_txt_2.png", {goodsBox.maxX(), kGoodsTileAt.y},
+                                                   kMiddleLeft, 101, Plus);
+    const float giftX = plus ? plus->getBoundingBox().maxX() : goodsBox.maxX();
+    auto gift =
+        MyPixoUtils::addImageWithFrameName(&bg, "dt_mrth_2.png", {giftX, kGoodsTileAt.y}, kMiddleLeft, 101, GiftTile);
+    eng::RefPtr<eng::Sprite> giftPlate;
+    if (gift)
+        giftPlate = MyPixoUtils::addImageWithFrameName(
+            &bg, "dt_mrth_3.png", {gift->getBoundingBox().midX(), kGoodsTileAt.y - kPlateBelowTile}, kMiddleTop, 102,
+            Plate);
+    auto badge = MyPixoUtils::addImageWithFrameName(
+        &bg, "dt_mrth_txt_4.png", {kGoodsTileAt.x, kGoodsTileAt.y + kBadgeAboveTile}, kBottomLeft, 101, Badge);
+    if (badge)
+        MyPixoUtils::addLabelAtlas(badge.get(), std::to_string(offer.discount / 10), "lobFont/dt_mrth_txt_4a.png", 19,
+                                   24, U'0', {4, badge->getContentSize().height / 2 - 2}, kMiddleLeft, 101,
+                                   DiscountNumber);
+    const eng::Size goodsSize = goods->getContentSize();
+    MyPixoUtils::addImageWithFrameName(goods.get(), store::discountGoodsIcon(offer.goodsType),
+                                       {goodsSize.width / 2, goodsSize.height / 2}, kMiddle, 101, GoodsIcon);
+    if (gift)
+        MyPixoUtils::addImageWithFrameName(gift.get(), store::discountGiftIcon(offer.giftType),
+                                           {gift->getContentSize().width / 2, gift->getContentSize().height / 2},
+                                           kMiddle, 101, GiftIcon);
+    if (goodsPlate) addPlateText(*goodsPlate, offer.goodsType, offer.goodsNum, false);
+    if (giftPlate) addPlateText(*giftPlate, offer.giftType, offer.giftNum, true);
+}
+
+void EveryDayDiscount::addPlateText(eng::Node& plate, int type, int amount, bool gift) {
+    auto row = eng::Node::create();
+    eng::RefPtr<eng::Node> first, second;
+    if (type == store::kGold || type == store::kGems) {
+        const std::string text =
+            type == store::kGems && gift ? std::to_string(amount) : store::discountAmountText(amount);
+        first = MyPixoUtils::addLabelBMFont(nullptr, text, kPlateFont, {}, kBottomLeft, 0, -1);
+        second =
+            eng::Sprite::createWithSpriteFrameName(type == store::kGold ? "dt_mrth_txt_6a.png" : "dt_mrth_txt_6b.png");
+    } else {
+        first = eng::Sprite::createWithSpriteFrameName(store::discountCardCaption(type));
+        second = MyPixoUtils::addLabelBMFont(nullptr, "*" + std::to_string(amount), kPlateFont, {}, kBottomLeft, 0, -1);
+    }
+    store::layRow(*row, {first.get(), second.get()});
+    row->setAnchorPoint(kMiddleBottom);
+    row->setPosition(plate.getContentSize().width / 2, 2);
+    plate.addChild(row, 1);
+}
+
+void EveryDayDiscount::initBuyMenu(eng::Node& bg) {
+    const GetDailyPreRsp& offer = UserData::getInstance()->dailyPreRsp;
+    auto decorated = [&offer](const char* frame) {
+        auto sprite = eng::Sprite::createWithSpriteFrameName(frame);
+        if (!sprite) return sprite;
+        const eng::Size size = sprite->getContentSize();
+        auto tag = MyPixoUtils::addImageWithFrameName(sprite.get(), "dt_mrth_bt_3.png",
+                                                      {size.width - 40, size.height / 2}, kMiddleRight, 101, -1);
+        const float x = (tag ? tag->getBoundingBox().minX() : size.width - 40) - 10;
+        MyPixoUtils::addLabelBMFont(sprite.get(), "Y" + std::to_string(offer.price), "lobFont/lob_mrth_font2.fnt",
+                                    {x, size.height / 2 + 4}, kBottomRight, 101, -1);
+        auto full =
+            MyPixoUtils::addLabelBMFont(sprite.get(), "Y" + std::to_string(offer.oprice), "lobFont/lob_mrth_font3.fnt",
+                                        {x, size.height / 2 - 4}, kTopRight, 101, -1);
+        if (full) {
+            const eng::Rect box = full->getBoundingBox();
+            if (auto strike = MyPixoUtils::addImageWithFrameName(sprite.get(), "dt_mrth_bt_6.png",
+                                                                 {box.midX(), box.midY()}, kMiddle, 102, -1))
+                strike->setScaleX(box.size.width / std::max(1.0f, strike->getContentSize().width));
+        }
+        return sprite;
+    };
+    MyPixoUtils::addMenu(
+        &bg, {bg.getContentSize().width / 2, 30}, decorated("dt_mrth_bt_1.png"), decorated("dt_mrth_bt_2.png"),
+        [this](eng::MenuItem* b) { menuCallback(b); }, Buy, kMiddleBottom, 101);
+}
+
+} // namespace hall
