@@ -20,6 +20,8 @@
 //   turn_grace=S       seconds past the turn time before auto-play takes over (3 by default); a test that speeds the
 //                      clock but answers at its own pace raises it, so a slow machine is never taken for a silent one
 //   wealth_hands=N     won hands offered to the God of Wealth before its draw opens (3 by default)
+//   partner=late       the first table's opponent sits down 6 s after I get ready and gets ready 5 s later
+//   partner=never      the first table stays without an opponent (a change of table finds one)
 #include "FrameServer.h"
 #include "PracticeServers.h"
 #include "content/World.h"

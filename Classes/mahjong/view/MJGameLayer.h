@@ -213,6 +213,14 @@ public:
     // --- seats, head pictures, ready panel, partner matching: MJGameLayerSeats.cpp ---
     void initSeatViews();
     void clearSeatViews();
+    // The reset of the desk (a change of table): the seats emptied, and the partner search stopped unless the
+    // table changes by itself.
+    void clearSeatDesk();
+    class MJGameUserManage* getMJGameUserManage() const;
+    class MJGameUserInfoMenu* getMJGameUserInfoMenu() const;
+    class MJGameWait* getMJGameWait() const;
+    // Another player's profile (my own for my seat) over the table; an open one is replaced.
+    void displayPlayerInfo(std::int32_t userId);
     std::int64_t getSeatGold(int view) const;
     void seatPlayerEntry(const MSG_GC_UserBaseInfo& player) override;
     void seatChangeStatus(int, USER_STATUS) override;

@@ -32,6 +32,11 @@ struct Opponent {
 constexpr Opponent kOpponents[] = {
     {88888, "雀友小翠", 0, true}, {88889, "雀友阿福", 1, false}, {88890, "雀友小满", 2, true}};
 
+// The partner search shows them with this gold.
+constexpr std::int64_t kPartnerGold[] = {52000, 186000, 9400};
+// A late opponent sits down this long after I got ready, and gets ready this long after sitting down.
+constexpr double kPartnerArrives = 6, kPartnerGetsReady = 5;
+
 const Opponent& opponentAt(int index) { return kOpponents[static_cast<std::size_t>(index) % std::size(kOpponents)]; }
 
 OfflineUser userOf(const PracticePlayer& player) {
@@ -81,6 +86,10 @@ MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& cl
         deal = world_.scenario.get("deal");
     }
     if (const auto preset = dealPreset(deal)) service_->presetNextDeal(preset->wall, preset->die1, preset->die2);
+    {
+        std::lock_guard lock(world_.mutex);
+        partnerSeated_ = !world_.scenario.is("partner", "late") && !world_.scenario.is("partner", "never");
+    }
 }
 
 void MahjongTable::reseat() {
@@ -117,6 +126,11 @@ void MahjongTable::sendSeats(bool playing) {
                                                   .chair = kPlayer,
                                                   .status = playing ? USER_STATUS::Playing : USER_STATUS::Seated}
                                   .write());
+    if (partnerAbsent()) {
+        send(Msg::kUserGold,
+             UserGoldChange{.userId = static_cast<std::int32_t>(me.userId), .gems = me.gems, .gold = me.gold}.write());
+        return;
+    }
     send(Msg::kUserEnterDesk, MSG_GC_UserBaseInfo{.userId = config.computerId,
                                                   .nickname = config.computerNickname,
                                                   .female = opponentAt(opponent_).female,
@@ -248,6 +262,7 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
         // Gold bought, drawn or given between hands is the gold the next hand is played for.
         if (player().gold != serviceGold_) reseat();
         sendStatus(kPlayer, USER_STATUS::Ready);
+        if (partnerAbsent()) return waitForPartner(message);
         return service_->OnGameMessage(kPlayer, Msg::kReady, message);
     }
     case Msg::kGame: {
@@ -269,21 +284,19 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
     case Msg::kWealthDraw:
         return wealthDraw();
     case Msg::kChangeDesk:
+        // Another table always has someone at it.
+        if (!handRunning()) {
+            partnerTimer_.stop();
+            partnerSeated_ = true;
+        }
         return changeDesk(message);
     case Msg::kTrust:
         if (message.size() <= kTrustFlagAt) return;
         autoPlay_ = message[kTrustFlagAt] != 0;
         sendTrust();
         return armTurn();
-    case Msg::kAskPartners: {
-        const OfflineConfig& config = service_->config();
-        return send(Msg::kPartners, UserProvideInfo{.userId = static_cast<std::uint32_t>(config.computerId),
-                                                    .faceId = opponentAt(opponent_).faceId,
-                                                    .female = opponentAt(opponent_).female,
-                                                    .gold = service_->getUserGoldByChairId(kComputer),
-                                                    .nickname = config.computerNickname}
-                                        .write());
-    }
+    case Msg::kAskPartners:
+        return sendPartners();
     case Msg::kDissolveRoom:
         // Only the owner dissolves, and never in the middle of a hand.
         if (!room_.isPrivate() || handRunning() || room_.ownerId != static_cast<std::int32_t>(player().userId)) return;
@@ -293,6 +306,53 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
     default:
         return;
     }
+}
+
+// ---- the partner search and a late opponent ----
+
+// A few players of the practice world for the partner search: the table's opponents, with their gold.
+void MahjongTable::sendPartners() {
+    Bytes list;
+    for (std::size_t i = 0; i < std::size(kOpponents); ++i) {
+        const Opponent& o = kOpponents[i];
+        const Bytes one = UserProvideInfo{.userId = static_cast<std::uint32_t>(o.id),
+                                          .faceId = o.faceId,
+                                          .female = o.female,
+                                          .gold = kPartnerGold[i],
+                                          .nickname = o.nickname}
+                              .write();
+        list.insert(list.end(), one.begin(), one.end());
+    }
+    send(Msg::kPartners, list);
+}
+
+// I am ready at a table without an opponent: "late" seats one after a while, not ready at first, "never" none.
+void MahjongTable::waitForPartner(ByteSpan ready) {
+    heldReady_.assign(ready.begin(), ready.end());
+    bool late = false;
+    {
+        std::lock_guard lock(world_.mutex);
+        late = world_.scenario.is("partner", "late");
+    }
+    if (late && !partnerTimer_.pending()) partnerTimer_.start(kPartnerArrives, [this] { seatPartner(); });
+}
+
+void MahjongTable::seatPartner() {
+    partnerSeated_ = true;
+    const OfflineConfig& config = service_->config();
+    send(Msg::kUserEnterDesk, MSG_GC_UserBaseInfo{.userId = config.computerId,
+                                                  .nickname = config.computerNickname,
+                                                  .female = opponentAt(opponent_).female,
+                                                  .faceId = opponentAt(opponent_).faceId,
+                                                  .chair = kComputer,
+                                                  .status = USER_STATUS::Seated}
+                                  .write());
+    send(Msg::kUserGold,
+         UserGoldChange{.userId = config.computerId, .gold = service_->getUserGoldByChairId(kComputer)}.write());
+    partnerTimer_.start(kPartnerGetsReady, [this] {
+        sendStatus(kComputer, USER_STATUS::Ready);
+        service_->OnGameMessage(kPlayer, Msg::kReady, heldReady_);
+    });
 }
 
 // ---- the service's records ----

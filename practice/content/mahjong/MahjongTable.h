@@ -109,6 +109,12 @@ private:
     void buyPropPack(ByteSpan message);
     void buySingleProp(ByteSpan message);
     void changeDesk(ByteSpan message);
+    // The partner-search candidates, and, when the scenario says so ("partner=late" or "partner=never"), a first
+    // table whose opponent sits down late or not at all.
+    void sendPartners();
+    bool partnerAbsent() const { return !partnerSeated_; }
+    void waitForPartner(ByteSpan ready);
+    void seatPartner();
     void takeRelief();
     void checkBankrupt();
     int wealthHands() const; // won hands offered before the draw opens
@@ -140,7 +146,10 @@ private:
     PropCounts propUses_{}; // this hand's uses by props-bar index
     std::optional<hall::mahjong::MSG_S_TempTask> task_;
     std::array<bool, hall::mahjong::kSeats> taskDone_{};
-    bool wealthOffer_ = false; // my last hand was a win that may be offered to the God of Wealth
+    bool wealthOffer_ = false;   // my last hand was a win that may be offered to the God of Wealth
+    bool partnerSeated_ = true;  // the opponent's chair is taken
+    hall::net::Bytes heldReady_; // my ready, held until the late opponent is ready too
+    hall::mahjong::OfflineTimer partnerTimer_{clock_};
 };
 
 } // namespace practice::mahjong

@@ -1,0 +1,148 @@
+// The ready and change-table panel of the two-player table, and its change-table countdown.
+#include "mahjong/view/seats/MJGameWait.h"
+
+#include <eng/scene/Director.h>
+#include <eng/text/Label.h>
+#include <eng/ui/Menu.h>
+
+#include <string>
+
+#include "mahjong/logic/MJGameLogic.h"
+#include "utils/ui/MyPixoUtils.h"
+
+namespace hall::mahjong {
+
+namespace {
+constexpr eng::Color3B kTipColor{122, 255, 240};
+constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+} // namespace
+
+bool MJGameWait::init() {
+    if (!eng::Node::init()) return false;
+    visible_ = eng::Director::instance().getVisibleSize();
+    return true;
+}
+
+void MJGameWait::initStatus(int state, bool) {
+    state_ = state;
+    if (state == WaitPanel::kNone)
+        clear();
+    else
+        initMenu();
+}
+
+void MJGameWait::forgetButtons() {
+    removeChildByTag(kMenu);
+    left_ = right_ = nullptr;
+}
+
+eng::MenuItem* MJGameWait::addButton(const char* picture, float x, void (MJGameWait::*press)(), int tag) {
+    eng::RefPtr<eng::MenuItem> item = MyPixoUtils::addMenuItemSprite(
+        picture, kMiddle, {x, visible_.height / 2 - kButtonDrop}, [this, press](eng::MenuItem*) { (this->*press)(); });
+    if (!item) return nullptr;
+    item->setTag(tag);
+    eng::Menu* menu = getChildByTag<eng::Menu>(kMenu);
+    if (!menu) {
+        eng::RefPtr<eng::Menu> made = eng::Menu::create();
+        made->setPosition(0, 0);
+        menu = made.get();
+        addChild(made, kMenuZ, kMenu);
+    }
+    menu->addItem(item);
+    return item.get();
+}
+
+void MJGameWait::initMenu() {
+    forgetButtons();
+    const float centre = visible_.width / 2;
+    switch (state_) {
+    case WaitPanel::kReady:
+        left_ = addButton(kReadyButton, centre, &MJGameWait::menuZhunBei, kLeft);
+        break;
+    case WaitPanel::kChange:
+        left_ = addButton(kChangeButton, centre, &MJGameWait::menuHuanZhuo, kLeft);
+        break;
+    case WaitPanel::kChangeReady:
+        left_ = addButton(kChangeButton, kPairLeftX, &MJGameWait::menuHuanZhuo, kLeft);
+        right_ = addButton(kReadyButton, kPairRightX, &MJGameWait::menuZhunBei, kRight);
+        break;
+    case WaitPanel::kChangeAgain:
+        left_ = addButton(kChangeButton, kPairLeftX, &MJGameWait::menuHuanZhuo, kLeft);
+        right_ = addButton(kAgainButton, kPairRightX, &MJGameWait::menuZhunBei, kRight);
+        break;
+    default:
+        break;
+    }
+}
+
+void MJGameWait::clear() {
+    left_ = right_ = nullptr;
+    unscheduleAllCallbacks();
+    removeAllChildren();
+}
+
+void MJGameWait::menuZhunBei() {
+    if (!logic_) return;
+    const bool offline = logic_->getOfflineMode();
+    if (logic_->isMyGoldCanZhunBei()) {
+        logic_->getGameMsg()->sendZhunBeiMsg();
+        clear();
+    } else if (links_.goldShort) {
+        links_.goldShort();
+    }
+    if (offline && links_.reportOffline) links_.reportOffline();
+}
+
+void MJGameWait::menuHuanZhuo() {
+    if (!logic_) return;
+    if (!logic_->isMyGoldCanZhunBei()) {
+        if (links_.goldShort) links_.goldShort();
+        return;
+    }
+    logic_->setChangeDeskHide(false);
+    logic_->getGameMsg()->sendChangeDeskMsg(false);
+    if (links_.showLoading) links_.showLoading();
+    clear();
+}
+
+void MJGameWait::initPlayerZhunBeiTip() {
+    const std::string seconds = std::to_string(countdown_);
+    if (auto* shown = getChildByTag<eng::Label>(kSeconds)) {
+        shown->setText(seconds);
+        return;
+    }
+    const float y = visible_.height / 2 + kTipLift;
+    if (!getChildByTag(kTip))
+        MyPixoUtils::addLabel(this, {visible_.width / 2, y}, kTipText, kTipFontSize, kTipColor, kMiddle, kTip, kTipZ);
+    MyPixoUtils::addLabel(this, {visible_.width / 2 + kSecondsDx, y}, seconds, kTipFontSize, kTipColor, {0, 0.5f},
+                          kSeconds, kTipZ);
+}
+
+void MJGameWait::clearPlayerZhunBeiTip() {
+    removeChildByTag(kTip);
+    removeChildByTag(kSeconds);
+}
+
+void MJGameWait::refreashHuanZhuoTime() {
+    const auto& config = logic_ ? logic_->getGameRoomConfig() : std::nullopt;
+    const int wait = config ? config->changeDeskWait : 0;
+    countdown_ = wait > 0 ? wait : kDefaultChangeSeconds;
+}
+
+void MJGameWait::startTimeToHuanZhuo() {
+    unschedule(kTimerKey);
+    refreashHuanZhuoTime();
+    schedule([this](float) { timeClockRun(); }, kTick, kTimerKey);
+}
+
+void MJGameWait::timeClockRun() {
+    if (countdown_ > 0) --countdown_;
+    if (auto* shown = getChildByTag<eng::Label>(kSeconds)) shown->setText(std::to_string(countdown_));
+    if (countdown_ != 0) return;
+    unschedule(kTimerKey);
+    if (!logic_) return;
+    logic_->setChangeDeskHide(true);
+    logic_->getGameMsg()->sendChangeDeskMsg(true);
+}
+
+} // namespace hall::mahjong

@@ -1,0 +1,221 @@
+// The seat head every game table shows: its picture, frame, frame light, texts and badge.
+#include "table/seats/SeatHead.h"
+
+#include <eng/action/Actions.h>
+#include <eng/action/Animation.h>
+#include <eng/platform/FileUtils.h>
+#include <eng/render/ClippingNode.h>
+#include <eng/render/TextureCache.h>
+#include <eng/sprite/SpriteFrame.h>
+#include <eng/text/AtlasLabel.h>
+#include <eng/text/Label.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/config/MyGameConfig.h"
+#include "dialogs/game/GameRankLayer.h"
+#include "utils/ui/AnimatePacker.h"
+#include "utils/ui/MyPixoUtils.h"
+
+namespace hall::table {
+
+namespace {
+
+enum HeadZ : int { kZText = 1, kZHead = 2, kZFrame = 3, kZFrameLight = 4, kZVip = 5, kZVipCover = 103 };
+constexpr eng::Color3B kNameColor{143, 255, 234};
+constexpr float kNameRightMargin = 8;
+constexpr float kFrameScale = 1.1f;
+constexpr float kTurnSeconds = 1, kTurnDegrees = 180;
+constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+
+std::string printed(const char* pattern, long long value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// The light's first picture, its animation (none for the turning light) and whether it is laid on additively.
+struct LightArt {
+    const char* picture;
+    const char* animation;
+    bool additive;
+};
+
+LightArt artOf(FrameLight light) {
+    switch (light) {
+    case FrameLight::Turning:
+        return {"user_head_cheng.png", nullptr, false};
+    case FrameLight::Phoenix:
+        return {"user_head_feng_00000.png", "feng_ka_anim", true};
+    case FrameLight::Dragon:
+        return {"user_head_long_00000.png", "long_ka_anim", false};
+    case FrameLight::Supreme:
+        return {"touxiang_zhizun_00000.png", "zz_ka_anim", true};
+    case FrameLight::None:
+        break;
+    }
+    return {nullptr, nullptr, false};
+}
+
+void fitWidth(eng::Node& node, float width) {
+    const float own = node.getContentSize().width;
+    if (own > 0) node.setScale(width / own);
+}
+
+} // namespace
+
+bool SeatHead::initHead(bool mirrored) {
+    if (!eng::Node::init()) return false;
+    mirrored_ = mirrored;
+    eng::RefPtr<eng::Sprite> plate = eng::Sprite::createWithSpriteFrameName(kPlate);
+    if (!plate) return false;
+    plate->setAnchorPoint({0, 0});
+    plate->setFlippedX(mirrored);
+    plateWidth_ = plate->getContentSize().width;
+    setContentSize(plate->getContentSize());
+    addChild(plate, 0);
+    const eng::Vec2 textAnchor = mirrored ? eng::Vec2{1, 0.5f} : eng::Vec2{0, 0.5f};
+    MyPixoUtils::addLabel(this, {placeX(kNameX), kNameY}, "", kNameFontSize, kNameColor, textAnchor, kName, kZText);
+    MyPixoUtils::addLabelAtlas(this, "0", kNumberFont, kNumberCellW, kNumberCellH, U'0', {placeX(kNumberX), kGemsY},
+                               textAnchor, kZText, kGems);
+    MyPixoUtils::addLabelAtlas(this, "0", kNumberFont, kNumberCellW, kNumberCellH, U'0', {placeX(kNumberX), kGoldY},
+                               textAnchor, kZText, kGold);
+    return true;
+}
+
+eng::RefPtr<eng::Sprite> SeatHead::headPicture(int userId, bool female, int faceId) {
+    const std::string file = MyGameConfig::getLocalUserImage(userId);
+    if (!file.empty() && eng::FileUtils::instance().isFileExist(file)) {
+        // A picture saved again under the same name must not come from the old texture.
+        eng::TextureCache::instance().removeTexture(file);
+        if (eng::RefPtr<eng::Sprite> own = eng::Sprite::create(file)) return own;
+    }
+    return eng::Sprite::createWithSpriteFrameName(GameRankRow::headPicture(female ? 1 : 0, faceId));
+}
+
+eng::RefPtr<eng::Node> SeatHead::roundHead(eng::RefPtr<eng::Sprite> picture) {
+    eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(kMask);
+    if (!picture || !mask) return nullptr;
+    fitWidth(*picture, mask->getContentSize().width);
+    return MyPixoUtils::addCliperSprite(nullptr, std::move(picture), mask, {0, 0}, kMiddle, 0, 0);
+}
+
+HeadFrame SeatHead::goldLevelFrame(int goldLevel) {
+    if (goldLevel > kTopGoldLevel) return {printed("game_user_head_box_%lld.png", kTopGoldLevel), FrameLight::None};
+    // Before the head levels are known no range holds the gold: the first frame stands in.
+    const int level = std::max(goldLevel, 1);
+    return {printed("game_user_head_box_%lld.png", level),
+            level == kTopGoldLevel ? FrameLight::Turning : FrameLight::None};
+}
+
+HeadFrame SeatHead::frameFor(int specialTag, int goldLevel) {
+    switch (specialTag) {
+    case 0:
+        return goldLevelFrame(goldLevel);
+    case 2:
+    case 4:
+        return {"game_user_head_box_a.png", FrameLight::Dragon};
+    case 1:
+    case 3:
+        return {"game_user_head_box_b.png", FrameLight::Phoenix};
+    case 5:
+        return {"game_user_head_box_c.png", FrameLight::Supreme};
+    default:
+        return {printed("game_user_head_box_%lld.png", kTopGoldLevel), FrameLight::None};
+    }
+}
+
+std::string SeatHead::vipBadge(int level) {
+    if (level < 1) return {};
+    return printed("lob_vip_v%lld.png", std::min(level, kTopVipLevel) - 1);
+}
+
+std::string SeatHead::vipCover(int level) {
+    if (level < 1) return {};
+    return printed("lob_vip_v%lld.png", std::min(level, kTopVipLevel) / 2 + kFirstVipCover);
+}
+
+void SeatHead::setHeadPicture(eng::RefPtr<eng::Sprite> picture) {
+    removeChildByTag(kHead);
+    eng::RefPtr<eng::Node> head = roundHead(std::move(picture));
+    if (!head) return;
+    head->setPosition(headPoint());
+    // The picture fills the mask; the mask is drawn at the head's size.
+    if (eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(kMask))
+        head->setScale(kHeadSide / std::max(1.0f, mask->getContentSize().width));
+    addChild(head, kZHead, kHead);
+}
+
+void SeatHead::setName(const std::string& name) {
+    auto* label = getChildByTag<eng::Label>(kName);
+    if (!label) return;
+    // A long name is cut at the last whole character that fits the plate.
+    const float room = plateWidth_ - kNameX - kNameRightMargin;
+    std::string shown = name;
+    label->setText(shown);
+    for (int n = MyPixoUtils::getStringLength(name) - 1; n > 0 && label->getContentSize().width > room; --n) {
+        MyPixoUtils::getStringByLength(shown, name, n);
+        label->setText(shown);
+    }
+}
+
+void SeatHead::setGemsText(std::int32_t gems) {
+    if (auto* label = getChildByTag<eng::AtlasLabel>(kGems)) label->setText(printed("%lld", gems));
+}
+
+void SeatHead::setGoldText(std::int64_t gold) {
+    if (auto* label = getChildByTag<eng::AtlasLabel>(kGold)) label->setText(printed("%lld", gold));
+}
+
+float SeatHead::goldWidth() const {
+    const eng::Node* label = getChildByTag(kGold);
+    return label ? label->getContentSize().width : 0;
+}
+
+void SeatHead::setVip(int level, bool restricted) {
+    removeChildByTag(kVip);
+    const std::string badge = vipBadge(level);
+    if (badge.empty()) return;
+    eng::RefPtr<eng::Sprite> shown =
+        MyPixoUtils::addImageWithFrameName(this, badge, {placeX(kVipX), kVipY}, kMiddle, kZVip, kVip);
+    if (shown && restricted)
+        MyPixoUtils::addImageWithFrameName(shown.get(), vipCover(level), {0, 0}, {0, 0}, kZVipCover, 0);
+}
+
+eng::RefPtr<eng::Node> SeatHead::frameLight(FrameLight light) const {
+    const LightArt art = artOf(light);
+    if (!art.picture) return nullptr;
+    eng::RefPtr<eng::Sprite> sprite = eng::Sprite::createWithSpriteFrameName(art.picture);
+    if (!sprite) return nullptr;
+    sprite->setFlippedX(mirrored_);
+    if (art.additive) sprite->setBlendFunc({0x0001, 0x0304}); // ONE, DST_ALPHA: it lights what lies under it
+    eng::RefPtr<eng::ActionInterval> cycle;
+    if (art.animation)
+        cycle = AnimatePacker::getInstance()->getAnimate(art.animation);
+    else
+        cycle = eng::RotateBy::create(kTurnSeconds, kTurnDegrees);
+    if (cycle) sprite->runAction(eng::RepeatForever::create(cycle));
+    return sprite;
+}
+
+void SeatHead::showFrame(const HeadFrame& frame) {
+    removeChildByTag(kFrame);
+    removeChildByTag(kFrameLight);
+    frame_ = frame;
+    const float frameSide = kHeadSide * kFrameScale;
+    if (eng::RefPtr<eng::Sprite> picture = eng::Sprite::createWithSpriteFrameName(frame.picture)) {
+        picture->setFlippedX(mirrored_);
+        picture->setPosition(headPoint());
+        fitWidth(*picture, frameSide);
+        addChild(picture, kZFrame, kFrame);
+        // The light is drawn round the frame at the scale the frame is drawn.
+        if (eng::RefPtr<eng::Node> light = frameLight(frame.light)) {
+            light->setPosition(headPoint());
+            light->setScale(picture->getScale());
+            addChild(light, kZFrameLight, kFrameLight);
+        }
+    }
+}
+
+} // namespace hall::table
