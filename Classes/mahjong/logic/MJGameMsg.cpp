@@ -354,5 +354,7 @@ void MJGameMsg::sendQuickBuyDJMsg(std::int32_t offerId) { send(MJRequests::buyPr
 void MJGameMsg::sendQuickBuyDJSingleMsg(std::int32_t offerId) {
     send(MJRequests::buySingleProp(sessionOf(session_), offerId));
 }
+void MJGameMsg::sendTakeReliefMsg() { send(MJRequests::takeRelief(sessionOf(session_))); }
+void MJGameMsg::sendWealthDrawMsg(std::int32_t value) { send(MJRequests::wealthDraw(sessionOf(session_), value)); }
 
 } // namespace hall::mahjong

@@ -83,6 +83,8 @@ public:
     void sendQuickBuyGoldMsg(std::int32_t offerId);
     void sendQuickBuyDJMsg(std::int32_t offerId); // a prop pack
     void sendQuickBuyDJSingleMsg(std::int32_t offerId);
+    void sendTakeReliefMsg();
+    void sendWealthDrawMsg(std::int32_t value);
 
 private:
     void send(const GameRequest& request);

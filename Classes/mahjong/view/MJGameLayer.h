@@ -18,6 +18,7 @@
 #include "mahjong/logic/MJTableView.h"
 #include "mahjong/view/MJTableTags.h"
 #include "table/PopupStack.h"
+#include "table/TableDialogHooks.h"
 
 namespace hall::mahjong {
 
@@ -282,14 +283,45 @@ public:
     // --- in-table shop, relief, God-of-Wealth counter, task banner, private-room panel: MJGameLayerShop.cpp ---
     void initShopViews();
     void clearShopViews();
+    class MJShopLayer* getShopLayer() const;
+    class MJBankrupt* getBankrupt() const;
+    class MJAddCSNum* getAddCSNum() const;
+    class MJGameTask* getMJGameTask() const;
+    class MJSiRenRoomInfo* getMJSiRenRoomInfo() const;
+    // The shop (title type 1 bankrupt, 2 short of gold), or first the first-recharge offer while the player has it.
+    void displayShopLayer(int type);
+    void displayQuickBuy(int type);
     void displayDialogQuickBuy(int type);
+    void displayDialogShopLayer(int type);
+    void displayDialogGoldNotEnoughOK();
+    void displayGoldNotEnoughDialog(const std::string& text);
+    void closeFristRecharge();
+    // The relief dialog, when the kept bankruptcy record offers relief.
+    void displayBankrupt();
+    void checkBankrupt();
+    void displayWeekVipLayer(const LFCardPackageItem& item, int flag);
+    void closeMonthVipLayer();
+    // The God-of-Wealth draw of this room's tier.
     void displayBCSLayer();
+    void closeBCSLayer();
+    void reqBCSResult(float value);
+    void disBCSResult(bool won) { wealthDrawResult(won); }
     void taskSetInfo(const MSG_S_TempTask&) override;
     void taskSetFinished(int) override;
     void roomSetId(std::int32_t) override;
     void roomSetWinLoss(std::int64_t) override;
     void roomSetCap(std::int64_t) override;
     void roomSetDissolveEnabled(bool) override;
+    void displayNotice(const std::string& text) override;
+    void displayGoldFall(std::int32_t gold) override;
+    bool wealthButtonsShown() const override;
+    void wealthBadgeSetPressed(bool on) override;
+    void wealthMenuSetEnabled(bool on) override;
+    bool wealthBadgeAdding() const override;
+    void wealthBadgeEndAdding() override;
+    void wealthBadgeRefresh() override;
+    void wealthBadgePlayAdd() override;
+    void wealthDrawResult(bool won) override;
 
 private:
     template <class T>

@@ -1,27 +1,271 @@
 // The two-player table layer's share of the table's display for money and tasks: the in-table shop and its quick
-// purchases, the bankruptcy relief, the God-of-Wealth counter, the hand task banner and the private-room panel.
+// purchases, the bankruptcy relief, the God-of-Wealth counter and its draw, the hand task banner and the
+// private-room panel.
 #include "mahjong/view/MJGameLayer.h"
 
+#include <eng/sprite/SpriteFrame.h>
+
 #include "app/Texts.h"
+#include "app/data/GameData.h"
+#include "app/data/UserData.h"
+#include "lobby/extras/ExtrasSheet.h"
+#include "lobby/extras/GoldFallLayer.h"
 #include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/view/MJDeskMenu.h"
+#include "mahjong/view/shop/MJAddCSNum.h"
+#include "mahjong/view/shop/MJBankrupt.h"
+#include "mahjong/view/shop/MJGameTask.h"
+#include "mahjong/view/shop/MJShopLayer.h"
+#include "mahjong/view/shop/MJSiRenRoomInfo.h"
+#include "net/hub/ComMsgReceiver.h"
+#include "utils/ui/AnimatePacker.h"
 
 namespace hall::mahjong {
 
 namespace {
-const char* const kNotReady = "lobby_coming_soon";
+
+const char* const kComingSoon = "lobby_coming_soon";
+const char* const kSheet = "game_shop.plist";
+// The gem of the shop's prices is the lobby menu's, which the lobby frees when it goes.
+const char* const kGemSheet = "lobby_menu.plist";
+const char* const kWealthAnimations = "action/BCSAction/gameCSAction.xml";
+
+enum class ShopZ : int {
+    Task = 5,
+    SiRenRoomInfo = 6,
+    AddWealthNum = 21,
+    Bankrupt = 29,
+    MonthVip = 30,
+    Shop = 32,
+    QuickBuy = 33,
+    WealthDraw = 34
+};
+
+constexpr int kShortOfGold = 2;
+constexpr int kFirstTier = 1, kLastTier = 3;
+constexpr int kFullProgress = 100;
+
+int z(ShopZ value) { return static_cast<int>(value); }
+int tagOf(TableTag tag) { return static_cast<int>(tag); }
+
 } // namespace
 
-void MJGameLayer::initShopViews() {}
-void MJGameLayer::clearShopViews() {}
+// --- the children ---
 
-void MJGameLayer::displayDialogQuickBuy(int /*type*/) { toast(textFor(kNotReady)); }
-void MJGameLayer::displayBCSLayer() { toast(textFor(kNotReady)); }
+MJShopLayer* MJGameLayer::getShopLayer() const { return child<MJShopLayer>(TableTag::Shop); }
+MJBankrupt* MJGameLayer::getBankrupt() const { return child<MJBankrupt>(TableTag::Bankrupt); }
+MJAddCSNum* MJGameLayer::getAddCSNum() const { return child<MJAddCSNum>(TableTag::AddWealthNum); }
+MJGameTask* MJGameLayer::getMJGameTask() const { return child<MJGameTask>(TableTag::Task); }
+MJSiRenRoomInfo* MJGameLayer::getMJSiRenRoomInfo() const { return child<MJSiRenRoomInfo>(TableTag::SiRenRoomInfo); }
 
-void MJGameLayer::taskSetInfo(const MSG_S_TempTask&) {}
-void MJGameLayer::taskSetFinished(int) {}
-void MJGameLayer::roomSetId(std::int32_t) {}
-void MJGameLayer::roomSetWinLoss(std::int64_t) {}
-void MJGameLayer::roomSetCap(std::int64_t) {}
-void MJGameLayer::roomSetDissolveEnabled(bool) {}
+void MJGameLayer::initShopViews() {
+    loadAreaSheet(kSheet);
+    if (!eng::SpriteFrameCache::instance().isSheetLoaded(kGemSheet)) loadAreaSheet(kGemSheet);
+    loadExtrasSheet();
+    AnimatePacker::getInstance()->loadAnimations(kWealthAnimations);
+
+    addTableChild(MJGameTask::create(), TableTag::Task, z(ShopZ::Task));
+    if (MJSiRenRoomInfo* room =
+            addTableChild(MJSiRenRoomInfo::create(), TableTag::SiRenRoomInfo, z(ShopZ::SiRenRoomInfo)))
+        room->setParentLayer(this);
+    if (!GameData::getInstance()->getOffLine() && !UserData::getInstance()->getisCheck())
+        if (MJAddCSNum* counter = addTableChild(MJAddCSNum::create(), TableTag::AddWealthNum, z(ShopZ::AddWealthNum)))
+            counter->setParentLayer(this);
+
+    // A completed payment buys what the open shop kept, then the table closes the offers that sold it. The notice
+    // finds the table through a weak reference, so it never reaches a table that is gone.
+    eng::WeakRef<MJGameLayer> table(this);
+    ComMsgReceiver::getInstance()->setFeePushNotify([table](const FeePush&) {
+        MJGameLayer* layer = table.get();
+        if (!layer) return;
+        if (MJShopLayer* shop = layer->getShopLayer(); shop && layer->getGameLogic())
+            layer->getGameLogic()->purchaseAfterPayment(static_cast<int>(shop->getBuyType()), shop->getShopPropID());
+        layer->MJGameFeePush();
+    });
+}
+
+void MJGameLayer::clearShopViews() {
+    if (MJGameTask* task = getMJGameTask()) task->clear();
+}
+
+// --- the shop and the quick purchases ---
+
+void MJGameLayer::displayShopLayer(int type) {
+    if (getShopLayer()) return;
+    eng::RefPtr<MJShopLayer> shop = MJShopLayer::create();
+    if (!shop) return;
+    shop->setParentLayer(this);
+    shop->initTopMenu(table::TableShopLayer::kGoldTab);
+    shop->changeTitleType(type);
+    addChild(shop, z(ShopZ::Shop), tagOf(TableTag::Shop));
+    pushGameLayer(tagOf(TableTag::Shop));
+}
+
+void MJGameLayer::displayQuickBuy(int type) {
+    const bool firstRecharge = UserData::getInstance()->initSessionRsp.FirstRecharge != 0;
+    if (!firstRecharge || UserData::getInstance()->getisCheck()) return displayShopLayer(type);
+    if (getShopLayer() || getChildByTag(TableTag::QuickBuy)) return;
+    const auto& make = table::tableDialogHooks().firstRecharge;
+    if (!make) return toast(textFor(kComingSoon));
+    eng::WeakRef<MJGameLayer> table(this);
+    eng::RefPtr<eng::Node> offer = make([table] {
+        if (MJGameLayer* layer = table.get()) layer->closeFristRecharge();
+    });
+    if (!offer) return;
+    addChild(offer, z(ShopZ::QuickBuy), tagOf(TableTag::QuickBuy));
+    pushGameLayer(tagOf(TableTag::QuickBuy));
+}
+
+void MJGameLayer::displayDialogQuickBuy(int type) {
+    dialogDismiss();
+    displayQuickBuy(type);
+}
+
+void MJGameLayer::displayDialogShopLayer(int type) {
+    dialogDismiss();
+    displayShopLayer(type);
+}
+
+void MJGameLayer::displayDialogGoldNotEnoughOK() {
+    dialogDismiss();
+    displayQuickBuy(kShortOfGold);
+}
+
+void MJGameLayer::displayGoldNotEnoughDialog(const std::string& /*text*/) { displayShopLayer(kShortOfGold); }
+
+void MJGameLayer::closeFristRecharge() {
+    cleanGameLayer(tagOf(TableTag::QuickBuy));
+    removeChildByTag(TableTag::QuickBuy);
+    checkBankrupt();
+}
+
+// --- relief and the week card ---
+
+void MJGameLayer::displayBankrupt() {
+    if (!logic_ || getBankrupt()) return;
+    eng::RefPtr<MJBankrupt> relief = MJBankrupt::create(*logic_, this);
+    if (!relief) return;
+    addChild(relief, z(ShopZ::Bankrupt), tagOf(TableTag::Bankrupt));
+    pushGameLayer(tagOf(TableTag::Bankrupt));
+}
+
+void MJGameLayer::checkBankrupt() {
+    if (logic_ && logic_->getBankruptInfo().reliefsAllowed != 0) displayBankrupt();
+}
+
+void MJGameLayer::displayWeekVipLayer(const LFCardPackageItem& item, int flag) {
+    if (getChildByTag(TableTag::MonthVip)) return;
+    const auto& make = table::tableDialogHooks().monthVip;
+    if (!make) return toast(textFor(kComingSoon));
+    eng::WeakRef<MJGameLayer> table(this);
+    eng::RefPtr<eng::Node> offer = make(item, flag, [table] {
+        if (MJGameLayer* layer = table.get()) layer->closeMonthVipLayer();
+    });
+    if (!offer) return;
+    addChild(offer, z(ShopZ::MonthVip), tagOf(TableTag::MonthVip));
+    pushGameLayer(tagOf(TableTag::MonthVip));
+}
+
+void MJGameLayer::closeMonthVipLayer() {
+    cleanGameLayer(tagOf(TableTag::MonthVip));
+    removeChildByTag(TableTag::MonthVip);
+}
+
+void MJGameLayer::displayGoldFall(std::int32_t gold) { GoldFallLayer::getInstance()->display(gold); }
+
+void MJGameLayer::displayNotice(const std::string& text) { displayDialog(text, nullptr, true); }
+
+// --- the God of Wealth ---
+
+void MJGameLayer::displayBCSLayer() {
+    if (!logic_ || getChildByTag(TableTag::WealthDraw)) return;
+    const auto& make = table::tableDialogHooks().wealthDraw;
+    if (!make) return toast(textFor(kComingSoon));
+    NormalRoomInfo* room = GameData::getInstance()->getCurNormalRoomInfo();
+    const int level = room ? room->getLevel() : kFirstTier;
+    const int tier = level >= kFirstTier && level <= kLastTier ? level : kFirstTier;
+    eng::WeakRef<MJGameLayer> table(this);
+    // The window only reads the logic's kept list and result, which live as long as this table.
+    eng::RefPtr<eng::Node> draw = make(
+        const_cast<GetBCSListInfoRsp&>(logic_->getBCSListInfo()), const_cast<GetBCSInfoRsp&>(logic_->getBCSResult()),
+        tier, logic_->getCSNumProgress() >= kFullProgress,
+        [table] {
+            if (MJGameLayer* layer = table.get()) layer->closeBCSLayer();
+        },
+        [table](int prize) {
+            if (MJGameLayer* layer = table.get()) layer->reqBCSResult(static_cast<float>(prize));
+        });
+    if (!draw) return;
+    addChild(draw, z(ShopZ::WealthDraw), tagOf(TableTag::WealthDraw));
+    pushGameLayer(tagOf(TableTag::WealthDraw));
+}
+
+void MJGameLayer::closeBCSLayer() {
+    cleanGameLayer(tagOf(TableTag::WealthDraw));
+    removeChildByTag(TableTag::WealthDraw);
+}
+
+void MJGameLayer::reqBCSResult(float value) {
+    if (logic_) logic_->getGameMsg()->sendWealthDrawMsg(static_cast<std::int32_t>(value));
+}
+
+void MJGameLayer::wealthDrawResult(bool won) {
+    eng::Node* draw = getChildByTag(TableTag::WealthDraw);
+    const auto& tell = table::tableDialogHooks().wealthDrawResult;
+    if (draw && tell) tell(*draw, won);
+}
+
+bool MJGameLayer::wealthButtonsShown() const { return getAddCSNum() && getMJDeskMenu(); }
+
+void MJGameLayer::wealthBadgeSetPressed(bool on) {
+    if (MJAddCSNum* counter = getAddCSNum()) counter->changePressState(on);
+}
+
+void MJGameLayer::wealthMenuSetEnabled(bool on) {
+    if (MJDeskMenu* menu = getMJDeskMenu()) menu->changeCSBtnState(on);
+}
+
+bool MJGameLayer::wealthBadgeAdding() const {
+    const MJAddCSNum* counter = getAddCSNum();
+    return counter && counter->getisAddCSnum();
+}
+
+void MJGameLayer::wealthBadgeEndAdding() {
+    if (MJAddCSNum* counter = getAddCSNum()) counter->setisAddCSnum(false);
+}
+
+void MJGameLayer::wealthBadgeRefresh() {
+    if (MJAddCSNum* counter = getAddCSNum()) counter->updateBCSPress();
+}
+
+void MJGameLayer::wealthBadgePlayAdd() {
+    if (MJAddCSNum* counter = getAddCSNum()) counter->addCSDAction();
+}
+
+// --- the task banner and the private-room panel ---
+
+void MJGameLayer::taskSetInfo(const MSG_S_TempTask& task) {
+    if (MJGameTask* banner = getMJGameTask()) banner->setTaskInfo(task);
+}
+
+void MJGameLayer::taskSetFinished(int view) {
+    if (MJGameTask* banner = getMJGameTask()) banner->setFinishPlayer(view);
+}
+
+void MJGameLayer::roomSetId(std::int32_t roomId) {
+    if (MJSiRenRoomInfo* room = getMJSiRenRoomInfo()) room->setSiRenRoomInfoId(roomId);
+}
+
+void MJGameLayer::roomSetWinLoss(std::int64_t gold) {
+    if (MJSiRenRoomInfo* room = getMJSiRenRoomInfo()) room->setSiRenRoomInfoLWGold(gold);
+}
+
+void MJGameLayer::roomSetCap(std::int64_t gold) {
+    if (MJSiRenRoomInfo* room = getMJSiRenRoomInfo()) room->setSiRenRoomInfoLWSXGold(gold);
+}
+
+void MJGameLayer::roomSetDissolveEnabled(bool enabled) {
+    if (MJSiRenRoomInfo* room = getMJSiRenRoomInfo()) room->setSiRenRoomInfoJieSanMenuEnable(enabled);
+}
 
 } // namespace hall::mahjong

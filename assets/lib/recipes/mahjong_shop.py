@@ -39,15 +39,15 @@ def offer_plate(cr, w, h, ctx, price_band=44, title_band=46):
     draw.fill_path(cr, draw.vertical(0, h, "gold_light", "gold_dark"))
     draw.rounded_rect(cr, 3, 3, w - 6, h - 6, r - 2)
     draw.fill_path(cr, draw.vertical(0, h, "wood_light", "wood_dark"))
-    # the goods' window
-    draw.rounded_rect(cr, 9, price_band + 4, w - 18, h - price_band - title_band - 8, 8)
+    # the goods' window (Cairo counts from the top: the amount band is the card's top, the price band its foot)
+    draw.rounded_rect(cr, 9, title_band + 4, w - 18, h - price_band - title_band - 8, 8)
     draw.fill_path(cr, draw.radial(w / 2, h / 2, 0, h * 0.5, [(0, "cream"), (1, "parchment_dark")]))
     # the amount band
-    draw.rounded_rect(cr, 7, h - title_band - 2, w - 14, title_band - 6, 7)
-    draw.fill_path(cr, draw.vertical(h - title_band, h, "red_dark", "red"))
+    draw.rounded_rect(cr, 7, 8, w - 14, title_band - 6, 7)
+    draw.fill_path(cr, draw.vertical(0, title_band, "red", "red_dark"))
     # the price band
-    draw.rounded_rect(cr, 7, 8, w - 14, price_band - 10, 7)
-    draw.fill_path(cr, draw.vertical(0, price_band, "wood_deep", "wood_dark"))
+    draw.rounded_rect(cr, 7, h - price_band + 2, w - 14, price_band - 10, 7)
+    draw.fill_path(cr, draw.vertical(h - price_band, h, "wood_dark", "wood_deep"))
 
 
 @recipe("counter_plate")

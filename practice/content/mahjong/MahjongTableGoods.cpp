@@ -50,6 +50,18 @@ std::optional<std::int32_t> wordOf(ByteSpan message) {
 
 int barIndex(int propId) { return propId == Prop::kSwap ? 2 : propId == Prop::kBlock ? 1 : 0; }
 
+// "shop=refuse": every purchase is turned down as a failed payment in gems, and nothing is paid.
+bool refusesPurchases(World& world) {
+    std::lock_guard lock(world.mutex);
+    return world.scenario.is("shop", "refuse");
+}
+
+// "relief=always": the player counts as out of gold after every hand, whatever the gold, while reliefs are left.
+bool alwaysBankrupt(World& world) {
+    std::lock_guard lock(world.mutex);
+    return world.scenario.is("relief", "always");
+}
+
 template <typename Offer>
 const Offer* offerOf(const std::vector<Offer>& offers, std::optional<std::int32_t> id) {
     for (const Offer& offer : offers)
@@ -141,7 +153,8 @@ void MahjongTable::useProp(ByteSpan message) {
 void MahjongTable::buyGold(ByteSpan message) {
     const GoldOffer* offer = offerOf(goldOffers(), wordOf(message));
     if (!offer) return send(Msg::kBuyGoldFailed, BuyFailed{.value = kOtherFailure}.write());
-    if (!payGems(offer->gems)) return send(Msg::kBuyGoldFailed, BuyFailed{.value = kPaymentFailed}.write());
+    if (refusesPurchases(world_) || !payGems(offer->gems))
+        return send(Msg::kBuyGoldFailed, BuyFailed{.value = kPaymentFailed}.write());
     {
         std::lock_guard lock(world_.mutex);
         world_.player.gold += offer->gold;
@@ -153,7 +166,8 @@ void MahjongTable::buyGold(ByteSpan message) {
 void MahjongTable::buyPropPack(ByteSpan message) {
     const PackOffer* offer = offerOf(packOffers(), wordOf(message));
     if (!offer) return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kOtherFailure}.write());
-    if (!payGems(offer->gems)) return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kPaymentFailed}.write());
+    if (refusesPurchases(world_) || !payGems(offer->gems))
+        return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kPaymentFailed}.write());
     PropPackBought bought;
     const int ids[] = {Prop::kXRay, Prop::kBlock, Prop::kSwap};
     for (std::size_t i = 0; i < std::size(ids); ++i) {
@@ -171,7 +185,7 @@ void MahjongTable::buySingleProp(ByteSpan message) {
         send(Msg::kBuySinglePropFailed, SinglePropFailed{.value = reason}.write());
     };
     if (!offer) return refuse(kSingleOtherFailure);
-    if (!payGems(offer->gems)) return refuse(kSinglePaymentFailed);
+    if (refusesPurchases(world_) || !payGems(offer->gems)) return refuse(kSinglePaymentFailed);
     goods_.props[offer->propId] += offer->count;
     send(Msg::kBuySinglePropDone, SinglePropBought{.first = offer->propId, .second = offer->count}.write());
     sendOwnedProps();
@@ -195,7 +209,7 @@ void MahjongTable::changeDesk(ByteSpan message) {
 
 void MahjongTable::checkBankrupt() {
     const PracticePlayer me = player();
-    if (room_.isPrivate() || me.gold >= kRelief.below) return;
+    if (room_.isPrivate() || (me.gold >= kRelief.below && !alwaysBankrupt(world_))) return;
     send(Msg::kBankrupt, BankruptInfo{.userId = static_cast<std::int32_t>(me.userId),
                                       .reliefGold = kRelief.gold,
                                       .reliefsTaken = goods_.reliefsTaken,
@@ -205,9 +219,10 @@ void MahjongTable::checkBankrupt() {
 
 void MahjongTable::takeRelief() {
     bool given = false;
+    const bool always = alwaysBankrupt(world_);
     {
         std::lock_guard lock(world_.mutex);
-        if (world_.player.gold < kRelief.below && goods_.reliefsTaken < kRelief.perDay) {
+        if ((world_.player.gold < kRelief.below || always) && goods_.reliefsTaken < kRelief.perDay) {
             world_.player.gold += kRelief.gold;
             ++goods_.reliefsTaken;
             given = true;

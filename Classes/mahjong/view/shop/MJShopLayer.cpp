@@ -1,0 +1,71 @@
+// The two-player table's shop: its offers, requests and questions.
+#include "mahjong/view/shop/MJShopLayer.h"
+
+#include "app/Texts.h"
+#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/view/MJGameLayer.h"
+
+namespace hall::mahjong {
+
+std::vector<table::ShopOffer> MJShopLayer::offersOf(const std::vector<const QuickBuyInfo*>& offers) {
+    std::vector<table::ShopOffer> shown;
+    for (const QuickBuyInfo* offer : offers)
+        if (offer)
+            shown.push_back({.id = offer->id,
+                             .gold = offer->gold,
+                             .gems = offer->gem,
+                             .feeId = offer->feeId,
+                             .propId = offer->DJID,
+                             .propCount = offer->DJNum});
+    return shown;
+}
+
+MJGameLogic* MJShopLayer::logic() const {
+    if (logic_) return logic_;
+    return parent_ ? parent_->getGameLogic() : nullptr;
+}
+
+std::vector<table::ShopOffer> MJShopLayer::goldOffers() const {
+    MJGameLogic* game = logic();
+    return game ? offersOf(game->getQuickBuyGoldInfo()) : std::vector<table::ShopOffer>{};
+}
+
+std::vector<table::ShopOffer> MJShopLayer::propOffers() const {
+    MJGameLogic* game = logic();
+    return game ? offersOf(game->getQuickBuySingleDJInfo()) : std::vector<table::ShopOffer>{};
+}
+
+std::optional<MJShopLayer::PropArt> MJShopLayer::propArt(std::int32_t propId) const {
+    if (propId == Prop::kXRay) return PropArt{kXRayGoods, kXRayName};
+    if (propId == Prop::kBlock) return PropArt{kBlockGoods, kBlockName};
+    return std::nullopt;
+}
+
+void MJShopLayer::buy(table::BuyType type, std::int32_t offerId) {
+    MJGameLogic* game = logic();
+    if (!game) return;
+    if (type == table::BuyType::Gold) game->getGameMsg()->sendQuickBuyGoldMsg(offerId);
+    if (type == table::BuyType::Prop) game->getGameMsg()->sendQuickBuyDJSingleMsg(offerId);
+}
+
+void MJShopLayer::askToPay(table::BuyType type, std::function<void()> pay) {
+    if (!parent_) return;
+    MJGameLayer* table = parent_;
+    table->displayDialog(
+        textFor(type == table::BuyType::Gold ? kGoldShortText : kPropShortText), nullptr,
+        [table, pay = std::move(pay)](eng::MenuItem*) {
+            // The dialog goes with this callback, so what it runs is taken first.
+            const std::function<void()> payment = pay;
+            table->dialogDismiss();
+            payment();
+        },
+        true);
+}
+
+void MJShopLayer::closing() {
+    if (!parent_) return;
+    parent_->checkBankrupt();
+    parent_->cleanGameLayer(static_cast<int>(TableTag::Shop));
+}
+
+} // namespace hall::mahjong

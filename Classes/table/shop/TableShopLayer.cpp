@@ -1,0 +1,178 @@
+// The in-table shop dialog: its header and tabs, the two offer lists, a tap's purchase and the tabs' touches.
+#include "table/shop/TableShopLayer.h"
+
+#include <eng/ui/Menu.h>
+
+#include <cstdio>
+
+#include "app/data/UserData.h"
+#include "utils/ui/MyPixoUtils.h"
+
+namespace hall::table {
+
+namespace {
+
+constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
+constexpr eng::Vec2 kRightMiddle{1, 0.5f};
+
+int tagOf(TableShopLayer::Tag tag) { return static_cast<int>(tag); }
+
+} // namespace
+
+TableShopLayer::TableShopLayer()
+    : comSubLayer(ViewType::Framed, kFrameSize),
+      purchase_(ShopPurchase::Seller{
+          .buy = [this](BuyType type, std::int32_t offerId) { buy(type, offerId); },
+          .askToPay = [this](BuyType type, std::function<void()> pay) { askToPay(type, std::move(pay)); }}) {}
+
+bool TableShopLayer::init() {
+    if (!comSubLayer::init()) return false;
+    initHeader();
+    return true;
+}
+
+std::int64_t TableShopLayer::myGems() const { return UserData::getInstance()->getGem(); }
+
+void TableShopLayer::initHeader() {
+    eng::Scale9Sprite* body = getContextSprite();
+    if (!body) return;
+    setTitleSpriteName(kTitle);
+    const eng::Vec2 tabs{body->getContentSize().width / 2, kTabsY};
+    MyPixoUtils::addImageWithFrameName(body, kTabBar, tabs, kMiddle, eng::toNumber(Z::TabBar), tagOf(Tag::TabBar));
+    MyPixoUtils::addImageWithFrameName(body, kGoldTabLit, tabs, kRightMiddle, eng::toNumber(Z::TabLit),
+                                       tagOf(Tag::GoldTab));
+    MyPixoUtils::addImageWithFrameName(body, kPropTabLit, tabs, kLeftMiddle, eng::toNumber(Z::TabLit),
+                                       tagOf(Tag::PropTab));
+}
+
+void TableShopLayer::changeTitleType(int type) {
+    if (type == kShortTitle) setTitleSpriteName(kTitle);
+    if (type == kBankruptTitle) set9ImageTitleSpriteName(kWideTitle, kBankruptTitlePicture);
+}
+
+void TableShopLayer::initTopMenu(int tab) {
+    eng::Scale9Sprite* body = getContextSprite();
+    if (!body) return;
+    tab_ = tab == kPropTab ? kPropTab : kGoldTab;
+    body->removeChildByTag(tagOf(Tag::List));
+    eng::RefPtr<eng::Node> list = eng::Node::create();
+    list->setContentSize(kFrameSize);
+    list->setAnchorPoint({0, 0});
+    list->setPosition(0, 0);
+    body->addChild(list, eng::toNumber(Z::List), tagOf(Tag::List));
+    if (eng::Node* lit = body->getChildByTag(tagOf(Tag::GoldTab))) lit->setVisible(tab_ == kGoldTab);
+    if (eng::Node* lit = body->getChildByTag(tagOf(Tag::PropTab))) lit->setVisible(tab_ == kPropTab);
+    if (tab_ == kGoldTab)
+        disShopListForGold(*list);
+    else
+        disShopListForDJ(*list);
+}
+
+eng::MenuItem* TableShopLayer::addCard(eng::Node& list, float x, int tag) {
+    eng::RefPtr<eng::MenuItemSprite> card = MyPixoUtils::addMenu(
+        &list, {x, kCardY}, kCard, [this](eng::MenuItem* button) { menuCallback(button); }, tag, kLeftMiddle, 0);
+    return card.get();
+}
+
+void TableShopLayer::addAt(eng::Node& card, eng::RefPtr<eng::Node> node, eng::Vec2 at, Z z) {
+    if (!node) return;
+    node->setAnchorPoint(kMiddle);
+    node->setPosition(at);
+    card.addChild(node, eng::toNumber(z));
+}
+
+eng::RefPtr<eng::Node> TableShopLayer::priceRow(std::int32_t gems) const {
+    return makeRow({{digits(std::to_string(gems), kPriceFont)}, {picture(kGem), kPriceGap}});
+}
+
+void TableShopLayer::disShopListForGold(eng::Node& list) {
+    const std::vector<ShopOffer> offers = goldOffers();
+    for (std::size_t i = 0; i < offers.size() && i < kMaxGoldOffers; ++i) {
+        eng::MenuItem* card =
+            addCard(list, kGoldCardX + kCardStep * static_cast<float>(i), tagOf(Tag::FirstGold) + static_cast<int>(i));
+        if (!card) continue;
+        const eng::Size size = card->getContentSize();
+        char goods[64];
+        std::snprintf(goods, sizeof goods, kGoldGoods, static_cast<int>(i + 1));
+        addAt(*card, picture(goods), {size.width / 2, size.height / 2 - kGoodsDrop}, Z::Goods);
+        addAt(*card, shopGoldNameText(offers[i].gold, kAmountArt), {size.width / 2, kAmountY}, Z::Amount);
+        addAt(*card, priceRow(offers[i].gems), {size.width / 2, kPriceY}, Z::Price);
+    }
+}
+
+void TableShopLayer::disShopListForDJ(eng::Node& list) {
+    const std::vector<ShopOffer> offers = propOffers();
+    for (std::size_t i = 0; i < offers.size() && i < kMaxPropOffers; ++i) {
+        const std::optional<PropArt> art = propArt(offers[i].propId);
+        if (!art) continue;
+        eng::MenuItem* card =
+            addCard(list, kPropCardX + kCardStep * static_cast<float>(i), tagOf(Tag::FirstProp) + static_cast<int>(i));
+        if (!card) continue;
+        const eng::Size size = card->getContentSize();
+        addAt(*card, picture(art->goods), {size.width / 2, size.height / 2 - kGoodsDrop}, Z::Goods);
+        addAt(*card,
+              makeRow({{digits(std::to_string(offers[i].propCount), kPriceFont)}, {picture(art->name), kPriceGap}}),
+              {size.width / 2, kAmountY}, Z::Price);
+        addAt(*card, priceRow(offers[i].gems), {size.width / 2, kPriceY}, Z::Price);
+    }
+}
+
+void TableShopLayer::menuCallback(eng::MenuItem* button) {
+    if (!button) return;
+    const int tag = button->getTag();
+    const bool gold = tag >= tagOf(Tag::FirstGold);
+    const std::vector<ShopOffer> offers = gold ? goldOffers() : propOffers();
+    const int index = tag - (gold ? tagOf(Tag::FirstGold) : tagOf(Tag::FirstProp));
+    if (index < 0 || static_cast<std::size_t>(index) >= offers.size()) return;
+    purchase_.choose(gold ? BuyType::Gold : BuyType::Prop, offers[static_cast<std::size_t>(index)], myGems());
+}
+
+void TableShopLayer::exitCallback(eng::Ref*) { dismiss(); }
+
+void TableShopLayer::dismiss() {
+    eng::RefPtr<eng::Node> keep(this);
+    closing();
+    removeFromParent();
+}
+
+// The frame's child under the point that was drawn last (the highest z-order, then the later child), among the
+// tabs and the list.
+int TableShopLayer::touchedTag(eng::Vec2 point) const {
+    eng::Scale9Sprite* body = getContextSprite();
+    if (!body) return 0;
+    int found = 0, foundZ = 0;
+    for (const eng::RefPtr<eng::Node>& child : body->getChildren()) {
+        const int tag = child->getTag();
+        if (tag < tagOf(Tag::FirstProp) || tag > tagOf(Tag::TouchLast)) continue;
+        if (!child->getBoundingBox().contains(point)) continue;
+        if (found == 0 || child->getLocalZOrder() >= foundZ) {
+            found = tag;
+            foundZ = child->getLocalZOrder();
+        }
+    }
+    return found;
+}
+
+bool TableShopLayer::onTouchBegan(eng::Touch& touch) {
+    eng::Scale9Sprite* body = getContextSprite();
+    touchedTag_ = body ? touchedTag(body->convertTouchToNodeSpace(touch)) : 0;
+    return true;
+}
+
+void TableShopLayer::onTouchEnded(eng::Touch& touch) {
+    eng::Scale9Sprite* body = getContextSprite();
+    if (!body) return;
+    const eng::Vec2 point = body->convertTouchToNodeSpace(touch);
+    const auto endsOn = [&](Tag tab) {
+        eng::Node* lit = body->getChildByTag(tagOf(tab));
+        return lit && lit->getBoundingBox().contains(point);
+    };
+    const bool onBar = touchedTag_ == tagOf(Tag::TabBar);
+    if (endsOn(Tag::GoldTab) && (onBar || touchedTag_ == tagOf(Tag::GoldTab)))
+        initTopMenu(kGoldTab);
+    else if (endsOn(Tag::PropTab) && (onBar || touchedTag_ == tagOf(Tag::PropTab)))
+        initTopMenu(kPropTab);
+}
+
+} // namespace hall::table
