@@ -12,7 +12,7 @@ namespace desktop {
 struct ScriptDriverOptions {
     std::string shotDir;       // where `shot` writes; relative file names are under it
     double findSeconds = 5;    // how long `press` waits for its node to show up
-    double expectSeconds = 10; // how long `expect` waits
+    double expectSeconds = 25; // how long `expect` waits: longer than the hall gives a silent server (20 s)
     double shotSeconds = 2;    // how long `shot` waits for a drawn frame
     int dragMoves = 8;         // moves between the start and the end of a drag, one a frame
     // A waiting step also waits its time by the wall clock before it gives up, since a headless run steps game time

@@ -42,7 +42,7 @@ TEST(HallProgram, AScriptRunsHeadlessAndItsFailureNamesTheLine) {
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shots/first.png"));
     const std::string failing = folder.write("fail.txt", "wait 0.1\nexpect 没有这段文字\n");
     expectOneLine(runProcess({HALL_PROGRAM, "--headless", "--data", data, "--script", failing}), 1,
-                  failing + ":2: '没有这段文字' did not show within 10 s");
+                  failing + ":2: '没有这段文字' did not show within 25 s");
 }
 
 TEST(HallProgram, HelpListsTheOptions) {

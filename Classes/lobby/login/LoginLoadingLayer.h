@@ -91,6 +91,8 @@ public:
     int loadedCount() const { return loadCount_; }
     // Seconds the poll has seen the login still waiting.
     float waitedSeconds() const { return poll_.waited(); }
+    // The wall clock of the poll's give-up (a test's own clock in tests that step time).
+    void setPollClock(LoginPoll::Clock clock) { poll_ = LoginPoll(std::move(clock)); }
 
 private:
     void addVersionLabel();

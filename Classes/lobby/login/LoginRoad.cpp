@@ -3,6 +3,8 @@
 
 #include "lobby/login/LoginLogic.h"
 
+#include <chrono>
+
 namespace hall {
 
 int CaptionDots::tick() {
@@ -13,6 +15,12 @@ int CaptionDots::tick() {
     ++counter_;
     return shown_;
 }
+
+double LoginPoll::steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+LoginPoll::LoginPoll(Clock clock) : clock_(std::move(clock)), started_(clock_()) {}
 
 PollDecision LoginPoll::poll(int status, float elapsed) {
     switch (status) {
@@ -32,7 +40,7 @@ PollDecision LoginPoll::poll(int status, float elapsed) {
         break;
     }
     waited_ += elapsed;
-    if (waited_ >= kGiveUpAfter) return {PollAction::Failed, kButtonFailed};
+    if (waited_ >= kGiveUpAfter && clock_() - started_ >= kGiveUpAfter) return {PollAction::Failed, kButtonFailed};
     return {};
 }
 

@@ -3,6 +3,7 @@
 // the account and password dialogs' typed texts.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace hall {
@@ -52,12 +53,21 @@ public:
     // A login neither answered nor failed after this long (a silent server, a refused or lost connection, which
     // report nothing) counts as failed.
     static constexpr float kGiveUpAfter = 20;
+    // Seconds by the wall clock, from any start.
+    using Clock = std::function<double()>;
+    static double steadySeconds();
 
-    // One poll, `elapsed` seconds after the previous one (or the scene's start).
+    // The wait is counted twice: by the polls' game time and by `clock` from the poll's making. A login gives up only
+    // once both have passed the limit, since a server's silence is real time, and a stepped hall runs its game
+    // time far ahead of it.
+    explicit LoginPoll(Clock clock = steadySeconds);
+    // One poll, `elapsed` seconds of game time after the previous one (or the scene's start).
     PollDecision poll(int status, float elapsed);
     float waited() const { return waited_; }
 
 private:
+    Clock clock_;
+    double started_ = 0;
     float waited_ = 0;
 };
 

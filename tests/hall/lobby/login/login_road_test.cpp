@@ -43,17 +43,43 @@ TEST(LoginPoll, EachStatusHasItsActionAndButton) {
     }
 }
 
+// Polls two seconds apart by game time and by the wall clock alike.
+struct SteadyPolls {
+    double wall = 0;
+    LoginPoll poll{[this] { return wall; }};
+    PollDecision next(int status) {
+        wall += 2;
+        return poll.poll(status, 2);
+    }
+};
+
 TEST(LoginPoll, ALoginLeftWaitingFailsAtTheLimitAndNotBefore) {
-    LoginPoll poll;
-    const int polls = static_cast<int>(LoginPoll::kGiveUpAfter / 2);
-    for (int i = 1; i < polls; ++i) ASSERT_EQ(poll.poll(kLoginWaiting, 2).action, PollAction::Wait) << "poll " << i;
-    const PollDecision last = poll.poll(kLoginWaiting, 2);
+    SteadyPolls polls;
+    const int count = static_cast<int>(LoginPoll::kGiveUpAfter / 2);
+    for (int i = 1; i < count; ++i) ASSERT_EQ(polls.next(kLoginWaiting).action, PollAction::Wait) << "poll " << i;
+    const PollDecision last = polls.next(kLoginWaiting);
     EXPECT_EQ(last.action, PollAction::Failed);
     EXPECT_EQ(last.buttonTag, kButtonFailed);
 }
 
+// A stepped hall runs its game time far ahead of a server: the wait ends only when the server has been silent for
+// the limit by the wall clock too, and it does not wait for the game time either.
+TEST(LoginPoll, TheGiveUpWaitsForTheLimitByGameTimeAndByTheWallClock) {
+    double wall = 0;
+    LoginPoll poll([&wall] { return wall; });
+    EXPECT_EQ(poll.poll(kLoginWaiting, LoginPoll::kGiveUpAfter + 5).action, PollAction::Wait);
+    wall = LoginPoll::kGiveUpAfter - 0.5;
+    EXPECT_EQ(poll.poll(kLoginWaiting, 2).action, PollAction::Wait);
+    wall = LoginPoll::kGiveUpAfter;
+    EXPECT_EQ(poll.poll(kLoginWaiting, 2).action, PollAction::Failed);
+
+    LoginPoll stepped([&wall] { return wall; });
+    wall += 60;
+    EXPECT_EQ(stepped.poll(kLoginWaiting, 2).action, PollAction::Wait);
+}
+
 TEST(LoginPoll, AnAnswerJustBeforeTheLimitIsStillActedOn) {
-    LoginPoll poll;
+    LoginPoll poll([] { return 0.0; });
     for (int i = 0; i < 9; ++i) poll.poll(kLoginWaiting, 2);
     EXPECT_EQ(poll.poll(kLoginDone, 2).action, PollAction::EnterLobby);
 }

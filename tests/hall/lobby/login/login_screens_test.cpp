@@ -235,9 +235,12 @@ TEST_F(LoginScreens, AWrongPasswordIsActedOnAtThePollAndReopensTheAccountDialog)
 }
 
 TEST_F(LoginScreens, ALoginLeftWaitingEndsInTheFailureMessage) {
-    show(LoginLoadingLayer::create());
+    LoginLoadingLayer* loading = show(LoginLoadingLayer::create());
+    double wall = 0;
+    loading->setPollClock([&wall] { return wall; });
     step(LoginPoll::kGiveUpAfter - 1);
     EXPECT_FALSE(ComDialog::getInstance()->getComDialogStatus());
+    wall = LoginPoll::kGiveUpAfter;
     step(2.5f);
     EXPECT_TRUE(ComDialog::getInstance()->getComDialogStatus());
     shoot();
