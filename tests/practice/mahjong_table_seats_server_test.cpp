@@ -28,8 +28,12 @@ TEST_F(MahjongTableSeats, WithoutAPartnerTheTableWaitsAndAChangeOfTableFindsOne)
     auto t = table();
     t->login({.kind = LoginTarget::Normal, .gameId = kLevel});
     int opponents = 0;
-    for (auto m = t->next(); m && m->w1 != Msg::kLoginFinished; m = t->next())
-        if (m->w1 == Msg::kUserEnterDesk) opponents += MSG_GC_UserBaseInfo::read(ByteReader(m->message))->chair == 1;
+    for (auto m = t->next(); m && m->w1 != Msg::kLoginFinished; m = t->next()) {
+        if (m->w1 != Msg::kUserEnterDesk) continue;
+        const auto seat = MSG_GC_UserBaseInfo::read(ByteReader(m->message));
+        ASSERT_TRUE(seat);
+        opponents += seat->chair == 1;
+    }
     EXPECT_EQ(opponents, 0);
     t->send(MJRequests::ready(kSession));
     const auto ready = t->until(Msg::kUserStatus, 0, 2000);

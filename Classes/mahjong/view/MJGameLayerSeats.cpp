@@ -16,8 +16,8 @@ namespace hall::mahjong {
 
 namespace {
 enum SeatsZ : int { kZWait = 14, kZUserManage = 7, kZUserInfoMenu = 8 };
-// The in-table shop's page of gold.
-constexpr int kShopGoldPage = 2;
+// What the shop is opened with when I am short of gold to play (it shows its gold page, not the text).
+constexpr const char* kGoldShortText = "game_gold_not_enough";
 } // namespace
 
 MJGameUserManage* MJGameLayer::getMJGameUserManage() const { return child<MJGameUserManage>(TableTag::UserManage); }
@@ -31,7 +31,7 @@ void MJGameLayer::initSeatViews() {
     if (MJGameWait* wait = addTableChild(MJGameWait::create(), TableTag::GameWait, kZWait)) {
         wait->setParentLayer(this);
         wait->setGameLogic(logic_);
-        wait->setLinks({.goldShort = [this] { displayDialogQuickBuy(kShopGoldPage); },
+        wait->setLinks({.goldShort = [this] { displayGoldNotEnoughDialog(textFor(kGoldShortText)); },
                         .showLoading = [this] { displayLoading(); },
                         .reportOffline =
                             [] {

@@ -28,9 +28,10 @@ struct Opponent {
     const char* nickname;
     std::int32_t faceId;
     bool female;
+    std::int32_t vip = 0;
 };
 constexpr Opponent kOpponents[] = {
-    {88888, "雀友小翠", 0, true}, {88889, "雀友阿福", 1, false}, {88890, "雀友小满", 2, true}};
+    {88888, "雀友小翠", 0, true, 3}, {88889, "雀友阿福", 1, false, 6}, {88890, "雀友小满", 2, true}};
 
 // The partner search shows them with this gold.
 constexpr std::int64_t kPartnerGold[] = {52000, 186000, 9400};
@@ -85,7 +86,8 @@ MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& cl
         std::lock_guard lock(world_.mutex);
         deal = world_.scenario.get("deal");
     }
-    if (const auto preset = dealPreset(deal)) service_->presetNextDeal(preset->wall, preset->die1, preset->die2);
+    firstDeal_ = dealPreset(deal);
+    if (firstDeal_) service_->presetNextDeal(firstDeal_->wall, firstDeal_->die1, firstDeal_->die2);
     {
         std::lock_guard lock(world_.mutex);
         partnerSeated_ = !world_.scenario.is("partner", "late") && !world_.scenario.is("partner", "never");
@@ -97,6 +99,8 @@ void MahjongTable::reseat() {
     service_.reset();
     service_.emplace(*this, clock_, random_, userOf(me), configOf(room_, me.gold, opponent_));
     serviceGold_ = service_->getUserGoldByChairId(kPlayer);
+    // A table seated afresh before the first hand (another table, or gold bought) still deals the scenario's hand.
+    if (firstDeal_) service_->presetNextDeal(firstDeal_->wall, firstDeal_->die1, firstDeal_->die2);
 }
 
 MahjongTable::~MahjongTable() = default;
@@ -136,7 +140,8 @@ void MahjongTable::sendSeats(bool playing) {
                                                   .female = opponentAt(opponent_).female,
                                                   .faceId = opponentAt(opponent_).faceId,
                                                   .chair = kComputer,
-                                                  .status = playing ? USER_STATUS::Playing : USER_STATUS::Ready}
+                                                  .status = playing ? USER_STATUS::Playing : USER_STATUS::Ready,
+                                                  .vipLevel = opponentAt(opponent_).vip}
                                   .write());
     send(Msg::kUserGold,
          UserGoldChange{.userId = static_cast<std::int32_t>(me.userId), .gems = me.gems, .gold = me.gold}.write());
@@ -345,7 +350,8 @@ void MahjongTable::seatPartner() {
                                                   .female = opponentAt(opponent_).female,
                                                   .faceId = opponentAt(opponent_).faceId,
                                                   .chair = kComputer,
-                                                  .status = USER_STATUS::Seated}
+                                                  .status = USER_STATUS::Seated,
+                                                  .vipLevel = opponentAt(opponent_).vip}
                                   .write());
     send(Msg::kUserGold,
          UserGoldChange{.userId = config.computerId, .gold = service_->getUserGoldByChairId(kComputer)}.write());
@@ -366,7 +372,10 @@ void MahjongTable::gameRecord(int chair, ByteSpan record) {
         sendGame(withRoomWinLoss(record));
     else
         sendGame(Bytes(record.begin(), record.end()));
-    if (id == MSG_S_SendHandCard::kId) setTask();
+    if (id == MSG_S_SendHandCard::kId) {
+        firstDeal_.reset();
+        setTask();
+    }
     // The service is in the middle of a step: look at the turn once the step is over.
     checkTimer_.start(0, [this, end] {
         if (end) afterHand();

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "content/World.h"
+#include "content/mahjong/DealPresets.h"
 #include "content/mahjong/TableGoods.h"
 #include "mahjong/offline/MJGameOfflinePlayer.h"
 #include "mahjong/offline/MJGameOfflineService.h"
@@ -150,6 +151,7 @@ private:
     bool partnerSeated_ = true;  // the opponent's chair is taken
     hall::net::Bytes heldReady_; // my ready, held until the late opponent is ready too
     hall::mahjong::OfflineTimer partnerTimer_{clock_};
+    std::optional<DealPreset> firstDeal_; // the scenario's first hand, laid out again for a table seated before it
 };
 
 } // namespace practice::mahjong

@@ -126,6 +126,7 @@ TEST_F(WaitTest, TheTipFollowsTheTicksAndTheLastTickAsksForAnotherTable) {
     EXPECT_EQ(seconds(), "3");
     step(1.05f);
     EXPECT_EQ(seconds(), "2");
+    shoot();
     step(1.0f);
     EXPECT_EQ(seconds(), "1");
     EXPECT_EQ(sentOf(Msg::kChangeDesk), 0u);
