@@ -7,34 +7,19 @@
 #include "app/data/UserData.h"
 #include "lobby/root/LobbyLayer.h"
 
-#include <eng/platform/FileUtils.h>
-#include <eng/platform/SdlView.h>
-#include <eng/render/Renderer.h>
-#include <eng/scene/Director.h>
 #include <eng/scene/Scene.h>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include "BenchScreen.h"
+
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 450;
 constexpr float kFrame = 1.0f / 30;
 constexpr float kSettleSeconds = 8; // past the petals' start (4 s) and the clouds' fill
-
-// The resources built beside the program (build/res), or empty.
-std::string builtResources() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    for (auto folder = exe.parent_path(); !folder.empty() && folder != folder.root_path();
-         folder = folder.parent_path())
-        if (std::filesystem::is_regular_file(folder / "res" / "strings.xml")) return (folder / "res").string();
-    return {};
-}
 
 // The room buttons a login answer lists: two-player, tournament, entertainment, Sichuan, banker.
 void addRoomButtons() {
@@ -49,18 +34,9 @@ void addRoomButtons() {
 }
 
 void lobbyFrame(benchmark::State& state) {
-    static std::string error;
-    static std::unique_ptr<eng::SdlView> view =
-        eng::SdlView::create(eng::SdlViewOptions::offscreenSurface("bench-lobby", kWidth, kHeight), error);
-    const std::string res = builtResources();
-    if (!view || res.empty())
-        return state.SkipWithError(view ? "no built resources beside the program" : error.c_str());
-    view->setDesignResolutionSize(float(kWidth), float(kHeight), eng::ResolutionPolicy::ExactFit);
+    if (const std::string error = bench::openScreen("bench-lobby"); !error.empty())
+        return state.SkipWithError(error.c_str());
     eng::Director& director = eng::Director::instance();
-    director.reset();
-    director.setOpenGLView(view.get());
-    if (!director.getRenderer()) director.setRenderer(std::make_unique<eng::Renderer>());
-    eng::FileUtils::instance().setResourceRoots({res});
     hall::loadTexts();
     hall::UserData& user = *hall::UserData::getInstance();
     user.setisCheck(false);
