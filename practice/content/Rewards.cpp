@@ -425,14 +425,14 @@ std::string wealthDraw(World& world, int tier) {
     return print(json);
 }
 
-// --- the stick draw: the free draw and three gem prices, each with its sticks (gold, level) ---
+// --- the stick draw: the free draw and three gem prices, each with its sticks (gold, level 1 to 3) ---
 
 constexpr std::array<int, 4> kStakes{0, 10, 20, 50};
 constexpr std::array<std::array<std::pair<int, int>, 5>, 4> kSticks{{
-    {{{500, 1}, {1000, 2}, {2000, 3}, {5000, 4}, {8000, 5}}},
-    {{{2000, 1}, {5000, 2}, {10000, 3}, {20000, 4}, {50000, 5}}},
-    {{{5000, 1}, {10000, 2}, {30000, 3}, {60000, 4}, {120000, 5}}},
-    {{{10000, 1}, {30000, 2}, {80000, 3}, {150000, 4}, {300000, 5}}},
+    {{{500, 1}, {1000, 1}, {2000, 2}, {5000, 2}, {8000, 3}}},
+    {{{2000, 1}, {5000, 1}, {10000, 2}, {20000, 2}, {50000, 3}}},
+    {{{5000, 1}, {10000, 1}, {30000, 2}, {60000, 2}, {120000, 3}}},
+    {{{10000, 1}, {30000, 1}, {80000, 2}, {150000, 2}, {300000, 3}}},
 }};
 
 std::string stickList(const World& world) {

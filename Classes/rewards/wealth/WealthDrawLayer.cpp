@@ -105,7 +105,7 @@ bool WealthDrawLayer::init() {
     listenToTouches(true);
     addBase();
     auto animation = eng::make<WealthDrawAnimation>();
-    animation->init();
+    if (!animation) return false;
     animation->setParentLayer(this);
     addChild(animation, kFigureZ, kAnimation);
     return true;
@@ -272,10 +272,7 @@ void WealthDrawLayer::onTouchEnded(eng::Touch& touch) {
 
 // --- BCSLayer ---
 
-eng::RefPtr<BCSLayer> BCSLayer::create() {
-    auto layer = eng::make<BCSLayer>();
-    return layer->init() ? layer : nullptr;
-}
+eng::RefPtr<BCSLayer> BCSLayer::create() { return eng::make<BCSLayer>(); }
 
 BCSLayer::~BCSLayer() {
     MsgControl* hub = MsgControl::getInstance();

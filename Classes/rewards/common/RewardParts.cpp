@@ -1,0 +1,82 @@
+// The reward dialogs' shared pieces.
+#include "rewards/common/RewardParts.h"
+
+#include "app/data/UserData.h"
+#include "dialogs/shared/ComToastText.h"
+#include "dialogs/shared/WaitingLayer.h"
+#include "net/hub/MsgControl.h"
+#include "utils/ui/MyPixoUtils.h"
+
+#include <eng/sprite/Sprite.h>
+
+namespace hall::rewards {
+
+namespace {
+
+// The picture with its caption centred on it, raised by `lift`; null when the picture is missing.
+eng::RefPtr<eng::Sprite> captioned(const char* picture, const char* caption, float lift) {
+    auto sprite = eng::Sprite::createWithSpriteFrameName(picture);
+    if (!sprite) return nullptr;
+    if (caption && *caption) {
+        const eng::Size size = sprite->getContentSize();
+        MyPixoUtils::addImageWithFrameName(sprite.get(), caption, {size.width / 2, size.height / 2 + lift}, kMiddle, 1,
+                                           eng::kInvalidTag);
+    }
+    return sprite;
+}
+
+} // namespace
+
+void toast(const std::string& text) { ComToastText::getInstance()->display(text, kRewardToastSize); }
+
+json::Owned parseAnswer(const CCProtocol* message) {
+    if (!message || !message->data()) return nullptr;
+    return json::parse(message->data());
+}
+
+LobbyLayer* runningLobby() { return UserData::getInstance()->getLobbyLayer(); }
+
+void answerHandled() {
+    MsgControl::getInstance()->getEventNotifyCom();
+    WaitingLayer::getInstance()->dismiss();
+}
+
+eng::RefPtr<eng::MenuItemSprite> addLookButton(eng::Node* parent, const ButtonLook& look, eng::Vec2 at,
+                                               eng::Vec2 anchor, eng::MenuItem::Callback callback, int tag, int z,
+                                               float lift) {
+    auto normal = captioned(look.normal, look.caption, lift);
+    auto pressed = captioned(look.pressed, look.pressedCaption, lift);
+    if (!normal || !pressed) return nullptr;
+    return MyPixoUtils::addMenu(parent, at, normal, pressed, std::move(callback), tag, anchor, z);
+}
+
+eng::RefPtr<eng::Node> addMark(eng::Node* parent, const char* picture, const char* caption, eng::Vec2 at,
+                               eng::Vec2 anchor, int tag, int z, float lift) {
+    auto sprite = captioned(picture, caption, lift);
+    if (!sprite) return nullptr;
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(at);
+    if (parent) parent->addChild(sprite, z, tag);
+    return sprite;
+}
+
+eng::RefPtr<eng::EditBox> addField(eng::Node* parent, const FieldLook& look, eng::Size size, eng::Vec2 at,
+                                   eng::Vec2 anchor, int tag, int z, eng::EditBoxDelegate* delegate) {
+    auto ground = MyPixoUtils::add9ImageWithFrameName(nullptr, look.ground, {0, 0}, size, look.insets, kMiddle, 0,
+                                                      eng::kInvalidTag);
+    auto box = eng::EditBox::create(size, ground);
+    box->setReturnType(eng::ReturnType::Done);
+    box->setInputMode(look.mode);
+    box->setPlaceholder(look.placeholder);
+    box->setPlaceholderFont(MyPixoUtils::kLabelFont, look.placeholderSize);
+    box->setPlaceholderFontColor(look.placeholderColor);
+    box->setFont(MyPixoUtils::kLabelFont, look.textSize);
+    box->setFontColor(look.textColor);
+    box->setDelegate(delegate);
+    box->setAnchorPoint(anchor);
+    box->setPosition(at);
+    if (parent) parent->addChild(box, z, tag);
+    return box;
+}
+
+} // namespace hall::rewards

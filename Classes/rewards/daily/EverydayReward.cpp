@@ -1,0 +1,255 @@
+// The daily login reward's layout and its two answers.
+#include "rewards/daily/EverydayReward.h"
+
+#include "app/data/UserData.h"
+#include "dialogs/base/DialogParts.h"
+#include "dialogs/shared/ComGetProp.h"
+#include "lobby/extras/GoldFallLayer.h"
+#include "lobby/root/LobbyLayer.h"
+#include "net/hub/MsgControl.h"
+#include "rewards/common/RewardFormats.h"
+#include "rewards/common/RewardParts.h"
+
+#include <eng/scene/Director.h>
+#include <eng/sprite/SpriteFrame.h>
+
+namespace hall::rewards {
+
+namespace {
+
+constexpr const char* kSheets[] = {"login_reward.plist", "store_goods.plist", "BCS_Layer.plist"};
+constexpr eng::Vec2 kStripAt{108, 26};
+constexpr float kCollectY = 66, kCardButtonX = 434;
+constexpr float kRowOneY = 260, kRowTwoY = 146, kCellStride = 112;
+constexpr eng::Color3B kNoticeColor{235, 230, 214};
+
+enum Award : int { kGold = 1, kTickets = 3, kTs = 41, kSp = 42, kQt = 43, kZd = 44, kHp = 45 };
+
+// The prop-received popup's kind of an award type; -1 for a type it does not show.
+int popupKind(int awardType) {
+    switch (awardType) {
+    case kTickets:
+        return 1;
+    case kTs:
+    case kSp:
+    case kQt:
+    case kZd:
+    case kHp:
+        return awardType - kTs + 2;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+eng::RefPtr<EverydayReward> EverydayReward::create(LobbyLayer* lobby) {
+    eng::RefPtr<EverydayReward> layer(new EverydayReward(), eng::adopt);
+    layer->lobby_ = lobby;
+    return layer->init() ? layer : nullptr;
+}
+
+EverydayReward::~EverydayReward() {
+    // Going without having collected still collects; the answer is no longer shown here.
+    if (!collected_) getDailyReward();
+    MsgControl* hub = MsgControl::getInstance();
+    hub->cancelReceiveDailyAward(this, &EverydayReward::msgNotice);
+    hub->cancelGetVipCardInfo(this, &EverydayReward::msgNotice);
+}
+
+bool EverydayReward::init() {
+    if (!Layer::init()) return false;
+    collected_ = false;
+    for (const char* sheet : kSheets) eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    coverWithBacking(*this, kBoxBackingAlpha);
+    initBg();
+    initContent();
+    return true;
+}
+
+void EverydayReward::initBg() {
+    const eng::Size win = eng::Director::instance().getVisibleSize();
+    auto bg = MyPixoUtils::addHalfImageBg(this, "mrdl_db.png", {win.width / 2, win.height / 2}, kMiddle, 0, kBackground,
+                                          1, 1);
+    if (!bg) return;
+    const eng::Size size = bg->getContentSize();
+    MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_tt.png", {size.width / 2, size.height - 4}, kMiddleTop, 1,
+                                       kTitle);
+    auto strip = MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_dbht.png", kStripAt, kBottomLeft, 1, kStrip);
+    float stripMiddle = kStripAt.y;
+    if (strip) {
+        const eng::Size s = strip->getContentSize();
+        stripMiddle = kStripAt.y + s.height / 2;
+        MyPixoUtils::addLabel(strip.get(), {s.width / 2, s.height / 2},
+                              UserData::getInstance()->dailyAwardPush.NoticText, 18, kNoticeColor, kMiddle, kNotice, 1);
+    }
+    auto pressed = [this](eng::MenuItem* item) { menuCallback(item); };
+    MyPixoUtils::addMenu(bg.get(), {size.width / 2, kCollectY}, "mrdl_dd_bt_2a.png", "mrdl_dd_bt_2b.png", pressed,
+                         kCollect, kMiddleBottom, 2);
+    MyPixoUtils::addMenu(bg.get(), {kCardButtonX, stripMiddle}, "mrdl_dd_bt_1a.png", "mrdl_dd_bt_1b.png", pressed,
+                         kCardPackage, kMiddleLeft, 2);
+}
+
+std::string EverydayReward::itemPicture(bool grey, int awardType) {
+    std::string name;
+    switch (awardType) {
+    case kTickets:
+        name = "com_icon_hf";
+        break;
+    case kTs:
+        name = "com_icon_tsk";
+        break;
+    case kSp:
+        name = "com_icon_spk";
+        break;
+    case kQt:
+        name = "com_icon_qtk";
+        break;
+    case kZd:
+        name = "com_icon_zdk";
+        break;
+    case kHp:
+        name = "com_icon_hpk";
+        break;
+    default:
+        name = "com_icon_box";
+        break;
+    }
+    return name + (grey ? "_e.png" : ".png");
+}
+
+std::string EverydayReward::unitPicture(bool grey, int awardType) {
+    const char* unit = "jb";
+    switch (awardType) {
+    case kTickets:
+        unit = "tsq";
+        break;
+    case kTs:
+        unit = "tsk";
+        break;
+    case kSp:
+        unit = "spk";
+        break;
+    case kQt:
+        unit = "qtq";
+        break;
+    case kZd:
+        unit = "zdk";
+        break;
+    case kHp:
+        unit = "hpk";
+        break;
+    default:
+        break;
+    }
+    return std::string("mrdl_dd_") + unit + (grey ? "_b.png" : "_a.png");
+}
+
+std::string EverydayReward::amountText(int awardType, int awardNum) {
+    return awardType == kTickets ? ticketYuan(awardNum) : std::to_string(awardNum);
+}
+
+eng::RefPtr<eng::Node> EverydayReward::getRewardName(bool grey, int awardType, int awardNum) {
+    auto node = eng::Node::create();
+    auto number = MyPixoUtils::addLabelBMFont(node.get(), amountText(awardType, awardNum),
+                                              grey ? "lobFont/sc_zk_num2.fnt" : "lobFont/sc_zk_num.fnt", {0, 0},
+                                              kBottomLeft, 0, eng::kInvalidTag);
+    const eng::Size numberSize = number ? number->getContentSize() : eng::Size();
+    auto unit = MyPixoUtils::addImageWithFrameName(node.get(), unitPicture(grey, awardType),
+                                                   {numberSize.width, numberSize.height / 2}, kMiddleLeft, 0, kUnit);
+    const eng::Size unitSize = unit ? unit->getContentSize() : eng::Size();
+    node->setContentSize({numberSize.width + unitSize.width, std::max(numberSize.height, unitSize.height)});
+    return node;
+}
+
+void EverydayReward::initContent() {
+    eng::Node* bg = getChildByTag(kBackground);
+    if (!bg) return;
+    const DailyAwardPush& push = UserData::getInstance()->dailyAwardPush;
+    const float width = bg->getContentSize().width;
+    // Only the days the push lists are shown.
+    const std::size_t days = std::min<std::size_t>(push.dailyRewards.size(), kDays);
+    for (std::size_t i = 0; i < days; ++i) {
+        const AwardsItem& item = push.dailyRewards[i];
+        const DailyCell state = dailyCell(item.Continuous, push.DayNum, push.IsReceived == 1);
+        const eng::Vec2 at = i < 4 ? eng::Vec2((width - 424 - 18) / 2 + kCellStride * float(i), kRowOneY)
+                                   : eng::Vec2((width - 318 - 12) / 2 + kCellStride * float(i - 4), kRowTwoY);
+        const int index = int(i);
+        auto cell = MyPixoUtils::addImageWithFrameName(bg, state.grey ? "mrdl_dd_d_b.png" : "mrdl_dd_d_a.png", at,
+                                                       kBottomLeft, 1, kCell + index);
+        if (!cell) continue;
+        const eng::Size size = cell->getContentSize();
+        MyPixoUtils::addImageWithFrameName(cell.get(), itemPicture(state.grey, item.AwardType),
+                                           {size.width / 2, size.height / 2}, kMiddle, 1, kPicture + index);
+        auto amount = getRewardName(state.grey, item.AwardType, item.AwardNum);
+        amount->setAnchorPoint(kMiddleTop);
+        amount->setPosition(size.width / 2, size.height / 2 - 10);
+        cell->addChild(amount, 2, kAmount + index);
+        const std::string day = "mrdl_dd_t_" + std::to_string(item.Continuous) + (state.grey ? "b.png" : "a.png");
+        auto dayPicture = MyPixoUtils::addImageWithFrameName(
+            cell.get(), day, {amount->getPositionX(), amount->getPositionY() - amount->getContentSize().height},
+            kMiddleTop, 2, kDay + index);
+        if (dayPicture && state.today)
+            MyPixoUtils::addImageWithFrameName(dayPicture.get(), "mrdl_dh.png", {dayPicture->getContentSize().width, 0},
+                                               kBottomLeft, 1, eng::kInvalidTag);
+    }
+}
+
+void EverydayReward::menuCallback(eng::MenuItem* button) {
+    if (!button) return;
+    if (button->getTag() == kCollect) getDailyReward();
+    if (button->getTag() == kCardPackage) getMonthVip();
+}
+
+void EverydayReward::getDailyReward() {
+    collected_ = true;
+    MsgControl::getInstance()->receiveDailyAwardReq(this, &EverydayReward::msgNotice);
+}
+
+void EverydayReward::getMonthVip() { MsgControl::getInstance()->getVipCardInfo(this, &EverydayReward::msgNotice); }
+
+void EverydayReward::msgNotice(CCProtocol* message) {
+    json::Owned json = parseAnswer(message);
+    if (!json) return;
+    if (message->type() == ReceiveDailyAwardReq::kAnswer) {
+        ReceiveDailyAwardRsp answer;
+        answer.decode(json.get());
+        if (!answer.ok()) {
+            const std::string error = answer.emsg;
+            dismiss();
+            return toast(error);
+        }
+        UserData& user = *UserData::getInstance();
+        user.setGold(answer.Gold);
+        user.setTicket(answer.Ticket);
+        user.setDaoju_ts(answer.props.DJ_TS);
+        user.setDaoju_sp(answer.props.DJ_SP);
+        user.setDaoju_qt(answer.props.DJ_QT);
+        user.setDaoju_zd(answer.props.DJ_ZD);
+        user.setDaoju_hp(answer.props.DJ_HP);
+        return getEveryDayReward(answer.AwardType, answer.AwardNum);
+    }
+    if (message->type() == GetVIPCardReq::kAnswer) {
+        GetVIPCardRsp answer;
+        answer.decode(json.get());
+        if (!answer.ok()) return toast(answer.emsg);
+        if (LobbyLayer* lobby = lobby_.get()) lobby->enterTypeVipLayer(answer);
+    }
+}
+
+void EverydayReward::getEveryDayReward(int awardType, int awardNum) {
+    if (awardType == kGold)
+        GoldFallLayer::getInstance()->display(awardNum);
+    else if (const int kind = popupKind(awardType); kind >= 0)
+        ComGetProp::getInstance()->display(kind, awardNum);
+    // An award of another type was collected all the same: the dialog has done its work.
+    dismiss();
+}
+
+void EverydayReward::dismiss() {
+    eng::RefPtr<EverydayReward> keep(this);
+    if (LobbyLayer* lobby = lobby_.get(); lobby && getParent() == lobby) return lobby->closeEveryDayReward();
+    removeFromParent();
+}
+
+} // namespace hall::rewards
