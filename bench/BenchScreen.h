@@ -6,6 +6,9 @@
 #include <eng/platform/SdlView.h>
 #include <eng/render/Renderer.h>
 #include <eng/scene/Director.h>
+#include <eng/scene/Node.h>
+
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
@@ -42,6 +45,20 @@ inline std::string openScreen(const char* name) {
     if (!director.getRenderer()) director.setRenderer(std::make_unique<eng::Renderer>());
     eng::FileUtils::instance().setResourceRoots({res});
     return {};
+}
+
+// Times one frame of the running scene an iteration, the driver left out (a dry run), then counts the last frame's
+// draw calls and quads and the live nodes, and resets the director.
+inline void timeFrames(benchmark::State& state, float frame) {
+    eng::Director& director = eng::Director::instance();
+    eng::Renderer& renderer = *director.getRenderer();
+    renderer.setDryRun(true);
+    for (auto _ : state) director.mainLoop(frame);
+    renderer.setDryRun(false);
+    state.counters["draw_calls"] = renderer.lastFrameStats().drawCalls;
+    state.counters["quads"] = renderer.lastFrameStats().quads;
+    state.counters["nodes"] = double(eng::Node::liveNodeCount());
+    director.reset();
 }
 
 } // namespace bench

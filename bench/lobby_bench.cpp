@@ -47,14 +47,7 @@ void lobbyFrame(benchmark::State& state) {
     director.runWithScene(hall::LobbyLayer::createScene());
     for (float t = 0; t < kSettleSeconds; t += kFrame) director.mainLoop(kFrame);
 
-    eng::Renderer& renderer = *director.getRenderer();
-    renderer.setDryRun(true);
-    for (auto _ : state) director.mainLoop(kFrame);
-    renderer.setDryRun(false);
-    state.counters["draw_calls"] = renderer.lastFrameStats().drawCalls;
-    state.counters["quads"] = renderer.lastFrameStats().quads;
-    state.counters["nodes"] = double(eng::Node::liveNodeCount());
-    director.reset();
+    bench::timeFrames(state, kFrame);
     hall::GameData::desInstance();
     hall::UserData::desInstance();
 }

@@ -20,6 +20,10 @@ constexpr float kFrame = 1.0f / 30;
 constexpr float kLongestSettle = 120; // seconds of game time to reach the discards
 constexpr int kDiscardsWanted = 12;   // both players' together
 
+int discardsShown(const hall::mahjong::MJGameLogicData& hand) {
+    return int(hand.discardCount[0]) + int(hand.discardCount[1]);
+}
+
 // Plays this side's turn when it has one: the drawn tile goes, an offer is passed. A request waits a moment before
 // the offline service takes it and a newer one replaces it, so each is sent once and only sent again after a second.
 class MySide {
@@ -40,16 +44,9 @@ public:
     }
 
 private:
-    static int discardsShown(const hall::mahjong::MJGameLogicData& hand) {
-        return int(hand.discardCount[0]) + int(hand.discardCount[1]);
-    }
     int lastTurn_ = -1;
     float sinceSent_ = 0;
 };
-
-int discardsShown(const hall::mahjong::MJGameLogicData& hand) {
-    return int(hand.discardCount[0]) + int(hand.discardCount[1]);
-}
 
 void mahjongTableFrame(benchmark::State& state) {
     if (const std::string error = bench::openScreen("bench-mahjong-table"); !error.empty())
@@ -70,14 +67,7 @@ void mahjongTableFrame(benchmark::State& state) {
     if (!logic || discardsShown(logic->getGameLogicData()) < kDiscardsWanted)
         return state.SkipWithError("the offline hand did not reach its discards");
 
-    eng::Renderer& renderer = *director.getRenderer();
-    renderer.setDryRun(true);
-    for (auto _ : state) director.mainLoop(kFrame);
-    renderer.setDryRun(false);
-    state.counters["draw_calls"] = renderer.lastFrameStats().drawCalls;
-    state.counters["quads"] = renderer.lastFrameStats().quads;
-    state.counters["nodes"] = double(eng::Node::liveNodeCount());
-    director.reset();
+    bench::timeFrames(state, kFrame);
     hall::GameData::desInstance();
     hall::UserData::desInstance();
 }
