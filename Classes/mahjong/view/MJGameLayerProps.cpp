@@ -5,6 +5,8 @@
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/props/MJGamePlayDJEffects.h"
 #include "mahjong/view/props/MJGamePlayDJManage.h"
+#include "mahjong/view/seats/MJGameUser.h"
+#include "mahjong/view/seats/MJGameUserManage.h"
 
 namespace hall::mahjong {
 
@@ -35,8 +37,12 @@ MJGamePlayDJManage* MJGameLayer::getMJGamePlayDJManage() const { return child<MJ
 MJGamePlayDJTS* MJGameLayer::getMJGamePlayDJTSEffect() const { return child<MJGamePlayDJTS>(TableTag::DJTouShi); }
 MJGamePlayDJZD* MJGameLayer::getMJGamePlayDJZDEffect() const { return child<MJGamePlayDJZD>(TableTag::DJZheDang); }
 
-// The seats stand in their corners while a hand runs, which is when props are used.
-eng::Vec2 MJGameLayer::propHeadPoint(int view) const { return playingHeadPoint(view); }
+eng::Vec2 MJGameLayer::propHeadPoint(int view) const {
+    MJGameUserManage* seats = getMJGameUserManage();
+    MJGameUser* seat = seats ? seats->getUserByViewID(view) : nullptr;
+    if (!seat) return playingHeadPoint(view);
+    return convertToNodeSpace(seats->convertToWorldSpace(seat->getHeadMiddlePos()));
+}
 
 void MJGameLayer::propsScenePlaying(const MSG_GS_PLAY& record) {
     if (MJGamePlayDJManage* bar = getMJGamePlayDJManage()) bar->gameSecenPlayingData(record);

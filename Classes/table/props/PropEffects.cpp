@@ -58,6 +58,7 @@ void XRayEffect::playerTSStart(int view, int seconds) {
     const eng::Vec2 at = headPoint(view);
     if (eng::RefPtr<eng::Sprite> glow = centred(this, kGlow, at, kGlowZ, view + kGlowTag)) {
         glow->setColor(kXRayTint);
+        glow->setBlendFunc(eng::blend::kAddAll); // it lights the head rather than hiding it
         glow->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::FadeTo::create(0.5f, 60), eng::FadeTo::create(0.5f, 180))));
     }

@@ -50,6 +50,12 @@ std::optional<std::int32_t> wordOf(ByteSpan message) {
 
 int barIndex(int propId) { return propId == Prop::kSwap ? 2 : propId == Prop::kBlock ? 1 : 0; }
 
+// "prop=refuse": every prop use is turned down, as when the opponent's block stops an x-ray.
+bool refusesProps(World& world) {
+    std::lock_guard lock(world.mutex);
+    return world.scenario.is("prop", "refuse");
+}
+
 // "shop=refuse": every purchase is turned down as a failed payment in gems, and nothing is paid.
 bool refusesPurchases(World& world) {
     std::lock_guard lock(world.mutex);
@@ -110,8 +116,7 @@ void MahjongTable::useProp(ByteSpan message) {
     const OfflineHand& h = service_->hand();
     // Only a running hand takes props, the x-ray only before my ting, and each prop only as often as its cards allow.
     if (!rule || !rule->enabled || h.status != OfflineHand::Playing) return refuse(kPropNotNow);
-    // "prop=refuse": the table turns every use down, as when the opponent's block stops an x-ray.
-    if (world_.scenario.is("prop", "refuse")) return refuse(kPropBlocked);
+    if (refusesProps(world_)) return refuse(kPropBlocked);
     if (propId == Prop::kXRay && h.seats[kPlayer].ting) return refuse(kPropNotNow);
     int& uses = propUses_[barIndex(propId)];
     if (uses >= static_cast<int>(rule->cards.size())) return refuse(kPropNotNow);
