@@ -202,7 +202,8 @@ void BuyVipLayer::onAward(const cJSON* json) {
     user.setDaoju_hp(answer.props.DJ_HP);
     setReceivedEffect(true);
     chargeRefresh();
-    GoldFallLayer::getInstance()->display(static_cast<std::int32_t>(gain));
+    // The whole gain: a large one is not cut to 32 bits.
+    GoldFallLayer::getInstance()->display(gain);
 }
 
 void BuyVipLayer::chargeRefresh() {

@@ -1,0 +1,288 @@
+// The store's dialogs in a whole lobby: what every pay button hands to the partner SDK, the visitor who must bind
+// first, purchases with gems and their refusals, lists of every length, answers that come after their dialog closed,
+// and the card page that meets a card of an unknown kind.
+#include "hall/store/StoreFixture.h"
+
+#include "dialogs/shared/WaitingLayer.h"
+#include "store/shop/ShopLayer.h"
+#include "store/vip/BuyVipLayer.h"
+#include "store/vip/VIPCardLayer.h"
+#include "table/TableDialogHooks.h"
+
+#include <gmock/gmock.h>
+
+namespace hall::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+const std::string kDaily = R"({"type":"getDailyPreRsp","succ":0,"name":"金币礼包","giftNum":20,"giftType":2,)"
+                           R"("goodsNum":100000,"goodsType":1,"cp":"daily","id":7,"propType":44,"isBuy":0,)"
+                           R"("oprice":30,"price":6,"discount":20,"surplus":"3600000","leftNumber":3,"mode":1})";
+
+TEST_F(StoreTest, EveryPayButtonSendsTheValuesOfTheRecordItShows) {
+    json::Owned daily = json::parse(kDaily);
+    user().dailyPreRsp.decode(daily.get());
+    struct Row {
+        const char* button;
+        std::function<void()> open;
+        std::function<bool()> press;
+        LobbyTag tag;
+        Payment paid; // kind, amount, goods kind, goods id, code
+    };
+    const std::vector<Row> rows{
+        {"shop: gold package, gems short",
+         [&] {
+             user().setGem(15);
+             lobby_->enterShopLayer(0);
+             deliver("findMallBasicRsp", goldList());
+         },
+         [&] { return pressTag(dialog(LobbyTag::Shop), 120) && press("dt_bt_01.png"); },
+         LobbyTag::Shop,
+         {0, 20, 1, 102, "gold-102"}},
+        {"shop: prop, gems short, after a gold package",
+         [&] {
+             user().setGem(15);
+             lobby_->enterShopLayer(0);
+             deliver("findMallBasicRsp", goldList());
+             pressTag(dialog(LobbyTag::Shop), 120); // the gold package is chosen, then given up
+             ComDialog::getInstance()->dismiss();
+             dynamic_cast<ShopLayer*>(dialog(LobbyTag::Shop))->initTopMenu(ShopLayer::PropPage);
+             deliver("findMallPacketRsp", propList());
+         },
+         [&] { return pressTag(dialog(LobbyTag::Shop), 127) && press("dt_bt_01.png"); },
+         LobbyTag::Shop,
+         {0, 600, 46, 202, "0"}},
+        {"shop: gem package",
+         [&] {
+             lobby_->enterShopLayer(1);
+             deliver("findMallBasicRsp", goldList());
+         },
+         [&] { return pressTag(dialog(LobbyTag::Shop), 134); },
+         LobbyTag::Shop,
+         {0, 30, 0, 0, "gem-30"}},
+        {"gem list: package",
+         [&] { lobby_->enterBuyYBLayer(); },
+         [&] { return pressTag(dialog(LobbyTag::BuyYuanBao), 402); },
+         LobbyTag::BuyYuanBao,
+         {0, 98, 0, 0, "gem-98"}},
+        {"gem list: extra button",
+         [&] { lobby_->enterBuyYBLayer(); },
+         [&] { return pressTag(dialog(LobbyTag::BuyYuanBao), 103); },
+         LobbyTag::BuyYuanBao,
+         {0, 6, 0, 0, "0"}},
+        {"first recharge",
+         [&] { lobby_->enterFristRecharge(); },
+         [&] { return pressTag(dialog(LobbyTag::FirstRecharge), 1002); },
+         LobbyTag::FirstRecharge,
+         {0, 6, 3, 0, "first"}},
+        {"daily discount",
+         [&] { lobby_->enterEveryDayDiscount(); },
+         [&] { return pressTag(dialog(LobbyTag::EveryDayDiscount), 120); },
+         LobbyTag::EveryDayDiscount,
+         {0, 6, 44, 7, "daily"}},
+        {"VIP dialog: card package",
+         [&] {
+             lobby_->enterBuyVipLayer(1, 0);
+             deliver("getVipCardRsp", vipAnswer(2, 1));
+         },
+         [&] { return pressTag(dialog(LobbyTag::BuyVip), 145); },
+         LobbyTag::BuyVip,
+         {0, 30, 5, 302, "card-302"}},
+        {"card-package offer",
+         [&] {
+             GetVIPCardRsp cards;
+             json::Owned json = json::parse(vipAnswer(2, 1));
+             cards.decode(json.get());
+             lobby_->enterTypeVipLayer(cards);
+         },
+         [&] { return pressTag(dialog(LobbyTag::MonthVip), 1001); },
+         LobbyTag::MonthVip,
+         {0, 30, 5, 302, "card-302"}},
+        {"VIP card dialog",
+         [&] {
+             auto cards = store::build<VIPCardLayer>(VIPCardLayer::Links{});
+             lobby_->addChild(cards, 1000, tagOf(LobbyTag::VipCard));
+             deliver("getVipCardRsp", vipAnswer(2, 1));
+         },
+         [&] { return pressTag(dialog(LobbyTag::VipCard), 1019); },
+         LobbyTag::VipCard,
+         {0, 30, 5, 302, "card-302"}},
+        {"table: first recharge",
+         [&] { lobby_->addChild(table::tableDialogHooks().firstRecharge([] {}), 1000, 31); },
+         [&] { return pressTag(lobby_->getChildByTag(31), 1002); },
+         LobbyTag(31),
+         {0, 6, 3, 0, "first"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        pay_.payments.clear();
+        row.open();
+        step(0.5f);
+        ASSERT_TRUE(row.press()) << "nothing to press";
+        step();
+        EXPECT_THAT(pay_.payments, ElementsAre(row.paid));
+        ComDialog::getInstance()->dismiss();
+        WaitingLayer::dismiss();
+        lobby_->removeChildByTag(row.tag);
+        user().setGem(500);
+        step();
+    }
+}
+
+TEST_F(StoreTest, AVisitorIsAskedToBindAnAccountInsteadOfPaying) {
+    pay_.answers["getNeedSdkLogin"] = 1;
+    user().setSdkLoginType(4);
+    lobby_->enterBuyYBLayer();
+    step();
+    ASSERT_TRUE(pressTag(dialog(LobbyTag::BuyYuanBao), 400));
+    EXPECT_TRUE(pay_.payments.empty());
+    EXPECT_THAT(pay_.calls, Contains("visitorUserLogin"));
+    user().setSdkLoginType(1); // an account pays
+    ASSERT_TRUE(pressTag(dialog(LobbyTag::BuyYuanBao), 400));
+    EXPECT_EQ(pay_.payments.size(), 1u);
+}
+
+TEST_F(StoreTest, APurchaseWithGemsAsksFirstAndReportsWhatItGave) {
+    lobby_->enterShopLayer(0);
+    EXPECT_THAT(sentTypes(), Contains("findMallBasicReq"));
+    deliver("findMallBasicRsp", goldList());
+    step();
+    user().setGem(30); // equal to the third package's price is enough
+    ASSERT_TRUE(pressTag(dialog(LobbyTag::Shop), 121));
+    ASSERT_TRUE(press(kConfirmCaption));
+    EXPECT_THAT(sentTypes(), Contains("buyPropsReq"));
+    deliver("buyPropsRsp", R"({"type":"buyPropsRsp","succ":0,"gold":"128000","gem":0,)"
+                           R"("daoju":{"ts":9,"sp":0,"qt":2,"zd":3,"hp":1}})");
+    step();
+    EXPECT_EQ(user().getGem(), 0);
+    EXPECT_EQ(user().getDaoju_ts(), 9);
+    EXPECT_NE(find(scene_, "购买成功！获得透视卡5张、遮挡卡0张、换牌卡0张。"), nullptr);
+    EXPECT_THAT(sentTypes(), Contains("submitTaskDoneReq"));
+}
+
+TEST_F(StoreTest, ARefusedPurchaseShowsItsMessageAndChangesNoBalance) {
+    lobby_->enterShopLayer(0);
+    deliver("findMallBasicRsp", goldList());
+    step();
+    ASSERT_TRUE(pressTag(dialog(LobbyTag::Shop), 119));
+    ASSERT_TRUE(press(kConfirmCaption));
+    deliver("buyPropsRsp", R"({"type":"buyPropsRsp","succ":1,"emsg":"商品暂时缺货"})");
+    step();
+    EXPECT_NE(find(scene_, "商品暂时缺货"), nullptr);
+    EXPECT_EQ(user().getGem(), 500);
+    EXPECT_EQ(user().getGold(), 128000);
+    EXPECT_EQ(user().getDaoju_ts(), 4);
+    // A refused list keeps what the page showed.
+    deliver("findMallBasicRsp", R"({"type":"findMallBasicRsp","succ":1,"emsg":"稍后再试"})");
+    step();
+    EXPECT_NE(byTag(dialog(LobbyTag::Shop), 124), nullptr);
+}
+
+TEST_F(StoreTest, GemPackagesShowTheAmountThatIsCharged) {
+    // The second package charges 30 for 300 gems: its price reads 30, not the gem count.
+    lobby_->enterShopLayer(1);
+    deliver("findMallBasicRsp", goldList());
+    step();
+    eng::Node* button = byTag(dialog(LobbyTag::Shop), 134);
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(find(button, "Y30"), nullptr);
+    EXPECT_EQ(find(button, "Y300"), nullptr);
+    lobby_->enterBuyYBLayer();
+    step();
+    eng::Node* package = byTag(dialog(LobbyTag::BuyYuanBao), 401);
+    ASSERT_NE(package, nullptr);
+    eng::Node* sign = find(package, "buy_yb_rmb.png");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_NE(find(sign->getParent(), "30"), nullptr);
+    EXPECT_EQ(find(sign->getParent(), "300"), nullptr);
+}
+
+TEST_F(StoreTest, ListsOfEveryLengthDrawSensibly) {
+    lobby_->enterShopLayer(0);
+    deliver("findMallBasicRsp", goldList(0));
+    step();
+    EXPECT_EQ(byTag(dialog(LobbyTag::Shop), 119), nullptr); // empty: no button, no crash
+    deliver("findMallBasicRsp", goldList(8));
+    step();
+    EXPECT_NE(byTag(dialog(LobbyTag::Shop), 124), nullptr); // overlong: six shown
+    EXPECT_EQ(byTag(dialog(LobbyTag::Shop), 125), nullptr);
+    deliver("findMallBasicRsp", goldList(2, 99));
+    step();
+    EXPECT_EQ(byTag(dialog(LobbyTag::Shop), 119), nullptr); // an unknown kind keeps its slot empty
+    EXPECT_NE(byTag(dialog(LobbyTag::Shop), 120), nullptr);
+    lobby_->removeChildByTag(LobbyTag::Shop);
+
+    // The gem list without packages asks for the start-up record and shows them when the lobby passes it on.
+    user().initSessionRsp.ybPackages.clear();
+    lobby_->enterBuyYBLayer();
+    EXPECT_THAT(sentTypes(), Contains("initSessionReq"));
+    EXPECT_EQ(byTag(dialog(LobbyTag::BuyYuanBao), 400), nullptr);
+    fillSession(user().initSessionRsp, 7);
+    lobby_->lobInitSession();
+    step();
+    auto* table = dynamic_cast<eng::TableView*>(byTag(dialog(LobbyTag::BuyYuanBao), 300));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getDataSource()->numberOfCellsInTableView(*table), 3u);
+    EXPECT_NE(byTag(dialog(LobbyTag::BuyYuanBao), 400), nullptr);
+
+    // A VIP list shorter than four levels draws what it has.
+    lobby_->enterBuyVipLayer(0, 1);
+    deliver("getVipCardRsp", vipAnswer(2, 2, {}, 2));
+    step(1);
+    auto* vip = dynamic_cast<BuyVipLayer*>(dialog(LobbyTag::BuyVip));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_NE(find(vip, "lob_vip_an_ylq.png"), nullptr);
+    EXPECT_NE(byTag(vip->contentNode(), BuyVipLayer::BarFill), nullptr);
+}
+
+TEST_F(StoreTest, AnswersAfterTheDialogClosedTouchNothing) {
+    lobby_->enterShopLayer(0);
+    deliver("findMallBasicRsp", goldList());
+    step();
+    user().setGem(0);
+    ASSERT_TRUE(pressTag(dialog(LobbyTag::Shop), 120)); // the shortage box stays when the back key closes the shop
+    lobby_->closeShopLayerCallBack();
+    lobby_->enterBuyVipLayer(0, 0);
+    lobby_->closeBuyVipLayer();
+    step();
+    deliver("findMallBasicRsp", goldList());
+    deliver("buyPropsRsp", R"({"type":"buyPropsRsp","succ":0,"gem":3,"gold":"1"})");
+    deliver("getVipCardRsp", vipAnswer(2, 1));
+    ASSERT_TRUE(press("dt_bt_01.png"));
+    step();
+    EXPECT_TRUE(pay_.payments.empty());
+    EXPECT_EQ(user().getGem(), 0);
+}
+
+TEST_F(StoreTest, ACardOfAnUnknownKindIsNotSoldAndTheCardsAfterItAre) {
+    lobby_->enterBuyVipLayer(1, 0);
+    deliver("getVipCardRsp", vipAnswer(2, 1, {61, 70, 62}));
+    step();
+    eng::Node* vip = dialog(LobbyTag::BuyVip);
+    EXPECT_NE(byTag(vip, 144), nullptr);
+    EXPECT_EQ(byTag(vip, 145), nullptr);
+    EXPECT_NE(byTag(vip, 140), nullptr);
+    ASSERT_TRUE(pressTag(vip, 146));
+    EXPECT_THAT(pay_.payments, ElementsAre(Payment{0, 42, 5, 303, "card-303"}));
+}
+
+TEST_F(StoreTest, TheVipAwardIsCollectedOnceItsButtonPulses) {
+    lobby_->enterBuyVipLayer(0, 0);
+    deliver("getVipCardRsp", vipAnswer(2, 1));
+    step();
+    eng::Node* button = byTag(dialog(LobbyTag::BuyVip), BuyVipLayer::AwardButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->getNumberOfRunningActions(), 0u);
+    sentTypes();
+    ASSERT_TRUE(pressTag(dialog(LobbyTag::BuyVip), BuyVipLayer::AwardButton));
+    EXPECT_THAT(sentTypes(), Contains("reveivedVipAwardReq"));
+    deliver("reveivedVipAwardRsp", R"({"type":"reveivedVipAwardRsp","succ":0,"gold":"131000",)"
+                                   R"("daoju":{"ts":5,"sp":0,"qt":2,"zd":3,"hp":1}})");
+    EXPECT_EQ(user().getGold(), 131000);
+    EXPECT_THAT(sentTypes(), Contains("getVipCardReq"));
+}
+
+} // namespace
+} // namespace hall::testing
