@@ -11,6 +11,8 @@
 #include "mahjong/view/info/MJGamePlayTingCardInfo.h"
 #include "mahjong/view/info/MJGamePlayTingStatus.h"
 #include "mahjong/view/info/MJGamePlayTip.h"
+#include "mahjong/view/seats/MJGameUser.h"
+#include "mahjong/view/seats/MJGameUserManage.h"
 
 namespace hall::mahjong {
 
@@ -72,7 +74,11 @@ eng::RefPtr<eng::Node> MJGameLayer::createTingCardInfo(const tagTingHuCard& entr
     return MJGamePlayTingCardInfo::create(getMyCardLayer(), entry, {x, y}, choosing);
 }
 
-int MJGameLayer::seatWinStreak(int) const { return 0; }
+int MJGameLayer::seatWinStreak(int view) const {
+    MJGameUserManage* seats = getMJGameUserManage();
+    MJGameUser* seat = seats ? seats->getUserByViewID(view) : nullptr;
+    return seat ? seat->getLianHuCount() : 0;
+}
 
 void MJGameLayer::tingHideMine(bool hide) {
     if (MJGamePlayTingStatus* ting = getGameTingStatus()) ting->hideMyTingStatus(hide);
