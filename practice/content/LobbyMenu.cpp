@@ -2,8 +2,8 @@
 // offer, the notice after the first flag request of a session, and the hidden task's reward.
 //
 // Scenario: "flags=none" lights no dot; "discount=bought" says today's offer is bought, "discount=fail" refuses the
-// request with a message; "notice=auto" asks the hall to open the notice board at once, "notice=none" sends no
-// notice; "hidden=fail" refuses the reward.
+// request with a message; "notice=auto" asks the hall to open the notice board at once ("notice=activities" too,
+// with a button that opens the activity list), "notice=none" sends no notice; "hidden=fail" refuses the reward.
 #include "LobbyServer.h"
 #include "PracticeServers.h"
 #include "content/World.h"
@@ -69,7 +69,11 @@ std::string systemPost(const Scenario& scenario) {
     post.text("tips", "新春活动开启");
     post.text("info", "即日起至月底，每日登录即可领取金币礼包；完成对局任务还有额外话费奖励，祝您游戏愉快！");
     post.text("actionName", "去看看");
-    post.number("actionId", 0).number("autoShow", scenario.is("notice", "auto") ? 1 : 0).number("hideWhen", 0);
+    // "notice=activities": the post shows at once and its button opens the activity list.
+    const bool activities = scenario.is("notice", "activities");
+    post.number("actionId", activities ? 10003 : 0)
+        .number("autoShow", scenario.is("notice", "auto") || activities ? 1 : 0)
+        .number("hideWhen", 0);
     post.number("postId", 12).number("festival", 0);
     cJSON* color = cJSON_AddObjectToObject(post.get(), "color");
     for (auto [name, value] : {std::pair{"r1", 110}, {"g1", 52}, {"b1", 20}, {"r2", 178}, {"g2", 34}, {"b2", 24}})

@@ -269,9 +269,8 @@ void ActivityDetails::initDefaultContent3() {
 void ActivityDetails::disDetailActImg(eng::Node& panel) {
     panel.removeChildByTag(kPicture);
     const eng::Vec2 at{10, panel.getContentSize().height / 2};
-    if (!MyPixoUtils::addImage(&panel, MyGameConfig::getLocalActDetailImage(detail_.actId), at, kMiddleLeft, 100,
-                               kPicture))
-        MyPixoUtils::addImageWithFrameName(&panel, "mfjb_act_default.png", at, kMiddleLeft, 100, kPicture);
+    addFileOrFrame(&panel, MyGameConfig::getLocalActDetailImage(detail_.actId), "mfjb_act_default.png", at, kMiddleLeft,
+                   100, kPicture);
 }
 
 void ActivityDetails::downActImgReq() {

@@ -7,6 +7,7 @@
 #include "net/hub/MsgControl.h"
 #include "utils/ui/MyPixoUtils.h"
 
+#include <eng/platform/FileUtils.h>
 #include <eng/sprite/Sprite.h>
 
 namespace hall::rewards {
@@ -58,6 +59,39 @@ eng::RefPtr<eng::Node> addMark(eng::Node* parent, const char* picture, const cha
     sprite->setPosition(at);
     if (parent) parent->addChild(sprite, z, tag);
     return sprite;
+}
+
+eng::RefPtr<eng::Sprite> addFileOrFrame(eng::Node* parent, const std::string& file, const std::string& frame,
+                                        eng::Vec2 at, eng::Vec2 anchor, int z, int tag) {
+    if (eng::FileUtils::instance().isFileExist(file))
+        if (auto sprite = MyPixoUtils::addImage(parent, file, at, anchor, z, tag)) return sprite;
+    return MyPixoUtils::addImageWithFrameName(parent, frame, at, anchor, z, tag);
+}
+
+eng::RefPtr<eng::Node> addHalfGround(eng::Node* parent, const std::string& picture, eng::Vec2 at, int tag, int z) {
+    if (eng::FileUtils::instance().isFileExist(picture)) {
+        auto ground = MyPixoUtils::addHalfImageBg(parent, picture, at, kMiddle, 0, tag, 1, 1);
+        if (ground) ground->setLocalZOrder(z);
+        return ground;
+    }
+    auto left = eng::Sprite::createWithSpriteFrameName(picture);
+    auto right = eng::Sprite::createWithSpriteFrameName(picture);
+    if (!left || !right) return nullptr;
+    const eng::Size half = left->getContentSize();
+    auto whole = eng::Node::create();
+    whole->setContentSize({2 * half.width, half.height});
+    // The halves overlap by two units so that no seam shows between them.
+    left->setAnchorPoint(kMiddleRight);
+    left->setPosition(half.width + 1, half.height / 2);
+    right->setFlippedX(true);
+    right->setAnchorPoint(kMiddleLeft);
+    right->setPosition(half.width - 1, half.height / 2);
+    whole->addChild(left);
+    whole->addChild(right);
+    whole->setAnchorPoint(kMiddle);
+    whole->setPosition(at);
+    if (parent) parent->addChild(whole, z, tag);
+    return whole;
 }
 
 eng::RefPtr<eng::EditBox> addField(eng::Node* parent, const FieldLook& look, eng::Size size, eng::Vec2 at,

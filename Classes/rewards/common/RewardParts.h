@@ -6,6 +6,7 @@
 #include "net/hub/Protocol.h"
 #include "net/records/Json.h"
 
+#include <eng/sprite/Sprite.h>
 #include <eng/ui/EditBox.h>
 #include <eng/ui/MenuItem.h>
 
@@ -52,6 +53,14 @@ eng::RefPtr<eng::MenuItemSprite> addLookButton(eng::Node* parent, const ButtonLo
 // A picture standing where a button would, with its caption: a button that cannot be pressed now.
 eng::RefPtr<eng::Node> addMark(eng::Node* parent, const char* picture, const char* caption, eng::Vec2 at,
                                eng::Vec2 anchor, int tag, int z, float lift = 0);
+
+// A downloaded picture file, or the sheet frame when the file is not there (yet).
+eng::RefPtr<eng::Sprite> addFileOrFrame(eng::Node* parent, const std::string& file, const std::string& frame,
+                                        eng::Vec2 at, eng::Vec2 anchor, int z, int tag);
+
+// A symmetric ground from its left half (a picture file, else a sheet frame) and a mirrored copy; null when the
+// picture is missing.
+eng::RefPtr<eng::Node> addHalfGround(eng::Node* parent, const std::string& picture, eng::Vec2 at, int tag, int z);
 
 // A text field of the reward forms on a stretched ground picture; empty at start, its return key "done".
 struct FieldLook {

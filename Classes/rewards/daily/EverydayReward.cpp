@@ -69,8 +69,7 @@ bool EverydayReward::init() {
 
 void EverydayReward::initBg() {
     const eng::Size win = eng::Director::instance().getVisibleSize();
-    auto bg = MyPixoUtils::addHalfImageBg(this, "mrdl_db.png", {win.width / 2, win.height / 2}, kMiddle, 0, kBackground,
-                                          1, 1);
+    auto bg = addHalfGround(this, "mrdl_db.png", {win.width / 2, win.height / 2}, kBackground, 0);
     if (!bg) return;
     const eng::Size size = bg->getContentSize();
     MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_tt.png", {size.width / 2, size.height - 4}, kMiddleTop, 1,

@@ -22,7 +22,8 @@ namespace hall::rewards {
 
 namespace {
 
-constexpr const char* kSheets[] = {"exchange_new_texture.plist", "profile_new_texture.plist"};
+constexpr const char* kSheets[] = {"exchange_new_texture.plist", "profile_new_texture.plist",
+                                   "com_new_res_texture.plist", "reward_new_texture.plist"};
 constexpr eng::Size kBarSize{206, 30}, kFeedGround{174, 283}, kFeedView{164, 220}, kEarnPageSize{530, 294},
     kEarnGround{496, 250};
 constexpr eng::Rect kBarInsets{30, 30, 15, 15}, kFeedInsets{20, 15, 5, 5}, kEarnInsets{20, 20, 5, 5};
@@ -454,11 +455,10 @@ eng::RefPtr<CommitExLayer> CommitExLayer::create(int type) {
 bool CommitExLayer::init(int type) {
     if (!Layer::init()) return false;
     type_ = type;
+    for (const char* sheet : kSheets) eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     const eng::Size win = coverWithBacking(*this, kBoxBackingAlpha);
-    auto bg = MyPixoUtils::addHalfImageBg(this, "dialog_bg_1.png", {win.width / 2, win.height / 2}, kMiddle, 0,
-                                          kBackground, 1, 1);
+    auto bg = addHalfGround(this, "dialog_bg_1.png", {win.width / 2, win.height / 2}, kBackground, 100);
     if (!bg) return true;
-    bg->setLocalZOrder(100);
     const eng::Size size = bg->getContentSize();
     auto pressed = [this](eng::MenuItem* item) { menuCallback(item); };
     MyPixoUtils::addMenu(bg.get(), {size.width, size.height}, "dialog_close_1.png", "dialog_close_2.png", pressed,

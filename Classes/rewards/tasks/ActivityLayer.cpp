@@ -37,10 +37,8 @@ bool ActivityLayer::init() {
 
 void ActivityLayer::initActivityLayer() {
     const eng::Size win = getContentSize();
-    auto bg = MyPixoUtils::addHalfImageBg(this, "dialog_bg.png", {win.width / 2, win.height / 2}, kMiddle, 0,
-                                          kBackground, 1, 1);
+    auto bg = addHalfGround(this, "dialog_bg.png", {win.width / 2, win.height / 2}, kBackground, 100);
     if (!bg) return;
-    bg->setLocalZOrder(100);
     const eng::Size size = bg->getContentSize();
     MyPixoUtils::addMenu(
         bg.get(), {size.width - 8, size.height - 6}, "dialog_close_1.png", "dialog_close_2.png",

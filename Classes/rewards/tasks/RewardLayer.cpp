@@ -228,11 +228,8 @@ eng::RefPtr<eng::Node> RewardLayer::actTableCell(std::size_t index) {
     const ActivityInfoItem& act = activities_.actInfoItems[index];
     eng::RefPtr<eng::Node> row = rowBase();
     if (!row) return nullptr;
-    auto picture = MyPixoUtils::addImage(row.get(), MyGameConfig::getLocalActImage(act.ID), kPictureAt, kMiddleLeft, 1,
-                                         eng::kInvalidTag);
-    if (!picture)
-        picture = MyPixoUtils::addImageWithFrameName(row.get(), "mfjb_tb_2.png", kPictureAt, kMiddleLeft, 1,
-                                                     eng::kInvalidTag);
+    auto picture = addFileOrFrame(row.get(), MyGameConfig::getLocalActImage(act.ID), "mfjb_tb_2.png", kPictureAt,
+                                  kMiddleLeft, 1, eng::kInvalidTag);
     const float textX = kPictureAt.x + (picture ? picture->getContentSize().width : 0) + 10;
     MyPixoUtils::addLabel(row.get(), {textX, kPictureAt.y + 4}, act.title, 22, kActivityTitle, kBottomLeft,
                           eng::kInvalidTag, 1);
