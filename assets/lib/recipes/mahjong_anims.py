@@ -138,8 +138,8 @@ def light_pillar_frames(cr, w, h, ctx, frame=0, frames=8, color="gold_light"):
 @recipe("end_ground")
 def end_ground(cr, w, h, ctx):
     """The result panel's ground: the table's felt under a dark veil, lighter in the middle, with a faint lattice."""
-    cr.set_source(draw.radial(w / 2, h * 0.45, 0, max(w, h) * 0.7, [(0, "jade_dark", 0.96), (0.6, "jade_deep", 0.97),
-                                                                   (1, "#020806", 0.98)]))
+    cr.set_source(draw.radial(w / 2, h * 0.45, 0, max(w, h) * 0.7, [(0, "jade_dark"), (0.6, "jade_deep"),
+                                                                   (1, "#020806")]))
     cr.paint()
     step = 40
     for x in range(0, int(w) + step, step):
