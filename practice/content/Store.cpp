@@ -67,7 +67,7 @@ struct CardPackage {
     int id, kind, price, gold, time, day, value, gem, fun;
 };
 constexpr CardPackage kCardPackages[] = {
-    {301, 61, 18, 180000, 3, 0, 60, 180, 0},
+    {301, 61, 18, 180000, 3, 7, 60, 180, 0},
     {302, 62, 30, 30000, 0, 30, 150, 300, 1},
     {303, 63, 68, 80000, 0, 30, 360, 680, 1},
 };

@@ -20,12 +20,13 @@ constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
 constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
 // The store's own sheets, then those of the pictures it shares with other areas: the gold and gem icons and the
 // plus buttons (lobby menu), the big gold, the gem, the close buttons and the gold-short caption (shared look), the
-// table shop's card goods and gold piles, the hostess (table animations), the circle of light (room pages), and the
-// award icons and the "万" unit (the God-of-Wealth draw).
+// table shop's card goods and gold piles, the middle gold pile (lobby extras), the hostess (table animations), the
+// circle of light (room pages), and the award icons and the "万" unit (the God-of-Wealth draw).
 constexpr const char* kSheets[] = {
-    "shopAndVip.plist", "discount_texture.plist", "weixin.plist",     "store_goods.plist",
-    "lobby_menu.plist", "com_res.plist",          "com_icon.plist",   "com_dialog_new_texture.plist",
-    "game_shop.plist",  "game_anims.plist",       "lobby_room.plist", "BCS_Layer.plist"};
+    "shopAndVip.plist",  "discount_texture.plist", "weixin.plist",     "store_goods.plist",
+    "lobby_menu.plist",  "com_res.plist",          "com_icon.plist",   "com_dialog_new_texture.plist",
+    "game_shop.plist",   "game_anims.plist",       "lobby_room.plist", "BCS_Layer.plist",
+    "lobby_extras.plist"};
 
 // The bar's pieces: plates, icons and the add buttons' offsets.
 constexpr const char* kPlate = "lob_vip_jbd.png";
