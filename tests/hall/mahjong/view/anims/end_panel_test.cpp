@@ -40,11 +40,11 @@ protected:
         end.factor2 = 1;
         end.winningTile = 0x05;
         end.winnerHand.count = 10;
-        const std::uint8_t tiles[] = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x05};
+        const std::uint8_t tiles[] = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x04, 0x04, 0x04, 0x05};
         std::copy(std::begin(tiles), std::end(tiles), end.winnerHand.tiles.begin());
         end.winnerHand.meldCount = 1;
         end.winnerHand.melds[0] =
-            tagWeaveItem{.kind = Op::kPeng, .centre = 0x31, .isPublic = 1, .tiles = {0x31, 0x31, 0x31, 0}};
+            tagWeaveItem{.kind = Op::kPeng, .centre = 0x15, .isPublic = 1, .tiles = {0x15, 0x15, 0x15, 0}};
         end.continueSeconds = 9;
         end.patternCount = static_cast<std::uint8_t>(patterns);
         const std::uint8_t some[] = {0, 12, 22, 39, 3, 16, 21, 11, 9};
@@ -129,6 +129,7 @@ TEST_F(EndPanelTest, ACountdownOfZeroPressesContinueOnItsFirstTickOnline) {
 
 TEST_F(EndPanelTest, InAPrivateRoomClosingSendsReadyAndAGuestsGreyButtonDoesNothing) {
     GameData::getInstance()->setIsSiRenRoom(true);
+    UserData::getInstance()->setId(7); // the room's owner is someone else
     wonRecord(2);
     MJGameEndLayer* panel = open();
     ASSERT_NE(panel, nullptr);

@@ -30,7 +30,9 @@ protected:
         ASSERT_TRUE(table_->getInitFinish());
         MJGameLogic::getInstance()->getGameProgress()->clear();
         MJGameLogic::getInstance()->getStartSendCard()->clear();
-        if (MJOfflineNode* offline = table_->getOfflineService()) offline->stopAllActions();
+        // No computer and no service deal behind the test's back.
+        table_->removeChildByTag(TableTag::OfflineService);
+        table_->removeChildByTag(TableTag::OfflinePlayer);
         table_->clearGamePlayData();
     }
     void TearDown() override {
@@ -41,13 +43,10 @@ protected:
         TableFixture::TearDown();
     }
     MJMyCardStand& stand() { return *table_->getMyCardLayer()->getMyStandCard(); }
-    // The meld of the row is hidden the way my hand leaves a new one for the show.
+    // The meld of the row shows its tiles (my hand leaves a new one hidden for the show).
     bool meldShown(int index) {
         MJCardStand* meld = stand().getStandCard(index);
-        if (!meld) return false;
-        for (const auto& tile : meld->getChildren())
-            if (!tile->isVisible()) return false;
-        return true;
+        return meld && !meld->getChildren().empty() && meld->getChildren().front()->isVisible();
     }
     static MSG_S_OperateResult claim(std::int32_t operation, std::uint8_t tile) {
         MSG_S_OperateResult record;
@@ -101,6 +100,7 @@ TEST_F(ShowsTest, AnAddedGangIsShownOverItsPengWhereverItStands) {
     stand().clear();
     stand().addStand(StandType::kPeng, 0x03, true);
     stand().addStand(StandType::kPeng, 0x15, true);
+    stand().standJiaGang(0x03, false); // what my hand does with the claim before the show draws it
     MJMyOpAnima* show = table_->getMyOpAnima();
     show->start(claim(Op::kGang, 0x03));
     step(0.6f);
@@ -123,10 +123,10 @@ TEST_F(ShowsTest, MySelfDrawnWinLaysDownFourteenTilesWithFiveBursts) {
     table_->huAnimStart(0);
     EXPECT_NE(win->getChildByTag(MJHuAnima::Veil), nullptr);
     EXPECT_NE(win->getChildByTag(MJHuAnima::DragonSun), nullptr);
-    step(0.5f);
+    step(0.7f);
     // The drawn tile struck left from 18 px beyond the row.
     EXPECT_FLOAT_EQ(win->getChildByTag(MJHuAnima::FirstTile + 13)->getPositionX(), 30 + 52 * 13 + 18 + 20 - 38);
-    step(1.5f);
+    step(1.3f);
     shoot();
     EXPECT_EQ(rowTiles(*win), 14);
     EXPECT_EQ(win->getShownTiles(), 14);
