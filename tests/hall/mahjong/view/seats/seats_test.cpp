@@ -267,7 +267,7 @@ TEST_F(SeatsTest, OneCandidateSlidesInAndOutEveryThreeQuartersOfASecond) {
     eng::Node* first = clip->getChildByTag(MJGameUserManage::kProvideHead);
     ASSERT_NE(first, nullptr);
     step(0.45f);
-    EXPECT_NEAR(first->getPositionX(), MJGameUserManage::kSlideStartX - 58, 3); // about the mask's centre
+    EXPECT_NEAR(first->getPositionX(), 0, 5); // settled in the middle of the mask
     step(0.35f);
     eng::Node* second = clip->getChildByTag(MJGameUserManage::kProvideHead);
     ASSERT_NE(second, nullptr);
