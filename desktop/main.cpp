@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     if (auto error = runner.open()) return refuse(kExitFailed, *error);
 
     hall::start(runner, {options.seed, prepared.settings, options.restricted});
+    runner.setKeyHook([&phone](const std::string& key) { phone.keyPressed(key); });
     desktop::ScriptDriver* driver = prepared.driver.get();
     if (driver)
         runner.setFrameHook(

@@ -72,6 +72,11 @@ std::int64_t DesktopPhone::downloaded() const {
     return std::min<std::int64_t>(kApkSize, static_cast<std::int64_t>(seconds * kApkBytesPerSecond));
 }
 
+// The phone's sensor side reports a shake only while the hall has asked for shakes, as the phone's own does.
+void DesktopPhone::keyPressed(const std::string& key) {
+    if (key == kShakeKey && cb::getAccelerometerEnable()) cb::setHasAccelerometer();
+}
+
 std::string DesktopPhone::filterWords(const std::string& input) {
     std::string out = input;
     for (const char* word : kFilteredWords) {

@@ -26,6 +26,10 @@ public:
     using Payment = std::function<void(int amount, int kind, int id, const std::string& code)>;
     void setPayment(Payment payment) { payment_ = std::move(payment); }
 
+    // A key pressed on the desktop: kShakeKey shakes the phone, which the hall hears only while it wants shakes.
+    static constexpr const char* kShakeKey = "F6";
+    void keyPressed(const std::string& key);
+
     // Words the filter masks, one '*' a character.
     static std::string filterWords(const std::string& text);
     // A pretend APK this large is "downloaded" at this speed.

@@ -43,6 +43,7 @@ struct AppRunner::Impl {
     std::unique_ptr<Application> application;
     std::unique_ptr<SdlView> view;
     FrameHook frameHook;
+    KeyHook keyHook;
     unsigned frames = 0;
     bool minimised = false;
     bool hidden = false;
@@ -80,6 +81,7 @@ void AppRunner::Impl::handle(const std::vector<ViewEvent>& events) {
         if (event.kind == ViewEvent::Kind::Background) minimised = true;
         if (event.kind == ViewEvent::Kind::Foreground) minimised = false;
         if (event.kind == ViewEvent::Kind::Quit) Director::instance().end();
+        if (event.kind == ViewEvent::Kind::KeyDown && keyHook && !IME::instance().focused()) keyHook(event.key);
         typeInto(event);
     }
     updateBackground();
@@ -169,6 +171,8 @@ std::optional<std::string> AppRunner::open() {
 SdlView* AppRunner::view() const { return impl_->view.get(); }
 
 void AppRunner::setFrameHook(FrameHook hook) { impl_->frameHook = std::move(hook); }
+
+void AppRunner::setKeyHook(KeyHook hook) { impl_->keyHook = std::move(hook); }
 
 unsigned AppRunner::framesRun() const { return impl_->frames; }
 

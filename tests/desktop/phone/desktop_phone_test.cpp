@@ -119,5 +119,19 @@ TEST_F(Phone, TheWordFilterMasksEachCharacterOfAForbiddenWord) {
     EXPECT_EQ(Run(folder_.path()).java.getDeviceUUID(), serial);
 }
 
+TEST_F(Phone, TheShakeKeyShakesOnlyWhileTheHallListens) {
+    DesktopPhone phone(folder_.path());
+    hall::UserData& user = *hall::UserData::getInstance();
+    user.setAccelerometerEnable(false);
+    user.setHasAccelerometer(false);
+    phone.keyPressed(DesktopPhone::kShakeKey);
+    EXPECT_FALSE(user.getHasAccelerometer());
+    user.setAccelerometerEnable(true);
+    phone.keyPressed("S");
+    EXPECT_FALSE(user.getHasAccelerometer());
+    phone.keyPressed(DesktopPhone::kShakeKey);
+    EXPECT_TRUE(user.getHasAccelerometer());
+}
+
 } // namespace
 } // namespace desktop

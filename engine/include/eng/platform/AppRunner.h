@@ -44,6 +44,10 @@ public:
     // ends the loop before the frame runs.
     using FrameHook = std::function<bool(float dt)>;
     void setFrameHook(FrameHook hook);
+    // Hears the name of every key pressed while no text field has the keyboard (the engine itself turns only the
+    // back and menu keys into key codes), so that a stand-in for the phone can play its sensors on the keyboard.
+    using KeyHook = std::function<void(const std::string& key)>;
+    void setKeyHook(KeyHook hook);
 
     // Launches the delegate and runs frames until the director or the window ends, or the frame hook says stop.
     // Returns 0, or 1 when nothing could be launched (not opened, no delegate, or its launch failed).
