@@ -17,6 +17,15 @@ namespace hall {
 
 template <class Arg>
 class MemberCallbacks {
+    // Declared first: the snapshot below keeps entries too.
+    struct Entry {
+        eng::WeakRef<eng::Ref> target;
+        const void* key = nullptr;
+        std::string method;
+        std::function<void(eng::Ref*, Arg*)> call;
+        std::atomic<bool> listed{true};
+    };
+
 public:
     // False when the pair is listed already.
     template <class T>
@@ -69,7 +78,7 @@ public:
 
     private:
         friend class MemberCallbacks;
-        std::vector<std::shared_ptr<typename MemberCallbacks::Entry>> entries_;
+        std::vector<std::shared_ptr<Entry>> entries_;
     };
     Snapshot snapshot() const {
         Snapshot copy;
@@ -82,14 +91,6 @@ public:
     bool empty() const { return entries_.empty(); }
 
 private:
-    struct Entry {
-        eng::WeakRef<eng::Ref> target;
-        const void* key = nullptr;
-        std::string method;
-        std::function<void(eng::Ref*, Arg*)> call;
-        std::atomic<bool> listed{true};
-    };
-
     // Two member-function pointers are the same function when their bytes are.
     template <class M>
     static std::string identity(M method) {

@@ -21,7 +21,7 @@ struct Edition {
     int projectId = 0;
 };
 
-class MyGameConfig {
+class MyGameConfig final {
 public:
     static constexpr int kReleaseLobbyPort = 51566;
     static constexpr int kTestLobbyPort = 53566;

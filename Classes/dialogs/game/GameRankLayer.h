@@ -31,6 +31,7 @@ public:
     static constexpr int kNicknameChars = 5;
 
     static eng::RefPtr<GameRankRow> create(const RankItem& item, RankKind kind, bool own);
+    using eng::Node::init;
     bool init(const RankItem& item, RankKind kind, bool own);
 
     RankKind getKind() const { return kind_; }

@@ -17,6 +17,7 @@ public:
     static WaitingLayer* getInstance();
     // The create-then-init; `unused` is not read.
     static eng::RefPtr<WaitingLayer> create(int unused) { return eng::make<WaitingLayer>(unused); }
+    using eng::Layer::init;
     bool init(int unused);
 
     // (Re)builds the spinner and shows the layer on the running scene.
