@@ -127,10 +127,15 @@ protected:
             if (eng::Node* found = find(child.get(), name)) return found;
         return nullptr;
     }
+    // The node with the tag; of a one-item menu that shares its item's tag, the item (what a finger touches).
     static eng::Node* byTag(eng::Node* root, int tag) {
         if (!root) return nullptr;
         for (const auto& child : root->getChildren()) {
-            if (child->getTag() == tag) return child.get();
+            if (child->getTag() == tag) {
+                for (const auto& inner : child->getChildren())
+                    if (inner->getTag() == tag && dynamic_cast<eng::MenuItem*>(inner.get())) return inner.get();
+                return child.get();
+            }
             if (eng::Node* found = byTag(child.get(), tag)) return found;
         }
         return nullptr;
