@@ -86,7 +86,7 @@ TEST_P(StoreShots, TheDialogsNoButtonOpens) {
     lobby_->addChild(cards, 1000, tagOf(LobbyTag::VipCard));
     deliver("getVipCardRsp", vipAnswer(2, 1));
     WaitingLayer::dismiss();
-    shootAndCheck({200, 200});
+    shootAndCheck({100, 412}); // the gold plate of its bar
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoreShots, ::testing::Bool(),
