@@ -54,7 +54,10 @@ TEST_F(SeatHeadPictureTest, AStockFaceOutsideTheStockIsTheFirstOfTheGender) {
                           Case{false, 2, "lob_men_2.jpg"}, Case{true, 1, "lob_women_1.jpg"}}) {
         eng::RefPtr<eng::Sprite> picture = SeatHead::headPicture(987654, c.female, c.face);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->getSpriteFrame().get(), frames.getSpriteFrameByName(c.frame)) << c.frame;
+        const eng::SpriteFrame* frame = frames.getSpriteFrameByName(c.frame);
+        ASSERT_NE(frame, nullptr) << c.frame;
+        EXPECT_EQ(picture->getTexture(), frame->getTexture()) << c.frame;
+        EXPECT_EQ(picture->getSpriteFrame()->getRect(), frame->getRect()) << c.frame;
     }
 }
 

@@ -161,8 +161,10 @@ TEST_F(SeatsTest, TheComputerOpponentAlwaysWearsTheOfflineHeadAndIsNotFetched) {
     ASSERT_FALSE(clip->getChildren().empty());
     auto* picture = dynamic_cast<eng::Sprite*>(clip->getChildren().back().get());
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->getSpriteFrame().get(),
-              eng::SpriteFrameCache::instance().getSpriteFrameByName(MJGameUser::kOfflineHead));
+    const eng::SpriteFrame* offline = eng::SpriteFrameCache::instance().getSpriteFrameByName(MJGameUser::kOfflineHead);
+    ASSERT_NE(offline, nullptr);
+    EXPECT_EQ(picture->getTexture(), offline->getTexture());
+    EXPECT_EQ(picture->getSpriteFrame()->getRect(), offline->getRect());
     EXPECT_TRUE(heads_.empty());
     enter(player(kMe, 0, USER_STATUS::Seated));
     EXPECT_EQ(heads_, std::vector<int>{kMe});
