@@ -16,7 +16,10 @@ bool GameDJInfo::init(const Fields& fields) {
 
 // --- slots ---
 
-bool PropSlots::exists(int id) const { return slotOf(id) >= 0; }
+bool PropSlots::exists(int id) const {
+    if (slotOf(id) < 0) return false;
+    return offered.empty() || std::find(offered.begin(), offered.end(), id) != offered.end();
+}
 
 int PropSlots::idOf(int slot) const {
     return slot >= 0 && slot < static_cast<int>(ids.size()) ? ids[static_cast<std::size_t>(slot)] : 0;
@@ -28,6 +31,11 @@ int PropSlots::slotOf(int id) const {
 }
 
 // --- the ledger ---
+
+namespace {
+// The slot of a prop the bar offers, -1 for any other.
+int liveSlot(const PropSlots& slots, int id) { return slots.exists(id) ? slots.slotOf(id) : -1; }
+} // namespace
 
 bool PropLedger::addConfig(const GameDJInfo::Fields& fields) {
     if (!slots_.exists(fields.id)) return false;
@@ -41,18 +49,18 @@ const GameDJInfo* PropLedger::getDJInfo(int id) const {
 }
 
 void PropLedger::setOwned(int id, int count) {
-    if (int slot = slots_.slotOf(id); slot >= 0) owned_[static_cast<std::size_t>(slot)] = count;
+    if (int slot = liveSlot(slots_, id); slot >= 0) owned_[static_cast<std::size_t>(slot)] = count;
 }
 
 void PropLedger::clearOwned() { std::fill(owned_.begin(), owned_.end(), 0); }
 
 int PropLedger::getOwned(int id) const {
-    const int slot = slots_.slotOf(id);
+    const int slot = liveSlot(slots_, id);
     return slot >= 0 ? owned_[static_cast<std::size_t>(slot)] : 0;
 }
 
 void PropLedger::addUse(int id) {
-    if (int slot = slots_.slotOf(id); slot >= 0) ++uses_[static_cast<std::size_t>(slot)];
+    if (int slot = liveSlot(slots_, id); slot >= 0) ++uses_[static_cast<std::size_t>(slot)];
 }
 
 void PropLedger::setUses(int slot, int uses) {
@@ -62,7 +70,7 @@ void PropLedger::setUses(int slot, int uses) {
 void PropLedger::clearUses() { std::fill(uses_.begin(), uses_.end(), 0); }
 
 int PropLedger::getUses(int id) const {
-    const int slot = slots_.slotOf(id);
+    const int slot = liveSlot(slots_, id);
     return slot >= 0 ? uses_[static_cast<std::size_t>(slot)] : 0;
 }
 

@@ -49,9 +49,11 @@ private:
     std::array<int, kMaxCards> cards_{};
 };
 
-// Which prop id sits on which bar slot. A prop id not on the bar is ignored by every operation.
+// Which prop id sits on which bar slot, and which of them the bar offers (all when `offered` is empty). A prop the
+// bar does not offer is ignored by every operation, though its slot is still named.
 struct PropSlots {
-    std::vector<int> ids; // by slot
+    std::vector<int> ids;     // by slot
+    std::vector<int> offered; // the props that exist for the bar
     bool exists(int id) const;
     int idOf(int slot) const; // 0 for a slot past the bar
     int slotOf(int id) const; // -1 for a prop not on the bar

@@ -52,7 +52,8 @@ bool MJGamePlayDJQT::init() { return WinningTilesPanel::init(playerTile); }
 bool MJGamePlayDJSP::init(std::uint8_t tile, int count) { return CountingPanel::init(playerTile, tile, count); }
 
 MJGamePlayDJManage::MJGamePlayDJManage()
-    : PropsBar(table::PropSlots{{Prop::kXRay, Prop::kBlock, Prop::kSwap}}, barRects(), kLook) {}
+    : PropsBar(table::PropSlots{{Prop::kXRay, Prop::kBlock, Prop::kSwap}, {Prop::kXRay, Prop::kBlock}}, barRects(),
+               kLook) {}
 
 void MJGamePlayDJManage::addDJInfo(const GameDJConfig& prop) {
     PropsBar::addDJInfo({.id = prop.id,
