@@ -437,7 +437,10 @@ void MJGameLayer::clearGamePlayData() {
     if (MJGameThrowCard* desk = getThrowCardOnDesk()) desk->clear();
 }
 
-void MJGameLayer::clearGameDesk() { clearGamePlayData(); }
+void MJGameLayer::clearGameDesk() {
+    clearGamePlayData();
+    clearSeatDesk();
+}
 
 void MJGameLayer::playMusic(const std::string& name) { Audio::getInstance()->playMusic(name, true); }
 void MJGameLayer::stopMusic() { Audio::getInstance()->stopMusic(); }

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 
+#include "app/Texts.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
@@ -21,6 +22,8 @@
 #include "mahjong/view/MJCardStand.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJTileArt.h"
+#include "mahjong/view/seats/MJGameUserManage.h"
+#include "mahjong/view/shop/MJAddCSNum.h"
 #include "utils/audio/Audio.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -67,7 +70,7 @@ constexpr float kButtonDrop = 142, kBlinkDrop = 132, kLeftX = 350, kRightX = 578
 constexpr float kTipX = 620, kTipDrop = 136;
 constexpr float kCloseInset = 8, kCloseTop = 6;
 constexpr int kWealthFull = 100;
-constexpr int kShopBankrupt = 1, kShopGoldShort = 2;
+constexpr int kShopBankrupt = 1;
 
 eng::RefPtr<eng::Sprite> frame(const char* name) { return eng::Sprite::createWithSpriteFrameName(name); }
 
@@ -469,7 +472,7 @@ void MJGameEndLayer::press(end::EndAction action) {
 
 bool MJGameEndLayer::bankruptCheck() {
     if (logic_->getBankruptInfo().reliefsAllowed == 0) return false;
-    if (table_) table_->displayDialogQuickBuy(kShopBankrupt);
+    if (table_) table_->displayDialogShopLayer(kShopBankrupt);
     return true;
 }
 
@@ -498,17 +501,24 @@ void MJGameEndLayer::menuContinue() {
     if (logic_->isMyGoldCanZhunBei()) {
         logic_->getGameMsg()->sendZhunBeiMsg();
         if (MJTableView* view = logic_->getView()) view->waitInitStatus(WaitState::kReady, false);
+        if (table_) {
+            if (MJGameUserManage* seats = table_->getMJGameUserManage()) seats->gameContinue();
+            MJAddCSNum* wealth = table_->getAddCSNum();
+            if (won_ && !logic_->getOfflineMode() && wealth) wealth->addUserGoldAction();
+        }
     } else if (!bankruptCheck() && table_) {
-        table_->displayDialogQuickBuy(kShopGoldShort);
+        table_->displayGoldNotEnoughDialog(textFor("game_gold_not_enough"));
     }
     close();
 }
 
 void MJGameEndLayer::menuBaiCaiShen() {
     if (closed_) return;
-    if (logic_->getCSNumProgress() < kWealthFull)
+    if (logic_->getCSNumProgress() < kWealthFull) {
+        if (table_)
+            if (MJAddCSNum* wealth = table_->getAddCSNum()) wealth->setisAddCSnum(true);
         logic_->getGameMsg()->reqAddCSNumMsg();
-    else if (table_)
+    } else if (table_)
         table_->displayBCSLayer();
     close();
 }

@@ -144,6 +144,8 @@ TEST_F(LobbyRoot, TheBackKeyClosesTheWaitingSpinnerFirst) {
 }
 
 TEST_F(LobbyRoot, AnEmptyFactoryShowsTheComingSoonToastAndOpensNothing) {
+    lobbyDialogHooks().shop = nullptr; // the fixture puts the hall's own back afterwards
+    lobbyDialogHooks().reward = nullptr;
     buildLobby(0.1f);
     lobby_->enterShopLayer(0);
     lobby_->enterRewardLayer(1);
