@@ -121,6 +121,7 @@ void SlotAnimationLayer::stopHorses() {
 }
 
 void SlotAnimationLayer::resetHorses() {
+    targets_ = {};
     stage_ = 0;
     stopX_ = 0;
     status_ = 0;
@@ -139,7 +140,10 @@ void SlotAnimationLayer::update(float) {
     for (HorseObject& racer : racers_) {
         text +=
             "HORSE INDEX : " + std::to_string(racer.getIndex()) + ",RESULT:" + std::to_string(racer.getResult()) + "\n";
-        racer.setX(racer.getX() + racer.getSpeed());
+        // A sprinting racer halts on its target, so that the places come out exactly as drawn.
+        const float target = targets_[std::size_t(racer.getIndex())];
+        const float x = racer.getX() + racer.getSpeed();
+        racer.setX(target > 0 && x >= target ? target : x);
         if (eng::Sprite* sprite = racer.getSprite()) sprite->setPosition(racer.getX(), racer.getY());
     }
     if (eng::Scene* scene = dynamic_cast<eng::Scene*>(getParent() ? getParent()->getParent() : nullptr))
@@ -156,6 +160,7 @@ void SlotAnimationLayer::lastSprint() {
     for (HorseObject& racer : racers_) {
         const int place = racer.getResult();
         const float target = place == 1 ? kFinish : kFinish - kPlaceGap * float(place - 1) + float(lrand48() % 30);
+        targets_[std::size_t(racer.getIndex())] = target;
         racer.setSpeed((target - racer.getX()) / kSprintFrames);
     }
 }

@@ -81,6 +81,7 @@ private:
     float leaderX() const;
 
     std::array<HorseObject, kRacers> racers_;
+    std::array<float, kRacers> targets_{}; // where each racer's last sprint ends; 0 before it
     int status_ = 0, stage_ = 0;
     float stopX_ = 0;
 };

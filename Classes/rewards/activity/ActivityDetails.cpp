@@ -137,11 +137,7 @@ void ActivityDetails::applyAward(const ActivityAwardRsp& award) {
     user.setGold(award.gold);
     user.setGem(award.gem);
     user.setTicket(award.tikt);
-    user.setDaoju_qt(award.props.DJ_QT);
-    user.setDaoju_sp(award.props.DJ_SP);
-    user.setDaoju_ts(award.props.DJ_TS);
-    user.setDaoju_zd(award.props.DJ_ZD);
-    user.setDaoju_hp(award.props.DJ_HP);
+    setPropCounts(award.props);
     if (award.rewardType == 1) return GoldFallLayer::getInstance()->display(award.addNum);
     if (!award.msgKey.empty()) toast(formatted(textFor(award.msgKey), award.msgAmount));
 }

@@ -4,7 +4,9 @@
 #include "app/data/UserData.h"
 #include "dialogs/shared/ComToastText.h"
 #include "dialogs/shared/WaitingLayer.h"
+#include "lobby/extras/GoldFallLayer.h"
 #include "net/hub/MsgControl.h"
+#include "net/records/rewards/Tasks.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/platform/FileUtils.h>
@@ -40,6 +42,27 @@ LobbyLayer* runningLobby() { return UserData::getInstance()->getLobbyLayer(); }
 void answerHandled() {
     MsgControl::getInstance()->getEventNotifyCom();
     WaitingLayer::getInstance()->dismiss();
+}
+
+void setPropCounts(const PropCounts& props) {
+    UserData& user = *UserData::getInstance();
+    user.setDaoju_ts(props.DJ_TS);
+    user.setDaoju_sp(props.DJ_SP);
+    user.setDaoju_qt(props.DJ_QT);
+    user.setDaoju_zd(props.DJ_ZD);
+    user.setDaoju_hp(props.DJ_HP);
+}
+
+bool applyTaskAward(const cJSON* json) {
+    ReceiveTaskAwardRsp award;
+    award.decode(json);
+    if (!award.ok()) {
+        toast(award.emsg);
+        return false;
+    }
+    UserData::getInstance()->setGold(award.gold);
+    GoldFallLayer::getInstance()->display(award.addGold);
+    return true;
 }
 
 eng::RefPtr<eng::MenuItemSprite> addLookButton(eng::Node* parent, const ButtonLook& look, eng::Vec2 at,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/hub/Protocol.h"
+#include "net/records/Assets.h"
 #include "net/records/Json.h"
 
 #include <eng/sprite/Sprite.h>
@@ -37,6 +38,11 @@ json::Owned parseAnswer(const CCProtocol* message);
 LobbyLayer* runningLobby();
 // After a task, activity or award answer: the lobby asks for its red dots again and the spinner goes.
 void answerHandled();
+
+// The player's five prop counts from an answer.
+void setPropCounts(const PropCounts& props);
+// A task award's answer: on success the gold balance and the falling gold, else the toast; true on success.
+bool applyTaskAward(const cJSON* json);
 
 // A button's two looks and the captions laid on them (an empty caption lays none).
 struct ButtonLook {

@@ -221,11 +221,7 @@ void EverydayReward::msgNotice(CCProtocol* message) {
         UserData& user = *UserData::getInstance();
         user.setGold(answer.Gold);
         user.setTicket(answer.Ticket);
-        user.setDaoju_ts(answer.props.DJ_TS);
-        user.setDaoju_sp(answer.props.DJ_SP);
-        user.setDaoju_qt(answer.props.DJ_QT);
-        user.setDaoju_zd(answer.props.DJ_ZD);
-        user.setDaoju_hp(answer.props.DJ_HP);
+        setPropCounts(answer.props);
         return getEveryDayReward(answer.AwardType, answer.AwardNum);
     }
     if (message->type() == GetVIPCardReq::kAnswer) {

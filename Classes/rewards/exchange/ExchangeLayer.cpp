@@ -14,6 +14,7 @@
 #include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
 
+#include <eng/platform/FileUtils.h>
 #include <eng/render/TextureCache.h>
 #include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
@@ -23,7 +24,7 @@ namespace hall::rewards {
 namespace {
 
 constexpr const char* kSheets[] = {"exchange_new_texture.plist", "profile_new_texture.plist",
-                                   "com_new_res_texture.plist", "reward_new_texture.plist"};
+                                   "com_new_res_texture.plist", "reward_new_texture.plist", "shopAndVip.plist"};
 constexpr eng::Size kBarSize{206, 30}, kFeedGround{174, 283}, kFeedView{164, 220}, kEarnPageSize{530, 294},
     kEarnGround{496, 250};
 constexpr eng::Rect kBarInsets{30, 30, 15, 15}, kFeedInsets{20, 15, 5, 5}, kEarnInsets{20, 20, 5, 5};
@@ -217,7 +218,8 @@ eng::RefPtr<eng::TableViewCell> ExchangeLayer::tableCellAtIndex(eng::TableView& 
 eng::RefPtr<eng::Node> ExchangeLayer::getUserHeadImagebyId(int userId, int sex, int faceId) {
     const std::string file = MyGameConfig::getLocalUserImage(userId);
     eng::TextureCache::instance().removeTexture(file);
-    eng::RefPtr<eng::Sprite> face = eng::Sprite::create(file);
+    eng::RefPtr<eng::Sprite> face;
+    if (eng::FileUtils::instance().isFileExist(file)) face = eng::Sprite::create(file);
     if (!face) {
         const int number = faceId >= 0 && faceId <= 2 ? faceId : 0;
         face = eng::Sprite::createWithSpriteFrameName((sex != 0 ? "lob_women_" : "lob_men_") + std::to_string(number) +

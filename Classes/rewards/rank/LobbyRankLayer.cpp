@@ -16,8 +16,10 @@
 #include <eng/action/Ease.h>
 #include <eng/action/Instant.h>
 #include <eng/action/Transform.h>
+#include <eng/platform/FileUtils.h>
 #include <eng/render/TextureCache.h>
 #include <eng/scene/Director.h>
+#include <eng/sprite/SpriteFrame.h>
 
 namespace hall::rewards {
 
@@ -38,6 +40,8 @@ eng::RefPtr<LobbyRankLayer> LobbyRankLayer::create() { return eng::make<LobbyRan
 
 bool LobbyRankLayer::init() {
     if (!Layer::init()) return false;
+    for (const char* sheet : {"reward_new_texture.plist", "com_res.plist"})
+        eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     const eng::Size win = eng::Director::instance().getVisibleSize();
     listenToTouches(false);
     setCascadeOpacityEnabled(true);
@@ -117,7 +121,8 @@ std::size_t LobbyRankLayer::numberOfCellsInTableView(eng::TableView&) { return s
 eng::RefPtr<eng::Node> LobbyRankLayer::headOf(const RankItem& item) const {
     const std::string file = MyGameConfig::getLocalUserImage(item.UserID);
     eng::TextureCache::instance().removeTexture(file);
-    eng::RefPtr<eng::Sprite> face = eng::Sprite::create(file);
+    eng::RefPtr<eng::Sprite> face;
+    if (eng::FileUtils::instance().isFileExist(file)) face = eng::Sprite::create(file);
     if (!face) {
         const int number = item.FaceID >= 0 && item.FaceID <= 2 ? item.FaceID : 0;
         face = eng::Sprite::createWithSpriteFrameName((item.Gender != 0 ? "lob_women_" : "lob_men_") +

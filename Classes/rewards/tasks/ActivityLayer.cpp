@@ -109,15 +109,7 @@ void ActivityLayer::activityRspNotify(CCProtocol* message) {
         tasks_.decode(json.get());
         if (tasks_.ok()) initTableView();
     } else if (type == ReceiveTaskAwardReq::kAnswer) {
-        ReceiveTaskAwardRsp award;
-        award.decode(json.get());
-        if (!award.ok()) {
-            toast(award.emsg);
-        } else {
-            UserData::getInstance()->setGold(award.gold);
-            GoldFallLayer::getInstance()->display(award.addGold);
-            MsgControl::getInstance()->getTaskInfo(this, &ActivityLayer::activityRspNotify);
-        }
+        if (applyTaskAward(json.get())) MsgControl::getInstance()->getTaskInfo(this, &ActivityLayer::activityRspNotify);
         initTableView();
     } else {
         return;

@@ -278,15 +278,7 @@ void RewardLayer::rewardRspNotify(CCProtocol* message) {
         else
             initTableView();
     } else if (type == ReceiveTaskAwardReq::kAnswer) {
-        ReceiveTaskAwardRsp award;
-        award.decode(json.get());
-        if (!award.ok()) {
-            toast(award.emsg);
-        } else {
-            UserData::getInstance()->setGold(award.gold);
-            GoldFallLayer::getInstance()->display(award.addGold);
-            updateRewardList();
-        }
+        if (applyTaskAward(json.get())) updateRewardList();
         initTableView();
     } else if (type == GetActivityInfoReq::kAnswer) {
         activities_.decode(json.get());

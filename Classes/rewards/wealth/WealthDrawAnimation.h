@@ -27,7 +27,9 @@ public:
     static constexpr float kSpinCycle = 0.4f;
     static constexpr int kFirstCycles = 4;
     static constexpr float kGatherAfter = 2.8f;
+    static constexpr float kFloatStep = 0.45f; // the burst balls drift round their slots at this pace
 
+    ~WealthDrawAnimation() override;
     bool init() override;
     void setParentLayer(WealthDrawLayer* parent) { parent_ = parent; }
     WealthDrawLayer* getParentLayer() const { return parent_; }
@@ -45,9 +47,11 @@ private:
     void BCSCompleteAction();
     void stopBCSAction();
     void disRewardPropAction(std::size_t slot);
+    void floatBalls();
     void showPropInfo();
     eng::Vec2 slotAt(std::size_t slot) const;
 
+    static constexpr const char* kFloatKey = "wealth_float";
     WealthDrawLayer* parent_ = nullptr;
     int resultType_ = 0;
     unsigned seed_ = 1;

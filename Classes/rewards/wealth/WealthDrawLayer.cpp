@@ -123,7 +123,8 @@ void WealthDrawLayer::addBase() {
         eng::Sprite::createWithSpriteFrameName("bcs_bt_4b.png"),
         eng::Sprite::createWithSpriteFrameName("bcs_bt_4b.png"), [this](eng::MenuItem*) { startDraw(); }, kDraw,
         kMiddle, kButtonZ);
-    if (draw) draw->setVisible(false);
+    // The menu holding the button is what the tiers show and hide.
+    if (draw && draw->getParent()) draw->getParent()->setVisible(false);
     auto glow = MyPixoUtils::addImageWithFrameName(this, "bcs_bt_4a_2.png", centre - eng::Vec2(0, kBarDrop), kMiddle,
                                                    kButtonZ, kGlow);
     if (glow) {
@@ -214,10 +215,10 @@ void WealthDrawLayer::disCSSpeakInfo(int kind) {
     label->setAnchorPoint(kMiddleLeft);
     const eng::Size size = label->getContentSize();
     auto bubble =
-        MyPixoUtils::add9ImageWithFrameName(this, "bcs_talk.png", kBubbleAt, {size.width + 25, size.height + 45},
+        MyPixoUtils::add9ImageWithFrameName(this, "bcs_talk.png", kBubbleAt, {size.width + 32, size.height + 45},
                                             {12, 0, 2, 100}, kMiddle, kFigureZ, kBubble);
     if (!bubble) return;
-    label->setPosition(12, bubble->getContentSize().height / 2 + 9);
+    label->setPosition(16, bubble->getContentSize().height / 2 + 9);
     bubble->addChild(label, 1, kBubbleText);
     bubble->setScale(0.3f);
     auto ease = [](float seconds, float scale) {

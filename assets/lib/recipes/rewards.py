@@ -339,3 +339,19 @@ def reward_tabs(cr, w, h, ctx, part="bar", left="", right="", left_x=120, right_
     else:
         tab_at(left_x, left, True)
         tab_at(right_x, right, False)
+
+
+@recipe("draw_lots_ground")
+def draw_lots_ground(cr, w, h, ctx, title="幸运抽签"):
+    """The stick draw's ground: a lacquered frame, its title along the top and the bamboo pot of lots standing at
+    the left, beside the row of sticks."""
+    from . import frames, lettering, lobby_bars
+    frames.frame(cr, w, h, ctx, radius=18, rim=4, trim=10, border=30)
+    cr.save()
+    cr.translate(w * 0.05, h * 0.2)
+    lobby_bars.lot_pot(cr, w * 0.22, h * 0.62, -0.08, 0.06)
+    cr.restore()
+    cr.save()
+    cr.translate(w * 0.33, 10)
+    lettering.title(cr, w * 0.34, h * 0.12, ctx, title)
+    cr.restore()
