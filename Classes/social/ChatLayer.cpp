@@ -21,6 +21,8 @@
 #include <eng/sprite/SpriteFrame.h>
 #include <eng/ui/ScrollView.h>
 
+#include <cstdio>
+
 namespace hall::social {
 
 namespace {
@@ -46,6 +48,12 @@ constexpr float kSpeakerGap = 38;
 constexpr eng::Size kHistorySize{654, 286};
 constexpr eng::Size kScrollSize{646, 278};
 constexpr std::size_t kShownChars = 300; // a longer message shows its start
+constexpr eng::Vec2 kModeButtonAt{84, 24};
+constexpr eng::Vec2 kEmojiButtonAt{30, 24};
+constexpr eng::Vec2 kEmojiPanelAt{22, 72};
+constexpr eng::Size kEmojiPanelSize{460, 287};
+constexpr eng::Rect kEmojiPanelInsets{100, 26, 5, 5};
+constexpr float kEmojiGap = 16;
 
 int tagOf(ChatLayer::Tag tag) { return static_cast<int>(tag); }
 
@@ -58,17 +66,17 @@ VoiceKit::VKToolManager* kit() {
     return platform ? platform->getToolManager() : nullptr;
 }
 
-// Hears every answer to a private message for the whole run, before any chat dialog does, so that a message the
-// server took reaches the store even when its dialog closed first.
+// Hears every answer to a private message, before the chat dialog does, so that a message the server took reaches
+// the store even when its dialog closed first. Each new dialog puts it back on the hub's lists ahead of itself.
 class OutboxListener : public eng::Node {
 public:
     static void ensure() {
-        static eng::RefPtr<OutboxListener> listener;
-        if (listener) return;
-        listener = eng::make<OutboxListener>();
+        static eng::RefPtr<OutboxListener> listener = eng::make<OutboxListener>();
         MsgControl& hub = *MsgControl::getInstance();
-        hub.regMsgCallback("sendUserMessageRsp", listener.get(), &OutboxListener::onAnswer);
-        hub.regMsgCallback("sendHelpMessageRsp", listener.get(), &OutboxListener::onAnswer);
+        for (const char* type : {"sendUserMessageRsp", "sendHelpMessageRsp"}) {
+            hub.unregMsgCallback(type, listener.get(), &OutboxListener::onAnswer);
+            hub.regMsgCallback(type, listener.get(), &OutboxListener::onAnswer);
+        }
     }
     void onAnswer(CCProtocol* envelope) {
         json::Owned root = json::parse(answerText(envelope));
@@ -97,6 +105,7 @@ bool ChatLayer::init(int userId, int gender, int faceId) {
     loadSocialSheets();
     if (!comSubLayer::init()) return false;
     DBMsgLogic::getInstance()->setObserveUserMsg(this, &ChatLayer::chatUserMsgPush);
+    OutboxListener::ensure();
     userId_ = userId;
     gender_ = gender;
     faceId_ = faceId;
@@ -120,16 +129,24 @@ void ChatLayer::initChatUserName(const std::string& name) {
 void ChatLayer::initChatLayer() {
     eng::Node* frame = getContextSprite();
     const eng::Size size = frame->getContentSize();
+    // Under the partner's name, which stands at z 0 too and comes later.
     MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
-                                        eng::Size(677, 393), kPanelInsets, kMiddle, 1, -1);
+                                        eng::Size(677, 393), kPanelInsets, kMiddle, -1, -1);
     if (userId_ > 0 && !UserData::getInstance()->getisCheck()) {
         MyPixoUtils::addMenu(
-            frame, eng::Vec2(84 - 60, 24), "hy_lt_bt_5a.png", "hy_lt_bt_5b.png",
-            [this](eng::MenuItem*) { switchInput(1); }, tagOf(Tag::VoiceMode), kBottomLeft, 101);
+            frame, kModeButtonAt, "hy_lt_bt_5a.png", "hy_lt_bt_5b.png", [this](eng::MenuItem*) { switchInput(1); },
+            tagOf(Tag::VoiceMode), kBottomLeft, 101);
         MyPixoUtils::addMenu(
-            frame, eng::Vec2(84 - 60, 24), "hy_lt_bt_6a.png", "hy_lt_bt_6b.png",
-            [this](eng::MenuItem*) { switchInput(0); }, tagOf(Tag::TextMode), kBottomLeft, 101);
+            frame, kModeButtonAt, "hy_lt_bt_5a.png", "hy_lt_bt_5b.png", [this](eng::MenuItem*) { switchInput(0); },
+            tagOf(Tag::TextMode), kBottomLeft, 101);
     }
+    // The emoji panel's button stands left of the input row, where the frame has room for it.
+    MyPixoUtils::addMenu(
+        frame, kEmojiButtonAt, "hy_lt_bq_bt_a.png", "hy_lt_bq_bt_b.png",
+        [this](eng::MenuItem*) {
+            if (touches_ == 0) initEmojView();
+        },
+        tagOf(Tag::EmojiButton), kBottomLeft, 101);
     inputStatusView();
     if (userId_ == kSpeakerChannelId)
         initSpeakerScrollView();
@@ -137,7 +154,7 @@ void ChatLayer::initChatLayer() {
         initChatScrollView();
 }
 
-eng::Vec2 ChatLayer::inputOrigin() const { return userId_ < 1 ? eng::Vec2(88 - 40, 26) : eng::Vec2(132 - 40, 26); }
+eng::Vec2 ChatLayer::inputOrigin() const { return userId_ < 1 ? eng::Vec2(88, 26) : eng::Vec2(132, 26); }
 eng::Size ChatLayer::inputSize() const { return userId_ < 1 ? eng::Size(590, 44) : eng::Size(545, 44); }
 
 void ChatLayer::switchInput(int mode) {
@@ -347,7 +364,7 @@ eng::RefPtr<eng::Node> ChatLayer::bubble(const UserMsg& msg, bool own) {
             [this, copy](eng::MenuItem*) {
                 if (touches_ == 0) playVoice(copy);
             },
-            tagOf(Tag::Play), own ? eng::Vec2(1, 0.5f) : kMiddleLeft, 1);
+            tagOf(Tag::Play), kMiddleLeft, 1); // the own button is mirrored about its anchor, into the bubble
         if (play) {
             fitTo(*play, 44, 44);
             if (own) play->setScaleX(-play->getScaleX());
@@ -369,6 +386,52 @@ eng::RefPtr<eng::Node> ChatLayer::bubble(const UserMsg& msg, bool own) {
     return b;
 }
 
+// --- the emoji panel ---
+
+void ChatLayer::initEmojView() {
+    eng::Node* frame = getContextSprite();
+    if (eng::Node* panel = frame->getChildByTag(tagOf(Tag::EmojiPanel))) return panel->setVisible(!panel->isVisible());
+    auto panel = MyPixoUtils::add9ImageWithFrameName(frame, "hy_lt_bqd.png", kEmojiPanelAt, kEmojiPanelSize,
+                                                     kEmojiPanelInsets, kBottomLeft, 102, tagOf(Tag::EmojiPanel));
+    if (!panel) return;
+    addList(*panel, this, eng::Size(kEmojiPanelSize.width - 28, kEmojiPanelSize.height - 30), eng::Vec2(14, 22), 1,
+            tagOf(Tag::EmojiTable));
+}
+
+bool ChatLayer::emojiShown() const {
+    eng::Node* panel = getContextSprite() ? getContextSprite()->getChildByTag(tagOf(Tag::EmojiPanel)) : nullptr;
+    return panel && panel->isVisible();
+}
+
+eng::RefPtr<eng::TableViewCell> ChatLayer::tableCellAtIndex(eng::TableView& view, std::size_t row) {
+    eng::RefPtr<eng::TableViewCell> cell = view.dequeueCell();
+    if (cell)
+        cell->reset();
+    else
+        cell = eng::TableViewCell::create();
+    float x = 0;
+    for (int k = 0; k < kEmojiPerRow; ++k) {
+        const int number = int(row) * kEmojiPerRow + k;
+        char frame[32];
+        std::snprintf(frame, sizeof frame, "chat_emoji_%02d.png", number);
+        if (!pictureExists(frame)) continue;
+        auto normal = eng::Sprite::createWithSpriteFrameName(frame);
+        auto pressed = eng::Sprite::createWithSpriteFrameName(frame);
+        pressed->setColor(eng::Color3B(190, 190, 190));
+        const float width = normal->getContentSize().width;
+        MyPixoUtils::addMyMenu(
+            cell.get(), eng::Vec2(x, (kEmojiCell.height - normal->getContentSize().height) / 2), normal, pressed,
+            [this, number](eng::MenuItem*) {
+                if (touches_ != 0) return;
+                initEmojView();
+                sendEmoji(number);
+            },
+            tagOf(Tag::Emoji) + number, kBottomLeft, 1, false, nullptr);
+        x += width + kEmojiGap;
+    }
+    return cell;
+}
+
 // --- sending ---
 
 void ChatLayer::returnPressed(eng::EditBox* box) {
@@ -381,7 +444,7 @@ void ChatLayer::sendText(const std::string& text) {
     if (text.empty()) return;
     if (userId_ == kSpeakerChannelId)
         return MsgControl::getInstance()->sendSpeakerMsg(text, false, this, &ChatLayer::chatRspNotify);
-    sendToPartner(VelkUtils::getInstance()->getFilterWords(text));
+    sendToPartner(filteredWords(text));
 }
 
 void ChatLayer::sendEmoji(int number) {
@@ -394,7 +457,6 @@ void ChatLayer::sendEmoji(int number) {
 // The message waits in the outbox until the server takes it: a refused one never shows as sent.
 void ChatLayer::sendToPartner(const std::string& content) {
     UserData& user = *UserData::getInstance();
-    OutboxListener::ensure();
     ChatOutbox::instance().push(
         ownMessage(userId_, int(user.getId()), content, user.getSysFaceID(), DecodeJson::timetodate()));
     MsgControl::getInstance()->sendUserMessage(userId_, content, this, &ChatLayer::chatRspNotify);
@@ -458,10 +520,17 @@ bool ChatLayer::onTouchBegan(eng::Touch& touch) {
     return true;
 }
 
-void ChatLayer::onTouchEnded(eng::Touch&) {
+void ChatLayer::onTouchEnded(eng::Touch& touch) {
     if (touches_ > 0) --touches_;
-    if (touches_ != 0 || !recording_) return;
-    stopRecording();
+    if (touches_ != 0) return;
+    if (recording_) stopRecording();
+    eng::Node* frame = getContextSprite();
+    eng::Node* panel = frame ? frame->getChildByTag(tagOf(Tag::EmojiPanel)) : nullptr;
+    eng::Node* button = frame ? frame->getChildByTag(tagOf(Tag::EmojiButton)) : nullptr;
+    if (!panel || !panel->isVisible()) return;
+    const eng::Vec2 at = frame->convertToNodeSpace(touch.getLocation());
+    const bool onButton = button && button->getBoundingBox().contains(at);
+    if (!panel->getBoundingBox().contains(at) && !onButton) panel->setVisible(false);
 }
 
 void ChatLayer::startRecording() {

@@ -9,12 +9,15 @@
 #include "net/store/MessageRecords.h"
 
 #include <eng/ui/EditBox.h>
+#include <eng/ui/TableView.h>
 #include <voice/VoiceKit.h>
 
 namespace hall::social {
 
 class ChatLayer : public comSubLayer,
                   public eng::EditBoxDelegate,
+                  public eng::TableViewDataSource,
+                  public eng::TableViewDelegate,
                   public VoiceKit::VKListern::VKStopRecordListern,
                   public VoiceKit::VKListern::VKFinishSpeechListern,
                   public VoiceKit::VKListern::VKFinishPlayListern {
@@ -24,8 +27,12 @@ public:
         PartnerName = 101,
         EditBox = 300,
         TalkBar = 301,
+        EmojiButton = 400,
         TextMode = 401,
         VoiceMode = 402,
+        EmojiPanel = 500,
+        EmojiTable = 501,
+        Emoji = 600, // + the emoji's number
         History = 700,
         HistoryScroll = 701,
         Play = 800,
@@ -34,6 +41,9 @@ public:
     static constexpr int kMaxRecordMs = 20000;
     static constexpr float kQuietVolume = 0.02f;
     static constexpr int kVoiceTask = 32;
+    static constexpr int kEmojiRows = 5;
+    static constexpr int kEmojiPerRow = 5;
+    static constexpr eng::Size kEmojiCell{450, 93};
 
     static eng::RefPtr<ChatLayer> create(int userId, int gender, int faceId);
     ChatLayer() : comSubLayer(ViewType::Framed, kFrameSize) {}
@@ -57,6 +67,9 @@ public:
     void switchInput(int mode);
     void sendText(const std::string& text);
     void sendEmoji(int number);
+    // Shows the emoji panel, building it the first time, or hides it.
+    void initEmojView();
+    bool emojiShown() const;
     void playVoice(const UserMsg& msg);
     void chatRspNotify(CCProtocol* envelope);
     void chatUserMsgPush(CCProtocol* envelope);
@@ -64,6 +77,10 @@ public:
     void onStopRecordListern(VoiceKit::RecordStopNotify* notify) override;
     void onFinishSpeechListern(VoiceKit::SpeechStopRespond* respond) override;
     void onFinishPlayListern(VoiceKit::StartPlayVoiceRespond* respond) override;
+
+    eng::Size cellSizeForTable(eng::TableView&) override { return kEmojiCell; }
+    eng::RefPtr<eng::TableViewCell> tableCellAtIndex(eng::TableView& table, std::size_t index) override;
+    std::size_t numberOfCellsInTableView(eng::TableView&) override { return kEmojiRows; }
 
     // The messages the history shows now, newest first.
     const std::vector<UserMsg>& shownMessages() const { return shown_; }

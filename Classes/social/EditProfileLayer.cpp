@@ -69,8 +69,9 @@ bool EditProfileLayer::init(ProfileCard* profile) {
     const eng::Size size = frame->getContentSize();
     MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
                                         eng::Size(672, 358), eng::Rect(50, 50, 16, 16), kMiddle, 1, -1);
-    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_bg2.png", eng::Vec2(254, size.height / 2), kMiddleRight, 2,
-                                       -1);
+    addProfileColumn(*frame, 254, eng::Size(672, 358));
+    for (float y : {76.0f, 203.0f, 326.0f})
+        MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_bg4.png", eng::Vec2(253, y), kMiddle, 103, -1);
     setTitleSpriteName("lobby_profile_tt.png");
     userHeadDisp(user.getGender());
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_edit_six.png", eng::Vec2(280, 327), kMiddleLeft, 103, 111);
@@ -89,9 +90,12 @@ bool EditProfileLayer::init(ProfileCard* profile) {
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_uid.png", eng::Vec2(110, 90), kMiddleRight, 103, 119);
     MyPixoUtils::addLabel(frame, eng::Vec2(115, 90), std::to_string(user.getId()), 16, kTextColor, kMiddleLeft, 116,
                           103);
-    addCaptionButton(
+    MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_edit_name.png", eng::Vec2(110, 62), kMiddleRight, 103,
+                                       118);
+    MyPixoUtils::addLabel(frame, eng::Vec2(115, 62), ownAccount(), 16, kTextColor, kMiddleLeft, 117, 103);
+    sizedButton(
         frame, "hy_tj_bt_03.png", "hy_tj_bt_04.png", "lobby_profile_edit_save.png", eng::Vec2(606, 62), kMiddle,
-        [this](eng::MenuItem*) { sendModifyMsg(); }, 103, tagOf(Tag::Save));
+        eng::Size(126, 48), [this](eng::MenuItem*) { sendModifyMsg(); }, tagOf(Tag::Save), 103);
     return true;
 }
 
@@ -106,11 +110,10 @@ void EditProfileLayer::userHeadDisp(int gender) {
         MyPixoUtils::addCliperSprite(frame, picture, stencil, eng::Vec2(136, 280), kMiddle, 101, 101);
     }
     if (!frame->getChildByTag(100)) {
-        const InitSessionRsp& session = user.initSessionRsp;
-        (void)session;
-        const int level = std::min(4, std::max(0, user.getPlayerHeadLvlByGold(user.getGold())));
-        MyPixoUtils::addImageWithFrameName(frame, "lobby_user_head_" + std::to_string(level) + ".png",
-                                           eng::Vec2(136, 280), kMiddle, 102, 100);
+        const InitSessionRsp& session = user.initSessionRsp; // the cards the lobby learnt at its start
+        MyPixoUtils::addImageWithFrameName(
+            frame, headFrameName(session.ZzCard, session.LongCard, session.FengCard, user.getGold()),
+            eng::Vec2(136, 280), kMiddle, 102, 100);
     }
     if (user.userInfoRsp.ishead == 0 && !frame->getChildByTag(124))
         MyPixoUtils::addNullMenu(
@@ -118,6 +121,7 @@ void EditProfileLayer::userHeadDisp(int gender) {
             124, eng::Vec2(0, 0), 102);
     if (!frame->getChildByTag(127))
         MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_photo.png", eng::Vec2(136, 220), kMiddle, 102, 127);
+    showUploadHint(*frame, eng::Vec2(136, 175), user.userInfoRsp.ishead != 0, user.userInfoRsp.headGold, 125, 126);
 }
 
 void EditProfileLayer::changeUserGender(int gender) {
@@ -154,10 +158,9 @@ bool EditProfileLayer::sendModifyMsg() {
     MsgControl::getInstance()->modifyProfile(user.getGender(), nickname, sign, "", user.getSysFaceID(), this,
                                              &EditProfileLayer::editMsgNotice);
     modifyFlag_ = true;
-    VelkUtils& filter = *VelkUtils::getInstance();
     GetUserInfoRsp& record = user.userInfoRsp;
-    record.nickName = filter.getFilterWords(nickname);
-    record.sign = filter.getFilterWords(sign);
+    record.nickName = filteredWords(nickname);
+    record.sign = sign.empty() ? sign : filteredWords(sign);
     record.gender = user.getGender();
     user.setNickname(record.nickName);
     nickname_->setText(record.nickName);

@@ -2,6 +2,7 @@
 #include "social/FriendAddLayer.h"
 
 #include "app/Texts.h"
+#include "app/config/MyGameConfig.h"
 #include "app/data/UserData.h"
 #include "dialogs/base/DialogParts.h"
 #include "dialogs/base/LobbyCalls.h"
@@ -35,6 +36,13 @@ std::string smsText(const SmsShareInitRsp& share) {
     return fillText(share.smscontent, share.downurl);
 }
 
+std::string FriendAddLayer::shareAddress() {
+    const std::string upload = MyGameConfig::getInstance()->getUpPicUrl();
+    const std::size_t scheme = upload.find("://");
+    const std::size_t path = scheme == std::string::npos ? std::string::npos : upload.find('/', scheme + 3);
+    return (path == std::string::npos ? upload : upload.substr(0, path)) + kSharePath;
+}
+
 FriendAddLayer::~FriendAddLayer() {
     MsgControl::getInstance()->cancelSmsShareInit(this, &FriendAddLayer::addRspNotify);
 }
@@ -52,7 +60,7 @@ bool FriendAddLayer::init() {
     initTableView();
     MsgControl::getInstance()->smsShareInitReq(this, &FriendAddLayer::addRspNotify);
     share_.smscontent = textFor("lobby_content_share");
-    share_.downurl = kDefaultShareUrl;
+    share_.downurl = shareAddress();
     return true;
 }
 
@@ -126,13 +134,7 @@ void FriendAddLayer::initTableView() {
         list->addChild(second, 102);
         return;
     }
-    auto view = eng::TableView::create(this, eng::Size(700, 272));
-    view->setDirection(eng::ScrollView::Direction::Vertical);
-    view->setFillOrder(eng::TableView::FillOrder::TopDown);
-    view->setTableDelegate(this);
-    view->setPosition(eng::Vec2(2, 4));
-    list->addChild(view, 101, int(Tag::Table));
-    view->reloadData();
+    addList(*list, this, eng::Size(700, 272), eng::Vec2(2, 4), 101, int(Tag::Table));
 }
 
 std::size_t FriendAddLayer::numberOfCellsInTableView(eng::TableView&) {

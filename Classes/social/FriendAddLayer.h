@@ -22,8 +22,10 @@ public:
     enum class Tag : int { Ground = 100, Close = 102, Strip = 104, Add = 105, List = 200, Table = 201, Box = 400 };
     static constexpr int kInviteBase = 350;
     static constexpr eng::Size kRowSize{700, 72};
-    // The share page when the configuration names none.
-    static constexpr const char* kDefaultShareUrl = "http://127.0.0.1/share";
+    // The share page's path on the configured resource host.
+    static constexpr const char* kSharePath = "/share";
+    // The share page's address: the resource host of the configuration with the share path.
+    static std::string shareAddress();
 
     static eng::RefPtr<FriendAddLayer> create() { return eng::make<FriendAddLayer>(); }
     ~FriendAddLayer() override;

@@ -54,13 +54,7 @@ bool FriendGiveGold::init() {
                                                          eng::Size(674, 261), eng::Rect(45, 10, 5, 5), kBottomLeft, 100,
                                                          int(Tag::List));
     if (listFrame) {
-        auto view = eng::TableView::create(this, eng::Size(670, 253));
-        view->setDirection(eng::ScrollView::Direction::Vertical);
-        view->setFillOrder(eng::TableView::FillOrder::TopDown);
-        view->setTableDelegate(this);
-        view->setPosition(eng::Vec2(2, 4));
-        listFrame->addChild(view, 101, int(Tag::Table));
-        view->reloadData();
+        addList(*listFrame, this, eng::Size(670, 253), eng::Vec2(2, 4), 101, int(Tag::Table));
     }
     MsgControl::getInstance()->getGiftGivingList(this, &FriendGiveGold::friendRspNotify);
     HttpDownLoad::getInstance()->regImageCallback(this, &FriendGiveGold::downUserImgRsp);
@@ -110,9 +104,9 @@ eng::RefPtr<eng::TableViewCell> FriendGiveGold::tableCellAtIndex(eng::TableView&
     }
     for (const StatusLook& look : kLooks)
         if (look.status == row.giftingStatus)
-            addCaptionButton(
+            sizedButton(
                 node.get(), look.normal, look.pressed, look.caption, eng::Vec2(530, middle), kMiddleLeft,
-                [this, i](eng::MenuItem*) { sendOrAccept(i); }, 101, kButtonBase + int(i));
+                eng::Size(126, 48), [this, i](eng::MenuItem*) { sendOrAccept(i); }, kButtonBase + int(i));
     return cell;
 }
 
@@ -128,9 +122,16 @@ void FriendGiveGold::friendRspNotify(CCProtocol* envelope) {
     const std::string type = DecodeJson::jsonGetString(root.get(), "type");
     ComToastText& toast = *ComToastText::getInstance();
     if (type == "getGiftingListRsp") {
+        const std::size_t rows = list_.giftGivingInfoItems.size();
         list_.decode(root.get());
         WaitingLayer::getInstance()->dismiss();
         if (!list_.ok()) return toast.display(shownText(list_.emsg, 60), kToastSize);
+        eng::TableView* t = table();
+        if (!t) return;
+        t->reloadData();
+        // A list of another length starts at its top; the same list after a gift stays where the player was.
+        if (rows != list_.giftGivingInfoItems.size()) t->setContentOffset(t->minContainerOffset());
+        return;
     } else if (type == "sendOrAcceptRsp") {
         SendOrAcceptRsp answer;
         answer.decode(root.get());

@@ -18,9 +18,11 @@
 #include "social/FriendGiveGold.h"
 #include "social/ProfileLayer.h"
 #include "social/SocialArt.h"
+#include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/action/Composite.h>
+#include <eng/action/Instant.h>
 #include <eng/action/Transform.h>
 
 #include <cstdlib>
@@ -45,6 +47,13 @@ constexpr eng::Color3B kCityColor{148, 76, 33};
 constexpr int kNicknameChars = 7;
 constexpr int kCellNameChars = 4;
 constexpr float kMarkScale = 1.2f;
+constexpr eng::Size kRowButton{104, 46};
+constexpr eng::Size kStripButton{104, 42};
+constexpr eng::Size kCellButton{100, 40};
+constexpr int kSpeakerHornTag = 117;
+constexpr int kSpeakerWavesTag = 118;
+constexpr int kSpeakerTextTag = 113;
+constexpr int kPublicChatTag = 114;
 
 int tagOf(FriendLayer::Tag tag) { return static_cast<int>(tag); }
 int buttonTag(FriendLayer::RowButton kind, std::size_t index) { return static_cast<int>(kind) + int(index); }
@@ -52,13 +61,6 @@ int buttonTag(FriendLayer::RowButton kind, std::size_t index) { return static_ca
 eng::RefPtr<eng::ActionInterval> pulse(float up, float down) {
     return eng::RepeatForever::create(
         eng::Sequence::create({eng::ScaleTo::create(up, kMarkScale), eng::ScaleTo::create(down, 1)}));
-}
-
-// A two-picture button with its caption picture on top.
-eng::RefPtr<eng::MenuItemSprite> captionButton(eng::Node* parent, const char* normal, const char* pressed,
-                                               const char* caption, eng::Vec2 at, eng::Vec2 anchor,
-                                               eng::MenuItem::Callback callback, int tag, int z = 101) {
-    return addCaptionButton(parent, normal, pressed, caption, at, anchor, std::move(callback), z, tag);
 }
 
 } // namespace
@@ -107,20 +109,46 @@ void FriendLayer::buildFrame() {
     const eng::Size size = frame->getContentSize();
     MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
                                         eng::Size(674, 342), kPanelInsets, kMiddle, 1, -1);
-    auto strip = MyPixoUtils::addImageWithFrameName(frame, "hy_s_bt_2b.png", eng::Vec2(size.width / 2, 399 - 15),
-                                                    kTopMiddle, 100, tagOf(Tag::TabStrip));
+    auto strip = MyPixoUtils::addImageWithFrameName(frame, "hy_s_bt_2b.png", eng::Vec2(size.width / 2, 399), kTopMiddle,
+                                                    100, tagOf(Tag::TabStrip));
     if (strip) {
         const float h = strip->getContentSize().height;
         MyPixoUtils::addImageWithFrameName(strip.get(), "wdhy_tt.png", eng::Vec2(120, h / 2), kMiddle, 1, -1);
         MyPixoUtils::addImageWithFrameName(strip.get(), "tjhy_tt.png", eng::Vec2(313, h / 2), kMiddle, 1, -1);
     }
-    auto strip0 = eng::Node::create();
-    strip0->setContentSize(eng::Size(674, 72));
-    strip0->setPosition(eng::Vec2(13, size.height - 86));
-    frame->addChild(strip0, 102, tagOf(Tag::Strip0));
+    buildSpeakerStrip();
     auto gift = MyPixoUtils::addMenu(
-        frame, eng::Vec2(79, 370 - 15), "hy_tj_bt.png", "hy_tj_bt.png", [this](eng::MenuItem*) { giveGoldLayer(); },
+        frame, eng::Vec2(79, 370), "hy_tj_bt.png", "hy_tj_bt.png", [this](eng::MenuItem*) { giveGoldLayer(); },
         tagOf(Tag::Gift), kMiddle, 1001);
+}
+
+// The my-friends tab's strip: the horn with the newest loudspeaker line (a hint when there is none yet) and the way
+// into the public chat.
+void FriendLayer::buildSpeakerStrip() {
+    eng::Node* frame = content();
+    auto strip = eng::Node::create();
+    strip->setContentSize(eng::Size(674, 72));
+    strip->setPosition(eng::Vec2(13, frame->getContentSize().height - 86));
+    frame->addChild(strip, 102, tagOf(Tag::Strip0));
+    auto horn = eng::Node::create();
+    horn->setContentSize(eng::Size(40, 40));
+    horn->setPosition(eng::Vec2(30, 16));
+    strip->addChild(horn, 1, kSpeakerHornTag);
+    MyPixoUtils::addImageWithFrameName(horn.get(), "hy_lb_icon.png", eng::Vec2(20, 20), kMiddle, 1, kSpeakerWavesTag);
+    SpeakerMsgHelper& store = *SpeakerMsgHelper::getInstance();
+    store.searchMessage();
+    SpeakerMsg newest;
+    if (!store.mSpeakerMsgs.empty() && store.mSpeakerMsgs.front()) {
+        newest = *store.mSpeakerMsgs.front();
+    } else {
+        newest.setSenderName(textFor("friend_speaker_name"));
+        newest.setMsgContent(textFor("friend_speaker_content"));
+    }
+    renewUpSpeaker(newest);
+    sizedButton(
+        strip.get(), "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_kq_bt_1a.png", eng::Vec2(560, 14), kBottomLeft,
+        kRowButton, [this](eng::MenuItem*) { addFriendChatLayer(kSpeakerChannelId, 0, textFor("friend_all_talk"), 0); },
+        kPublicChatTag);
 }
 
 void FriendLayer::buildIdStrip() {
@@ -145,9 +173,9 @@ void FriendLayer::buildIdStrip() {
         idBox_->setMaxLength(10);
         strip->addChild(idBox_, 1, tagOf(Tag::IdBox));
     }
-    captionButton(
+    sizedButton(
         strip.get(), "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_tjhs_bt_1b.png", eng::Vec2(560, 0), kBottomLeft,
-        [this](eng::MenuItem*) { sendAddFriendMsg(); }, tagOf(Tag::AddById));
+        kStripButton, [this](eng::MenuItem*) { sendAddFriendMsg(); }, tagOf(Tag::AddById));
 }
 
 void FriendLayer::initTopMenu(int tab) {
@@ -206,13 +234,7 @@ void FriendLayer::initTableView() {
         frame, "hy_db_.png", eng::Vec2((frame->getContentSize().width - 674) / 2, 22), eng::Size(674, 261), kListInsets,
         kBottomLeft, 100, tagOf(Tag::ListFrame));
     if (!list) return;
-    auto view = eng::TableView::create(this, eng::Size(670, 253));
-    view->setDirection(eng::ScrollView::Direction::Vertical);
-    view->setFillOrder(eng::TableView::FillOrder::TopDown);
-    view->setTableDelegate(this);
-    view->setPosition(eng::Vec2(2, 4));
-    list->addChild(view, 101, tagOf(Tag::Table));
-    view->reloadData();
+    addList(*list, this, eng::Size(670, 253), eng::Vec2(2, 4), 101, tagOf(Tag::Table));
 }
 
 eng::Size FriendLayer::cellSizeForTable(eng::TableView&) { return kCellSize; }
@@ -266,14 +288,14 @@ eng::RefPtr<eng::Node> FriendLayer::friendRow(std::size_t i) {
     std::string note = system ? textFor(row.tipsNoteKey) : row.tipsNote;
     MyPixoUtils::getStringByLength(note, shownText(note), 12);
     MyPixoUtils::addLabel(node.get(), eng::Vec2(right + 16, 12), note, 18, kNoteColor, kBottomLeft, -1, 101);
-    captionButton(
+    sizedButton(
         node.get(), "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_yqhy_bt_1b.png", eng::Vec2(535, 20), kBottomLeft,
-        [this, i](eng::MenuItem*) { chatWith(i); }, buttonTag(RowButton::Chat, i));
+        kRowButton, [this, i](eng::MenuItem*) { chatWith(i); }, buttonTag(RowButton::Chat, i));
     const bool invitable = row.canInvite > 0;
     if (invitable)
-        captionButton(
+        sizedButton(
             node.get(), "hy_tj_bt_03.png", "hy_tj_bt_04.png", "hy_tjhs_bt_2a.png", eng::Vec2(424, 20), kBottomLeft,
-            [this, i](eng::MenuItem*) { inviteRow(i); }, buttonTag(RowButton::Invite, i));
+            kRowButton, [this, i](eng::MenuItem*) { inviteRow(i); }, buttonTag(RowButton::Invite, i));
     if (row.hasNewMsg) {
         auto mark = MyPixoUtils::addImageWithFrameName(node.get(), "lob_hy_ltts.png",
                                                        eng::Vec2(invitable ? 404 : 510, middle), kMiddle, 102, -1);
@@ -419,6 +441,29 @@ void FriendLayer::renewUpGiftRed() {
     if (UserData::getInstance()->getHasGiftReward()) item->runAction(pulse(0.6f, 0.4f));
 }
 
+void FriendLayer::renewUpSpeaker(const SpeakerMsg& line) {
+    eng::Node* strip = content() ? content()->getChildByTag(tagOf(Tag::Strip0)) : nullptr;
+    if (!strip) return;
+    if (eng::Node* horn = strip->getChildByTag(kSpeakerHornTag))
+        if (eng::Node* waves = horn->getChildByTag(kSpeakerWavesTag))
+            if (auto animation = AnimatePacker::getInstance()->getAnimate("friend_spk_action"))
+                waves->runAction(eng::Sequence::create({eng::DelayTime::create(0.1f), animation}));
+    strip->removeChildByTag(kSpeakerTextTag);
+    SpeakerLineStyle style;
+    style.nameColor = style.emojiNameColor;
+    style.textColor = eng::Color3B(94, 154, 62);
+    style.characters = 22;
+    style.maxWidth = 560 - 84 - 8; // up to the public chat's button
+    style.emojiAloneAtStart = false;
+    auto text = speakerLine(line.getSenderName() + ":", line.getMsgContent(), style);
+    text->setAnchorPoint(kBottomLeft);
+    text->setPosition(eng::Vec2(84, 6));
+    strip->addChild(text, 100, kSpeakerTextTag);
+    if (lobby_)
+        if (auto* chat = dynamic_cast<ChatLayer*>(lobby_->getChildByTag(tagOf(LobbyTag::FriendChat))))
+            chat->renewSpeakerChat();
+}
+
 // --- the recommended grid ---
 
 void FriendLayer::initGiveTableView() {
@@ -482,8 +527,9 @@ void FriendLayer::addRecommendedCell(eng::Node& grid, std::size_t i) {
         MyPixoUtils::addImageWithFrameName(info.get(), "hy_ytj.png", eng::Vec2(0, 0), kBottomLeft, 1, -1);
         return;
     }
-    captionButton(
+    sizedButton(
         info.get(), "hy_tj_bt_03.png", "hy_tj_bt_04.png", "hy_tjhs_bt_1a.png", eng::Vec2(-6, -8), kBottomLeft,
+        kCellButton,
         [uid, this](eng::MenuItem*) { MsgControl::getInstance()->addFriend(uid, this, &FriendLayer::friendRspNotify); },
         buttonTag(RowButton::AddCell, i));
 }
@@ -507,6 +553,7 @@ void FriendLayer::friendRspNotify(CCProtocol* envelope) {
         if (!friends_.ok()) return toast.display(shownText(friends_.emsg, 60), kToastSize);
         setFriendMsgStatus();
         initTableView();
+        if (eng::TableView* t = table()) t->setContentOffset(t->minContainerOffset()); // a new list shows its top
         downLoadFriend();
     } else if (type == "addFriendRsp") {
         StatusRspMsg answer;

@@ -8,6 +8,7 @@
 #include "net/hub/Protocol.h"
 #include "net/records/lobby/OtherMessage.h"
 #include "net/records/social/Friends.h"
+#include "net/store/MessageRecords.h"
 
 #include <eng/ui/EditBox.h>
 #include <eng/ui/TableView.h>
@@ -64,6 +65,8 @@ public:
     void getFriendList();
     void updateFriendMsg();
     void renewUpGiftRed();
+    // A new loudspeaker line: shown in the my-friends strip, and the open public chat reloads its list.
+    void renewUpSpeaker(const SpeakerMsg& line);
     void initTopMenu(int tab);
     void friendRspNotify(CCProtocol* envelope);
     void downUserImgRsp(CCProtocol* envelope);
@@ -89,6 +92,7 @@ private:
     void initViewStatus();
     void buildFrame();
     void buildIdStrip();
+    void buildSpeakerStrip();
     void initTableView();
     void initGiveTableView();
     void setFriendMsgStatus();

@@ -33,6 +33,7 @@ constexpr eng::Vec2 kMiddleRight{1, 0.5f};
 constexpr eng::Color3B kTextColor{148, 76, 33};
 constexpr eng::Rect kPanelInsets{50, 50, 16, 16};
 constexpr eng::Rect kFieldInsets{20, 20, 2, 2};
+constexpr eng::Size kButtonSize{126, 48};
 constexpr const char* kValueFont = "lobFont/com_lobby_font_5.fnt";
 
 int tagOf(ProfileCard::Tag tag) { return static_cast<int>(tag); }
@@ -43,18 +44,8 @@ std::string decimal(long long value, const char* suffix = "") {
     return text;
 }
 
-// The upload hint's "%d" with the reward, read as plain text.
-std::string fillNumber(std::string text, int value) {
-    if (std::size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(value));
-    return text;
-}
-
 std::string headFrameFor(const GetUserInfoRsp& record) {
-    if (record.ZzCard == 1) return "lobby_user_head_ql.png";
-    if (record.LongCard == 1) return "lobby_user_head_lk.png";
-    if (record.FengCard == 1) return "lobby_user_head_fk.png";
-    const int level = std::min(4, std::max(0, UserData::getInstance()->getPlayerHeadLvlByGold(record.gold)));
-    return "lobby_user_head_" + std::to_string(level) + ".png";
+    return headFrameName(record.ZzCard, record.LongCard, record.FengCard, record.gold);
 }
 
 } // namespace
@@ -139,8 +130,7 @@ void ProfileCard::buildFrame() {
     const eng::Size size = frame->getContentSize();
     MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2), layout_.panel,
                                         kPanelInsets, kMiddle, 1, -1);
-    auto column = MyPixoUtils::addImageWithFrameName(
-        frame, "lobby_profile_bg2.png", eng::Vec2(layout_.columnRight, size.height / 2), kMiddleRight, 2, -1);
+    addProfileColumn(*frame, layout_.columnRight, layout_.panel);
     for (eng::Vec2 at : layout_.plates)
         MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_bg4.png", at, kMiddle, 103, -1);
     setTitleSpriteName("lobby_profile_tt.png");
@@ -208,9 +198,9 @@ void ProfileCard::renewProfile() {
     MyPixoUtils::addLabel(frame, eng::Vec2(layout_.textX, layout_.gender.y - 20), nickname, 32, kTextColor, kBottomLeft,
                           tagOf(Tag::Nickname), 103);
     if (layout_.full && enterType_ == 0)
-        addCaptionButton(
+        sizedButton(
             frame, "hy_tj_bt_03.png", "hy_tj_bt_04.png", "lobby_profile_modify.png", eng::Vec2(608, layout_.gender.y),
-            kMiddle, [this](eng::MenuItem*) { menuCallback(106); }, 103, tagOf(Tag::Edit));
+            kMiddle, kButtonSize, [this](eng::MenuItem*) { menuCallback(106); }, tagOf(Tag::Edit), 103);
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_sign.png", layout_.signIcon, kMiddle, 103,
                                        tagOf(Tag::SignIcon));
     std::string sign;
@@ -273,11 +263,8 @@ void ProfileCard::addValueRows() {
                           kMiddleLeft, 140, 101);
     if (!isMe_) return;
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_edit_name.png", layout_.account, kMiddleRight, 101, 141);
-    const std::string account = CppCallJava::getInstance()->getHaveQQWXLogin() == 1
-                                    ? UserData::getInstance()->getSdkLongAccount()
-                                    : Settings::getInstance()->getUserAccout();
-    MyPixoUtils::addLabel(frame, eng::Vec2(layout_.account.x + 5, layout_.account.y), shownText(account, 16), 16,
-                          kTextColor, kMiddleLeft, tagOf(Tag::Account), 101);
+    MyPixoUtils::addLabel(frame, eng::Vec2(layout_.account.x + 5, layout_.account.y), ownAccount(), 16, kTextColor,
+                          kMiddleLeft, tagOf(Tag::Account), 101);
 }
 
 void ProfileCard::addFriendButton() {
@@ -286,10 +273,10 @@ void ProfileCard::addFriendButton() {
     frame->removeChildByTag(tagOf(Tag::RemoveFriend));
     const bool add = record_.isFriend == 0;
     const Tag tag = add ? Tag::AddFriend : Tag::RemoveFriend;
-    addCaptionButton(
+    sizedButton(
         frame, add ? "hy_tj_bt_01.png" : "hy_tj_bt_03.png", add ? "hy_tj_bt_02.png" : "hy_tj_bt_04.png",
         add ? "lobby_profile_add_friend_btn.png" : "lobby_profile_del_friend_btn.png", layout_.friendButton, kMiddle,
-        [this, tag](eng::MenuItem*) { menuCallback(tagOf(tag)); }, 102, tagOf(tag), 3);
+        kButtonSize, [this, tag](eng::MenuItem*) { menuCallback(tagOf(tag)); }, tagOf(tag), 102);
 }
 
 void ProfileCard::displayUserHead(int gender) {
@@ -317,18 +304,8 @@ void ProfileCard::displayUserHead(int gender) {
         MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_photo.png", eng::Vec2(layout_.head.x, 220), kMiddle,
                                            102, tagOf(Tag::Photo));
     if (enterType_ != 0) return;
-    const std::string hint = record_.ishead != 0 ? textFor("profile_upload_text_1")
-                                                 : fillNumber(textFor("profile_upload_text"), record_.headGold);
-    auto* plate = frame->getChildByTag(tagOf(Tag::Hint));
-    if (!plate)
-        plate = MyPixoUtils::add9ImageWithFrameName(frame, "lobby_profile_upload_bg.png",
-                                                    eng::Vec2(layout_.head.x, 175), eng::Size(205, 30),
-                                                    eng::Rect(8, 0, 2, 30), kMiddle, 101, tagOf(Tag::Hint))
-                    .get();
-    if (!plate) return;
-    plate->removeChildByTag(tagOf(Tag::HintText));
-    MyPixoUtils::addLabel(plate, eng::Vec2(102, 15), hint, 18, eng::Color3B(255, 255, 255), kMiddle,
-                          tagOf(Tag::HintText), 1);
+    showUploadHint(*frame, eng::Vec2(layout_.head.x, 175), record_.ishead != 0, record_.headGold, tagOf(Tag::Hint),
+                   tagOf(Tag::HintText));
 }
 
 void ProfileCard::refreshProfile() {

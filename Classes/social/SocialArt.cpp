@@ -25,8 +25,11 @@ constexpr long long kYiFrom = 100000000;
 void loadSocialSheets() {
     loadDialogSheets();
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    // Besides the area's own sheets: the emoji faces, the newer dialogs' grounds, the wooden button (the login
+    // road's), the sunken text panel (the lobby's extras) and the prop cards the profiles count.
     for (const char* sheet : {"friend_new_texture.plist", "profile_new_texture.plist", "social_dialogs.plist",
-                              "social_rows.plist", "chatEmojiRes.plist", "com_new_res_texture.plist"})
+                              "social_rows.plist", "chatEmojiRes.plist", "com_new_res_texture.plist",
+                              "login_new_texture.plist", "lobby_extras.plist", "game_props.plist"})
         frames.addSpriteFramesWithFile(sheet);
 }
 
@@ -111,6 +114,139 @@ std::string fillText(const std::string& format, const std::string& value) {
     const std::size_t at = format.find("%s");
     if (at == std::string::npos) return format;
     return format.substr(0, at) + value + format.substr(at + 2);
+}
+
+} // namespace hall::social
+
+#include "app/Texts.h"
+#include "app/config/Settings.h"
+#include "java/CppCallJava.h"
+#include "java/VelkUtils.h"
+#include "utils/ui/MyPixoUtils.h"
+
+#include <eng/sprite/Scale9Sprite.h>
+
+namespace hall::social {
+
+namespace {
+
+constexpr float kEmojiHeight = 30;
+constexpr float kLineGap = 10;
+
+eng::RefPtr<eng::Sprite> emojiSprite(const std::string& frame) {
+    if (!eng::SpriteFrameCache::instance().getSpriteFrameByName(frame)) return nullptr;
+    auto picture = eng::Sprite::createWithSpriteFrameName(frame);
+    if (picture && picture->getContentSize().height > 0)
+        picture->setScale(kEmojiHeight / picture->getContentSize().height);
+    return picture;
+}
+
+} // namespace
+
+eng::RefPtr<eng::Node> speakerLine(const std::string& name, const std::string& content, const SpeakerLineStyle& style) {
+    auto node = eng::Node::create();
+    const std::size_t at = content.find(kEmojiTag);
+    const std::optional<std::string> emoji = emojiPicture(content);
+    eng::RefPtr<eng::Sprite> picture = emoji ? emojiSprite(*emoji) : nullptr;
+    if (picture && at == 0 && style.emojiAloneAtStart) {
+        const eng::Size s = picture->getBoundingBox().size;
+        picture->setAnchorPoint(eng::Vec2(0, 0));
+        node->setContentSize(s);
+        node->addChild(picture);
+        return node;
+    }
+    auto nameLabel = textLabel(shownText(name, 24), style.size, picture ? style.emojiNameColor : style.nameColor);
+    const eng::Size n = nameLabel->getContentSize();
+    eng::RefPtr<eng::Node> second;
+    if (picture) {
+        second = picture;
+    } else {
+        std::u32string points = eng::utf8::decode(shownText(content, style.characters));
+        for (char32_t& c : points)
+            if (c == U'\n') c = U' ';
+        auto label = textLabel(eng::utf8::encode(points), style.size, style.textColor);
+        // A line longer than the room loses characters from its end, one ellipsis standing for them.
+        while (style.maxWidth > 0 && !points.empty() &&
+               n.width + kLineGap + label->getContentSize().width > style.maxWidth) {
+            points.pop_back();
+            label->setText(eng::utf8::encode(points) + "…");
+        }
+        second = label;
+    }
+    const eng::Size t = second->getBoundingBox().size;
+    const float height = std::max(n.height, t.height);
+    node->setContentSize(eng::Size(n.width + kLineGap + t.width, height));
+    nameLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+    nameLabel->setPosition(eng::Vec2(0, height / 2));
+    node->addChild(nameLabel);
+    second->setAnchorPoint(eng::Vec2(0, 0.5f));
+    second->setPosition(eng::Vec2(n.width + kLineGap, height / 2));
+    node->addChild(second);
+    return node;
+}
+
+void addProfileColumn(eng::Node& frame, float right, eng::Size panel) {
+    constexpr float kMargin = 6;
+    const eng::Size size = frame.getContentSize();
+    const float left = (size.width - panel.width) / 2 + kMargin;
+    MyPixoUtils::add9ImageWithFrameName(&frame, "lobby_profile_bg2.png", eng::Vec2(right, size.height / 2),
+                                        eng::Size(right - left, panel.height - 2 * kMargin), eng::Rect(10, 7, 1, 5),
+                                        eng::Vec2(1, 0.5f), 2, -1);
+}
+
+std::string headFrameName(int zCard, int lCard, int fCard, long long gold) {
+    if (zCard == 1) return "lobby_user_head_ql.png";
+    if (lCard == 1) return "lobby_user_head_lk.png";
+    if (fCard == 1) return "lobby_user_head_fk.png";
+    const int level = std::min(4, std::max(0, UserData::getInstance()->getPlayerHeadLvlByGold(gold)));
+    return "lobby_user_head_" + std::to_string(level) + ".png";
+}
+
+void showUploadHint(eng::Node& frame, eng::Vec2 at, bool uploaded, int reward, int plateTag, int labelTag) {
+    std::string hint = textFor(uploaded ? "profile_upload_text_1" : "profile_upload_text");
+    if (std::size_t mark = hint.find("%d"); !uploaded && mark != std::string::npos)
+        hint.replace(mark, 2, std::to_string(reward)); // read as plain text: no other conversion
+    eng::Node* plate = frame.getChildByTag(plateTag);
+    if (!plate)
+        plate = MyPixoUtils::add9ImageWithFrameName(&frame, "lobby_profile_upload_bg.png", at, eng::Size(205, 30),
+                                                    eng::Rect(8, 0, 2, 30), eng::Vec2(0.5f, 0.5f), 101, plateTag)
+                    .get();
+    if (!plate) return;
+    plate->removeChildByTag(labelTag);
+    MyPixoUtils::addLabel(plate, eng::Vec2(102, 15), hint, 18, eng::Color3B(255, 255, 255), eng::Vec2(0.5f, 0.5f),
+                          labelTag, 1);
+}
+
+std::string filteredWords(const std::string& text) {
+    std::string filtered = VelkUtils::getInstance()->getFilterWords(text);
+    return filtered.empty() ? text : filtered;
+}
+
+std::string ownAccount() {
+    const std::string account = CppCallJava::getInstance()->getHaveQQWXLogin() == 1
+                                    ? UserData::getInstance()->getSdkLongAccount()
+                                    : Settings::getInstance()->getUserAccout();
+    return shownText(account, 16);
+}
+
+eng::RefPtr<eng::MenuItemSprite> sizedButton(eng::Node* parent, const char* normal, const char* pressed,
+                                             const char* caption, eng::Vec2 at, eng::Vec2 anchor, eng::Size size,
+                                             eng::MenuItem::Callback callback, int tag, int z) {
+    auto up = eng::Scale9Sprite::createWithSpriteFrameName(normal);
+    auto down = eng::Scale9Sprite::createWithSpriteFrameName(pressed);
+    if (!up || !down) return nullptr;
+    for (eng::Scale9Sprite* look : {up.get(), down.get()}) {
+        const eng::Size s = look->getContentSize();
+        const float side = std::min(s.width / 2 - 1, 40.0f);
+        look->setCapInsets(eng::Rect(side, 0, s.width - 2 * side, s.height));
+        look->setPreferredSize(size);
+    }
+    auto item = MyPixoUtils::addMenu(parent, at, eng::RefPtr<eng::Node>(up), eng::RefPtr<eng::Node>(down),
+                                     std::move(callback), tag, anchor, z);
+    if (item && caption)
+        MyPixoUtils::addImageWithFrameName(item.get(), caption, eng::Vec2(size.width / 2, size.height / 2),
+                                           eng::Vec2(0.5f, 0.5f), 1, -1);
+    return item;
 }
 
 } // namespace hall::social

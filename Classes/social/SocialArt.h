@@ -6,6 +6,8 @@
 #include <eng/base/Color.h>
 #include <eng/sprite/Sprite.h>
 #include <eng/text/Label.h>
+#include <eng/ui/MenuItem.h>
+#include <eng/ui/TableView.h>
 
 #include <optional>
 #include <string>
@@ -47,6 +49,59 @@ std::optional<std::string> emojiPicture(const std::string& text);
 
 // A label of someone else's text, wrapped at `wrapWidth` when wider (0: never).
 eng::RefPtr<eng::Label> textLabel(const std::string& text, float size, eng::Color3B color, float wrapWidth = 0);
+
+// How a loudspeaker line shows in one row: the sender's name, then 10 further right the first `characters`
+// characters of the text, or, for a text holding an emoji tag, the emoji 30 high (alone when the tag opens the text;
+// the name then takes `emojiNameColor`). A row wider than `maxWidth` (0: any) loses characters from its end.
+struct SpeakerLineStyle {
+    float size = 18;
+    eng::Color3B nameColor;
+    eng::Color3B textColor;
+    eng::Color3B emojiNameColor{107, 198, 255};
+    std::size_t characters = 32;
+    float maxWidth = 0;
+    bool emojiAloneAtStart = true;
+};
+eng::RefPtr<eng::Node> speakerLine(const std::string& name, const std::string& content, const SpeakerLineStyle& style);
+
+// The profile's left column: the sunken panel from the inner panel's left edge to `right`, as high as the inner
+// panel less a margin.
+void addProfileColumn(eng::Node& frame, float right, eng::Size panel);
+
+// The frame round a profile's head: the Z, L or F card's when the player holds it (in that order), else the one of
+// the gold level (4 at most).
+std::string headFrameName(int zCard, int lCard, int fCard, long long gold);
+
+// The own profile's upload hint under the head, on its plate (made once, tag `plateTag`) in a white label whose text
+// is replaced each call: the uploaded text once a head is up, else the reward for uploading one.
+void showUploadHint(eng::Node& frame, eng::Vec2 at, bool uploaded, int reward, int plateTag, int labelTag);
+
+// The login account a profile shows the own player: the platform account after a QQ or WeChat login, else the
+// stored one.
+std::string ownAccount();
+
+// A text through the platform's word filter; the text as typed when the filter gives nothing back (no platform
+// side answering), so that a message is never sent empty.
+std::string filteredWords(const std::string& text);
+
+// A vertical list filled from the top, `size` large at `at` in `parent`, its rows from `source`, loaded at once.
+template <class Source>
+eng::RefPtr<eng::TableView> addList(eng::Node& parent, Source* source, eng::Size size, eng::Vec2 at, int z, int tag) {
+    auto view = eng::TableView::create(source, size);
+    view->setDirection(eng::ScrollView::Direction::Vertical);
+    view->setFillOrder(eng::TableView::FillOrder::TopDown);
+    view->setTableDelegate(source);
+    view->setPosition(at);
+    parent.addChild(view, z, tag);
+    view->reloadData();
+    return view;
+}
+
+// A button of two stretched pictures `size` large with its caption picture in the middle: the rows' buttons, whose
+// pictures are made for wider places.
+eng::RefPtr<eng::MenuItemSprite> sizedButton(eng::Node* parent, const char* normal, const char* pressed,
+                                             const char* caption, eng::Vec2 at, eng::Vec2 anchor, eng::Size size,
+                                             eng::MenuItem::Callback callback, int tag, int z = 101);
 
 } // namespace hall::social
 

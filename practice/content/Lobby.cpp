@@ -9,6 +9,7 @@
 // sends a daily reward not yet collected (otherwise today's is collected already).
 #include "LobbyServer.h"
 #include "PracticeServers.h"
+#include "content/JsonReply.h"
 #include "content/World.h"
 
 #include <cjson/cJSON.h>
@@ -22,36 +23,16 @@ namespace practice {
 
 namespace {
 
+using json::answer;
+using json::print;
+using json::requestInt;
+
 constexpr int kFriendId = 80002;
 constexpr const char* kFriendName = "牌友小青";
 constexpr int kInviteWaitSeconds = 30;
 constexpr int kInviteId = 4411;
 constexpr int kFreeDrawGapMs = 2 * 3600 * 1000 + 17 * 60 * 1000; // the next free lucky draw in 2 h 17 min
 constexpr int kGamesForFullDraw = 30;                            // games to a full God-of-Wealth bar
-
-// The lobby's answers are JSON objects that start with their type and the success code.
-cJSON* answer(const char* type, int succ = 0) {
-    cJSON* json = cJSON_CreateObject();
-    cJSON_AddStringToObject(json, "type", type);
-    cJSON_AddNumberToObject(json, "succ", succ);
-    return json;
-}
-
-std::string print(cJSON* json) {
-    char* printed = cJSON_PrintUnformatted(json);
-    std::string out = printed ? printed : "";
-    cJSON_free(printed);
-    cJSON_Delete(json);
-    return out;
-}
-
-int requestInt(const std::string& request, const char* name) {
-    cJSON* json = cJSON_Parse(request.c_str());
-    const cJSON* item = json ? cJSON_GetObjectItemCaseSensitive(json, name) : nullptr;
-    const int value = cJSON_IsNumber(item) ? item->valueint : 0;
-    cJSON_Delete(json);
-    return value;
-}
 
 std::string sessionAnswer() {
     cJSON* json = answer("initSessionRsp");

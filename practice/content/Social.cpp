@@ -7,6 +7,7 @@
 // format texts, quotes, broken UTF-8 and broken emoji tags.
 #include "LobbyServer.h"
 #include "PracticeServers.h"
+#include "content/JsonReply.h"
 #include "content/World.h"
 
 #include <cjson/cJSON.h>
@@ -21,6 +22,12 @@
 namespace practice {
 
 namespace {
+
+using json::answer;
+using json::print;
+using json::refusal;
+using json::requestInt;
+using json::requestText;
 
 constexpr int kHelpDesk = 0;
 constexpr int kGiftGold = 3000;
@@ -72,43 +79,6 @@ std::vector<Person> startingRecommended() {
         {81003, "杠上开花", 0, 1, 560000, "", "长沙", "", 0},      {81004, "海底捞月", 1, 0, 9000, "", "重庆", "", 0},
         {81005, "双龙会", 0, 2, 43000, "", "南京", "", 0},         {81006, "七对子", 1, 1, 77000, "", "西安", "", 0},
     };
-}
-
-cJSON* answer(const char* type, int succ = 0) {
-    cJSON* json = cJSON_CreateObject();
-    cJSON_AddStringToObject(json, "type", type);
-    cJSON_AddNumberToObject(json, "succ", succ);
-    return json;
-}
-
-cJSON* refusal(const char* type, const char* message) {
-    cJSON* json = answer(type, 1);
-    cJSON_AddStringToObject(json, "emsg", message);
-    return json;
-}
-
-std::string print(cJSON* json) {
-    char* printed = cJSON_PrintUnformatted(json);
-    std::string out = printed ? printed : "";
-    cJSON_free(printed);
-    cJSON_Delete(json);
-    return out;
-}
-
-int requestInt(const std::string& request, const char* name) {
-    cJSON* json = cJSON_Parse(request.c_str());
-    const cJSON* item = json ? cJSON_GetObjectItemCaseSensitive(json, name) : nullptr;
-    const int value = cJSON_IsNumber(item) ? item->valueint : 0;
-    cJSON_Delete(json);
-    return value;
-}
-
-std::string requestText(const std::string& request, const char* name) {
-    cJSON* json = cJSON_Parse(request.c_str());
-    const cJSON* item = json ? cJSON_GetObjectItemCaseSensitive(json, name) : nullptr;
-    std::string value = cJSON_IsString(item) ? item->valuestring : "";
-    cJSON_Delete(json);
-    return value;
 }
 
 std::string friendList(SocialState& state) {

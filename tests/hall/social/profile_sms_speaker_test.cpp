@@ -1,0 +1,249 @@
+// The profiles, the profile editor, the SMS invitations, the loudspeaker strip and the share dialog: a profile answer
+// for another player is ignored, a refused save puts back what the server last took, the editor outlives the card
+// that opened it, the SMS text takes the share address as plain text and keeps its record when the server refuses,
+// the strip shows lines by class and setting, and the share dialog stays until closed.
+#include "hall/social/SocialFixture.h"
+
+#include "app/config/Settings.h"
+#include "social/EditProfileLayer.h"
+#include "social/FriendAddLayer.h"
+#include "social/ProfileLayer.h"
+#include "social/share/ShareLayer.h"
+#include "social/speaker/LobbySpeakerLayer.h"
+
+namespace hall::testing {
+namespace {
+
+using social::EditProfileLayer;
+using social::ProfileLayer;
+
+std::string profileOf(int id, const std::string& nickname, long long gold, int gender = 0) {
+    return R"({"type":"getUserInfoRsp","succ":0,"userId":)" + std::to_string(id) + R"(,"nickname":")" + nickname +
+           R"(","underWrite":"老签名","gender":)" + std::to_string(gender) + R"(,"gold":")" + std::to_string(gold) +
+           R"(","gem":7})";
+}
+
+class Profiles : public SocialTest {
+protected:
+    ProfileLayer* ownProfile() {
+        lobby_->enterProfile();
+        deliver("getUserInfoRsp", profileOf(kMe, "我自己", 2350000));
+        step();
+        return dynamic_cast<ProfileLayer*>(dialog(LobbyTag::Profile));
+    }
+    EditProfileLayer* editor() { return dynamic_cast<EditProfileLayer*>(dialog(LobbyTag::EditProfile)); }
+};
+
+TEST_F(Profiles, AnAnswerForAnotherPlayerIsNotDrawnNorTaken) {
+    lobby_->enterProfile();
+    deliver("getUserInfoRsp", profileOf(90005, "别人", 5, 1));
+    step();
+    EXPECT_EQ(user().getGold(), 1280000);
+    EXPECT_EQ(user().getGender(), 0);
+    EXPECT_EQ(find(dialog(LobbyTag::Profile), "别人"), nullptr);
+    deliver("getUserInfoRsp", profileOf(kMe, "我自己", 2350000));
+    step();
+    EXPECT_EQ(user().getGold(), 2350000);
+    EXPECT_NE(find(dialog(LobbyTag::Profile), "我自己"), nullptr);
+}
+
+TEST_F(Profiles, ARefusedSavePutsBackWhatTheServerLastTook) {
+    struct Case {
+        const char* answer;
+        const char* typed;
+        int chosenGender;
+        const char* nickname; // what stands afterwards
+        int gender;
+    } cases[] = {
+        {R"({"type":"modifyProfileRsp","succ":1,"emsg":"昵称含有不允许的词语"})", "又一个", 1, "我自己", 0},
+        {R"({"type":"modifyProfileRsp","succ":0})", "新名字", 1, "新名字", 1},
+        {R"({"type":"modifyProfileRsp","succ":1,"emsg":"昵称含有不允许的词语"})", "再改", 0, "新名字", 1},
+    };
+    ProfileLayer* card = ownProfile();
+    ASSERT_NE(card, nullptr);
+    tapEdit(*card);
+    ASSERT_NE(editor(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        editor()->nicknameBox()->setText(c.typed);
+        editor()->changeUserGender(c.chosenGender);
+        ASSERT_TRUE(editor()->sendModifyMsg());
+        deliver("modifyProfileRsp", c.answer);
+        step();
+        EXPECT_EQ(user().getNickname(), c.nickname);
+        EXPECT_EQ(user().userInfoRsp.nickName, c.nickname);
+        EXPECT_EQ(user().getGender(), c.gender);
+        EXPECT_EQ(editor()->nicknameBox()->getText(), c.nickname);
+        EXPECT_EQ(card->getUserInfoRsp().nickName, c.nickname);
+    }
+}
+
+TEST_F(Profiles, TheEditorOutlivesTheCardThatOpenedIt) {
+    ProfileLayer* card = ownProfile();
+    ASSERT_NE(card, nullptr);
+    tapEdit(*card);
+    eng::RefPtr<EditProfileLayer> kept(editor());
+    ASSERT_NE(kept, nullptr);
+    lobby_->closeProfile(); // the back key's way: the card goes first
+    step();
+    ASSERT_EQ(dialog(LobbyTag::Profile), nullptr);
+    kept->nicknameBox()->setText("新名字");
+    ASSERT_TRUE(kept->sendModifyMsg());
+    deliver("modifyProfileRsp", R"({"type":"modifyProfileRsp","succ":0})");
+    kept->userHeadDisp(1);
+    kept->exitCallback(nullptr);
+    step();
+    EXPECT_EQ(user().getNickname(), "新名字");
+    EXPECT_EQ(dialog(LobbyTag::EditProfile), nullptr);
+}
+
+TEST(SmsText, TheAddressGoesInAsPlainTextAndNothingElseIsRead) {
+    struct Case {
+        const char* content;
+        const char* url;
+        const char* expected;
+    } cases[] = {
+        {"快来玩吧：%s", "http://a.b/s", "快来玩吧：http://a.b/s"},
+        {"%d%n%x 地址%s 再%s", "http://a.b/%s%n", "%d%n%x 地址http://a.b/%s%n 再%s"},
+        {"快来玩吧", "http://a.b/s", "快来玩吧 http://a.b/s"},
+        {"%", "u", "% u"},
+    };
+    for (const Case& c : cases) {
+        SmsShareInitRsp share;
+        share.smscontent = c.content;
+        share.downurl = c.url;
+        EXPECT_EQ(social::smsText(share), c.expected) << c.content;
+    }
+}
+
+class SmsInvitations : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        setJavaSide(&java_);
+        for (auto [name, phone] : {std::pair{"妈妈", "13800000001"}, {"老王", "13800000002"}, {"表哥", "13800000003"}})
+            user().addContacts(std::make_unique<Contact>(name, phone));
+        sms_ = social::FriendAddLayer::create();
+        lobby_->addChild(sms_, zOf(LobbyZ::Dialog), tagOf(LobbyTag::AddFriend));
+        step();
+    }
+    std::vector<std::string> smsCalls() const {
+        std::vector<std::string> found;
+        for (const std::string& call : java_.calls)
+            if (call.rfind("sendSmsTo", 0) == 0) found.push_back(call);
+        return found;
+    }
+    eng::RefPtr<social::FriendAddLayer> sms_;
+};
+
+TEST_F(SmsInvitations, EachRowSendsToItsContactAndARefusalKeepsTheTextInForce) {
+    const std::string fallback = social::smsText(sms_->share());
+    ASSERT_FALSE(fallback.empty());
+    sms_->inviteContact(2);
+    deliver("smsShareInitRsp",
+            R"({"type":"smsShareInitRsp","succ":0,"smscontent":"一起打牌：%s","downurl":"http://x/s"})");
+    sms_->inviteContact(0);
+    deliver("smsShareInitRsp", R"({"type":"smsShareInitRsp","succ":1,"emsg":"稍后再试"})");
+    sms_->inviteContact(1);
+    const std::vector<std::string> expected{"sendSmsTo \"13800000003\" \"" + fallback + "\"",
+                                            "sendSmsTo \"13800000001\" \"一起打牌：http://x/s\"",
+                                            "sendSmsTo \"13800000002\" \"一起打牌：http://x/s\""};
+    EXPECT_EQ(smsCalls(), expected);
+    EXPECT_NE(byTag(sms_.get(), social::FriendAddLayer::kInviteBase + 2), nullptr);
+}
+
+class SpeakerStrip : public SocialTest {
+protected:
+    void SetUp() override {
+        SocialTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        strip_ = social::LobbySpeakerLayer::create();
+        strip_->setUpParent(lobby_.get());
+        lobby_->addChild(strip_, zOf(LobbyZ::Dialog), 1002);
+        step();
+    }
+    void TearDown() override {
+        if (!res_.empty()) Settings::getInstance()->setReceiveSpeaker(true);
+        SocialTest::TearDown();
+    }
+    static void speak(int msgClass, const std::string& name, const std::string& content) {
+        deliver("SpeakerMessagePush",
+                R"({"type":"SpeakerMessagePush","succ":0,"list":[{"sender":80002,"senderName":")" + name +
+                    R"(","content":")" + content + R"(","class":)" + std::to_string(msgClass) + "}]}");
+    }
+    // The line the strip shows now: its name label's text and colour, or nothing.
+    eng::Label* shownName() {
+        eng::Node* line = at(strip_.get(), {static_cast<int>(social::LobbySpeakerLayer::Tag::Strip),
+                                            static_cast<int>(social::LobbySpeakerLayer::Tag::Text)});
+        return line && !line->getChildren().empty() ? dynamic_cast<eng::Label*>(line->getChildren().front().get())
+                                                    : nullptr;
+    }
+    eng::RefPtr<social::LobbySpeakerLayer> strip_;
+};
+
+TEST_F(SpeakerStrip, LinesShowByClassOneEveryTwoSeconds) {
+    struct Case {
+        int msgClass;
+        const char* name;
+        eng::Color3B color;
+    } cases[] = {
+        {0, "系统", {255, 254, 162}},
+        {1, "系统", {157, 255, 127}},
+        {2, "牌友小青:", {154, 243, 254}},
+        {101, "活动:", {102, 166, 255}}, // classes from 2 on are said by someone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.msgClass);
+        speak(c.msgClass, c.msgClass >= 2 ? std::string(c.name).substr(0, std::string(c.name).size() - 1) : c.name,
+              "一起来打牌");
+        step(social::LobbySpeakerLayer::kTimerSeconds + 0.1f);
+        eng::Label* name = shownName();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getText(), c.name);
+        EXPECT_EQ(name->getColor(), c.color);
+    }
+}
+
+TEST_F(SpeakerStrip, TheSettingAndTheRestrictedModeHoldLinesBack) {
+    Settings::getInstance()->setReceiveSpeaker(false);
+    speak(2, "牌友小青", "一起来打牌");
+    EXPECT_EQ(strip_->waiting(), 0u);
+    Settings::getInstance()->setReceiveSpeaker(true);
+    user().setisCheck(true);
+    speak(2, "牌友小青", "送你话费券");
+    EXPECT_EQ(strip_->waiting(), 1u);
+    step(social::LobbySpeakerLayer::kTimerSeconds + 0.1f);
+    EXPECT_EQ(strip_->waiting(), 0u);
+    EXPECT_EQ(shownName(), nullptr);
+}
+
+TEST_F(SpeakerStrip, ALongLineStaysInsideTheStrip) {
+    speak(2, "牌友小青", std::string(40, 'W') + "/korsa_emoji:9");
+    step(social::LobbySpeakerLayer::kTimerSeconds + 0.1f);
+    eng::Node* ground = at(strip_.get(), {static_cast<int>(social::LobbySpeakerLayer::Tag::Strip)});
+    eng::Node* line = at(ground, {static_cast<int>(social::LobbySpeakerLayer::Tag::Text)});
+    ASSERT_NE(line, nullptr);
+    EXPECT_LE(line->getBoundingBox().maxX(), ground->getContentSize().width);
+}
+
+TEST_F(SocialTest, TheShareDialogStaysUntilClosedAndSwallowsTouches) {
+    auto share = social::ShareLayer::create();
+    scene_->addChild(share, 1000);
+    step();
+    eng::Node* button = byTag(share.get(), static_cast<int>(social::ShareLayer::Tag::Share));
+    ASSERT_NE(button, nullptr);
+    press(button);
+    EXPECT_NE(share->getParent(), nullptr);
+    EXPECT_TRUE(sent_.empty());
+    const int heard = heardBeneath_;
+    tap(eng::Vec2(5, 5));
+    EXPECT_EQ(heardBeneath_, heard);
+    eng::Node* close = byTag(share.get(), static_cast<int>(social::ShareLayer::Tag::Close));
+    ASSERT_NE(close, nullptr);
+    press(close);
+    EXPECT_EQ(share->getParent(), nullptr);
+}
+
+} // namespace
+} // namespace hall::testing
