@@ -62,7 +62,7 @@ TEST_F(LobbyRootServer, TheSessionOpensTheOffersAndIsFollowedByTheDaysSettingsAn
     EXPECT_EQ(session.ShowBcs, 1);
     EXPECT_EQ(session.FirstRecharge, 1);
     EXPECT_EQ(session.CQDelay, 2 * 3600 + 17 * 60);
-    EXPECT_EQ(session.ybPackages.size(), 3u);
+    EXPECT_EQ(session.ybPackages.size(), 4u); // the store's four gem packages
     EXPECT_EQ(session.FCGem, 60);
     EXPECT_EQ(session.awardPackages.size(), 3u);
     const auto other = decoded<hall::OtherMessagePush>(got[1]);
