@@ -32,7 +32,7 @@ private:
     sqlite3_stmt* statement_;
 };
 
-class KorsaDBHelper {
+class KorsaDBHelper final {
 public:
     static constexpr const char* kFileName = "velk_qf_majiang.db";
 
