@@ -99,12 +99,22 @@ void MJAddCSNum::twinkle(int star, float delay, int times, float fadeOut) {
     sprite->setOpacity(0);
     auto once = eng::Sequence::create(eng::FadeIn::create(kFadeIn), eng::ScaleTo::create(kGrow, kStarTo),
                                       eng::FadeOut::create(fadeOut), eng::ScaleTo::create(kShrink, kStarFrom));
-    eng::RefPtr<eng::ActionInterval> repeated;
-    if (times > 0)
-        repeated = eng::Repeat::create(once, static_cast<unsigned>(times));
-    else
-        repeated = eng::RepeatForever::create(once);
-    sprite->runAction(eng::Sequence::create(eng::DelayTime::create(delay), repeated));
+    if (times > 0) {
+        sprite->runAction(eng::Sequence::create(eng::DelayTime::create(delay),
+                                                eng::Repeat::create(once, static_cast<unsigned>(times))));
+        return;
+    }
+    // An endless twinkle has no end for a sequence to wait for: the delay starts it on the star itself, so removing
+    // the star cuts both.
+    eng::RefPtr<eng::RepeatForever> forever = eng::RepeatForever::create(once);
+    if (delay <= 0) {
+        sprite->runAction(forever);
+        return;
+    }
+    sprite->runAction(
+        eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFuncN::create([forever](eng::Node* star) {
+                                  if (star) star->runAction(forever);
+                              })));
 }
 
 void MJAddCSNum::addCSFullAction() {

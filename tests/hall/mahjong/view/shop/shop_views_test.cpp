@@ -125,15 +125,18 @@ TEST_F(ShopViewsTest, ReliefLeftOffersItsGoldAndTakingItAsksAndClearsTheRecord) 
     scene_->addChild(relief);
     step();
     eng::Node* content = relief->getContextSprite();
-    eng::Node* take = at(content, {eng::toNumber(table::ReliefDialog::Tag::TakeRelief)});
-    if (!take)
-        for (const eng::RefPtr<eng::Node>& child : content->getChildren())
-            if (eng::Node* item = child->getChildByTag(eng::toNumber(table::ReliefDialog::Tag::TakeRelief)))
-                take = item;
+    // The button, in its menu (which carries the same tag).
+    const int takeTag = eng::toNumber(table::ReliefDialog::Tag::TakeRelief);
+    eng::MenuItem* take = nullptr;
+    for (const eng::RefPtr<eng::Node>& child : content->getChildren())
+        if (auto* item = child->getChildByTag<eng::MenuItem>(takeTag)) take = item;
     ASSERT_NE(take, nullptr);
-    // The button's row: the word, "(", 2, "/", 3 and ")".
-    ASSERT_EQ(take->getChildrenCount(), 1u);
-    const eng::Node& row = *take->getChildren()[0];
+    // The button's row over its pictures: the word, "(", 2, "/", 3 and ")".
+    const eng::Node* found = nullptr;
+    for (const eng::RefPtr<eng::Node>& child : take->getChildren())
+        if (child->getLocalZOrder() == eng::toNumber(table::ReliefDialog::Z::Button)) found = child.get();
+    ASSERT_NE(found, nullptr);
+    const eng::Node& row = *found;
     ASSERT_EQ(row.getChildrenCount(), 6u);
     EXPECT_EQ(dynamic_cast<eng::AtlasLabel&>(*row.getChildren()[2]).getText(), "2");
     EXPECT_EQ(dynamic_cast<eng::AtlasLabel&>(*row.getChildren()[4]).getText(), "3");
@@ -189,10 +192,13 @@ TEST_F(ShopViewsTest, TheCounterShowsItsProgressOnlyAfterTheLoginAndItsFullState
     counter->updateBCSPress();
     EXPECT_TRUE(full->isVisible());
     EXPECT_FALSE(percent->isVisible());
-    eng::Node* star = counter->getChildByTag(eng::toNumber(MJAddCSNum::Tag::FirstStar));
     step(1);
-    EXPECT_TRUE(star->isVisible());
-    EXPECT_GT(star->getNumberOfRunningActions(), 0u); // twinkling for ever
+    for (int star = 0; star < 3; ++star) { // each twinkling for ever, the late ones too
+        eng::Node* sprite = counter->getChildByTag(eng::toNumber(MJAddCSNum::Tag::FirstStar) + star);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(sprite->isVisible()) << star;
+        EXPECT_GT(sprite->getNumberOfRunningActions(), 0u) << star;
+    }
     shoot();
 }
 
