@@ -7,6 +7,9 @@
 #include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
 
+#include <cstdio>
+#include <string>
+
 namespace hall::prototype {
 
 namespace {
@@ -15,6 +18,16 @@ constexpr const char* kSheet = "four_mj.plist";
 constexpr const char* kTileSheet = "game_majiang.plist";
 constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
 constexpr int kHandZ = 6, kDiscardZ = 50, kGroupZ = 20, kWonZ = 30;
+// The faces' numbers of one bamboo and one dot.
+constexpr int kBamboo = 11, kDots = 21;
+
+// A picture name from its pattern and numbers.
+template <class... Args>
+std::string printed(const char* pattern, Args... args) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, args...);
+    return name;
+}
 
 // A tile picture with a face laid on its upper part; null when the tile is missing.
 eng::RefPtr<eng::Sprite> tile(eng::Node* parent, const std::string& body, const std::string& face, eng::Vec2 at,
@@ -61,21 +74,20 @@ void Game3DTest::initMyCard() {
     // Exposed groups along the bottom edge, each tile drawn with its own slant.
     for (int g = 0; g < kGroups; ++g)
         for (int t = 0; t < kGroupTiles; ++t) {
-            const std::string name = "four_mj_0_com_b" + std::to_string(g) + std::to_string(t) + ".png";
-            tile(this, name, "four_mj_m1" + std::to_string(g + 1) + ".png",
+            tile(this, printed("four_mj_0_com_b%d%d.png", g, t), printed("four_mj_m%02d.png", kBamboo + g),
                  {100 + 111.5f * float(g) + 36.f * float(t), 40}, 1, kGroupZ + t);
         }
     // Won tiles to the right of the hand.
     for (int i = 0; i < kWonTiles; ++i)
-        tile(this, "four_mj_0_hu_a" + std::to_string(i) + ".png", "game_mjd__04.png",
+        tile(this, printed("four_mj_0_hu_a%d.png", i), "game_mjd__04.png",
              {680 + 44.f * float(i % 2), 40 + 44.f * float(i / 2)}, 0.8f, kWonZ - i);
     // Discards: three rows of six in front of the seat, a row farther up 2 % smaller; nearer rows cover farther ones.
     for (int i = 0; i < kDiscards; ++i) {
         const int row = i / kDiscardColumns, column = i % kDiscardColumns;
         const float scale = fartherScale(row);
         const float x = centre_.x + (float(column) - 2.5f) * 35 * scale;
-        tile(this, "four_mj_0_desk_a" + std::to_string(column) + ".png", "game_mjz__04.png",
-             {x, 150 + 30.f * float(row)}, scale, kDiscardZ + kDiscards - i);
+        tile(this, printed("four_mj_0_desk_a%d.png", column), "game_mjz__04.png", {x, 150 + 30.f * float(row)}, scale,
+             kDiscardZ + kDiscards - i);
     }
 }
 
@@ -100,17 +112,17 @@ void Game3DTest::sideSeat(bool right) {
                                    kGroupZ - g * kGroupTiles - t))
                 sprite->setFlippedX(!right);
     }
-    const std::string seat = right ? "1" : "3";
+    const int seat = right ? 1 : 3;
     for (int i = 0; i < kWonTiles; ++i)
-        tile(this, "four_mj_" + seat + "_hu_a" + std::to_string(i) + ".png", "",
-             {edge - side * 150, 330 + 24.f * float(i)}, 0.8f, kWonZ - i);
+        tile(this, printed("four_mj_%d_hu_a%d.png", seat, i), "", {edge - side * 150, 330 + 24.f * float(i)}, 0.8f,
+             kWonZ - i);
     for (int i = 0; i < kDiscards; ++i) {
         const int column = i / kDiscardColumns, step = i % kDiscardColumns;
         const float scale = fartherScale(step);
         const float x = centre_.x + side * (140 + 40.f * float(column));
         const float y = 150 + 26.f * float(step) * scale;
-        if (auto sprite = tile(this, "four_mj_1_desk_a" + std::to_string(column) + ".png",
-                               "four_mj_m2" + std::to_string(step + 1) + ".png", {x, y}, scale, kDiscardZ - i))
+        if (auto sprite = tile(this, printed("four_mj_1_desk_a%d.png", column),
+                               printed("four_mj_m%02d.png", kDots + step), {x, y}, scale, kDiscardZ - i))
             sprite->setFlippedX(!right);
     }
 }
@@ -121,17 +133,15 @@ void Game3DTest::initPlayer2Card() {
     for (float x : {294.f, 270.f}) tile(this, "four_mj_2_hand_b0.png", "", {x, visible_.height - 36}, 1, kHandZ);
     for (int g = 0; g < kGroups; ++g)
         for (int t = 0; t < kGroupTiles; ++t)
-            tile(this, "four_mj_2_com_b" + std::to_string(g) + std::to_string(t) + ".png",
-                 "four_mj_m1" + std::to_string(g + 5) + ".png",
+            tile(this, printed("four_mj_2_com_%s%d%d.png", "b", g, t), printed("four_mj_m%02d.png", kBamboo + 4 + g),
                  {520 - 80.f * float(g) - 24.f * float(t), visible_.height - 36}, 1, kGroupZ + t);
     for (int i = 0; i < kWonTiles; ++i)
-        tile(this, "four_mj_2_hu_a" + std::to_string(i) + ".png", "", {200 - 26.f * float(i), visible_.height - 36},
-             0.8f, kWonZ + i);
+        tile(this, printed("four_mj_2_hu_a%d.png", i), "", {200 - 26.f * float(i), visible_.height - 36}, 0.8f,
+             kWonZ + i);
     for (int i = 0; i < kDiscards; ++i) {
         const int row = i / kDiscardColumns, column = i % kDiscardColumns;
         const float scale = fartherScale(row + 3);
-        tile(this, "four_mj_2_desk_a" + std::to_string(column) + ".png",
-             "four_mj_m1" + std::to_string(column + 1) + ".png",
+        tile(this, printed("four_mj_2_desk_a%d.png", column), printed("four_mj_m%02d.png", kBamboo + column),
              {centre_.x + (2.5f - float(column)) * 28 * scale, visible_.height - 150 - 24.f * float(row)}, scale,
              kDiscardZ - kDiscards + i);
     }

@@ -244,7 +244,7 @@ void ActivityDetails::addBoxes(eng::Node& block, float top, float barBottom) {
         auto frame = MyPixoUtils::addImageWithFrameName(&block, "mfjb_n_k.png", {x, top}, kTopLeft, 1, int(i));
         if (!frame) continue;
         const eng::Size size = frame->getContentSize();
-        MyPixoUtils::addImageWithFrameName(frame.get(), "mfjb_n_bx_" + std::to_string(i + 1) + ".png",
+        MyPixoUtils::addImageWithFrameName(frame.get(), formatted("mfjb_n_bx_%d.png", int(i) + 1),
                                            {size.width / 2, size.height / 2 + 10}, kMiddle, 1, eng::kInvalidTag);
         MyPixoUtils::addLabel(frame.get(), {size.width / 2, 4}, item.award, 18, kBoxColor, kMiddleBottom, kBoxAward, 2);
         MyPixoUtils::addLabel(&block, {x + size.width / 2, barBottom - 4}, item.need, 18, kBoxColor, kMiddleTop,

@@ -2,6 +2,7 @@
 // daily reward's cells, the activity bar's fill and the stick draw's balances. Each is one rule the screens share.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ struct DailyCell {
 };
 DailyCell dailyCell(int cellDay, int today, bool received);
 
-// snprintf of a format taken from the text table.
+// snprintf of a format taken from the text table, or of a picture name's pattern.
 template <class... Args>
 std::string formatted(const std::string& format, Args... args) {
     char buffer[512];

@@ -13,6 +13,8 @@
 #include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
 
+#include <iterator>
+
 namespace hall::rewards {
 
 namespace {
@@ -39,6 +41,27 @@ int popupKind(int awardType) {
     default:
         return -1;
     }
+}
+
+// An award type's icon and the unit after its amount, each bright and grey; gold and any other type share the last.
+struct AwardPictures {
+    int type;
+    const char *icon, *greyIcon, *unit, *greyUnit;
+};
+constexpr AwardPictures kAwardPictures[] = {
+    {kTickets, "com_icon_hf.png", "com_icon_hf_e.png", "mrdl_dd_tsq_a.png", "mrdl_dd_tsq_b.png"},
+    {kTs, "com_icon_tsk.png", "com_icon_tsk_e.png", "mrdl_dd_tsk_a.png", "mrdl_dd_tsk_b.png"},
+    {kSp, "com_icon_spk.png", "com_icon_spk_e.png", "mrdl_dd_spk_a.png", "mrdl_dd_spk_b.png"},
+    {kQt, "com_icon_qtk.png", "com_icon_qtk_e.png", "mrdl_dd_qtq_a.png", "mrdl_dd_qtq_b.png"},
+    {kZd, "com_icon_zdk.png", "com_icon_zdk_e.png", "mrdl_dd_zdk_a.png", "mrdl_dd_zdk_b.png"},
+    {kHp, "com_icon_hpk.png", "com_icon_hpk_e.png", "mrdl_dd_hpk_a.png", "mrdl_dd_hpk_b.png"},
+    {0, "com_icon_box.png", "com_icon_box_e.png", "mrdl_dd_jb_a.png", "mrdl_dd_jb_b.png"},
+};
+
+const AwardPictures& picturesOf(int awardType) {
+    for (const AwardPictures& pictures : kAwardPictures)
+        if (pictures.type == awardType) return pictures;
+    return std::end(kAwardPictures)[-1];
 }
 
 } // namespace
@@ -90,58 +113,13 @@ void EverydayReward::initBg() {
 }
 
 std::string EverydayReward::itemPicture(bool grey, int awardType) {
-    std::string name;
-    switch (awardType) {
-    case kTickets:
-        name = "com_icon_hf";
-        break;
-    case kTs:
-        name = "com_icon_tsk";
-        break;
-    case kSp:
-        name = "com_icon_spk";
-        break;
-    case kQt:
-        name = "com_icon_qtk";
-        break;
-    case kZd:
-        name = "com_icon_zdk";
-        break;
-    case kHp:
-        name = "com_icon_hpk";
-        break;
-    default:
-        name = "com_icon_box";
-        break;
-    }
-    return name + (grey ? "_e.png" : ".png");
+    const AwardPictures& pictures = picturesOf(awardType);
+    return grey ? pictures.greyIcon : pictures.icon;
 }
 
 std::string EverydayReward::unitPicture(bool grey, int awardType) {
-    const char* unit = "jb";
-    switch (awardType) {
-    case kTickets:
-        unit = "tsq";
-        break;
-    case kTs:
-        unit = "tsk";
-        break;
-    case kSp:
-        unit = "spk";
-        break;
-    case kQt:
-        unit = "qtq";
-        break;
-    case kZd:
-        unit = "zdk";
-        break;
-    case kHp:
-        unit = "hpk";
-        break;
-    default:
-        break;
-    }
-    return std::string("mrdl_dd_") + unit + (grey ? "_b.png" : "_a.png");
+    const AwardPictures& pictures = picturesOf(awardType);
+    return grey ? pictures.greyUnit : pictures.unit;
 }
 
 std::string EverydayReward::amountText(int awardType, int awardNum) {
@@ -184,7 +162,7 @@ void EverydayReward::initContent() {
         amount->setAnchorPoint(kMiddleTop);
         amount->setPosition(size.width / 2, size.height / 2 - 10);
         cell->addChild(amount, 2, kAmount + index);
-        const std::string day = "mrdl_dd_t_" + std::to_string(item.Continuous) + (state.grey ? "b.png" : "a.png");
+        const std::string day = formatted("mrdl_dd_t_%d%s.png", item.Continuous, state.grey ? "b" : "a");
         auto dayPicture = MyPixoUtils::addImageWithFrameName(
             cell.get(), day, {amount->getPositionX(), amount->getPositionY() - amount->getContentSize().height},
             kMiddleTop, 2, kDay + index);

@@ -149,8 +149,8 @@ eng::RefPtr<eng::Node> DrawLotsActionLayer::createDrawLotSprite(int level, long 
     if (!stick) return nullptr;
     stick->setCascadeOpacityEnabled(true);
     const eng::Size size = stick->getContentSize();
-    MyPixoUtils::addImageWithFrameName(stick.get(), "cq_dq_0" + std::to_string(level) + ".png", {size.width / 2, 51},
-                                       kMiddle, 100, kLevel);
+    MyPixoUtils::addImageWithFrameName(stick.get(), formatted("cq_dq_0%d.png", level), {size.width / 2, 51}, kMiddle,
+                                       100, kLevel);
     auto figure = eng::Node::create();
     figure->setCascadeOpacityEnabled(true);
     const WanAmount amount = stickAmount(gold);

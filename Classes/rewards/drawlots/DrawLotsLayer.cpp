@@ -180,8 +180,8 @@ void DrawLotsLayer::updateLotInfo(int position) {
                                                         1, kStick0 + int(e));
         if (!stick) continue;
         const eng::Size size = stick->getContentSize();
-        MyPixoUtils::addImageWithFrameName(stick.get(), "cq_dt_0" + std::to_string(prizes[e].level) + ".png",
-                                           {size.width, 0}, kBottomRight, 1, eng::kInvalidTag);
+        MyPixoUtils::addImageWithFrameName(stick.get(), formatted("cq_dt_0%d.png", prizes[e].level), {size.width, 0},
+                                           kBottomRight, 1, eng::kInvalidTag);
         auto turned = eng::Node::create();
         turned->setContentSize({150, 90});
         turned->setAnchorPoint(kMiddle);

@@ -109,12 +109,12 @@ void ExchangeLayer::addGoodsStrip() {
         auto card = eng::Sprite::createWithSpriteFrameName("dt_dhhf_ka.png");
         if (!card) return;
         const eng::Size size = card->getContentSize();
-        const std::string n = std::to_string(i + 1);
-        MyPixoUtils::addImageWithFrameName(card.get(), "dt_dhhf_t" + n + "a.png", {50, 263}, kMiddleTop, 1,
+        const int number = int(i) + 1;
+        MyPixoUtils::addImageWithFrameName(card.get(), formatted("dt_dhhf_t%da.png", number), {50, 263}, kMiddleTop, 1,
                                            eng::kInvalidTag);
         MyPixoUtils::addImageWithFrameName(card.get(), "dt_dhhf_z1.png", {116, 223}, kMiddle, 100, eng::kInvalidTag);
-        MyPixoUtils::addImageWithFrameName(card.get(), "dt_dhhf_t" + n + ".png", {size.width / 2, 95}, kMiddleBottom, 1,
-                                           eng::kInvalidTag);
+        MyPixoUtils::addImageWithFrameName(card.get(), formatted("dt_dhhf_t%d.png", number), {size.width / 2, 95},
+                                           kMiddleBottom, 1, eng::kInvalidTag);
         auto pressed = eng::Sprite::createWithSpriteFrameName("dt_dhhf_lq.png");
         if (pressed) pressed->setOpacity(kPressedOpacity);
         MyPixoUtils::addMenu(
@@ -222,8 +222,8 @@ eng::RefPtr<eng::Node> ExchangeLayer::getUserHeadImagebyId(int userId, int sex, 
     if (eng::FileUtils::instance().isFileExist(file)) face = eng::Sprite::create(file);
     if (!face) {
         const int number = faceId >= 0 && faceId <= 2 ? faceId : 0;
-        face = eng::Sprite::createWithSpriteFrameName((sex != 0 ? "lob_women_" : "lob_men_") + std::to_string(number) +
-                                                      ".jpg");
+        face =
+            eng::Sprite::createWithSpriteFrameName(formatted(sex != 0 ? "lob_women_%d.jpg" : "lob_men_%d.jpg", number));
     }
     auto holder = eng::Node::create();
     auto frame = eng::Sprite::createWithSpriteFrameName("game_user_head_box_4.png");

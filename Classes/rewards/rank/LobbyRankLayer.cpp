@@ -6,6 +6,7 @@
 #include "app/data/UserData.h"
 #include "lobby/root/LobbyLayer.h"
 #include "net/hub/MsgControl.h"
+#include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
 #include "table/TableDialogHooks.h"
 #include "utils/text/MYStringUtils.h"
@@ -29,6 +30,9 @@ constexpr eng::Vec2 kGoldTabAt{8, 267}, kFeeTabAt{108, 267}, kListAt{10, 6};
 constexpr eng::Size kRowGround{193, 54};
 constexpr float kHeadWidth = 42;
 constexpr int kLastRankPicture = 3, kMaxHeadLevel = 4, kMaxVipBadge = 10;
+// The head frames of the gold levels 1 to kMaxHeadLevel.
+constexpr const char* kHeadBoxes[kMaxHeadLevel] = {"game_user_head_box_1.png", "game_user_head_box_2.png",
+                                                   "game_user_head_box_3.png", "game_user_head_box_4.png"};
 
 eng::RefPtr<eng::FiniteTimeAction> eased(eng::RefPtr<eng::ActionInterval> action) {
     return eng::EaseKind<eng::EaseCurve::SineInOut>::create(std::move(action));
@@ -125,8 +129,8 @@ eng::RefPtr<eng::Node> LobbyRankLayer::headOf(const RankItem& item) const {
     if (eng::FileUtils::instance().isFileExist(file)) face = eng::Sprite::create(file);
     if (!face) {
         const int number = item.FaceID >= 0 && item.FaceID <= 2 ? item.FaceID : 0;
-        face = eng::Sprite::createWithSpriteFrameName((item.Gender != 0 ? "lob_women_" : "lob_men_") +
-                                                      std::to_string(number) + ".jpg");
+        face = eng::Sprite::createWithSpriteFrameName(
+            formatted(item.Gender != 0 ? "lob_women_%d.jpg" : "lob_men_%d.jpg", number));
     }
     std::string box = "game_user_head_box_1.png";
     if (item.Gold > 0) {
@@ -137,10 +141,8 @@ eng::RefPtr<eng::Node> LobbyRankLayer::headOf(const RankItem& item) const {
         else if (item.VipType == 3)
             box = "game_user_head_box_c.png";
         else
-            box = "game_user_head_box_" +
-                  std::to_string(
-                      std::clamp(UserData::getInstance()->getPlayerHeadLvlByGold(item.Gold), 1, kMaxHeadLevel)) +
-                  ".png";
+            box = kHeadBoxes[std::clamp(UserData::getInstance()->getPlayerHeadLvlByGold(item.Gold), 1, kMaxHeadLevel) -
+                             1];
     }
     auto frame = eng::Sprite::createWithSpriteFrameName(box);
     auto head = eng::Node::create();
@@ -158,9 +160,9 @@ eng::RefPtr<eng::Node> LobbyRankLayer::headOf(const RankItem& item) const {
         head->addChild(frame, 2);
     }
     if (item.VipLv >= 1)
-        MyPixoUtils::addImageWithFrameName(
-            head.get(), "lob_vip_v" + std::to_string(std::min(item.VipLv - 1, kMaxVipBadge)) + ".png",
-            {size.width / 2, 4}, kMiddle, 3, eng::kInvalidTag);
+        MyPixoUtils::addImageWithFrameName(head.get(),
+                                           formatted("lob_vip_v%d.png", std::min(item.VipLv - 1, kMaxVipBadge)),
+                                           {size.width / 2, 4}, kMiddle, 3, eng::kInvalidTag);
     return head;
 }
 
@@ -177,8 +179,8 @@ eng::RefPtr<eng::TableViewCell> LobbyRankLayer::tableCellAtIndex(eng::TableView&
     if (!ground) return cell;
     const float middle = kRowGround.height / 2;
     if (item.Index >= 1 && item.Index <= kLastRankPicture) {
-        MyPixoUtils::addImageWithFrameName(ground.get(), "lobby_rank_num_" + std::to_string(item.Index) + ".png",
-                                           {20, middle}, kMiddle, 1, eng::kInvalidTag);
+        MyPixoUtils::addImageWithFrameName(ground.get(), formatted("lobby_rank_num_%d.png", item.Index), {20, middle},
+                                           kMiddle, 1, eng::kInvalidTag);
     } else if (auto badge = MyPixoUtils::addImageWithFrameName(ground.get(), "game_phb_8.png", {20, middle}, kMiddle, 1,
                                                                eng::kInvalidTag)) {
         MyPixoUtils::addLabelAtlas(badge.get(), std::to_string(item.Index), "fonts/game_phb_11.png", 14, 20, U'0',

@@ -8,6 +8,7 @@
 #include "lobby/root/LobbyLayer.h"
 #include "net/http/HttpDownLoad.h"
 #include "net/hub/MsgControl.h"
+#include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
 
 #include <eng/scene/Director.h>
@@ -87,9 +88,13 @@ std::string ActivityLayer::getTaskImg(int id) {
     constexpr Range ranges[] = {{1, 4, 1},    {5, 8, 5},    {9, 11, 9},   {12, 14, 12}, {15, 17, 15},
                                 {18, 20, 18}, {21, 23, 21}, {24, 26, 24}, {27, 28, 27}, {29, 30, 29},
                                 {40, 40, 40}, {38, 39, 38}, {41, 41, 38}};
+    int picture = id;
     for (const Range& r : ranges)
-        if (id >= r.from && id <= r.to) return "task_item_" + std::to_string(r.picture) + ".png";
-    return "task_item_" + std::to_string(id) + ".png";
+        if (id >= r.from && id <= r.to) {
+            picture = r.picture;
+            break;
+        }
+    return formatted("task_item_%d.png", picture);
 }
 
 void ActivityLayer::activityRspNotify(CCProtocol* message) {

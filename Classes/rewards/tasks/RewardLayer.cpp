@@ -9,6 +9,7 @@
 #include "lobby/root/LobbyLayer.h"
 #include "net/http/HttpDownLoad.h"
 #include "net/hub/MsgControl.h"
+#include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -167,7 +168,7 @@ void RewardLayer::updateRedPoint() {
 
 std::string RewardLayer::getTaskImg(int img) {
     if (img < 1 || img > kLastTaskImg) img = 2;
-    return "mfjb_tb_" + std::to_string(img) + ".png";
+    return formatted("mfjb_tb_%d.png", img);
 }
 
 std::size_t RewardLayer::numberOfCellsInTableView(eng::TableView&) {

@@ -207,8 +207,12 @@ void WealthDrawLayer::disCSSpeakInfo(int kind) {
         words = formatted(textFor("bcs_cs_dis_text_0"), neededCount());
     else if (kind == kPrize)
         words = prizeText();
+    else if (kind == kFull)
+        words = textFor("bcs_cs_dis_text_1");
+    else if (kind == kPick)
+        words = textFor("bcs_cs_dis_text_2");
     else
-        words = formatted(textFor("bcs_cs_dis_text_" + std::to_string(kind)), kind == kFull ? 1 : 2);
+        words = textFor("bcs_cs_dis_text_5");
     removeChildByTag(kBubble);
     auto label = eng::Label::create(words, "Arial", 20);
     if (label->getContentSize().width > kBubbleWrap) label->setDimensions({kBubbleWrap, 0});
