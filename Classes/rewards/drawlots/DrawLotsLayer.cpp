@@ -32,7 +32,6 @@ constexpr eng::Size kStickRow{365, 150}, kPriceRow{474, 64};
 constexpr float kRowShift = 85, kStickRowY = 200, kPromptY = 90, kPriceRowY = 19;
 constexpr int kBoxCancel = 0, kBoxShop = 1;
 constexpr int kShopGems = 1;
-constexpr long long kWan = 10000;
 
 // The price row's level areas, in the row's space.
 eng::Node* priceArea(eng::Node* row, int level) {

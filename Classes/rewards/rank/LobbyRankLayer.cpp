@@ -210,7 +210,7 @@ void LobbyRankLayer::tableCellTouched(eng::TableView&, eng::TableViewCell& cell)
     const auto& make = table::tableDialogHooks().profile;
     if (index >= shown().size() || !lobby || !make) return;
     const int tag = tagOf(LobbyTag::OtherProfile);
-    eng::RefPtr<eng::Node> card = make(shown()[index].UserID, [weak = eng::WeakRef<LobbyLayer>(lobby), tag] {
+    eng::RefPtr<eng::Node> card = make(shown()[index].UserID, [weak = eng::WeakRef<LobbyLayer>(lobby)] {
         if (LobbyLayer* live = weak.get()) {
             live->popLayerStack(tag);
             live->removeChildByTag(tag);
