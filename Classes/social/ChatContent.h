@@ -13,7 +13,7 @@
 namespace hall::social {
 
 inline constexpr const char* kVoiceMarker = "isiOSAudio";
-inline constexpr const char* kVoiceNoText = "语音信息";
+inline constexpr const char* kVoiceNoWords = "语音信息";
 
 enum class ContentKind { Text, Emoji, Voice, StoredAudio };
 

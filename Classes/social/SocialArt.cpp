@@ -78,7 +78,9 @@ std::optional<std::string> emojiPicture(const std::string& text) {
     if (!std::isdigit(static_cast<unsigned char>(text[digits])) ||
         !std::isdigit(static_cast<unsigned char>(text[digits + 1])))
         return std::nullopt;
-    return "chat_emoji_" + text.substr(digits, 2) + ".png";
+    char name[32];
+    std::snprintf(name, sizeof name, "chat_emoji_%02d.png", (text[digits] - '0') * 10 + (text[digits + 1] - '0'));
+    return std::string(name);
 }
 
 eng::RefPtr<eng::Label> textLabel(const std::string& text, float size, eng::Color3B color, float wrapWidth) {
@@ -198,8 +200,10 @@ std::string headFrameName(int zCard, int lCard, int fCard, long long gold) {
     if (zCard == 1) return "lobby_user_head_ql.png";
     if (lCard == 1) return "lobby_user_head_lk.png";
     if (fCard == 1) return "lobby_user_head_fk.png";
-    const int level = std::min(4, std::max(0, UserData::getInstance()->getPlayerHeadLvlByGold(gold)));
-    return "lobby_user_head_" + std::to_string(level) + ".png";
+    static constexpr const char* kLevelFrames[] = {"lobby_user_head_0.png", "lobby_user_head_1.png",
+                                                   "lobby_user_head_2.png", "lobby_user_head_3.png",
+                                                   "lobby_user_head_4.png"};
+    return kLevelFrames[std::min(4, std::max(0, UserData::getInstance()->getPlayerHeadLvlByGold(gold)))];
 }
 
 void showUploadHint(eng::Node& frame, eng::Vec2 at, bool uploaded, int reward, int plateTag, int labelTag) {

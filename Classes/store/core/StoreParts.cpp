@@ -10,6 +10,7 @@
 #include <eng/sprite/SpriteFrame.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 namespace hall::store {
@@ -88,6 +89,18 @@ std::string fillText(const std::string& key, std::initializer_list<std::string> 
         }
     }
     return out;
+}
+
+std::string pictureName(const char* pattern, int number) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, number);
+    return name;
+}
+
+std::string pictureName(const char* pattern, const std::string& key) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, key.c_str());
+    return name;
 }
 
 json::Owned readAnswer(CCProtocol* envelope) {

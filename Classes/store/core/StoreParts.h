@@ -32,6 +32,10 @@ void loadStoreSheets();
 // value, or of another kind, stays as it is written.
 std::string fillText(const std::string& key, std::initializer_list<std::string> values);
 
+// The name a numbered picture set's printf pattern ("lob_vip_zs_%d.png", "shop_dj_pao_%s.png") gives one member.
+std::string pictureName(const char* pattern, int number);
+std::string pictureName(const char* pattern, const std::string& key);
+
 // The envelope's JSON, or null when it carries none.
 json::Owned readAnswer(CCProtocol* envelope);
 

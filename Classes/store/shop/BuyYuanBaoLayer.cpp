@@ -152,7 +152,7 @@ void BuyYuanBaoLayer::addPackage(eng::Node& row, int index, eng::TableView& tabl
     price->setAnchorPoint(kMiddle);
     price->setPosition(width / 2, kPriceY);
     button->addChild(price, 1);
-    std::string icon = "com_icon_gem_sc_" + std::to_string(index) + ".png";
+    std::string icon = store::pictureName("com_icon_gem_sc_%d.png", index);
     if (!eng::SpriteFrameCache::instance().getSpriteFrameByName(icon)) icon = "com_icon_gem_sc_0.png";
     MyPixoUtils::addImageWithFrameName(button.get(), icon, kIconAt, kMiddle, 2, -1);
 }

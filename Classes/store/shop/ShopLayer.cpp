@@ -248,7 +248,7 @@ void ShopLayer::addGoldCell(eng::Node& container, const GoldPackageItem& item, i
                                        pressedCopy("lob_vip_k3.png"), call(&ShopLayer::itemMenuCallback),
                                        FirstGoldButton + i, kBottomLeft, 0);
     if (!button) return;
-    const std::string icon = *look->icon ? look->icon : "com_icon_sc_0" + std::to_string(i + 1) + ".png";
+    const std::string icon = *look->icon ? look->icon : store::pictureName("com_icon_sc_0%d.png", i + 1);
     MyPixoUtils::addImageWithFrameName(button.get(), icon, kIconAt, kMiddle, 1, eng::kInvalidTag);
     if (*look->text)
         MyPixoUtils::addImageWithFrameName(button.get(), look->text, {kIconAt.x, kIconAt.y - kTextBelowIcon}, kMiddle,
@@ -319,7 +319,7 @@ void ShopLayer::addGemCell(eng::Node& row, int index, eng::TableView& table) {
                                          pressedCopy("lob_vip_k3.png"), call(&ShopLayer::itemMenuCallback),
                                          FirstGemButton + index, kBottomLeft, 0, true, &table);
     if (!button) return;
-    std::string icon = "lob_vip_zs_" + std::to_string(index + 1) + ".png";
+    std::string icon = store::pictureName("lob_vip_zs_%d.png", index + 1);
     if (!eng::SpriteFrameCache::instance().getSpriteFrameByName(icon)) icon = "lob_vip_zs_1.png";
     MyPixoUtils::addImageWithFrameName(button.get(), icon, kIconAt, kMiddle, 1, eng::kInvalidTag);
     auto gems = MyPixoUtils::addLabelBMFont(button.get(), std::to_string(item.YBNum), "lobFont/com_lobby_font_9.fnt",
@@ -342,11 +342,12 @@ void ShopLayer::addPropCell(eng::Node& container, const CommodityItem& item, int
     if (!button) return;
     eng::Node* b = button.get();
     const eng::Size size = b->getContentSize();
-    MyPixoUtils::addImageWithFrameName(b, "shop_dj_pao_" + item.img + ".png", {size.width / 2, size.height / 2},
-                                       kMiddle, 101, -1);
+    MyPixoUtils::addImageWithFrameName(b, store::pictureName("shop_dj_pao_%s.png", item.img),
+                                       {size.width / 2, size.height / 2}, kMiddle, 101, -1);
     MyPixoUtils::addImageWithFrameName(b, "shop_dj_price_bg.png", {size.width / 2, 50}, kMiddle, 100, -1);
     MyPixoUtils::addImageWithFrameName(b, "shop_dj_name_bg.png", {43, 247}, kMiddle, 103, -1);
-    MyPixoUtils::addImageWithFrameName(b, "shop_dj_name_" + item.img + ".png", {33, 257}, kMiddle, 103, -1);
+    MyPixoUtils::addImageWithFrameName(b, store::pictureName("shop_dj_name_%s.png", item.img), {33, 257}, kMiddle, 103,
+                                       -1);
     MyPixoUtils::addImageWithFrameName(b, "shop_dj_dbj.png", {225, 90}, kMiddleRight, 104, -1);
     struct Card {
         const char* icon;

@@ -63,8 +63,20 @@ float fullFill(eng::Sprite& fill) {
     return fill.getContentSize().width;
 }
 
+// The sparks of a collected award flying into the bar, for levels 2 to 5: the gold, then the two cards.
+constexpr const char* kGetSparks[4][3] = {
+    {"action/vipParticle/vip_get_1_1.plist", "action/vipParticle/vip_get_1_2.plist",
+     "action/vipParticle/vip_get_1_3.plist"},
+    {"action/vipParticle/vip_get_2_1.plist", "action/vipParticle/vip_get_2_2.plist",
+     "action/vipParticle/vip_get_2_3.plist"},
+    {"action/vipParticle/vip_get_3_1.plist", "action/vipParticle/vip_get_3_2.plist",
+     "action/vipParticle/vip_get_3_3.plist"},
+    {"action/vipParticle/vip_get_4_1.plist", "action/vipParticle/vip_get_4_2.plist",
+     "action/vipParticle/vip_get_4_3.plist"},
+};
+
 std::string levelPicture(int number, bool dim) {
-    return std::string(dim ? "lob_vip_icon2_vip" : "lob_vip_icon_vip") + std::to_string(number) + ".png";
+    return store::pictureName(dim ? "lob_vip_icon2_vip%d.png" : "lob_vip_icon_vip%d.png", number);
 }
 
 } // namespace
@@ -525,9 +537,7 @@ void BuyVipLayer::playGetAction(const BuyVipItem& item) {
     for (int k = 0; k < 3; ++k) {
         eng::Node* target = getChildByTag(icons[k]);
         if (!target) continue;
-        const std::string file =
-            "action/vipParticle/vip_get_" + std::to_string(number) + "_" + std::to_string(k + 1) + ".plist";
-        if (auto particles = eng::ParticleSystem::create(file)) {
+        if (auto particles = eng::ParticleSystem::create(kGetSparks[number - 1][k])) {
             particles->setAnchorPoint(kBottomLeft);
             particles->setPosition(target->getPosition());
             addChild(particles, 1000);

@@ -95,7 +95,7 @@ void ReliefDialog::addNoReliefLeft(eng::Node& content, eng::Node& panel) {
     MyPixoUtils::add9ImageWithFrameName(&panel, kBand, {kBandX, kBandY}, kLowerBand, kInsets, kMiddle,
                                         eng::toNumber(Z::Band), -1);
     addPicture(content, kNoneHeading, {width / 2, kNoneHeadingY}, Z::Pictures);
-    addPicture(content, kNoneText, {width / 2, kNoneTextY}, Z::Pictures);
+    addPicture(content, kNoneCaption, {width / 2, kNoneTextY}, Z::Pictures);
     addPicture(content, kNoneRow, {width / 2 - kNoneRowShift, kNoneRowY}, Z::Pictures);
     MyPixoUtils::addMenu(
         &content, {kWeekCardX, kNoneRowY}, kWeekNormal, kWeekPressed,

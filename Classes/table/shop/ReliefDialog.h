@@ -55,7 +55,7 @@ public:
     inline static const char* const kSlash = "pcbz_num_3.png";
     inline static const DigitFont kCountFont{"lobFont/vipcard_price_rmb_num.png", 16, 22, U'0'};
     inline static const char* const kNoneHeading = "pcbz_bq_1.png";
-    inline static const char* const kNoneText = "pcbz_bzfw_bt.png";
+    inline static const char* const kNoneCaption = "pcbz_bzfw_bt.png";
     inline static const char* const kNoneRow = "pcbz_bzlw_bt.png";
     inline static const char* const kWeekNormal = "pcbz_bqy_bt_2a.png";
     inline static const char* const kWeekPressed = "pcbz_bqy_bt_2b.png";

@@ -261,7 +261,7 @@ TEST_F(VoiceChat, AVoiceMessageIsRecordedUploadedSentFetchedAndPlayed) {
     const std::optional<social::VoiceContent> voice = social::parseVoice(content);
     ASSERT_TRUE(voice) << content;
     EXPECT_EQ(voice->url.rfind(peer_.url("/down/voice/"), 0), 0u) << voice->url;
-    EXPECT_EQ(voice->text, social::kVoiceNoText);
+    EXPECT_EQ(voice->text, social::kVoiceNoWords);
     EXPECT_FALSE(uploaded_.empty());
 
     deliver("sendUserMessageRsp", R"({"type":"sendUserMessageRsp","succ":0})");

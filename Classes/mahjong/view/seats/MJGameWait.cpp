@@ -113,7 +113,7 @@ void MJGameWait::initPlayerZhunBeiTip() {
     }
     const float y = visible_.height / 2 + kTipLift;
     if (!getChildByTag(kTip))
-        MyPixoUtils::addLabel(this, {visible_.width / 2, y}, kTipText, kTipFontSize, kTipColor, kMiddle, kTip, kTipZ);
+        MyPixoUtils::addLabel(this, {visible_.width / 2, y}, kTipWords, kTipFontSize, kTipColor, kMiddle, kTip, kTipZ);
     MyPixoUtils::addLabel(this, {visible_.width / 2 + kSecondsDx, y}, seconds, kTipFontSize, kTipColor, {0, 0.5f},
                           kSeconds, kTipZ);
 }

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kReadyButton = "game_bt_zb.png";
     static constexpr const char* kChangeButton = "game_bt_hz.png";
     static constexpr const char* kAgainButton = "game_bt_zlyj.png";
-    static constexpr const char* kTipText = "等待对家准备";
+    static constexpr const char* kTipWords = "等待对家准备";
     static constexpr float kButtonDrop = 120, kPairLeftX = 315, kPairRightX = 490;
     static constexpr float kTipFontSize = 20, kTipLift = 12, kSecondsDx = 68;
     static constexpr int kDefaultChangeSeconds = 15;
