@@ -83,6 +83,20 @@ StepReader restOfLine(const char* command, const char* usage) {
     };
 }
 
+std::variant<StepAction, std::string> readRepeat(const std::string& rest) {
+    const std::string usage = "repeat needs ROUNDS until NAME";
+    const auto space = rest.find_first_of(" \t");
+    if (space == std::string::npos) return usage;
+    const std::optional<double> rounds = parseNumber(rest.substr(0, space));
+    if (!rounds || *rounds < 1 || *rounds > 100000 || *rounds != std::floor(*rounds))
+        return "repeat: '" + rest.substr(0, space) + "' is not a number of rounds";
+    const std::string after = trim(rest.substr(space));
+    if (after.rfind("until", 0) != 0 || (after.size() > 5 && after[5] != ' ' && after[5] != '\t')) return usage;
+    const std::string name = trim(after.substr(5));
+    if (name.empty()) return usage;
+    return RepeatStep{static_cast<int>(*rounds), name, 0};
+}
+
 const std::map<std::string, StepReader>& stepReaders() {
     static const std::map<std::string, StepReader> readers = {
         {"wait", readWait},
@@ -97,6 +111,12 @@ const std::map<std::string, StepReader>& stepReaders() {
          }},
         {"expect", restOfLine<ExpectStep>("expect", "NAME")},
         {"shot", readShot},
+        {"repeat", readRepeat},
+        {"end",
+         [](const std::string& rest) -> std::variant<StepAction, std::string> {
+             if (!rest.empty()) return std::string("end takes nothing after it");
+             return EndStep{};
+         }},
     };
     return readers;
 }
@@ -111,6 +131,9 @@ std::string formatNumber(double value) {
 
 ParsedScript parseScript(const std::string& text, const std::string& source) {
     Script script{source, {}};
+    constexpr std::size_t kNone = std::size_t(-1);
+    std::size_t openRepeat = kNone; // index of the repeat step whose block is being read
+    int openLine = 0;
     for (const TextLine& line : splitLines(text)) {
         const std::string content = trim(line.text);
         if (content.empty() || content.front() == '#') continue;
@@ -124,8 +147,22 @@ ParsedScript parseScript(const std::string& text, const std::string& source) {
         if (reader == stepReaders().end()) return fail("unknown step '" + command + "'");
         auto step = reader->second(rest);
         if (auto* reason = std::get_if<std::string>(&step)) return fail(*reason);
-        script.steps.push_back({line.number, std::get<StepAction>(std::move(step))});
+        StepAction action = std::get<StepAction>(std::move(step));
+        if (std::holds_alternative<RepeatStep>(action)) {
+            if (openRepeat != kNone) return fail("repeat inside the repeat of line " + std::to_string(openLine));
+            openRepeat = script.steps.size();
+            openLine = line.number;
+        } else if (auto* end = std::get_if<EndStep>(&action)) {
+            if (openRepeat == kNone) return fail("end without a repeat");
+            if (openRepeat + 1 == script.steps.size())
+                return fail("the repeat of line " + std::to_string(openLine) + " has no steps");
+            end->begin = openRepeat;
+            std::get<RepeatStep>(script.steps[openRepeat].action).end = script.steps.size();
+            openRepeat = kNone;
+        }
+        script.steps.push_back({line.number, std::move(action)});
     }
+    if (openRepeat != kNone) return ScriptError{source + ":" + std::to_string(openLine) + ": repeat without an end"};
     // A script that does nothing would pass without showing anything.
     if (script.steps.empty()) return ScriptError{source + ": the script has no steps"};
     return script;
@@ -150,6 +187,10 @@ std::string describeStep(const StepAction& action) {
         std::string operator()(const BackStep&) const { return "back"; }
         std::string operator()(const ExpectStep& s) const { return "expect " + s.name; }
         std::string operator()(const ShotStep& s) const { return "shot " + s.file; }
+        std::string operator()(const RepeatStep& s) const {
+            return "repeat " + std::to_string(s.rounds) + " until " + s.until;
+        }
+        std::string operator()(const EndStep&) const { return "end"; }
     };
     return std::visit(Describe{}, action);
 }

@@ -36,7 +36,20 @@ struct ShotStep {
     std::string file;
 };
 
-using StepAction = std::variant<WaitStep, TapStep, PressStep, DragStep, TypeStep, BackStep, ExpectStep, ShotStep>;
+// Opens a block played round after round until a node showing `until` is visible, at most `rounds` times. The
+// picture is looked for before every step of the block, so a table whose pace the script cannot know (a server that
+// answers late, a claim that may or may not be offered) is played until it gets there, however long each round takes.
+struct RepeatStep {
+    int rounds = 0;
+    std::string until;
+    std::size_t end = 0; // index of the block's EndStep
+};
+struct EndStep {
+    std::size_t begin = 0; // index of the block's RepeatStep
+};
+
+using StepAction =
+    std::variant<WaitStep, TapStep, PressStep, DragStep, TypeStep, BackStep, ExpectStep, ShotStep, RepeatStep, EndStep>;
 
 struct ScriptStep {
     int line = 0; // from 1, for messages
@@ -55,7 +68,8 @@ struct ScriptError {
 
 using ParsedScript = std::variant<Script, ScriptError>;
 
-// Blank lines and lines starting with '#' are skipped. Names and texts are the rest of the line, trimmed.
+// Blank lines and lines starting with '#' are skipped. Names and texts are the rest of the line, trimmed. A
+// `repeat` block is closed by `end`; blocks do not nest.
 ParsedScript parseScript(const std::string& text, const std::string& source);
 ParsedScript readScriptFile(const std::string& path);
 

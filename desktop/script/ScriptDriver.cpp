@@ -47,6 +47,9 @@ struct ScriptDriver::Impl {
     // When the current step began, by the wall clock (see ScriptDriverOptions::waitRealTime).
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::optional<eng::Vec2> pressPoint;
+    // The repeat block being played, and the rounds it has been through.
+    std::optional<std::size_t> loopBegin;
+    int loopRounds = 0;
 
     // Written by the after-draw hook and by the missing-resource hook, which loader threads may call.
     std::mutex mutex;
@@ -89,6 +92,19 @@ struct ScriptDriver::Impl {
     bool play(const BackStep& step, float dt);
     bool play(const ExpectStep& step, float dt);
     bool play(const ShotStep& step, float dt);
+    bool play(const RepeatStep& step, float dt);
+    bool play(const EndStep& step, float dt);
+
+    // Inside a repeat block, before a step begins: once the block's picture shows, carry on after its end.
+    bool leaveLoopIfThere() {
+        if (!loopBegin || phase != 0) return false;
+        const auto& repeat = std::get<RepeatStep>(script.steps[*loopBegin].action);
+        if (!findTopmostShowing(repeat.until)) return false;
+        index = repeat.end;
+        loopBegin.reset();
+        nextStep();
+        return true;
+    }
 
     // A touch down in one frame and up in the next, so the scene sees a real press in between.
     bool tapAt(eng::Vec2 point) {
@@ -195,6 +211,22 @@ bool ScriptDriver::Impl::play(const ShotStep&, float dt) {
     return false;
 }
 
+bool ScriptDriver::Impl::play(const RepeatStep&, float) {
+    loopBegin = index;
+    loopRounds = 0;
+    return true;
+}
+
+bool ScriptDriver::Impl::play(const EndStep& step, float) {
+    const auto& repeat = std::get<RepeatStep>(script.steps[step.begin].action);
+    if (++loopRounds >= repeat.rounds) {
+        fail("'" + repeat.until + "' did not show within " + std::to_string(repeat.rounds) + " rounds");
+        return true;
+    }
+    index = step.begin; // nextStep() moves on to the block's first step
+    return true;
+}
+
 ScriptDriver::ScriptDriver(Script script, ScriptDriverOptions options) : impl_(std::make_shared<Impl>()) {
     impl_->script = std::move(script);
     impl_->options = std::move(options);
@@ -221,6 +253,7 @@ ScriptDriver::State ScriptDriver::advance(float dt) {
     if (impl.state != State::Running) return impl.state;
     impl.takeMissingResource();
     if (impl.state != State::Running) return impl.state;
+    if (impl.leaveLoopIfThere()) return impl.state;
     const bool over =
         std::visit([&](const auto& step) { return impl.play(step, dt); }, impl.script.steps[impl.index].action);
     if (impl.state != State::Running) return impl.state;

@@ -152,6 +152,43 @@ TEST_F(ScriptDriverTest, ExpectWaitsInGameTimeForANodeThatShowsLater) {
     EXPECT_LE(outcome.frames, 63u);
 }
 
+// A scene whose "完" shows once "点" has been tapped three times, as a hand ends after a few turns.
+TestApp::SceneBuilder doneAfterThreeTaps(TouchLog& log) {
+    return [&log] {
+        auto scene = eng::Scene::create();
+        auto done = eng::Label::create("完", eng::Label::kDefaultFontName, 28);
+        done->setPosition({100, 100});
+        done->setVisible(false);
+        scene->addChild(done);
+        scene->addChild(touchableLabel("点", {400, 225}, log));
+        eng::Label* raw = done.get();
+        scene->schedule(
+            [raw, &log](float) {
+                int ended = 0;
+                for (const TouchLog::Entry& e : log.entries) ended += e.phase == 'e';
+                raw->setVisible(ended >= 3);
+            },
+            0, "watch");
+        return scene;
+    };
+}
+
+TEST_F(ScriptDriverTest, RepeatPlaysItsBlockUntilThePictureShowsThenCarriesOn) {
+    const Outcome outcome =
+        play("repeat 10 until 完\npress 点\nwait 0.2\nend\nexpect 完\nshot after.png\n", doneAfterThreeTaps(other));
+    EXPECT_EQ(outcome.state, ScriptDriver::State::Passed) << outcome.failure;
+    int taps = 0;
+    for (const TouchLog::Entry& e : other.entries) taps += e.phase == 'e';
+    EXPECT_EQ(taps, 3); // the block stops at once, not at the end of a round
+    EXPECT_TRUE(std::filesystem::exists(folder / "after.png"));
+}
+
+TEST_F(ScriptDriverTest, ARepeatThatRunsOutOfRoundsFailsAtItsEnd) {
+    const Outcome outcome = play("wait 0.1\nrepeat 2 until 完\npress 点\nend\n", doneAfterThreeTaps(other));
+    EXPECT_EQ(outcome.state, ScriptDriver::State::Failed);
+    EXPECT_EQ(outcome.failure, folder / "j.txt" + ":4: '完' did not show within 2 rounds");
+}
+
 TEST_F(ScriptDriverTest, FailuresNameTheLineAndTheReason) {
     struct Case {
         const char* script;

@@ -41,6 +41,17 @@ TEST(ScriptParser, ReadsEveryStepKindWithItsLine) {
     EXPECT_EQ(std::get<ExpectStep>(script.steps[6].action).name, "快速开始");
 }
 
+TEST(ScriptParser, ARepeatBlockKnowsItsEndAndItsEndItsStart) {
+    const Script script = parsed("wait 1\nrepeat 40 until game_end_3.png\ntap 1 2\nwait 0.5\nend\nshot a.png\n");
+    ASSERT_EQ(script.steps.size(), 6u);
+    const auto& repeat = std::get<RepeatStep>(script.steps[1].action);
+    EXPECT_EQ(repeat.rounds, 40);
+    EXPECT_EQ(repeat.until, "game_end_3.png");
+    EXPECT_EQ(repeat.end, 4u);
+    EXPECT_EQ(std::get<EndStep>(script.steps[4].action).begin, 1u);
+    EXPECT_EQ(describeStep(script.steps[1].action), "repeat 40 until game_end_3.png");
+}
+
 TEST(ScriptParser, TheFirstBadLineRefusesTheWholeScript) {
     struct Case {
         const char* text;
@@ -70,6 +81,16 @@ TEST(ScriptParser, TheFirstBadLineRefusesTheWholeScript) {
         {"shot .png", "j.txt:1: shot: '.png' does not end in .png"},
         {"", "j.txt: the script has no steps"},
         {"# only a comment\n\n", "j.txt: the script has no steps"},
+        {"repeat 3 until", "j.txt:1: repeat needs ROUNDS until NAME"},
+        {"repeat 3 till x", "j.txt:1: repeat needs ROUNDS until NAME"},
+        {"repeat 3 untilx", "j.txt:1: repeat needs ROUNDS until NAME"},
+        {"repeat 0 until x", "j.txt:1: repeat: '0' is not a number of rounds"},
+        {"repeat 2.5 until x", "j.txt:1: repeat: '2.5' is not a number of rounds"},
+        {"repeat 3 until x\nwait 1\n", "j.txt:1: repeat without an end"},
+        {"repeat 3 until x\nrepeat 2 until y\nend\nend", "j.txt:2: repeat inside the repeat of line 1"},
+        {"wait 1\nend", "j.txt:2: end without a repeat"},
+        {"repeat 3 until x\nend", "j.txt:2: the repeat of line 1 has no steps"},
+        {"repeat 3 until x\nwait 1\nend now", "j.txt:3: end takes nothing after it"},
     };
     for (const Case& c : cases) {
         const ParsedScript result = parseScript(c.text, "j.txt");
