@@ -2,10 +2,10 @@
 #include "app/config/MyGameConfig.h"
 
 #include "app/config/HallConfig.h"
+#include "utils/text/Printed.h"
 
 #include <eng/platform/FileUtils.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -28,18 +28,6 @@ constexpr const char* kStatisticsPath = "/quorvel-server/ttrace";
 std::unique_ptr<MyGameConfig>& slot() {
     static std::unique_ptr<MyGameConfig> instance;
     return instance;
-}
-
-std::string format(const char* pattern, const std::string& folder, int id) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, pattern, folder.c_str(), id);
-    return buffer;
-}
-
-std::string name(const char* pattern, int id) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, id);
-    return buffer;
 }
 
 // The writable folder + `folder`, created when missing; a folder that cannot be made leaves the path as it is and
@@ -79,22 +67,22 @@ void MyGameConfig::setMyGameConfig(const Edition& edition, const HallConfig& con
 }
 
 std::string MyGameConfig::getLocalUserImagePath(int userId) {
-    return format("%s/user_id_%d.jpg", writableFolder(kUserFolder), userId);
+    return printed("%s/user_id_%d.jpg", writableFolder(kUserFolder).c_str(), userId);
 }
 
 std::string MyGameConfig::getLocalActImagePath(int id) {
-    return format("%s/act_id_%d.png", writableFolder(kActFolder), id);
+    return printed("%s/act_id_%d.png", writableFolder(kActFolder).c_str(), id);
 }
 
 std::string MyGameConfig::getLocalActDetailImagePath(int id) {
-    return format("%s/act_detail_id_%d.png", writableFolder(kActDetailFolder), id);
+    return printed("%s/act_detail_id_%d.png", writableFolder(kActDetailFolder).c_str(), id);
 }
 
-std::string MyGameConfig::getLocalUserImage(int userId) { return name("user_id_%d.jpg", userId); }
+std::string MyGameConfig::getLocalUserImage(int userId) { return printed("user_id_%d.jpg", userId); }
 
-std::string MyGameConfig::getLocalActImage(int id) { return name("act_id_%d.png", id); }
+std::string MyGameConfig::getLocalActImage(int id) { return printed("act_id_%d.png", id); }
 
-std::string MyGameConfig::getLocalActDetailImage(int id) { return name("act_detail_id_%d.png", id); }
+std::string MyGameConfig::getLocalActDetailImage(int id) { return printed("act_detail_id_%d.png", id); }
 
 bool MyGameConfig::getLocalUserImageData(int userId, std::span<std::uint8_t> buffer, int& length) {
     std::ifstream file(getLocalUserImagePath(userId), std::ios::binary);

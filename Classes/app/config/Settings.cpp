@@ -3,12 +3,12 @@
 
 #include "app/config/HallConfig.h"
 #include "net/wire/Ciphers.h"
+#include "utils/text/Printed.h"
 
 #include <eng/data/Base64.h>
 #include <eng/text/Utf8.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 
 namespace hall {
@@ -78,9 +78,7 @@ std::string Settings::getcurrDay() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return text;
+    return printed("%d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 void Settings::setUserPwd(const std::string& value) {

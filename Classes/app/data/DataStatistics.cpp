@@ -3,8 +3,7 @@
 
 #include "app/data/UserData.h"
 #include "net/records/Json.h"
-
-#include <cstdio>
+#include "utils/text/Printed.h"
 
 namespace hall {
 
@@ -26,9 +25,7 @@ void DataStatistics::cleanup() { slot().reset(); }
 
 StatisticsInfos DataStatistics::stamped(const char* pattern, int n) {
     UserData* user = UserData::getInstance();
-    char name[32];
-    std::snprintf(name, sizeof name, pattern, n);
-    return {.gold = user->getGold(), .gem = user->getGem(), .games = user->getGameCount(), .name = name};
+    return {.gold = user->getGold(), .gem = user->getGem(), .games = user->getGameCount(), .name = printed(pattern, n)};
 }
 
 void DataStatistics::addPayTypeCount(int kind, int n) {

@@ -1,7 +1,8 @@
 // The player record's singleton, gold display and the amount texts.
 #include "app/data/UserData.h"
 
-#include <cstdio>
+#include "utils/text/Printed.h"
+
 #include <ctime>
 
 namespace hall {
@@ -28,12 +29,6 @@ std::string grouped(long long amount) {
         out += digits[i];
     }
     return out;
-}
-
-std::string printed(const char* pattern, long long whole, long long decimal = 0) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, whole, decimal);
-    return text;
 }
 
 } // namespace
@@ -106,13 +101,8 @@ eng::Color3B UserData::getPlayerNameColorByVipLvl(int level) {
 }
 
 std::string UserData::getOrderIDByUserID(int userId, int suffix) {
-    char text[32];
     const long now = static_cast<long>(std::time(nullptr));
-    if (suffix == -1)
-        std::snprintf(text, sizeof text, "%d-%ld", userId, now);
-    else
-        std::snprintf(text, sizeof text, "%d-%ld-%d", userId, now, suffix);
-    return text;
+    return suffix == -1 ? printed("%d-%ld", userId, now) : printed("%d-%ld-%d", userId, now, suffix);
 }
 
 } // namespace hall

@@ -8,6 +8,7 @@
 #include "net/records/Json.h"
 #include "net/wire/Gzip.h"
 #include "utils/text/MYStringUtils.h"
+#include "utils/text/Printed.h"
 
 #include <utime.h>
 
@@ -117,16 +118,10 @@ HttpDownLoad::HttpDownLoad(Links links) : links_(std::move(links)) {}
 int HttpDownLoad::getDir(int id) { return id < kUsersPerFolder ? 0 : id / kUsersPerFolder; }
 
 std::string HttpDownLoad::getAvatarPath(int id) {
-    char path[48];
-    std::snprintf(path, sizeof path, "%d/%d.jpg", getDir(id), id); // resource-check: skip (a server path)
-    return std::string("avatar/") + path;
+    return printed("avatar/%d/%d.jpg", getDir(id), id); // resource-check: skip (a server path)
 }
 
-std::string HttpDownLoad::makeTag(int kind, int id) {
-    char tag[48];
-    std::snprintf(tag, sizeof tag, "{\"type\":%d,\"id\":%d}", kind, id);
-    return tag;
-}
+std::string HttpDownLoad::makeTag(int kind, int id) { return printed("{\"type\":%d,\"id\":%d}", kind, id); }
 
 void HttpDownLoad::send(eng::HttpRequest request, eng::HttpClient::Callback callback) {
     links_.client->send(std::move(request), eng::WeakRef<eng::Ref>(this), std::move(callback));
@@ -179,9 +174,8 @@ void HttpDownLoad::httpGet(const std::string& tag, const std::string& url, eng::
 
 void HttpDownLoad::httpRequestFBAvatar(const std::string& facebookId) {
     if (facebookGraphUrl_.empty() || facebookId.empty()) return;
-    char path[160];
-    std::snprintf(path, sizeof path, "/%s/picture?width=%d&height=%d", facebookId.c_str(), kFacebookPictureSize,
-                  kFacebookPictureSize);
+    const std::string path =
+        printed("/%s/picture?width=%d&height=%d", facebookId.c_str(), kFacebookPictureSize, kFacebookPictureSize);
     httpGet(facebookId, facebookGraphUrl_ + path, [](const eng::HttpResponse&) {});
 }
 

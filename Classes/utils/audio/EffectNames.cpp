@@ -1,7 +1,7 @@
 // The effect sets and the spoken lines as data: lists of names, and the number of recorded variants per tile.
 #include "utils/audio/EffectNames.h"
 
-#include <cstdio>
+#include "utils/text/Printed.h"
 
 namespace hall {
 
@@ -212,9 +212,7 @@ std::string chat(bool girl, int phrase) {
 std::vector<std::string> xlchTile(bool girl, int tile) {
     for (const TileVariants& t : kXlchTiles) {
         if (t.tile != tile) continue;
-        char stem[40];
-        std::snprintf(stem, sizeof stem, "xlch/xlch_card_%02x_%s", tile, voiceOf(girl));
-        return numbered(stem, 0, (girl ? t.girl : t.boy) - 1);
+        return numbered(printed("xlch/xlch_card_%02x_%s", tile, voiceOf(girl)), 0, (girl ? t.girl : t.boy) - 1);
     }
     return {};
 }

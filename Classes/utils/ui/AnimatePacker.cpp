@@ -2,12 +2,13 @@
 // each file loaded.
 #include "utils/ui/AnimatePacker.h"
 
+#include "utils/text/Printed.h"
+
 #include <eng/action/AnimationFile.h>
 #include <eng/action/Instant.h>
 #include <eng/base/Log.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace hall {
 
@@ -37,9 +38,7 @@ eng::RefPtr<eng::Sequence>
 AnimatePacker::createSequence(const std::vector<eng::RefPtr<eng::FiniteTimeAction>>& actions) {
     const bool hasNull = std::find(actions.begin(), actions.end(), nullptr) != actions.end();
     if (actions.size() < 2 || hasNull) {
-        char line[256];
-        std::snprintf(line, sizeof line, "%s function:%s line:%d", __FILE__, __func__, __LINE__);
-        eng::logError(line);
+        eng::logError(printed("%s function:%s line:%d", __FILE__, __func__, __LINE__));
         return nullptr;
     }
     return eng::Sequence::create(actions);
