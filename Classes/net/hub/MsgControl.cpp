@@ -84,4 +84,11 @@ std::size_t MsgControl::queuedCount() {
     return typedQueue_.size() + binaryQueue_.size();
 }
 
+std::size_t MsgControl::callbackCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, list] : byType_) count += list.size();
+    for (const auto& [number, list] : byNumber_) count += list.size();
+    return count;
+}
+
 } // namespace hall

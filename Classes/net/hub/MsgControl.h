@@ -91,6 +91,8 @@ public:
     void handoutProtocol(std::uint32_t number, CCProtocol* envelope);
 
     std::size_t queuedCount();
+    // Registered callbacks under every key, those of destroyed targets included: for leak checks.
+    std::size_t callbackCount() const;
 
 private:
     eng::Scheduler& scheduler_;

@@ -39,4 +39,11 @@ void NotificationWrapper::sendNotification(Notification* notice) {
     listeners.call(notice, false);
 }
 
+std::size_t NotificationWrapper::listenerCount() {
+    std::lock_guard lock(mutex_);
+    std::size_t count = 0;
+    for (const auto& [id, list] : lists_) count += list.size();
+    return count;
+}
+
 } // namespace hall

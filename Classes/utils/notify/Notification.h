@@ -82,6 +82,8 @@ public:
 
     // Takes ownership of the notice: calls every listener of its id in order, outside the lock, then destroys it.
     void sendNotification(Notification* notice);
+    // Registered listeners under every id: for leak checks.
+    std::size_t listenerCount();
 
 private:
     std::mutex mutex_;
