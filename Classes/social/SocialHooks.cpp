@@ -4,6 +4,7 @@
 #include "social/FriendLayer.h"
 #include "social/InviteTips.h"
 #include "social/ProfileLayer.h"
+#include "social/speaker/LobbySpeakerLayer.h"
 #include "table/TableDialogHooks.h"
 
 namespace hall::social {
@@ -48,6 +49,14 @@ void fillLobbyHooks(LobbyDialogHooks& hooks) {
     };
     hooks.inviteMeTip = [](LobbyLayer& lobby, const InvitationPush& push) -> LobbyDialogHooks::Dialog {
         return InviteMeTip::create(push, &lobby);
+    };
+    hooks.speakerStrip = [](eng::Node& node, bool shown, float delay) {
+        auto* strip = as<LobbySpeakerLayer>(node);
+        if (!strip) return;
+        if (shown)
+            strip->speakerInAction(delay);
+        else
+            strip->speakerOutAction(delay);
     };
 }
 

@@ -60,6 +60,9 @@ struct LobbyDialogHooks {
     std::function<std::string(eng::Node& tip)> invitePlayerName;
     // The incoming invitation; its buttons answer through LobbyLayer::lobbySendGameInvite.
     std::function<Dialog(LobbyLayer&, const InvitationPush& push)> inviteMeTip;
+    // The loudspeaker strip under its tag: shown on the way back to the main room view, hidden after `delay` on the
+    // way into a sub-room.
+    std::function<void(eng::Node& strip, bool shown, float delay)> speakerStrip;
 
     // Tasks, activities, rewards and draws.
     std::function<Dialog(LobbyLayer&, int tab)> reward; // 0 tasks, 1 activities

@@ -70,6 +70,14 @@ const bool kRegistered = [] {
     return true;
 }();
 
+// The loudspeaker strip, when the lobby has one: back in with the main room view, out with a sub-room.
+constexpr float kSpeakerSeconds = 0.3f;
+void showSpeakerStrip(LobbyLayer& lobby, bool shown) {
+    eng::Node* strip = lobby.dialogAt(LobbyTag::Speaker);
+    const auto& hook = lobbyDialogHooks().speakerStrip;
+    if (strip && hook) hook(*strip, shown, kSpeakerSeconds);
+}
+
 } // namespace
 
 eng::RefPtr<eng::Scene> LobbyLayer::createScene() {
@@ -244,6 +252,7 @@ void LobbyLayer::mainPageIn(bool fromLevelPage) {
     }
     if (LobbyInfoLayer* info = infoBar()) info->backMainInfo();
     if (LobbyUpdateLayer* update = updateButton()) update->updateInAction();
+    showSpeakerStrip(*this, true);
 }
 
 void LobbyLayer::enterSubRoom() {
@@ -255,6 +264,7 @@ void LobbyLayer::enterSubRoom() {
     }
     if (LobbyInfoLayer* info = infoBar()) info->enterSubInfo();
     if (LobbyUpdateLayer* update = updateButton()) update->updateOutAction();
+    showSpeakerStrip(*this, false);
 }
 
 void LobbyLayer::initMainRoom() {

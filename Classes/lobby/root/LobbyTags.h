@@ -14,6 +14,7 @@ enum class LobbyTag : int {
     XlchPage = 204,
     MenuBar = 1000,
     InfoBar = 1001,
+    Speaker = 1002, // the loudspeaker strip: looked for on the room transitions, created by no screen
     UpdateButton = 1003,
     Hostess = 1004,
 
