@@ -8,6 +8,7 @@
 // activity and goods lists and tiers with fewer than five prizes.
 #include "LobbyServer.h"
 #include "PracticeServers.h"
+#include "content/JsonReply.h"
 #include "content/World.h"
 
 #include <cjson/cJSON.h>
@@ -23,6 +24,11 @@ namespace {
 
 using Session = LobbyServer::LobbySession;
 using Message = hall::net::LobbyMessage;
+using json::answer;
+using json::print;
+using json::refusal;
+using json::requestInt;
+using json::requestText;
 
 constexpr const char* kExchangeCode = "MJ8888"; // the code that pays
 constexpr int kCodeGold = 8888;
@@ -32,47 +38,9 @@ constexpr int kPropCount = 5;
 // Prop keys of the answers, in the order of PracticeRewards::props.
 constexpr std::array<const char*, kPropCount> kPropKeys{"ts", "sp", "qt", "zd", "hp"};
 
-cJSON* answer(const char* type) {
-    cJSON* json = cJSON_CreateObject();
-    cJSON_AddStringToObject(json, "type", type);
-    cJSON_AddNumberToObject(json, "succ", 0);
-    return json;
-}
-
-std::string print(cJSON* json) {
-    char* printed = cJSON_PrintUnformatted(json);
-    std::string out = printed ? printed : "";
-    cJSON_free(printed);
-    cJSON_Delete(json);
-    return out;
-}
-
-std::string refusal(const char* type, const char* message) {
-    cJSON* json = answer(type);
-    cJSON_ReplaceItemInObjectCaseSensitive(json, "succ", cJSON_CreateNumber(1));
-    cJSON_AddStringToObject(json, "emsg", message);
-    return print(json);
-}
-
 void number(cJSON* json, const char* name, double value) { cJSON_AddNumberToObject(json, name, value); }
 void text(cJSON* json, const char* name, const std::string& value) {
     cJSON_AddStringToObject(json, name, value.c_str());
-}
-
-int requestInt(const std::string& request, const char* name) {
-    cJSON* json = cJSON_Parse(request.c_str());
-    const cJSON* item = json ? cJSON_GetObjectItemCaseSensitive(json, name) : nullptr;
-    const int value = cJSON_IsNumber(item) ? item->valueint : 0;
-    cJSON_Delete(json);
-    return value;
-}
-
-std::string requestText(const std::string& request, const char* name) {
-    cJSON* json = cJSON_Parse(request.c_str());
-    const cJSON* item = json ? cJSON_GetObjectItemCaseSensitive(json, name) : nullptr;
-    std::string value = cJSON_IsString(item) ? item->valuestring : "";
-    cJSON_Delete(json);
-    return value;
 }
 
 // The balances after a reward: gold as text, gems, tickets and the props object.
@@ -142,7 +110,7 @@ std::string taskAward(World& world, int taskId) {
     for (const Task& each : kTasks)
         if (each.id == taskId) task = &each;
     if (!task || task->progress < task->need || world.rewards.collectedTasks.count(taskId))
-        return refusal("submitTaskDoneRsp", "该任务奖励暂不能领取");
+        return print(refusal("submitTaskDoneRsp", "该任务奖励暂不能领取"));
     world.rewards.collectedTasks.insert(taskId);
     world.player.gold += task->gold;
     cJSON* json = answer("submitTaskDoneRsp");
@@ -195,7 +163,7 @@ std::string activityDetail(const World& world, int id) {
     const Activity* act = nullptr;
     for (const Activity& each : kActivities)
         if (each.id == id) act = &each;
-    if (!act) return refusal("getActivityDetailRsp", "活动已结束");
+    if (!act) return print(refusal("getActivityDetailRsp", "活动已结束"));
     cJSON* json = answer("getActivityDetailRsp");
     const bool collected = world.rewards.collectedActivities.count(id) != 0;
     number(json, "state", act->state == 3 && collected ? 4 : act->state);
@@ -238,7 +206,7 @@ void awardList(cJSON* json, int type, int amount) {
 
 std::string activityAward(World& world, int id) {
     const bool collectable = id == 1 && world.rewards.collectedActivities.count(id) == 0;
-    if (!collectable) return refusal("receiveActivityAwardRsp", "该活动奖励暂不能领取");
+    if (!collectable) return print(refusal("receiveActivityAwardRsp", "该活动奖励暂不能领取"));
     world.rewards.collectedActivities.insert(id);
     pay(world, 1, kActivityGold);
     cJSON* json = answer("receiveActivityAwardRsp");
@@ -249,9 +217,9 @@ std::string activityAward(World& world, int id) {
 
 std::string exchangeCode(World& world, const std::string& code) {
     const char* type = "exchangeActivityCodeRsp";
-    if (world.scenario.is("rewards", "fail")) return refusal(type, "兑换服务繁忙，请稍后再试");
-    if (code != kExchangeCode) return refusal(type, "兑换码无效，请核对后再输入");
-    if (world.rewards.redeemedCodes.count(code)) return refusal(type, "该兑换码已经使用过了");
+    if (world.scenario.is("rewards", "fail")) return print(refusal(type, "兑换服务繁忙，请稍后再试"));
+    if (code != kExchangeCode) return print(refusal(type, "兑换码无效，请核对后再输入"));
+    if (world.rewards.redeemedCodes.count(code)) return print(refusal(type, "该兑换码已经使用过了"));
     world.rewards.redeemedCodes.insert(code);
     pay(world, 1, kCodeGold);
     cJSON* json = answer(type);
@@ -278,7 +246,7 @@ bool dailyReceived(const World& world) { return world.rewards.dailyCollected || 
 
 std::string dailyCollect(World& world) {
     const auto& [type, amount] = kDailyRewards[std::size_t(kDailyDay - 1)];
-    if (dailyReceived(world)) return refusal("receiveDailyAwardRsp", "今天的奖励已经领过了");
+    if (dailyReceived(world)) return print(refusal("receiveDailyAwardRsp", "今天的奖励已经领过了"));
     world.rewards.dailyCollected = true;
     pay(world, type, amount);
     cJSON* json = answer("receiveDailyAwardRsp");
@@ -342,15 +310,15 @@ std::string goods(const World& world) {
 
 std::string orderGood(World& world, int id, const std::string& phone) {
     const char* type = "exchangeGoodsRsp";
-    if (world.scenario.is("rewards", "fail")) return refusal(type, "话费充值通道维护中，订单未提交");
+    if (world.scenario.is("rewards", "fail")) return print(refusal(type, "话费充值通道维护中，订单未提交"));
     const Good* good = nullptr;
     for (const Good& each : kGoods)
         if (each.id == id) good = &each;
-    if (!good) return refusal(type, "该商品已下架");
+    if (!good) return print(refusal(type, "该商品已下架"));
     const bool digits =
         phone.size() == 11 && std::all_of(phone.begin(), phone.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits) return refusal(type, "手机号码有误，订单未提交");
-    if (world.player.tickets < good->cost) return refusal(type, "话费券不足");
+    if (!digits) return print(refusal(type, "手机号码有误，订单未提交"));
+    if (world.player.tickets < good->cost) return print(refusal(type, "话费券不足"));
     world.player.tickets -= good->cost;
     ++world.rewards.ordered;
     cJSON* json = answer(type);
@@ -407,10 +375,10 @@ std::string wealthTiers(const World& world) {
 // The prize the draw gives: the tiers' prizes in turn, so that successive draws differ and a test can foresee them.
 std::string wealthDraw(World& world, int tier) {
     const char* type = "submitBCSRsp";
-    if (world.scenario.is("rewards", "fail")) return refusal(type, "财神正在休息，请稍后再来");
-    if (tier < 1 || tier > kTiers) return refusal(type, "没有这一档财神");
+    if (world.scenario.is("rewards", "fail")) return print(refusal(type, "财神正在休息，请稍后再来"));
+    if (tier < 1 || tier > kTiers) return print(refusal(type, "没有这一档财神"));
     int& counter = world.rewards.tierCounters[std::size_t(tier - 1)];
-    if (counter < kTierNeeds[std::size_t(tier - 1)]) return refusal(type, "对局进度未满，暂不能抽奖");
+    if (counter < kTierNeeds[std::size_t(tier - 1)]) return print(refusal(type, "对局进度未满，暂不能抽奖"));
     counter = 0;
     const std::size_t count = world.scenario.is("rewards", "empty") ? 3 : 5;
     const Prize& prize = kTierPrizes[std::size_t(tier - 1)][std::size_t(world.rewards.wealthDraws++) % count];
@@ -458,9 +426,9 @@ std::string stickList(const World& world) {
 
 std::string stickDraw(World& world, int price) {
     const char* type = "receiveFlopAwardRsp";
-    if (world.scenario.is("rewards", "fail")) return refusal(type, "抽签失败，请稍后再试");
+    if (world.scenario.is("rewards", "fail")) return print(refusal(type, "抽签失败，请稍后再试"));
     const auto stake = std::find(kStakes.begin(), kStakes.end(), price);
-    if (stake == kStakes.end()) return refusal(type, "没有这个抽签价格");
+    if (stake == kStakes.end()) return print(refusal(type, "没有这个抽签价格"));
     cJSON* json = answer(type);
     const bool free = price == 0;
     if ((free && world.rewards.freeDrawUsed) || world.player.gems < price) {
