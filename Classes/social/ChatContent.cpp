@@ -2,9 +2,9 @@
 #include "social/ChatContent.h"
 
 #include "social/SocialArt.h"
+#include "utils/text/Printed.h"
 
 #include <cctype>
-#include <cstdio>
 #include <vector>
 
 namespace hall::social {
@@ -52,11 +52,7 @@ std::string voiceCaption(const std::string& content) {
     return parts.size() >= 3 ? parts[2] : std::string();
 }
 
-std::string emojiContent(int number) {
-    char text[32];
-    std::snprintf(text, sizeof text, "/korsa_emoji:%02d/", number);
-    return text;
-}
+std::string emojiContent(int number) { return printed("/korsa_emoji:%02d/", number); }
 
 bool inConversation(const UserMsg& msg, int partner, int own) {
     return (msg.getMsgSender() == partner && msg.getMsgReceiver() == own) ||

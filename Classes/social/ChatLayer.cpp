@@ -16,23 +16,23 @@
 #include "social/ChatContent.h"
 #include "social/SocialArt.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/sprite/SpriteFrame.h>
 #include <eng/ui/ScrollView.h>
 
-#include <cstdio>
-
 namespace hall::social {
 
 namespace {
 
-constexpr eng::Vec2 kBottomLeft{0, 0};
-constexpr eng::Vec2 kBottomRight{1, 0};
-constexpr eng::Vec2 kTopLeft{0, 1};
-constexpr eng::Vec2 kTopRight{1, 1};
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+using anchor::kBottomLeft;
+using anchor::kBottomRight;
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
+using anchor::kTopLeft;
+using anchor::kTopRight;
 constexpr eng::Rect kPanelInsets{50, 50, 16, 16};
 constexpr eng::Rect kBoxInsets{8, 10, 2, 10};
 constexpr eng::Rect kBarInsets{30, 17, 5, 5};
@@ -412,8 +412,7 @@ eng::RefPtr<eng::TableViewCell> ChatLayer::tableCellAtIndex(eng::TableView& view
     float x = 0;
     for (int k = 0; k < kEmojiPerRow; ++k) {
         const int number = int(row) * kEmojiPerRow + k;
-        char frame[32];
-        std::snprintf(frame, sizeof frame, "chat_emoji_%02d.png", number);
+        const std::string frame = printed("chat_emoji_%02d.png", number);
         if (!pictureExists(frame)) continue;
         auto normal = eng::Sprite::createWithSpriteFrameName(frame);
         auto pressed = eng::Sprite::createWithSpriteFrameName(frame);

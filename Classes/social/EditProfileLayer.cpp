@@ -12,6 +12,7 @@
 #include "net/records/Json.h"
 #include "social/ProfileLayer.h"
 #include "social/SocialArt.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/text/Utf8.h>
@@ -20,13 +21,24 @@ namespace hall::social {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-constexpr eng::Vec2 kMiddleRight{1, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
+using anchor::kMiddleRight;
 constexpr eng::Color3B kTextColor{148, 76, 33};
 constexpr eng::Rect kBoxInsets{20, 20, 1, 5};
+constexpr eng::Vec2 kSignFieldAt{337, 171};
+constexpr eng::Size kSignFieldSize{321, 104};
+constexpr eng::Vec2 kSignTextAt{10, 10};
+constexpr eng::Size kSignTextSize{301, 84};
+constexpr float kSignEditorLinger = 0.1f;
+constexpr const char* kCloseSignEditor = "close_sign_editor";
 
 int tagOf(EditProfileLayer::Tag tag) { return static_cast<int>(tag); }
+
+eng::Label* signLabelOf(eng::Node* frame) {
+    eng::Node* field = frame ? frame->getChildByTag(tagOf(EditProfileLayer::Tag::SignField)) : nullptr;
+    return field ? dynamic_cast<eng::Label*>(field->getChildByTag(tagOf(EditProfileLayer::Tag::Sign))) : nullptr;
+}
 
 eng::RefPtr<eng::EditBox> editBox(eng::Node* parent, eng::Size size, eng::Vec2 at, const std::string& text,
                                   const char* placeholder, int tag, eng::EditBoxDelegate* delegate) {
@@ -82,8 +94,7 @@ bool EditProfileLayer::init(ProfileCard* profile) {
     nickname_ = editBox(frame, eng::Size(321, 42), eng::Vec2(337, 263), shownText(record.nickName, 20),
                         "input_nick_tips", tagOf(Tag::Nickname), this);
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_sign.png", eng::Vec2(280, 205), kMiddleLeft, 103, 113);
-    sign_ = editBox(frame, eng::Size(321, 104), eng::Vec2(337, 171), shownText(record.sign, kSignChars),
-                    "input_sign_tips", tagOf(Tag::Sign), this);
+    buildSignField(shownText(record.sign, kSignChars));
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_city_icon.png", eng::Vec2(90, 119), kMiddle, 103, 114);
     MyPixoUtils::addLabel(frame, eng::Vec2(105, 119), shownText(record.location, 6), 22, kTextColor, kMiddleLeft, 115,
                           103);
@@ -135,16 +146,59 @@ void EditProfileLayer::changeUserGender(int gender) {
     userHeadDisp(gender);
 }
 
+// The signature shows in a label on its sunken field; a touch on the field opens an editor over it.
+void EditProfileLayer::buildSignField(const std::string& sign) {
+    eng::Node* frame = getContextSprite();
+    auto field = MyPixoUtils::add9ImageWithFrameName(frame, "lobby_profile_bg3.png", kSignFieldAt, kSignFieldSize,
+                                                     kBoxInsets, anchor::kMiddleLeft, 103, tagOf(Tag::SignField));
+    if (!field) return;
+    auto label =
+        eng::Label::create("", "Arial", 20, kSignTextSize, eng::TextHAlignment::Left, eng::TextVAlignment::Top);
+    label->setColor(kTextColor);
+    label->setAnchorPoint(anchor::kBottomLeft);
+    label->setPosition(kSignTextAt);
+    field->addChild(label, 1, tagOf(Tag::Sign));
+    setShownSign(sign);
+}
+
+std::string EditProfileLayer::shownSign() const {
+    eng::Label* label = signLabelOf(getContextSprite());
+    return label ? label->getText() : std::string();
+}
+
+void EditProfileLayer::setShownSign(const std::string& sign) {
+    if (eng::Label* label = signLabelOf(getContextSprite())) label->setText(eng::utf8::prefix(sign, kSignChars));
+}
+
+eng::EditBox* EditProfileLayer::signBox() const {
+    return dynamic_cast<eng::EditBox*>(getContextSprite()->getChildByTag(tagOf(Tag::SignEditor)));
+}
+
+void EditProfileLayer::signEditBox() {
+    eng::Node* frame = getContextSprite();
+    unschedule(kCloseSignEditor);
+    frame->removeChildByTag(tagOf(Tag::SignEditor));
+    auto box =
+        editBox(frame, kSignFieldSize, kSignFieldAt, shownSign(), "input_sign_tips", tagOf(Tag::SignEditor), this);
+    if (box) box->beginEditing();
+}
+
 void EditProfileLayer::onTouchEnded(eng::Touch& touch) {
     eng::Node* frame = getContextSprite();
     const eng::Vec2 at = frame->convertToNodeSpace(touch.getLocation());
     for (auto [tag, gender] : {std::pair{Tag::Male, 0}, {Tag::Female, 1}})
         if (eng::Node* mark = frame->getChildByTag(tagOf(tag)); mark && mark->getBoundingBox().contains(at))
             return changeUserGender(gender);
+    eng::Node* field = frame->getChildByTag(tagOf(Tag::SignField));
+    if (field && !signBox() && field->getBoundingBox().contains(at)) signEditBox();
 }
 
+// The signature's editor hands its text to the label and goes a moment later, once its own touch has passed.
 void EditProfileLayer::editingEnded(eng::EditBox* box) {
-    if (box == sign_.get()) sign_->setText(eng::utf8::prefix(sign_->getText(), kSignChars));
+    if (!box || box->getTag() != tagOf(Tag::SignEditor)) return;
+    setShownSign(box->getText());
+    scheduleOnce([this](float) { getContextSprite()->removeChildByTag(tagOf(Tag::SignEditor)); }, kSignEditorLinger,
+                 kCloseSignEditor);
 }
 
 bool EditProfileLayer::sendModifyMsg() {
@@ -153,7 +207,11 @@ bool EditProfileLayer::sendModifyMsg() {
     if (nickname.empty()) return toast.display(textFor("profile_nick_null"), kToastSize), false;
     if (MyPixoUtils::getStringLength(nickname) > kNicknameChars)
         return toast.display(textFor("profile_nick_long"), kToastSize), false;
-    const std::string sign = eng::utf8::prefix(sign_ ? sign_->getText() : std::string(), kSignChars);
+    // The request sends the nickname through the platform's word filter: one it blanks would go out empty.
+    if (VelkUtils::getInstance()->getFilterWords(nickname).empty())
+        return toast.display(textFor("profile_nick_filtered"), kToastSize), false;
+    if (eng::EditBox* open = signBox()) setShownSign(open->getText()); // typed, its editor still up
+    const std::string sign = eng::utf8::prefix(shownSign(), kSignChars);
     UserData& user = *UserData::getInstance();
     MsgControl::getInstance()->modifyProfile(user.getGender(), nickname, sign, "", user.getSysFaceID(), this,
                                              &EditProfileLayer::editMsgNotice);
@@ -164,7 +222,7 @@ bool EditProfileLayer::sendModifyMsg() {
     record.gender = user.getGender();
     user.setNickname(record.nickName);
     nickname_->setText(record.nickName);
-    if (sign_) sign_->setText(record.sign);
+    setShownSign(record.sign);
     if (ProfileCard* card = profile()) card->getUserInfoRsp() = record;
     return true;
 }
@@ -179,7 +237,7 @@ void EditProfileLayer::restore(const Accepted& values) {
     user.setNickname(values.nickname);
     user.setGender(values.gender);
     if (nickname_) nickname_->setText(values.nickname);
-    if (sign_) sign_->setText(values.sign);
+    setShownSign(values.sign);
     changeUserGender(values.gender);
     if (ProfileCard* card = profile()) {
         card->getUserInfoRsp() = record;

@@ -14,7 +14,15 @@ class ProfileCard;
 
 class EditProfileLayer : public comSubLayer, public eng::EditBoxDelegate {
 public:
-    enum class Tag : int { Save = 102, Male = 109, Female = 110, Nickname = 122, SignField = 103, Sign = 104 };
+    enum class Tag : int {
+        Save = 102,
+        SignField = 103,
+        Sign = 104, // the signature's label inside its field
+        Male = 109,
+        Female = 110,
+        Nickname = 122,
+        SignEditor = 123, // the signature's editor, there only while the signature is edited
+    };
     static constexpr int kNicknameChars = 10;
     static constexpr int kSignChars = 42;
 
@@ -26,14 +34,19 @@ public:
     void onTouchEnded(eng::Touch& touch) override;
     void editingEnded(eng::EditBox* box) override;
 
-    // False when the nickname is refused before sending (empty or too long).
+    // False when the nickname is refused before sending (empty, too long, or nothing left of it after the word
+    // filter).
     bool sendModifyMsg();
+    // Opens the signature's editor over its field with the shown signature, the keyboard up at once.
+    void signEditBox();
     void changeUserGender(int gender);
     void editMsgNotice(CCProtocol* envelope);
     void userHeadDisp(int gender);
     void dismiss();
     eng::EditBox* nicknameBox() const { return nickname_.get(); }
-    eng::EditBox* signBox() const { return sign_.get(); }
+    // The signature's editor while it is open, else null.
+    eng::EditBox* signBox() const;
+    std::string shownSign() const;
 
 private:
     struct Accepted {
@@ -41,11 +54,12 @@ private:
         int gender = 0;
     };
     void restore(const Accepted& values);
+    void buildSignField(const std::string& sign);
+    void setShownSign(const std::string& sign);
     ProfileCard* profile() const;
 
     eng::WeakRef<ProfileCard> profile_;
     eng::RefPtr<eng::EditBox> nickname_;
-    eng::RefPtr<eng::EditBox> sign_;
     bool modifyFlag_ = false;
     Accepted accepted_; // the values the server last took
 };

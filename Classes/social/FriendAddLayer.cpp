@@ -13,6 +13,7 @@
 #include "net/records/Json.h"
 #include "social/FriendLayer.h"
 #include "social/SocialArt.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/scene/Director.h>
@@ -22,10 +23,10 @@
 namespace hall::social {
 
 namespace {
-constexpr eng::Vec2 kBottomLeft{0, 0};
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-constexpr eng::Vec2 kTopLeft{0, 1};
+using anchor::kBottomLeft;
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
+using anchor::kTopLeft;
 constexpr eng::Color3B kTextColor{148, 76, 33};
 constexpr eng::Rect kFieldInsets{10, 7, 1, 5};
 } // namespace

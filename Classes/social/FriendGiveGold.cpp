@@ -14,15 +14,16 @@
 #include "net/records/Json.h"
 #include "social/SocialArt.h"
 #include "utils/text/MYStringUtils.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::social {
 
 namespace {
 
-constexpr eng::Vec2 kBottomLeft{0, 0};
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+using anchor::kBottomLeft;
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
 
 struct StatusLook {
     int status;

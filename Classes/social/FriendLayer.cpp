@@ -18,6 +18,7 @@
 #include "social/FriendGiveGold.h"
 #include "social/ProfileLayer.h"
 #include "social/SocialArt.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -31,10 +32,10 @@ namespace hall::social {
 
 namespace {
 
-constexpr eng::Vec2 kBottomLeft{0, 0};
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-constexpr eng::Vec2 kTopMiddle{0.5f, 1};
+using anchor::kBottomLeft;
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
+using anchor::kMiddleTop;
 constexpr eng::Rect kListInsets{45, 10, 5, 5};
 constexpr eng::Rect kRowInsets{60, 20, 5, 5};
 constexpr eng::Rect kHeadFrameInsets{12, 12, 1, 1};
@@ -109,7 +110,7 @@ void FriendLayer::buildFrame() {
     const eng::Size size = frame->getContentSize();
     MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
                                         eng::Size(674, 342), kPanelInsets, kMiddle, 1, -1);
-    auto strip = MyPixoUtils::addImageWithFrameName(frame, "hy_s_bt_2b.png", eng::Vec2(size.width / 2, 399), kTopMiddle,
+    auto strip = MyPixoUtils::addImageWithFrameName(frame, "hy_s_bt_2b.png", eng::Vec2(size.width / 2, 399), kMiddleTop,
                                                     100, tagOf(Tag::TabStrip));
     if (strip) {
         const float h = strip->getContentSize().height;

@@ -6,6 +6,7 @@
 #include "lobby/root/LobbyLayer.h"
 #include "lobby/root/LobbyTags.h"
 #include "social/SocialArt.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/action/Composite.h>
@@ -16,8 +17,8 @@ namespace hall::social {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kBottomLeft{0, 0};
+using anchor::kBottomLeft;
+using anchor::kMiddle;
 constexpr const char* kTimeoutKey = "InviteMeTip.timeout";
 constexpr const char* kWaitKey = "InvitePlayerTip.wait";
 

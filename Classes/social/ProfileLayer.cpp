@@ -18,18 +18,17 @@
 #include "social/EditProfileLayer.h"
 #include "social/FriendLayer.h"
 #include "social/SocialArt.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
-
-#include <cstdio>
 
 namespace hall::social {
 
 namespace {
 
-constexpr eng::Vec2 kBottomLeft{0, 0};
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-constexpr eng::Vec2 kMiddleRight{1, 0.5f};
+using anchor::kBottomLeft;
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
+using anchor::kMiddleRight;
 constexpr eng::Color3B kTextColor{148, 76, 33};
 constexpr eng::Rect kPanelInsets{50, 50, 16, 16};
 constexpr eng::Rect kFieldInsets{20, 20, 2, 2};
@@ -37,12 +36,6 @@ constexpr eng::Size kButtonSize{126, 48};
 constexpr const char* kValueFont = "lobFont/com_lobby_font_5.fnt";
 
 int tagOf(ProfileCard::Tag tag) { return static_cast<int>(tag); }
-
-std::string decimal(long long value, const char* suffix = "") {
-    char text[40];
-    std::snprintf(text, sizeof text, "%lld%s", value, suffix);
-    return text;
-}
 
 std::string headFrameFor(const GetUserInfoRsp& record) {
     return headFrameName(record.ZzCard, record.LongCard, record.FengCard, record.gold);
@@ -221,11 +214,11 @@ void ProfileCard::addValueRows() {
         std::string value;
         bool shown;
     } rows[] = {{"com_icon_s_gold.png", goldWithSuffix(shownGold()), true},
-                {"com_icon_s_gem.png", decimal(record_.gem), true},
+                {"com_icon_s_gem.png", std::to_string(record_.gem), true},
                 {"com_icon_s_hf.png", "", false},
-                {"lobby_profile_rate_won.png", decimal(rate, "%"), true},
-                {"lobby_profile_max_fan.png", decimal(record_.maxFun), true},
-                {"lobby_profile_clean_player.png", decimal(record_.clearUser), true}};
+                {"lobby_profile_rate_won.png", std::to_string(rate) + "%", true},
+                {"lobby_profile_max_fan.png", std::to_string(record_.maxFun), true},
+                {"lobby_profile_clean_player.png", std::to_string(record_.clearUser), true}};
     for (int i = 0; i < 6; ++i) {
         const eng::Vec2 at = layout_.valueIcons[i];
         auto icon = MyPixoUtils::addImageWithFrameName(frame, rows[i].icon, at, kMiddle, 103, 111 + i * 3);
@@ -248,7 +241,7 @@ void ProfileCard::addValueRows() {
         if (icon) icon->setScale(0.7f);
         const float w = icon ? icon->getContentSize().width : 0;
         MyPixoUtils::addLabel(frame, eng::Vec2(layout_.propIcons[i].x + w * 0.25f + 17, layout_.propIcons[i].y),
-                              decimal(counts[i], ":"), 20, kTextColor, kMiddleLeft, 134 + i, 102);
+                              std::to_string(counts[i]) + ":", 20, kTextColor, kMiddleLeft, 134 + i, 102);
     }
     auto city =
         MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_city_icon.png", layout_.city, kMiddle, 101, 137);
@@ -259,8 +252,8 @@ void ProfileCard::addValueRows() {
                           location, 22, kTextColor, kMiddleLeft, 138, 101);
     if (layout_.full && enterType_ != 0 && !isMe_) return;
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_uid.png", layout_.uid, kMiddleRight, 101, 139);
-    MyPixoUtils::addLabel(frame, eng::Vec2(layout_.uid.x + 5, layout_.uid.y), decimal(record_.userId), 16, kTextColor,
-                          kMiddleLeft, 140, 101);
+    MyPixoUtils::addLabel(frame, eng::Vec2(layout_.uid.x + 5, layout_.uid.y), std::to_string(record_.userId), 16,
+                          kTextColor, kMiddleLeft, 140, 101);
     if (!isMe_) return;
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_edit_name.png", layout_.account, kMiddleRight, 101, 141);
     MyPixoUtils::addLabel(frame, eng::Vec2(layout_.account.x + 5, layout_.account.y), ownAccount(), 16, kTextColor,

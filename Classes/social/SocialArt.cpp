@@ -1,17 +1,25 @@
 // The social dialogs' shared drawing: heads, amounts, safe texts and emoji tags.
 #include "social/SocialArt.h"
 
+#include "app/Texts.h"
 #include "app/config/MyGameConfig.h"
+#include "app/config/Settings.h"
 #include "app/data/UserData.h"
 #include "dialogs/base/DialogParts.h"
+#include "java/CppCallJava.h"
+#include "java/VelkUtils.h"
+#include "net/hub/Protocol.h"
+#include "net/records/Json.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/MyPixoUtils.h"
 
 #include <eng/platform/FileUtils.h>
 #include <eng/render/TextureCache.h>
+#include <eng/sprite/Scale9Sprite.h>
 #include <eng/sprite/SpriteFrame.h>
 #include <eng/text/Utf8.h>
 
 #include <cctype>
-#include <cstdio>
 
 namespace hall::social {
 
@@ -35,9 +43,7 @@ void loadSocialSheets() {
 
 std::string stockFace(bool female, int faceId) {
     const int face = faceId >= 0 && faceId < kStockFaces ? faceId : 0;
-    char name[32];
-    std::snprintf(name, sizeof name, female ? "lob_women_%d.jpg" : "lob_men_%d.jpg", face);
-    return name;
+    return printed(female ? "lob_women_%d.jpg" : "lob_men_%d.jpg", face);
 }
 
 eng::RefPtr<eng::Sprite> headSprite(int userId, bool female, int faceId) {
@@ -78,9 +84,7 @@ std::optional<std::string> emojiPicture(const std::string& text) {
     if (!std::isdigit(static_cast<unsigned char>(text[digits])) ||
         !std::isdigit(static_cast<unsigned char>(text[digits + 1])))
         return std::nullopt;
-    char name[32];
-    std::snprintf(name, sizeof name, "chat_emoji_%02d.png", (text[digits] - '0') * 10 + (text[digits + 1] - '0'));
-    return std::string(name);
+    return printed("chat_emoji_%02d.png", (text[digits] - '0') * 10 + (text[digits + 1] - '0'));
 }
 
 eng::RefPtr<eng::Label> textLabel(const std::string& text, float size, eng::Color3B color, float wrapWidth) {
@@ -91,44 +95,16 @@ eng::RefPtr<eng::Label> textLabel(const std::string& text, float size, eng::Colo
     return label;
 }
 
-} // namespace hall::social
-
-#include "net/hub/Protocol.h"
-#include "net/records/Json.h"
-
-namespace hall::social {
-
 std::string_view answerText(const CCProtocol* envelope) {
     if (!envelope || !envelope->data()) return {};
     return std::string_view(envelope->data(), envelope->dataLen());
 }
-
-std::string answerType(const CCProtocol* envelope) {
-    json::Owned root = json::parse(answerText(envelope));
-    return root ? DecodeJson::jsonGetString(root.get(), "type") : std::string();
-}
-
-} // namespace hall::social
-
-namespace hall::social {
 
 std::string fillText(const std::string& format, const std::string& value) {
     const std::size_t at = format.find("%s");
     if (at == std::string::npos) return format;
     return format.substr(0, at) + value + format.substr(at + 2);
 }
-
-} // namespace hall::social
-
-#include "app/Texts.h"
-#include "app/config/Settings.h"
-#include "java/CppCallJava.h"
-#include "java/VelkUtils.h"
-#include "utils/ui/MyPixoUtils.h"
-
-#include <eng/sprite/Scale9Sprite.h>
-
-namespace hall::social {
 
 namespace {
 

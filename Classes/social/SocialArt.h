@@ -11,6 +11,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+namespace hall {
+class CCProtocol;
+}
 
 namespace hall::social {
 
@@ -103,20 +108,9 @@ eng::RefPtr<eng::MenuItemSprite> sizedButton(eng::Node* parent, const char* norm
                                              const char* caption, eng::Vec2 at, eng::Vec2 anchor, eng::Size size,
                                              eng::MenuItem::Callback callback, int tag, int z = 101);
 
-} // namespace hall::social
-
-namespace hall {
-class CCProtocol;
-}
-
-namespace hall::social {
 // The JSON text an answer's envelope carries.
 std::string_view answerText(const CCProtocol* envelope);
-// Its "type", or empty when it is not JSON.
-std::string answerType(const CCProtocol* envelope);
-} // namespace hall::social
 
-namespace hall::social {
 // A text of the text table or the server with its first "%s" replaced by `value` as plain text; no other conversion
 // is read, so a "%d" or "%n" in either stays as it is.
 std::string fillText(const std::string& format, const std::string& value);

@@ -2,7 +2,9 @@
 #include "social/share/ShareLayer.h"
 
 #include "app/Texts.h"
+#include "dialogs/base/DialogParts.h"
 #include "social/SocialArt.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/scene/Director.h>
@@ -10,16 +12,16 @@
 namespace hall::social {
 
 namespace {
-constexpr eng::Vec2 kBottomLeft{0, 0};
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kTopRight{1, 1};
+using anchor::kBottomLeft;
+using anchor::kMiddle;
+using anchor::kTopRight;
 constexpr eng::Size kTextBox{305, 235};
 } // namespace
 
 bool ShareLayer::init() {
     if (!eng::Layer::init()) return false;
     loadSocialSheets();
-    listenToTouches(true);
+    coverWithBacking(*this, kBoxBackingAlpha); // dims the screen under it, as every modal box of the hall does
     initBg();
     initContent();
     return true;
