@@ -160,16 +160,8 @@ def login_ground(cr, w, h, ctx, text="欢乐麻将"):
     draw.fill_path(cr, "gold")
     for x in (0.08, 0.92):
         lantern(cr, w * x, h * 0.15, h * 0.08)
-    from .tiles import draw_face, tile_block, bands_for
-    for k, face in enumerate(("red", "green", "wan8", "dot1", "bam1")):
-        cr.save()
-        cr.translate(w / 2 + (k - 2) * 64, h * 0.62 + abs(k - 2) * 8)
-        cr.rotate(math.radians((k - 2) * 9))
-        cr.translate(-26, -39)
-        tile_block(cr, 52, 78, bands_for("stand_face", 78))
-        cr.translate(3, 14)
-        draw_face(cr, 46, 60, face)
-        cr.restore()
+    from .tiles import tile_fan
+    tile_fan(cr, w / 2, h * 0.62, ("red", "green", "wan8", "dot1", "bam1"), 64, 8, 9, (52, 78), (3, 14), (46, 60))
     draw.lettering(cr, text, w / 2, h * 0.25, h * 0.16, family="title", gradient=["gold_light", "gold", "gold_dark"],
                    outline="red_deep", glow="gold_light", max_w=w * 0.7)
 

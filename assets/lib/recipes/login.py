@@ -108,16 +108,8 @@ def game_emblem(cr, w, h, ctx, part="plate"):
     tiles behind, `title` the game's name and its line of games over it."""
     cx, cy = w / 2, h * 0.42
     if part == "plate":
-        from .tiles import bands_for, draw_face, tile_block
-        for k, face in enumerate(("red", "wan8", "green")):
-            cr.save()
-            cr.translate(cx + (k - 1) * 50, cy - h * 0.16 + abs(k - 1) * 6)
-            cr.rotate(math.radians((k - 1) * 14))
-            cr.translate(-24, -36)
-            tile_block(cr, 48, 72, bands_for("stand_face", 72))
-            cr.translate(3, 13)
-            draw_face(cr, 42, 55, face)
-            cr.restore()
+        from .tiles import tile_fan
+        tile_fan(cr, cx, cy - h * 0.16, ("red", "wan8", "green"), 50, 6, 14, (48, 72), (3, 13), (42, 55))
         draw.rounded_rect(cr, w * 0.04, cy - h * 0.02, w * 0.92, h * 0.42, h * 0.1)
         draw.fill_path(cr, draw.vertical(cy, cy + h * 0.4, "jade", "jade_deep"), preserve=True)
         draw.stroke_path(cr, "gold", 3)

@@ -4,6 +4,7 @@ import math
 
 from .. import draw
 from . import recipe
+from .tiles import shell_flake, yolk
 
 
 # ---- the bar ------------------------------------------------------------------------------------------------------
@@ -192,22 +193,12 @@ def egg_yolk(cr, w, h, ctx):
     draw.fill_path(cr, draw.radial(cx, cy, 0, w / 2, WHITE), preserve=True)
     draw.stroke_path(cr, "#d8d0bb", 0.8)
     yr = min(w, h) * 0.22
-    draw.ellipse(cr, cx, cy, yr, yr * 0.94)
-    draw.fill_path(cr, draw.radial(cx - yr * 0.3, cy - yr * 0.4, 0, yr * 1.3,
-                                   [(0, "#ffe27a"), (0.6, "orange"), (1, "orange_dark")]))
-    draw.ellipse(cr, cx - yr * 0.3, cy - yr * 0.38, yr * 0.32, yr * 0.2)
-    draw.fill_path(cr, draw.cairo.SolidPattern(1, 1, 1, 0.75))
+    yolk(cr, cx, cy, yr, 0.94, light=(cx - yr * 0.3, cy - yr * 0.4, 1.3),
+         shine=(cx - yr * 0.3, cy - yr * 0.38, 0.32, 0.2))
     for _ in range(4):
         a = rng.uniform(0, 2 * math.pi)
         d = rng.uniform(0.28, 0.4) * w
-        x, y = cx + math.cos(a) * d, cy + math.sin(a) * d
-        s = min(w, h) * rng.uniform(0.05, 0.08)
-        cr.move_to(x, y - s)
-        cr.line_to(x + s, y + s * 0.3)
-        cr.line_to(x - s * 0.6, y + s * 0.8)
-        cr.close_path()
-        draw.fill_path(cr, "#f3e1c4", preserve=True)
-        draw.stroke_path(cr, "#c9a77a", 0.6)
+        shell_flake(cr, cx + math.cos(a) * d, cy + math.sin(a) * d, min(w, h) * rng.uniform(0.05, 0.08))
 
 
 # ---- the bar's panels ---------------------------------------------------------------------------------------------

@@ -358,6 +358,45 @@ def tile_light(cr, w, h, ctx, color="gold_light", inset=3):
         draw.stroke_path(cr, color if k == 1 else "gold", 1.6, alpha=a)
 
 
+def tile_fan(cr, cx, cy, faces, step, drop, tilt, block, face_at, face_size):
+    """Standing tiles fanned out around (cx, cy): each `step` further right, `drop` lower and `tilt` degrees more
+    turned per place from the middle one; `block` is a tile's (width, height), `face_at` where its face lies on it
+    and `face_size` the face's (width, height)."""
+    middle = (len(faces) - 1) / 2
+    bw, bh = block
+    for k, face in enumerate(faces):
+        off = k - middle
+        cr.save()
+        cr.translate(cx + off * step, cy + abs(off) * drop)
+        cr.rotate(math.radians(off * tilt))
+        cr.translate(-bw / 2, -bh / 2)
+        tile_block(cr, bw, bh, bands_for("stand_face", bh))
+        cr.translate(*face_at)
+        draw_face(cr, face_size[0], face_size[1], face)
+        cr.restore()
+
+
+def yolk(cr, x, y, r, squash, light, shine):
+    """A glossy egg yolk of radius `r` (its height `squash` of it): `light` is the centre and reach (in radii) of
+    its gradient, `shine` the centre and half-axes (in radii) of its highlight."""
+    lx, ly, reach = light
+    draw.ellipse(cr, x, y, r, r * squash)
+    draw.fill_path(cr, draw.radial(lx, ly, 0, r * reach, [(0, "#ffe27a"), (0.6, "orange"), (1, "orange_dark")]))
+    sx, sy, srx, sry = shine
+    draw.ellipse(cr, sx, sy, r * srx, r * sry)
+    draw.fill_path(cr, draw.cairo.SolidPattern(1, 1, 1, 0.75))
+
+
+def shell_flake(cr, x, y, size):
+    """One flake of broken egg shell around (x, y)."""
+    cr.move_to(x, y - size)
+    cr.line_to(x + size, y + size * 0.3)
+    cr.line_to(x - size * 0.6, y + size * 0.8)
+    cr.close_path()
+    draw.fill_path(cr, "#f3e1c4", preserve=True)
+    draw.stroke_path(cr, "#c9a77a", 0.6)
+
+
 @recipe("egg_cover")
 def egg_cover(cr, w, h, ctx, drips=4):
     """A thrown egg splashed over a tile (the block prop): a ragged white splash with a glossy yolk and shell
@@ -382,20 +421,11 @@ def egg_cover(cr, w, h, ctx, drips=4):
         draw.rounded_rect(cr, x - w * 0.05, top, w * 0.1, length, w * 0.05)
         draw.fill_path(cr, "#f4f1e8", preserve=False)
     yr = min(w, h) * 0.2
-    draw.ellipse(cr, cx + w * 0.04, cy - h * 0.02, yr, yr * 0.92)
-    draw.fill_path(cr, draw.radial(cx - yr * 0.2, cy - yr * 0.4, 0, yr * 1.2, [(0, "#ffe27a"), (0.6, "orange"),
-                                                                            (1, "orange_dark")]))
-    draw.ellipse(cr, cx - yr * 0.25, cy - yr * 0.35, yr * 0.3, yr * 0.18)  # the yolk's shine
-    draw.fill_path(cr, draw.cairo.SolidPattern(1, 1, 1, 0.75))
+    yolk(cr, cx + w * 0.04, cy - h * 0.02, yr, 0.92, light=(cx - yr * 0.2, cy - yr * 0.4, 1.2),
+         shine=(cx - yr * 0.25, cy - yr * 0.35, 0.3, 0.18))
     for _ in range(3):  # flakes of shell
         x, y = cx + rng.uniform(-rx, rx) * 0.8, cy + rng.uniform(-ry, ry) * 0.8
-        size = min(w, h) * rng.uniform(0.06, 0.1)
-        cr.move_to(x, y - size)
-        cr.line_to(x + size, y + size * 0.3)
-        cr.line_to(x - size * 0.6, y + size * 0.8)
-        cr.close_path()
-        draw.fill_path(cr, "#f3e1c4", preserve=True)
-        draw.stroke_path(cr, "#c9a77a", 0.6)
+        shell_flake(cr, x, y, min(w, h) * rng.uniform(0.06, 0.1))
 
 
 @recipe("discard_arrow")
