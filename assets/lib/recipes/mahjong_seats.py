@@ -61,6 +61,25 @@ def seat_stamp(cr, w, h, ctx, text="准备", fill="green_ok"):
                    max_w=bw - 12, max_h=bh - 8)
 
 
+@recipe("seat_seal")
+def seat_seal(cr, w, h, ctx, text="准备", fill="green_ok"):
+    """An upright seal with its word written top to bottom, narrow enough to stand beside a six-figure gold count
+    without covering it: the ready mark."""
+    cr.translate(w / 2, h / 2)
+    cr.rotate(-0.06)
+    bw, bh = w - 4, h - 4
+    draw.rounded_rect(cr, -bw / 2, -bh / 2, bw, bh, bw * 0.22)
+    draw.fill_path(cr, draw.vertical(-bh / 2, bh / 2, palette.lighter(fill, 0.2), palette.darker(fill, 0.25)),
+                   preserve=True)
+    draw.stroke_path(cr, "cream", 1.6)
+    draw.rounded_rect(cr, -bw / 2 + 3, -bh / 2 + 3, bw - 6, bh - 6, bw * 0.16)
+    draw.stroke_path(cr, "cream", 0.8, alpha=0.7)
+    cell = (bh - 8) / len(text)
+    for i, letter in enumerate(text):
+        draw.lettering(cr, letter, 0, -bh / 2 + 4 + cell * (i + 0.5), cell * 0.92, family="title", fill="white",
+                       outline=palette.darker(fill, 0.5), max_w=bw - 8, max_h=cell)
+
+
 @recipe("frame_sweep")
 def frame_sweep(cr, w, h, ctx, color="gold_light"):
     """Two opposite arcs of light round a head frame; turned half a turn a second they seem to run round it."""
