@@ -7,6 +7,7 @@
 // today's VIP award collected already; "cards=none" offers no card package.
 #include "LobbyServer.h"
 #include "PracticeServers.h"
+#include "content/JsonReply.h"
 #include "content/World.h"
 
 #include <cjson/cJSON.h>
@@ -17,6 +18,9 @@
 namespace practice {
 
 namespace {
+
+using json::answer;
+using json::print;
 
 // Goods codes: 1 gold, 2 gems, 41 TS, 42 SP, 43 QT, 44 ZD, 45 HP; card kinds 61 F, 62 L, 63 Z.
 enum Goods : int { kGold = 1, kGems = 2, kTS = 41, kSP = 42, kQT = 43, kZD = 44, kHP = 45 };
@@ -85,26 +89,7 @@ std::string gemCode(int price) { return "practice-gem-" + std::to_string(price);
 std::string goldCode(int id) { return "practice-gold-" + std::to_string(id); }
 std::string cardCode(int id) { return "practice-card-" + std::to_string(id); }
 
-cJSON* answer(const char* type, int succ = 0) {
-    cJSON* json = cJSON_CreateObject();
-    cJSON_AddStringToObject(json, "type", type);
-    cJSON_AddNumberToObject(json, "succ", succ);
-    return json;
-}
-
-std::string print(cJSON* json) {
-    char* printed = cJSON_PrintUnformatted(json);
-    std::string out = printed ? printed : "";
-    cJSON_free(printed);
-    cJSON_Delete(json);
-    return out;
-}
-
-std::string refuse(const char* type, const char* message) {
-    cJSON* json = answer(type, 1);
-    cJSON_AddStringToObject(json, "emsg", message);
-    return print(json);
-}
+std::string refuse(const char* type, const char* message) { return json::print(json::refusal(type, message)); }
 
 int& propOf(PracticeStore& store, int type) {
     return store.props[std::size_t(std::clamp(type, int(kTS), int(kHP)) - kTS)];
@@ -397,10 +382,7 @@ void installStore(PracticeServers& servers, World& world) {
         session.send(propPackages(world));
     });
     lobby.on("buyPropsReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage& m) {
-        cJSON* request = cJSON_Parse(m.text.c_str());
-        const cJSON* pid = request ? cJSON_GetObjectItemCaseSensitive(request, "pid") : nullptr;
-        const int id = cJSON_IsNumber(pid) ? pid->valueint : 0;
-        cJSON_Delete(request);
+        const int id = json::requestInt(m.text, "pid");
         std::lock_guard lock(world.mutex);
         session.send(buyWithGems(world, id));
     });

@@ -5,20 +5,20 @@
 #include "app/data/UserData.h"
 #include "dialogs/base/DialogParts.h"
 #include "store/core/StoreRules.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/sprite/SpriteFrame.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 namespace hall::store {
 
+using namespace hall::anchor;
+
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
 // The store's own sheets, then those of the pictures it shares with other areas: the gold and gem icons and the
 // plus buttons (lobby menu), the big gold, the gem, the close buttons and the gold-short caption (shared look), the
 // table shop's card goods and gold piles, the middle gold pile (lobby extras), the hostess (table animations), the
@@ -89,18 +89,6 @@ std::string fillText(const std::string& key, std::initializer_list<std::string> 
         }
     }
     return out;
-}
-
-std::string pictureName(const char* pattern, int number) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
-
-std::string pictureName(const char* pattern, const std::string& key) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, key.c_str());
-    return name;
 }
 
 json::Owned readAnswer(CCProtocol* envelope) {

@@ -32,10 +32,6 @@ void loadStoreSheets();
 // value, or of another kind, stays as it is written.
 std::string fillText(const std::string& key, std::initializer_list<std::string> values);
 
-// The name a numbered picture set's printf pattern ("lob_vip_zs_%d.png", "shop_dj_pao_%s.png") gives one member.
-std::string pictureName(const char* pattern, int number);
-std::string pictureName(const char* pattern, const std::string& key);
-
 // The envelope's JSON, or null when it carries none.
 json::Owned readAnswer(CCProtocol* envelope);
 
@@ -56,19 +52,6 @@ struct TabTags {
 };
 int pieceUnder(const eng::Node& frame, eng::Vec2 world, int first, int last);
 int tabEndedOn(const eng::Node& frame, eng::Vec2 world, int began, const TabTags& tabs);
-
-// Anchors the store's layouts use.
-namespace anchor {
-inline constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-inline constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-inline constexpr eng::Vec2 kMiddleRight{1, 0.5f};
-inline constexpr eng::Vec2 kMiddleTop{0.5f, 1};
-inline constexpr eng::Vec2 kMiddleBottom{0.5f, 0};
-inline constexpr eng::Vec2 kBottomLeft{0, 0};
-inline constexpr eng::Vec2 kBottomRight{1, 0};
-inline constexpr eng::Vec2 kTopLeft{0, 1};
-inline constexpr eng::Vec2 kTopRight{1, 1};
-} // namespace anchor
 
 // The balance bar of the shop and the VIP dialog: gold and gems with their add buttons, two card counters. The two
 // dialogs give it their own tags.

@@ -7,13 +7,14 @@
 #include "store/core/StoreParts.h"
 #include "store/core/StoreRules.h"
 #include "utils/audio/Audio.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 
 constexpr std::uint8_t kBackingAlpha = 200;
 constexpr const char* kNumberFont = "lobFont/dt_mrth_num_font.fnt";

@@ -6,13 +6,14 @@
 #include "store/core/PayOrder.h"
 #include "store/core/StoreParts.h"
 #include "store/core/StoreRules.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 
 constexpr std::uint8_t kBackingAlpha = 150;
 constexpr float kBackgroundRight = 54, kBackgroundScaleY = 0.83f;

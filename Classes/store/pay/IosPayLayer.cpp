@@ -3,6 +3,7 @@
 
 #include "dialogs/base/DialogParts.h"
 #include "store/core/StoreParts.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/input/EventDispatcher.h>
@@ -14,7 +15,7 @@ namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 
 constexpr float kButtonY = 128, kFrameHeight = 256, kNarrowFrame = 420;
 constexpr eng::Vec2 kMarkAt{-5, 229};

@@ -8,6 +8,8 @@
 #include "store/core/PayOrder.h"
 #include "store/core/StoreParts.h"
 #include "store/core/StoreRules.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/sprite/SpriteFrame.h>
@@ -16,7 +18,7 @@ namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 
 constexpr std::uint8_t kBackingAlpha = 154;
 constexpr eng::Rect kFrameInsets{60, 0, 4, 394};
@@ -152,7 +154,7 @@ void BuyYuanBaoLayer::addPackage(eng::Node& row, int index, eng::TableView& tabl
     price->setAnchorPoint(kMiddle);
     price->setPosition(width / 2, kPriceY);
     button->addChild(price, 1);
-    std::string icon = store::pictureName("com_icon_gem_sc_%d.png", index);
+    std::string icon = printed("com_icon_gem_sc_%d.png", index);
     if (!eng::SpriteFrameCache::instance().getSpriteFrameByName(icon)) icon = "com_icon_gem_sc_0.png";
     MyPixoUtils::addImageWithFrameName(button.get(), icon, kIconAt, kMiddle, 2, -1);
 }

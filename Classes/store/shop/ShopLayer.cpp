@@ -10,6 +10,8 @@
 #include "net/hub/MsgControl.h"
 #include "store/core/StoreParts.h"
 #include "store/core/StoreRules.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/scene/Director.h>
@@ -21,7 +23,7 @@ namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 
 using store::fillText;
 
@@ -248,7 +250,7 @@ void ShopLayer::addGoldCell(eng::Node& container, const GoldPackageItem& item, i
                                        pressedCopy("lob_vip_k3.png"), call(&ShopLayer::itemMenuCallback),
                                        FirstGoldButton + i, kBottomLeft, 0);
     if (!button) return;
-    const std::string icon = *look->icon ? look->icon : store::pictureName("com_icon_sc_0%d.png", i + 1);
+    const std::string icon = *look->icon ? look->icon : printed("com_icon_sc_0%d.png", i + 1);
     MyPixoUtils::addImageWithFrameName(button.get(), icon, kIconAt, kMiddle, 1, eng::kInvalidTag);
     if (*look->text)
         MyPixoUtils::addImageWithFrameName(button.get(), look->text, {kIconAt.x, kIconAt.y - kTextBelowIcon}, kMiddle,
@@ -319,7 +321,7 @@ void ShopLayer::addGemCell(eng::Node& row, int index, eng::TableView& table) {
                                          pressedCopy("lob_vip_k3.png"), call(&ShopLayer::itemMenuCallback),
                                          FirstGemButton + index, kBottomLeft, 0, true, &table);
     if (!button) return;
-    std::string icon = store::pictureName("lob_vip_zs_%d.png", index + 1);
+    std::string icon = printed("lob_vip_zs_%d.png", index + 1);
     if (!eng::SpriteFrameCache::instance().getSpriteFrameByName(icon)) icon = "lob_vip_zs_1.png";
     MyPixoUtils::addImageWithFrameName(button.get(), icon, kIconAt, kMiddle, 1, eng::kInvalidTag);
     auto gems = MyPixoUtils::addLabelBMFont(button.get(), std::to_string(item.YBNum), "lobFont/com_lobby_font_9.fnt",
@@ -342,11 +344,11 @@ void ShopLayer::addPropCell(eng::Node& container, const CommodityItem& item, int
     if (!button) return;
     eng::Node* b = button.get();
     const eng::Size size = b->getContentSize();
-    MyPixoUtils::addImageWithFrameName(b, store::pictureName("shop_dj_pao_%s.png", item.img),
+    MyPixoUtils::addImageWithFrameName(b, printed("shop_dj_pao_%s.png", item.img.c_str()),
                                        {size.width / 2, size.height / 2}, kMiddle, 101, -1);
     MyPixoUtils::addImageWithFrameName(b, "shop_dj_price_bg.png", {size.width / 2, 50}, kMiddle, 100, -1);
     MyPixoUtils::addImageWithFrameName(b, "shop_dj_name_bg.png", {43, 247}, kMiddle, 103, -1);
-    MyPixoUtils::addImageWithFrameName(b, store::pictureName("shop_dj_name_%s.png", item.img), {33, 257}, kMiddle, 103,
+    MyPixoUtils::addImageWithFrameName(b, printed("shop_dj_name_%s.png", item.img.c_str()), {33, 257}, kMiddle, 103,
                                        -1);
     MyPixoUtils::addImageWithFrameName(b, "shop_dj_dbj.png", {225, 90}, kMiddleRight, 104, -1);
     struct Card {

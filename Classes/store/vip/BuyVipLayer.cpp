@@ -11,6 +11,8 @@
 #include "store/core/StoreParts.h"
 #include "store/core/StoreRules.h"
 #include "store/vip/CardFace.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/action/Appearance.h>
@@ -28,7 +30,7 @@ namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 
 using store::kToastSize;
 constexpr float kFrameDrop = 25, kBarFromTop = 35;
@@ -76,7 +78,7 @@ constexpr const char* kGetSparks[4][3] = {
 };
 
 std::string levelPicture(int number, bool dim) {
-    return store::pictureName(dim ? "lob_vip_icon2_vip%d.png" : "lob_vip_icon_vip%d.png", number);
+    return printed(dim ? "lob_vip_icon2_vip%d.png" : "lob_vip_icon_vip%d.png", number);
 }
 
 } // namespace

@@ -5,13 +5,14 @@
 #include "net/records/shop/VipCards.h"
 #include "store/core/StoreParts.h"
 #include "store/core/StoreRules.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 
 constexpr int kZ = 102;
 constexpr const char* kLineFont = "lobFont/lob_vip_font_3.fnt";

@@ -6,13 +6,14 @@
 #include "store/core/PayOrder.h"
 #include "store/core/StoreParts.h"
 #include "store/vip/CardFace.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 constexpr eng::Size kBaseSize{300, 332};
 constexpr float kBuyY = 45;
 } // namespace

@@ -10,6 +10,7 @@
 #include "store/core/PayOrder.h"
 #include "store/core/StoreParts.h"
 #include "store/core/StoreRules.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/scene/Director.h>
@@ -18,7 +19,7 @@ namespace hall {
 
 namespace {
 
-using namespace store::anchor;
+using namespace hall::anchor;
 
 constexpr float kFrameHeight = 450;
 constexpr float kBarY = 412, kPlateY = 390, kPlateHeight = 43;

@@ -5,6 +5,7 @@
 
 #include "dialogs/shared/ComDialog.h"
 #include "hall/lobby/root/LobbyRootFixture.h"
+#include "hall/support/NodeFinders.h"
 #include "net/records/lobby/Session.h"
 #include "store/core/StoreParts.h"
 
@@ -119,36 +120,15 @@ protected:
                R"(],"daoju":{"ts":4,"zd":3,"hp":1}})";
     }
 
-    // Depth first: the first visible node under `root` whose picture or text is `name`, or that has the tag.
-    static eng::Node* find(eng::Node* root, const std::string& name) {
-        if (!root || !root->isVisible()) return nullptr;
-        if (root->describe() == name) return root;
-        for (const auto& child : root->getChildren())
-            if (eng::Node* found = find(child.get(), name)) return found;
-        return nullptr;
-    }
-    // The node with the tag; of a one-item menu that shares its item's tag, the item (what a finger touches).
-    static eng::Node* byTag(eng::Node* root, int tag) {
-        if (!root) return nullptr;
-        for (const auto& child : root->getChildren()) {
-            if (child->getTag() == tag) {
-                for (const auto& inner : child->getChildren())
-                    if (inner->getTag() == tag && dynamic_cast<eng::MenuItem*>(inner.get())) return inner.get();
-                return child.get();
-            }
-            if (eng::Node* found = byTag(child.get(), tag)) return found;
-        }
-        return nullptr;
-    }
     // Taps what shows a picture or text on the scene; false when nothing does.
     bool press(const std::string& name) {
-        eng::Node* node = find(scene_, name);
+        eng::Node* node = findShown(scene_, name);
         if (!node) return false;
         tap(*node);
         return true;
     }
     bool pressTag(eng::Node* root, int tag) {
-        eng::Node* node = byTag(root, tag);
+        eng::Node* node = findTouchable(root, tag);
         if (!node) return false;
         tap(*node);
         return true;

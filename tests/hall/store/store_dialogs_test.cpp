@@ -158,7 +158,7 @@ TEST_F(StoreTest, APurchaseWithGemsAsksFirstAndReportsWhatItGave) {
     step();
     EXPECT_EQ(user().getGem(), 0);
     EXPECT_EQ(user().getDaoju_ts(), 9);
-    EXPECT_NE(find(scene_, "购买成功！获得透视卡5张、遮挡卡0张、换牌卡0张。"), nullptr);
+    EXPECT_NE(findShown(scene_, "购买成功！获得透视卡5张、遮挡卡0张、换牌卡0张。"), nullptr);
     EXPECT_THAT(sentTypes(), Contains("submitTaskDoneReq"));
 }
 
@@ -170,14 +170,14 @@ TEST_F(StoreTest, ARefusedPurchaseShowsItsMessageAndChangesNoBalance) {
     ASSERT_TRUE(press(kConfirmCaption));
     deliver("buyPropsRsp", R"({"type":"buyPropsRsp","succ":1,"emsg":"商品暂时缺货"})");
     step();
-    EXPECT_NE(find(scene_, "商品暂时缺货"), nullptr);
+    EXPECT_NE(findShown(scene_, "商品暂时缺货"), nullptr);
     EXPECT_EQ(user().getGem(), 500);
     EXPECT_EQ(user().getGold(), 128000);
     EXPECT_EQ(user().getDaoju_ts(), 4);
     // A refused list keeps what the page showed.
     deliver("findMallBasicRsp", R"({"type":"findMallBasicRsp","succ":1,"emsg":"稍后再试"})");
     step();
-    EXPECT_NE(byTag(dialog(LobbyTag::Shop), 124), nullptr);
+    EXPECT_NE(findTouchable(dialog(LobbyTag::Shop), 124), nullptr);
 }
 
 TEST_F(StoreTest, GemPackagesShowTheAmountThatIsCharged) {
@@ -185,44 +185,44 @@ TEST_F(StoreTest, GemPackagesShowTheAmountThatIsCharged) {
     lobby_->enterShopLayer(1);
     deliver("findMallBasicRsp", goldList());
     step();
-    eng::Node* button = byTag(dialog(LobbyTag::Shop), 134);
+    eng::Node* button = findTouchable(dialog(LobbyTag::Shop), 134);
     ASSERT_NE(button, nullptr);
-    EXPECT_NE(find(button, "Y30"), nullptr);
-    EXPECT_EQ(find(button, "Y300"), nullptr);
+    EXPECT_NE(findShown(button, "Y30"), nullptr);
+    EXPECT_EQ(findShown(button, "Y300"), nullptr);
     lobby_->enterBuyYBLayer();
     step();
-    eng::Node* package = byTag(dialog(LobbyTag::BuyYuanBao), 401);
+    eng::Node* package = findTouchable(dialog(LobbyTag::BuyYuanBao), 401);
     ASSERT_NE(package, nullptr);
-    eng::Node* sign = find(package, "buy_yb_rmb.png");
+    eng::Node* sign = findShown(package, "buy_yb_rmb.png");
     ASSERT_NE(sign, nullptr);
-    EXPECT_NE(find(sign->getParent(), "30"), nullptr);
-    EXPECT_EQ(find(sign->getParent(), "300"), nullptr);
+    EXPECT_NE(findShown(sign->getParent(), "30"), nullptr);
+    EXPECT_EQ(findShown(sign->getParent(), "300"), nullptr);
 }
 
 TEST_F(StoreTest, ListsOfEveryLengthDrawSensibly) {
     lobby_->enterShopLayer(0);
     deliver("findMallBasicRsp", goldList(0));
     step();
-    EXPECT_EQ(byTag(dialog(LobbyTag::Shop), 119), nullptr); // empty: no button, no crash
+    EXPECT_EQ(findTouchable(dialog(LobbyTag::Shop), 119), nullptr); // empty: no button, no crash
     deliver("findMallBasicRsp", goldList(8));
     step();
-    EXPECT_NE(byTag(dialog(LobbyTag::Shop), 124), nullptr); // overlong: six shown
-    EXPECT_EQ(byTag(dialog(LobbyTag::Shop), 125), nullptr);
+    EXPECT_NE(findTouchable(dialog(LobbyTag::Shop), 124), nullptr); // overlong: six shown
+    EXPECT_EQ(findTouchable(dialog(LobbyTag::Shop), 125), nullptr);
     deliver("findMallBasicRsp", goldList(2, 99));
     step();
-    EXPECT_EQ(byTag(dialog(LobbyTag::Shop), 119), nullptr); // an unknown kind keeps its slot empty
-    EXPECT_NE(byTag(dialog(LobbyTag::Shop), 120), nullptr);
+    EXPECT_EQ(findTouchable(dialog(LobbyTag::Shop), 119), nullptr); // an unknown kind keeps its slot empty
+    EXPECT_NE(findTouchable(dialog(LobbyTag::Shop), 120), nullptr);
     lobby_->removeChildByTag(LobbyTag::Shop);
 
     // The gem list without packages asks for the start-up record and shows them when the lobby passes it on.
     user().initSessionRsp.ybPackages.clear();
     lobby_->enterBuyYBLayer();
     EXPECT_THAT(sentTypes(), Contains("initSessionReq"));
-    EXPECT_EQ(byTag(dialog(LobbyTag::BuyYuanBao), 400), nullptr);
+    EXPECT_EQ(findTouchable(dialog(LobbyTag::BuyYuanBao), 400), nullptr);
     fillSession(user().initSessionRsp, 7);
     lobby_->lobInitSession();
     step(0.5f);
-    auto* table = dynamic_cast<eng::TableView*>(byTag(dialog(LobbyTag::BuyYuanBao), 300));
+    auto* table = dynamic_cast<eng::TableView*>(findTouchable(dialog(LobbyTag::BuyYuanBao), 300));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getDataSource()->numberOfCellsInTableView(*table), 3u);
 
@@ -232,8 +232,8 @@ TEST_F(StoreTest, ListsOfEveryLengthDrawSensibly) {
     step(1);
     auto* vip = dynamic_cast<BuyVipLayer*>(dialog(LobbyTag::BuyVip));
     ASSERT_NE(vip, nullptr);
-    EXPECT_NE(find(vip, "lob_vip_an_ylq.png"), nullptr);
-    EXPECT_NE(byTag(vip->contentNode(), BuyVipLayer::BarFill), nullptr);
+    EXPECT_NE(findShown(vip, "lob_vip_an_ylq.png"), nullptr);
+    EXPECT_NE(findTouchable(vip->contentNode(), BuyVipLayer::BarFill), nullptr);
 }
 
 TEST_F(StoreTest, AnswersAfterTheDialogClosedTouchNothing) {
@@ -260,9 +260,9 @@ TEST_F(StoreTest, ACardOfAnUnknownKindIsNotSoldAndTheCardsAfterItAre) {
     deliver("getVipCardRsp", vipAnswer(2, 1, {61, 70, 62}));
     step();
     eng::Node* vip = dialog(LobbyTag::BuyVip);
-    EXPECT_NE(byTag(vip, 144), nullptr);
-    EXPECT_EQ(byTag(vip, 145), nullptr);
-    EXPECT_NE(byTag(vip, 140), nullptr);
+    EXPECT_NE(findTouchable(vip, 144), nullptr);
+    EXPECT_EQ(findTouchable(vip, 145), nullptr);
+    EXPECT_NE(findTouchable(vip, 140), nullptr);
     ASSERT_TRUE(pressTag(vip, 146));
     EXPECT_THAT(pay_.payments, ElementsAre(Payment{0, 42, 5, 303, "card-303"}));
 }
@@ -271,7 +271,7 @@ TEST_F(StoreTest, TheVipAwardIsCollectedOnceItsButtonPulses) {
     lobby_->enterBuyVipLayer(0, 0);
     deliver("getVipCardRsp", vipAnswer(2, 1));
     step();
-    eng::Node* button = byTag(dialog(LobbyTag::BuyVip), BuyVipLayer::AwardButton);
+    eng::Node* button = findTouchable(dialog(LobbyTag::BuyVip), BuyVipLayer::AwardButton);
     ASSERT_NE(button, nullptr);
     EXPECT_NE(button->getNumberOfRunningActions(), 0u);
     sentTypes();

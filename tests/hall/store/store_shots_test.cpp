@@ -117,7 +117,7 @@ TEST_F(StoreTest, ThePayMethodChoiceFollowsItsList) {
             const float x = c.buttons[i].second < 0 ? 210 - button->getContentSize().width / 2 : c.buttons[i].second;
             EXPECT_FLOAT_EQ(button->getPositionX(), x);
         }
-        EXPECT_EQ(byTag(menu, IosPayLayer::Mark) != nullptr, c.marked);
+        EXPECT_EQ(findTouchable(menu, IosPayLayer::Mark) != nullptr, c.marked);
     }
     eng::RefPtr<IosPayLayer> choice = IosPayLayer::create();
     EXPECT_FALSE(choice->isCanAddPay(1));
