@@ -43,6 +43,13 @@ std::optional<std::string> setSeed(LaunchOptions& o, const std::string& v) {
     return std::nullopt;
 }
 
+std::optional<std::string> setShake(LaunchOptions& o, const std::string& v) {
+    o.shakeSteps = parseUnsigned(v);
+    if (!o.shakeSteps || *o.shakeSteps == 0) return "--shake needs a number of steps from 1 up, not '" + v + "'";
+    o.headless = true;
+    return std::nullopt;
+}
+
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
         {"--config", "FILE", "use the servers named in FILE (name=value lines) and start none",
@@ -57,6 +64,10 @@ const std::vector<OptionSpec>& optionTable() {
          setText(&LaunchOptions::scriptFile)},
         {"--shots", "DIR", "where a script's shots are written (default: the script's folder)",
          setText(&LaunchOptions::shotDir)},
+        {"--shake", "STEPS",
+         "headless, play STEPS random taps, drags, texts, back keys, trips to the background and cut connections; "
+         "a fault prints the seed and step that replay it",
+         setShake},
         {"--help", nullptr, "show this text", setFlag(&LaunchOptions::help)},
     };
     return table;
@@ -125,6 +136,7 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args, const Env
         }
         if (auto error = spec->apply(options, value)) return UsageError{*error};
     }
+    if (options.shakeSteps && !options.scriptFile.empty()) return UsageError{"--shake and --script exclude each other"};
     if (options.dataDir.empty()) {
         options.dataDir = defaultDataDir(env);
         if (options.dataDir.empty())

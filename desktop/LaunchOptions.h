@@ -21,6 +21,8 @@ struct LaunchOptions {
     bool headless = false;
     std::string scriptFile; // empty: no script, run until the hall ends
     std::string shotDir;    // where a script's `shot` steps write; empty: the script's own folder
+    // --shake: random steps to play, headless, instead of a script.
+    std::optional<std::uint64_t> shakeSteps;
     bool help = false;
 };
 

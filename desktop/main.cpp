@@ -1,9 +1,12 @@
 // hall: the desktop program. Reads its options, prepares the writable folder and the resources, opens the window
-// (or the offscreen surface), starts the hall library in it and, with --script, plays a journey and reports.
+// (or the offscreen surface), starts the hall library in it and, with --script, plays a journey and reports; with
+// --shake, plays random steps on it in a child process that is started again whenever the hall quits.
 #include "Config.h"
 #include "LaunchOptions.h"
 #include "phone/DesktopPhone.h"
 #include "script/ScriptDriver.h"
+#include "shake/ShakeRun.h"
+#include "shake/Shaker.h"
 
 #include "PracticeServers.h"
 #include "StartHook.h"
@@ -12,8 +15,10 @@
 #include <eng/platform/AppRunner.h>
 #include <eng/platform/FileUtils.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,7 +53,38 @@ struct Prepared {
     // Without --config: the practice servers, on loopback for the length of the run.
     std::unique_ptr<practice::PracticeServers> servers;
     std::unique_ptr<desktop::ScriptDriver> driver;
+    std::unique_ptr<desktop::shake::Shaker> shaker;
+    desktop::shake::Progress* progress = nullptr; // shared with the shake run's keeper
 };
+
+// Without --seed a shake run picks its own, and tells it, so that it can be replayed.
+std::uint64_t shakeSeed(const desktop::LaunchOptions& options) {
+    if (options.seed) return *options.seed;
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// In the keeper: the exit code of the whole run. In the hall's process: nothing, and the shaker is ready.
+std::optional<int> prepareShake(Prepared& out) {
+    desktop::shake::RunOptions run;
+    run.seed = shakeSeed(out.options);
+    run.steps = *out.options.shakeSteps;
+    out.options.seed = run.seed; // the hall's own shuffles follow the same seed
+    std::uint64_t firstStep = 0;
+    if (auto code = desktop::shake::keepShakeRun(run, out.progress, firstStep)) return code;
+    desktop::shake::Progress* progress = out.progress;
+    desktop::shake::ShakerOptions shaker;
+    shaker.seed = run.seed;
+    shaker.steps = run.steps;
+    shaker.firstStep = firstStep;
+    shaker.onStep = [progress](std::uint64_t step) { progress->step = step; };
+    shaker.onFrame = [progress] { ++progress->frames; };
+    shaker.onProgress = [seed = run.seed, progress](const std::string& line) {
+        std::fprintf(stderr, "shake: seed %llu: %s, the hall started %llu times\n", (unsigned long long)seed,
+                     line.c_str(), (unsigned long long)progress->starts.load());
+    };
+    out.shaker = std::make_unique<desktop::shake::Shaker>(std::move(shaker));
+    return std::nullopt;
+}
 
 // Everything that can be refused is checked here, before a window opens. Returns an exit code to stop with.
 std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) {
@@ -72,6 +108,9 @@ std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) 
         out.driver = std::make_unique<desktop::ScriptDriver>(std::get<desktop::Script>(std::move(script)),
                                                              std::move(driverOptions));
     }
+    // The keeper forks the hall before any thread is started.
+    if (out.options.shakeSteps)
+        if (auto code = prepareShake(out)) return code;
     eng::FileUtils& files = eng::FileUtils::instance();
     if (!eng::FileUtils::createDirectories(out.options.dataDir))
         return refuse(kExitFailed, "cannot create the writable folder " + out.options.dataDir);
@@ -86,6 +125,27 @@ std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) 
         out.settings = out.servers->settings();
     }
     return std::nullopt;
+}
+
+// Runs the hall's frames under the shaker, and tells what ended them. Returns the exit code.
+int runShaken(eng::AppRunner& runner, Prepared& prepared) {
+    desktop::shake::Shaker& shaker = *prepared.shaker;
+    runner.setFrameHook([&shaker](float dt) { return shaker.advance(dt) == desktop::shake::Shaker::State::Running; });
+    const std::uint64_t seed = *prepared.options.seed;
+    try {
+        if (runner.run() != 0) return refuse(kExitFailed, "the hall did not start");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%sa frame threw: %s\n", desktop::shake::messageHead(seed, shaker.step()).c_str(),
+                     error.what());
+        return desktop::shake::kExitShakeFault;
+    }
+    if (shaker.state() == desktop::shake::Shaker::State::Failed) {
+        std::fprintf(stderr, "shake: seed %llu %s\n", (unsigned long long)seed, shaker.failure().c_str());
+        return desktop::shake::kExitShakeFault;
+    }
+    // Passed, or the hall quit before the last step: the keeper starts it again then.
+    prepared.progress->finished = shaker.state() == desktop::shake::Shaker::State::Passed;
+    return 0;
 }
 
 } // namespace
@@ -108,12 +168,13 @@ int main(int argc, char** argv) {
     runnerOptions.title = kWindowTitle;
     runnerOptions.headless = options.headless;
     // A script's game time must not stop because another window took the focus.
-    runnerOptions.pauseOnFocusLoss = !prepared.driver;
+    runnerOptions.pauseOnFocusLoss = !prepared.driver && !prepared.shaker;
     eng::AppRunner runner(runnerOptions);
     if (auto error = runner.open()) return refuse(kExitFailed, *error);
 
     hall::start(runner, {options.seed, prepared.settings, options.restricted});
     runner.setKeyHook([&phone](const std::string& key) { phone.keyPressed(key); });
+    if (prepared.shaker) return runShaken(runner, prepared);
     desktop::ScriptDriver* driver = prepared.driver.get();
     if (driver)
         runner.setFrameHook(

@@ -7,6 +7,7 @@
 #include <eng/ui/ScrollView.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace desktop {
@@ -47,11 +48,10 @@ eng::Rect clipOfChildren(const eng::Node& node, const eng::Rect& clip) {
 }
 
 struct Search {
-    const std::string& name;
-    Showing topmost;
+    const std::function<void(const Showing&)>& seen;
 
-    // In drawing order: children behind (negative z) first, then the node, then the children in front. The last
-    // match seen is the one on top. Hidden subtrees are skipped whole, as drawing skips them.
+    // In drawing order: children behind (negative z) first, then the node, then the children in front. Hidden
+    // subtrees are skipped whole, as drawing skips them.
     void visit(eng::Node& node, const eng::Rect& clip) {
         if (!node.isVisible()) return;
         node.sortAllChildren();
@@ -59,20 +59,28 @@ struct Search {
         const auto& children = node.getChildren();
         auto child = children.begin();
         for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) visit(**child, inner);
-        if (node.getDisplayedOpacity() > 0 && node.describe() == name)
-            if (auto visible = overlap(worldBounds(node), clip)) topmost = {&node, *visible};
+        if (node.getDisplayedOpacity() > 0)
+            if (auto visible = overlap(worldBounds(node), clip)) seen({&node, *visible});
         for (; child != children.end(); ++child) visit(**child, inner);
     }
 };
 
 } // namespace
 
-Showing findTopmostShowing(const std::string& name) {
+void forEachShowing(const std::function<void(const Showing&)>& visit) {
     const eng::Director& director = eng::Director::instance();
-    Search search{name, {}};
+    Search search{visit};
     if (eng::Scene* scene = director.getRunningScene())
         search.visit(*scene, eng::Rect(director.getVisibleOrigin(), director.getVisibleSize()));
-    return search.topmost;
+}
+
+Showing findTopmostShowing(const std::string& name) {
+    // The last match seen is the one on top.
+    Showing topmost;
+    forEachShowing([&](const Showing& showing) {
+        if (showing.node->describe() == name) topmost = showing;
+    });
+    return topmost;
 }
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 
 #include <eng/base/Geometry.h>
 
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -23,5 +24,9 @@ struct Showing {
 // all their ancestors, not fully transparent, and at least partly inside the screen and inside what the clipping
 // nodes and clipping scroll views above it let through. Empty when none.
 Showing findTopmostShowing(const std::string& name);
+
+// Every node of the running scene a player can see (by the rules above, whether or not it shows a name), in
+// drawing order: the one on top comes last.
+void forEachShowing(const std::function<void(const Showing&)>& visit);
 
 } // namespace desktop

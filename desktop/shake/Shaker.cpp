@@ -1,0 +1,252 @@
+// Playing shake steps: choosing what to touch among the nodes that show, and feeding touches, keys, text, the
+// background and cut connections to the hall frame by frame.
+#include "shake/Shaker.h"
+
+#include "script/NodeFinder.h"
+#include "shake/ConnectionCutter.h"
+#include "shake/ShakeSteps.h"
+
+#include <eng/base/Log.h>
+#include <eng/input/EventDispatcher.h>
+#include <eng/input/IME.h>
+#include <eng/platform/Application.h>
+#include <eng/scene/Director.h>
+#include <eng/ui/CheckBox.h>
+#include <eng/ui/EditBox.h>
+#include <eng/ui/MenuItem.h>
+#include <eng/ui/TableView.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace desktop::shake {
+
+namespace {
+
+constexpr int kTouchId = 0; // one finger, as the script driver's
+
+// How much likelier a touch lands on a node that answers touches than on one that only shows a picture or text;
+// nodes drawn later (dialogs, the top of the screen) count up to kTopBonus times more again.
+constexpr double kButtonWeight = 10, kCellWeight = 5, kPictureWeight = 1, kTopBonus = 2;
+
+eng::EventDispatcher& dispatcher() { return eng::Director::instance().getEventDispatcher(); }
+
+double weightOf(const eng::Node& node) {
+    if (const auto* item = dynamic_cast<const eng::MenuItem*>(&node)) return item->isEnabled() ? kButtonWeight : 0;
+    if (const auto* box = dynamic_cast<const eng::CheckBox*>(&node)) return box->isEnabled() ? kButtonWeight : 0;
+    if (const auto* edit = dynamic_cast<const eng::EditBox*>(&node)) return edit->isEnabled() ? kButtonWeight : 0;
+    if (dynamic_cast<const eng::TableViewCell*>(&node)) return kCellWeight;
+    return node.describe().empty() ? 0 : kPictureWeight;
+}
+
+struct Candidate {
+    eng::Rect visible;
+    double weight = 0;
+};
+
+// What a finger could aim at now, with the weight of each; `only` narrows them to one kind.
+std::vector<Candidate> candidates(bool (*only)(const eng::Node&) = nullptr) {
+    std::vector<Candidate> found;
+    forEachShowing([&](const Showing& showing) {
+        if (only && !only(*showing.node)) return;
+        const double weight = only ? 1 : weightOf(*showing.node);
+        if (weight > 0) found.push_back({showing.visible, weight});
+    });
+    for (std::size_t i = 0; i < found.size(); ++i)
+        found[i].weight *= 1 + kTopBonus * double(i + 1) / double(found.size());
+    return found;
+}
+
+bool isEnabledEditBox(const eng::Node& node) {
+    const auto* edit = dynamic_cast<const eng::EditBox*>(&node);
+    return edit && edit->isEnabled();
+}
+
+// The point of the chosen candidate the finger lands on; nothing when there is none to choose.
+std::optional<eng::Vec2> aim(const std::vector<Candidate>& found, const TapNode& tap) {
+    double total = 0;
+    for (const Candidate& candidate : found) total += candidate.weight;
+    if (found.empty() || total <= 0) return std::nullopt;
+    double roll = tap.pick * total;
+    const Candidate* chosen = &found.back();
+    for (const Candidate& candidate : found) {
+        if (roll < candidate.weight) {
+            chosen = &candidate;
+            break;
+        }
+        roll -= candidate.weight;
+    }
+    const eng::Rect& box = chosen->visible;
+    return eng::Vec2(box.midX() + tap.spreadX * box.size.width, box.midY() + tap.spreadY * box.size.height);
+}
+
+eng::Vec2 screenPoint(const TapNode& tap) {
+    const eng::Size size = eng::Director::instance().getVisibleSize();
+    const eng::Vec2 origin = eng::Director::instance().getVisibleOrigin();
+    return origin + eng::Vec2(float(tap.pick) * size.width, (0.5F + tap.spreadY) * size.height);
+}
+
+} // namespace
+
+struct Shaker::Impl {
+    ShakerOptions options;
+    State state = State::Running;
+    std::string failure;
+    std::uint64_t index = 0;
+    Step current;
+    int phase = 0;
+    std::optional<eng::Vec2> finger; // where the current touch is down
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+
+    std::mutex mutex; // the missing-resource hook may be called from loader threads
+    std::string missingResource;
+
+    void begin() {
+        phase = 0;
+        finger.reset();
+        if (index >= options.steps) {
+            state = State::Passed;
+            return;
+        }
+        current = makeStep(
+            options.seed, index,
+            {eng::Director::instance().getVisibleSize().width, eng::Director::instance().getVisibleSize().height});
+        if (options.onStep) options.onStep(index);
+        if (options.onProgress && index > options.firstStep && index % options.progressEvery == 0) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+            options.onProgress("step " + std::to_string(index) + " of " + std::to_string(options.steps) + ", " +
+                               std::to_string(int(spent.count())) + " s");
+        }
+    }
+    // The step played in the frame before, which is the one a picture found missing in that frame belongs to.
+    std::uint64_t lastIndex = 0;
+    std::string lastDescription;
+
+    void fail(std::uint64_t at, const std::string& what, const std::string& reason) {
+        state = State::Failed;
+        failure = "step " + std::to_string(at) + " (" + what + "): " + reason;
+    }
+    void takeMissingResource() {
+        std::lock_guard lock(mutex);
+        if (!missingResource.empty()) fail(lastIndex, lastDescription, missingResource);
+    }
+
+    // A touch down in one frame and up in the next. Returns true when the step is over.
+    bool tapAt(eng::Vec2 point) {
+        if (!finger) {
+            finger = point;
+            dispatcher().touchesBegan(kTouchId, point);
+            return false;
+        }
+        dispatcher().touchesEnded(kTouchId, *finger);
+        return true;
+    }
+
+    bool play(const TapNode& step) {
+        if (!finger) return tapAt(aim(candidates(), step).value_or(screenPoint(step)));
+        return tapAt(*finger);
+    }
+    bool play(const TapPoint& step) {
+        return tapAt(eng::Director::instance().getVisibleOrigin() + eng::Vec2(step.x, step.y));
+    }
+    bool play(const Drag& step) {
+        if (phase == 0) {
+            const eng::Vec2 from =
+                step.fromNode ? aim(candidates(), step.node).value_or(screenPoint(step.node))
+                              : eng::Director::instance().getVisibleOrigin() + eng::Vec2(step.from.x, step.from.y);
+            finger = from;
+            dispatcher().touchesBegan(kTouchId, from);
+            return false;
+        }
+        const eng::Vec2 at = *finger + eng::Vec2(step.dx, step.dy) * (float(phase) / float(step.moves));
+        if (phase <= step.moves) {
+            dispatcher().touchesMoved(kTouchId, at);
+            return false;
+        }
+        dispatcher().touchesEnded(kTouchId, *finger + eng::Vec2(step.dx, step.dy));
+        return true;
+    }
+    bool play(const Type& step) {
+        eng::IME& ime = eng::IME::instance();
+        if (finger && phase == 1) { // the field touched in the frame before: lift the finger
+            tapAt(*finger);
+            return false;
+        }
+        if (ime.focused()) {
+            if (step.key == Type::Key::Backspace) {
+                ime.dispatchBackspace();
+            } else if (step.key == Type::Key::Return) {
+                ime.dispatchReturn();
+            } else {
+                ime.dispatchText(step.text);
+            }
+            return true;
+        }
+        // No field has the keyboard: touch one first, if one shows, then type once the finger is up.
+        if (phase > 0) return true;
+        const std::optional<eng::Vec2> field = aim(candidates(isEnabledEditBox), TapNode{step.pickField});
+        return field ? tapAt(*field) : true;
+    }
+    static bool play(const Back&) {
+        dispatcher().keyPressed(eng::KeyCode::Back);
+        dispatcher().keyReleased(eng::KeyCode::Back);
+        return true;
+    }
+    bool play(const Wait& step) const { return phase + 1 >= step.frames; }
+    bool play(const Background& step) const {
+        eng::Application* app = eng::Application::getInstance();
+        if (!app) return true;
+        if (phase == 0) app->applicationDidEnterBackground();
+        if (phase + 1 < step.frames) return false;
+        app->applicationWillEnterForeground();
+        return true;
+    }
+    static bool play(const CutConnections&) {
+        cutConnections();
+        return true;
+    }
+};
+
+Shaker::Shaker(ShakerOptions options) : impl_(std::make_shared<Impl>()) {
+    impl_->options = std::move(options);
+    impl_->index = impl_->options.firstStep;
+    std::weak_ptr<Impl> weak = impl_;
+    eng::setMissingResourceHook([weak](const std::string& kind, const std::string& name, const std::string& reason) {
+        if (auto impl = weak.lock()) {
+            std::lock_guard lock(impl->mutex);
+            if (impl->missingResource.empty()) impl->missingResource = "missing " + kind + " '" + name + "': " + reason;
+        }
+    });
+    impl_->begin();
+}
+
+Shaker::~Shaker() { eng::setMissingResourceHook(nullptr); }
+
+Shaker::State Shaker::advance(float) {
+    Impl& impl = *impl_;
+    if (impl.state != State::Running) return impl.state;
+    if (impl.options.onFrame) impl.options.onFrame();
+    impl.takeMissingResource();
+    if (impl.state != State::Running) return impl.state;
+    impl.lastIndex = impl.index;
+    impl.lastDescription = describe(impl.current);
+    const bool over = std::visit([&](const auto& step) { return impl.play(step); }, impl.current);
+    if (!over) {
+        ++impl.phase;
+        return impl.state;
+    }
+    ++impl.index;
+    impl.begin();
+    return impl.state;
+}
+
+Shaker::State Shaker::state() const { return impl_->state; }
+
+std::uint64_t Shaker::step() const { return impl_->index; }
+
+std::string Shaker::failure() const { return impl_->failure; }
+
+} // namespace desktop::shake

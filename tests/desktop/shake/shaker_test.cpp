@@ -1,0 +1,148 @@
+// The shaker on a small scene in a headless runner: its touches find a small button far more often than chance
+// would, it types into the one text field, sends the app away and back, and the same seed plays the same run.
+#include "desktop/TestApp.h"
+#include "shake/ConnectionCutter.h"
+#include "shake/Shaker.h"
+
+#include <eng/platform/AppRunner.h>
+#include <eng/ui/EditBox.h>
+#include <eng/ui/Menu.h>
+#include <eng/ui/MenuItem.h>
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace desktop::shake {
+namespace {
+
+constexpr unsigned kFrameLimit = 20000;
+
+struct Outcome {
+    Shaker::State state;
+    std::uint64_t step;
+    int presses = 0;
+    std::string typed;
+    int backgrounds = 0, foregrounds = 0;
+    std::uint64_t stepsTold = 0, framesTold = 0;
+};
+
+// A scene with a 40 x 40 button in a corner (0.4 % of the screen) and a text field.
+Outcome shake(std::uint64_t seed, std::uint64_t steps) {
+    Outcome outcome;
+    eng::RefPtr<eng::EditBox> field;
+    eng::AppRunnerOptions runnerOptions;
+    runnerOptions.headless = true;
+    eng::AppRunner runner(runnerOptions);
+    if (auto error = runner.open()) ADD_FAILURE() << *error;
+    auto app = std::make_unique<testing::TestApp>([&] {
+        auto scene = eng::Scene::create();
+        auto button = eng::MenuItem::create(eng::Rect(740, 20, 40, 40), [&](eng::MenuItem*) { ++outcome.presses; });
+        auto menu = eng::Menu::create(button);
+        menu->setPosition({0, 0});
+        scene->addChild(menu);
+        field = eng::EditBox::create({200, 40}, nullptr);
+        field->setPosition({300, 300});
+        scene->addChild(field);
+        return scene;
+    });
+    testing::TestApp* delegate = app.get();
+    runner.adopt(std::move(app));
+    ShakerOptions options;
+    options.seed = seed;
+    options.steps = steps;
+    options.onStep = [&](std::uint64_t) { ++outcome.stepsTold; };
+    options.onFrame = [&] { ++outcome.framesTold; };
+    Shaker shaker(options);
+    runner.setFrameHook(
+        [&](float dt) { return runner.framesRun() < kFrameLimit && shaker.advance(dt) == Shaker::State::Running; });
+    EXPECT_EQ(runner.run(), 0);
+    outcome.state = shaker.state();
+    outcome.step = shaker.step();
+    outcome.typed = field ? field->getText() : "";
+    outcome.backgrounds = delegate->backgrounds;
+    outcome.foregrounds = delegate->foregrounds;
+    return outcome;
+}
+
+TEST(Shaker, PlaysEveryStepThroughTheHallsOwnEntryPoints) {
+    const Outcome outcome = shake(3, 600);
+    EXPECT_EQ(outcome.state, Shaker::State::Passed);
+    EXPECT_EQ(outcome.step, 600U);
+    EXPECT_EQ(outcome.stepsTold, 600U);
+    EXPECT_GE(outcome.framesTold, 1200U); // a touch takes two frames
+    // Chance alone would press the button about twice in 600 steps; aimed touches find it far more often.
+    EXPECT_GT(outcome.presses, 40);
+    EXPECT_FALSE(outcome.typed.empty());
+    EXPECT_GE(outcome.backgrounds, 2);
+    EXPECT_EQ(outcome.backgrounds, outcome.foregrounds);
+}
+
+TEST(Shaker, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
+    const Outcome first = shake(11, 300), again = shake(11, 300), other = shake(12, 300);
+    EXPECT_EQ(first.presses, again.presses);
+    EXPECT_EQ(first.typed, again.typed);
+    EXPECT_EQ(first.backgrounds, again.backgrounds);
+    EXPECT_NE(first.typed, other.typed);
+}
+
+TEST(Shaker, ARunRestartedAtAStepPlaysOnFromThere) {
+    ShakerOptions options;
+    options.seed = 1;
+    options.steps = 10;
+    options.firstStep = 10;
+    Shaker done(options);
+    EXPECT_EQ(done.state(), Shaker::State::Passed);
+}
+
+// A listening socket on loopback and a connection to it, both ends.
+struct LoopbackPair {
+    int listener = -1, client = -1, server = -1;
+    sockaddr_in address{};
+    LoopbackPair() {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(listener, 4), 0);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        client = connectOne();
+        server = accept(listener, nullptr, nullptr);
+    }
+    int connectOne() const {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return fd;
+    }
+    ~LoopbackPair() {
+        for (int fd : {listener, client, server})
+            if (fd >= 0) close(fd);
+    }
+};
+
+TEST(ConnectionCutter, EndsEveryConnectionButLeavesListenersAndOtherDescriptorsAlone) {
+    LoopbackPair pair;
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    EXPECT_GE(cutConnections(), 2); // both ends of the pair (and whatever else the process holds)
+    char byte = 0;
+    EXPECT_EQ(recv(pair.client, &byte, 1, 0), 0);
+    EXPECT_EQ(recv(pair.server, &byte, 1, 0), 0);
+    EXPECT_LT(send(pair.client, "x", 1, MSG_NOSIGNAL), 0);
+    // The listener still takes a new connection, which works, and the pipe still carries bytes.
+    const int again = pair.connectOne();
+    const int accepted = accept(pair.listener, nullptr, nullptr);
+    EXPECT_GE(accepted, 0);
+    EXPECT_EQ(send(again, "y", 1, MSG_NOSIGNAL), 1);
+    EXPECT_EQ(recv(accepted, &byte, 1, 0), 1);
+    EXPECT_EQ(byte, 'y');
+    EXPECT_EQ(write(pipeEnds[1], "z", 1), 1);
+    EXPECT_EQ(read(pipeEnds[0], &byte, 1), 1);
+    for (int fd : {again, accepted, pipeEnds[0], pipeEnds[1]}) close(fd);
+}
+
+} // namespace
+} // namespace desktop::shake
