@@ -33,11 +33,9 @@ using anchor::kMiddle;
 using anchor::kMiddleLeft;
 using anchor::kTopLeft;
 using anchor::kTopRight;
-constexpr eng::Rect kPanelInsets{50, 50, 16, 16};
 constexpr eng::Rect kBoxInsets{8, 10, 2, 10};
 constexpr eng::Rect kBarInsets{30, 17, 5, 5};
 constexpr eng::Rect kBubbleInsets{9, 31, 2, 4};
-constexpr eng::Rect kHeadFrameInsets{12, 12, 1, 1};
 constexpr eng::Color3B kTextColor{89, 62, 53};
 constexpr eng::Color3B kNameColor{40, 91, 59};
 constexpr eng::Color3B kSenderColor{150, 88, 63};
@@ -128,10 +126,7 @@ void ChatLayer::initChatUserName(const std::string& name) {
 
 void ChatLayer::initChatLayer() {
     eng::Node* frame = getContextSprite();
-    const eng::Size size = frame->getContentSize();
-    // Under the partner's name, which stands at z 0 too and comes later.
-    MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
-                                        eng::Size(677, 393), kPanelInsets, kMiddle, -1, -1);
+    addInnerPanel(*frame, eng::Size(677, 393), -1); // under the partner's name, which stands at z 0 too
     if (userId_ > 0 && !UserData::getInstance()->getisCheck()) {
         MyPixoUtils::addMenu(
             frame, kModeButtonAt, "hy_lt_bt_5a.png", "hy_lt_bt_5b.png", [this](eng::MenuItem*) { switchInput(1); },
@@ -207,28 +202,22 @@ void ChatLayer::buildTalkBar(bool pressed) {
 
 // --- history ---
 
-void ChatLayer::initChatScrollView() {
+// The history frame made anew with the items stacked upward from its foot, `gap` apart, each own item on the right;
+// it shows its foot, where the newest item stands.
+void ChatLayer::showHistory(const std::vector<HistoryItem>& items, float gap) {
     eng::Node* frame = getContextSprite();
     frame->removeChildByTag(tagOf(Tag::History));
     auto history = MyPixoUtils::add9ImageWithFrameName(
         frame, "hy_lt_azd.png", eng::Vec2((frame->getContentSize().width - kHistorySize.width) / 2, 74), kHistorySize,
         kBoxInsets, kBottomLeft, 100, tagOf(Tag::History));
     if (!history) return;
-    const int own = int(UserData::getInstance()->getId());
-    UserMsgHelper& store = *UserMsgHelper::getInstance();
-    store.searchMessage(userId_, false);
-    shown_.clear();
-    for (UserMsg* msg : store.getUserMsgs())
-        if (msg && inConversation(*msg, userId_, own)) shown_.push_back(*msg);
     auto layer = eng::Node::create();
     float y = 0;
-    for (const UserMsg& msg : shown_) {
-        const bool mine = msg.getMsgSender() == own;
-        auto item = chatItem(msg, mine);
-        item->setAnchorPoint(mine ? kBottomRight : kBottomLeft);
-        item->setPosition(eng::Vec2(mine ? kScrollSize.width : 0, y));
-        layer->addChild(item);
-        y += item->getContentSize().height + kItemGap;
+    for (const HistoryItem& item : items) {
+        item.node->setAnchorPoint(item.own ? kBottomRight : kBottomLeft);
+        item.node->setPosition(eng::Vec2(item.own ? kScrollSize.width : 0, y));
+        layer->addChild(item.node);
+        y += item.node->getContentSize().height + gap;
     }
     const float height = std::max(y, kScrollSize.height);
     layer->setContentSize(eng::Size(kScrollSize.width, height));
@@ -240,59 +229,60 @@ void ChatLayer::initChatScrollView() {
     history->addChild(scroll, 100, tagOf(Tag::HistoryScroll));
 }
 
+void ChatLayer::initChatScrollView() {
+    const int own = int(UserData::getInstance()->getId());
+    UserMsgHelper& store = *UserMsgHelper::getInstance();
+    store.searchMessage(userId_, false);
+    shown_.clear();
+    for (UserMsg* msg : store.getUserMsgs())
+        if (msg && inConversation(*msg, userId_, own)) shown_.push_back(*msg);
+    std::vector<HistoryItem> items;
+    for (const UserMsg& msg : shown_) {
+        const bool mine = msg.getMsgSender() == own;
+        items.push_back({chatItem(msg, mine), mine});
+    }
+    showHistory(items, kItemGap);
+}
+
 void ChatLayer::initSpeakerScrollView() {
-    eng::Node* frame = getContextSprite();
-    frame->removeChildByTag(tagOf(Tag::History));
-    auto history = MyPixoUtils::add9ImageWithFrameName(
-        frame, "hy_lt_azd.png", eng::Vec2((frame->getContentSize().width - kHistorySize.width) / 2, 74), kHistorySize,
-        kBoxInsets, kBottomLeft, 100, tagOf(Tag::History));
-    if (!history) return;
     SpeakerMsgHelper& store = *SpeakerMsgHelper::getInstance();
     store.searchMessage();
     const int own = int(UserData::getInstance()->getId());
     const std::string now = DecodeJson::timetodate();
-    auto layer = eng::Node::create();
-    float y = 0;
-    for (const auto& line : store.mSpeakerMsgs) {
-        const bool mine = line->getMsgId() == own;
-        UserMsg asChat;
-        asChat.setMsgContent(line->getMsgContent());
-        auto text = bubble(asChat, mine);
-        auto name = textLabel(line->getSenderName(), 20, kSenderColor);
-        auto time = textLabel(speakerTime(line->getMsgTimeStamp(), now), 16, kTimeColor);
-        const float nameH = name->getContentSize().height;
-        const float height = std::max(text->getContentSize().height + nameH, nameH + 61);
-        const float width =
-            std::max(text->getContentSize().width, name->getContentSize().width + time->getContentSize().width + 16) +
-            77;
-        auto item = eng::Node::create();
-        item->setContentSize(eng::Size(width, height));
-        auto head = headFor(mine ? own : kSpeakerChannelId);
-        head->setAnchorPoint(mine ? kTopRight : kTopLeft);
-        head->setPosition(eng::Vec2(mine ? width - 2 : 2, height));
-        item->addChild(head, 101);
-        name->setAnchorPoint(mine ? kTopRight : kTopLeft);
-        name->setPosition(eng::Vec2(mine ? width - 77 : 77, height));
-        item->addChild(name);
-        time->setAnchorPoint(mine ? kTopRight : kTopLeft);
-        time->setPosition(eng::Vec2(
-            mine ? width - 77 - name->getContentSize().width - 16 : 77 + name->getContentSize().width + 16, height));
-        item->addChild(time);
-        text->setAnchorPoint(mine ? kTopRight : kTopLeft);
-        text->setPosition(eng::Vec2(mine ? width - 77 : 77, height - nameH));
-        item->addChild(text);
-        item->setAnchorPoint(mine ? kBottomRight : kBottomLeft);
-        item->setPosition(eng::Vec2(mine ? kScrollSize.width : 0, y));
-        layer->addChild(item);
-        y += height + kSpeakerGap;
-    }
-    const float height = std::max(y, kScrollSize.height);
-    layer->setContentSize(eng::Size(kScrollSize.width, height));
-    auto scroll = eng::ScrollView::create(kScrollSize, layer);
-    scroll->setDirection(eng::ScrollView::Direction::Vertical);
-    scroll->setPosition(eng::Vec2(4, 4));
-    scroll->setContainerSize(eng::Size(kScrollSize.width, height));
-    history->addChild(scroll, 100, tagOf(Tag::HistoryScroll));
+    std::vector<HistoryItem> items;
+    for (const auto& line : store.mSpeakerMsgs)
+        if (line) items.push_back({speakerItem(*line, line->getMsgId() == own, now), line->getMsgId() == own});
+    showHistory(items, kSpeakerGap);
+}
+
+// A loudspeaker line: the head, the sender's name and the time above the bubble.
+eng::RefPtr<eng::Node> ChatLayer::speakerItem(const SpeakerMsg& line, bool mine, const std::string& now) {
+    UserMsg asChat;
+    asChat.setMsgContent(line.getMsgContent());
+    auto text = bubble(asChat, mine);
+    auto name = textLabel(shownText(line.getSenderName(), 16), 20, kSenderColor);
+    auto time = textLabel(speakerTime(line.getMsgTimeStamp(), now), 16, kTimeColor);
+    const float nameH = name->getContentSize().height;
+    const float nameW = name->getContentSize().width;
+    const float height = std::max(text->getContentSize().height + nameH, nameH + 61);
+    const float width = std::max(text->getContentSize().width, nameW + time->getContentSize().width + 16) + 77;
+    auto item = eng::Node::create();
+    item->setContentSize(eng::Size(width, height));
+    const eng::Vec2 corner = mine ? kTopRight : kTopLeft;
+    auto head = headFor(mine ? int(UserData::getInstance()->getId()) : kSpeakerChannelId);
+    head->setAnchorPoint(corner);
+    head->setPosition(eng::Vec2(mine ? width - 2 : 2, height));
+    item->addChild(head, 101);
+    name->setAnchorPoint(corner);
+    name->setPosition(eng::Vec2(mine ? width - 77 : 77, height));
+    item->addChild(name);
+    time->setAnchorPoint(corner);
+    time->setPosition(eng::Vec2(mine ? width - 77 - nameW - 16 : 77 + nameW + 16, height));
+    item->addChild(time);
+    text->setAnchorPoint(corner);
+    text->setPosition(eng::Vec2(mine ? width - 77 : 77, height - nameH));
+    item->addChild(text);
+    return item;
 }
 
 void ChatLayer::renewSpeakerChat() {
@@ -310,7 +300,7 @@ eng::RefPtr<eng::Node> ChatLayer::headFor(int userId) {
         head->setAnchorPoint(kBottomLeft);
         node->addChild(head, 0);
     }
-    MyPixoUtils::add9ImageWithFrameName(node.get(), "hy_txk.png", eng::Vec2(30, 30), eng::Size(66, 71.5f),
+    MyPixoUtils::add9ImageWithFrameName(node.get(), kHeadFrame, eng::Vec2(30, 30), eng::Size(66, 71.5f),
                                         kHeadFrameInsets, kMiddle, 1, -1);
     return node;
 }

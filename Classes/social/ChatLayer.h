@@ -90,8 +90,14 @@ private:
     void inputStatusView();
     void buildEditBox();
     void buildTalkBar(bool pressed);
+    struct HistoryItem {
+        eng::RefPtr<eng::Node> node;
+        bool own;
+    };
+    void showHistory(const std::vector<HistoryItem>& items, float gap);
     void initChatScrollView();
     void initSpeakerScrollView();
+    eng::RefPtr<eng::Node> speakerItem(const SpeakerMsg& line, bool mine, const std::string& now);
     eng::RefPtr<eng::Node> chatItem(const UserMsg& msg, bool own);
     eng::RefPtr<eng::Node> bubble(const UserMsg& msg, bool own);
     eng::RefPtr<eng::Node> headFor(int userId);

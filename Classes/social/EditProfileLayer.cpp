@@ -78,9 +78,7 @@ bool EditProfileLayer::init(ProfileCard* profile) {
     const GetUserInfoRsp& record = user.userInfoRsp;
     accepted_ = {record.nickName, record.sign, user.getGender()};
     eng::Node* frame = getContextSprite();
-    const eng::Size size = frame->getContentSize();
-    MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
-                                        eng::Size(672, 358), eng::Rect(50, 50, 16, 16), kMiddle, 1, -1);
+    addInnerPanel(*frame, eng::Size(672, 358));
     addProfileColumn(*frame, 254, eng::Size(672, 358));
     for (float y : {76.0f, 203.0f, 326.0f})
         MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_bg4.png", eng::Vec2(253, y), kMiddle, 103, -1);

@@ -46,8 +46,7 @@ bool FriendGiveGold::init() {
     if (!comSubLayer::init()) return false;
     eng::Node* frame = getContextSprite();
     const eng::Size size = frame->getContentSize();
-    MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
-                                        eng::Size(675, 342), eng::Rect(50, 50, 16, 16), kMiddle, 1, -1);
+    addInnerPanel(*frame, eng::Size(675, 342));
     MyPixoUtils::addLabel(frame, eng::Vec2(size.width / 2, size.height - 40), textFor("friend_give_gold_tips"), 22,
                           eng::Color3B(100, 22, 2), eng::Vec2(0.5f, 1), -1, 1000);
     setTitleSpriteName("hzjb_tt.png");
@@ -80,20 +79,11 @@ eng::RefPtr<eng::TableViewCell> FriendGiveGold::tableCellAtIndex(eng::TableView&
     node->setContentSize(kCellSize);
     cell->addChild(node, 0, int(Tag::Cell));
     const float middle = kCellSize.height / 2;
-    MyPixoUtils::add9ImageWithFrameName(node.get(), "hy_lb_db.png", eng::Vec2(0, 1), eng::Size(673, 84),
-                                        eng::Rect(60, 20, 5, 5), kBottomLeft, 0, -1);
-    MyPixoUtils::add9ImageWithFrameName(node.get(), "hy_txk.png", eng::Vec2(12, middle), eng::Size(63, 68),
-                                        eng::Rect(12, 12, 1, 1), kMiddleLeft, 101, int(i) + 203);
-    if (auto head = headSprite(row.userId, row.gender == 1, row.faceid)) {
-        fitTo(*head, 56.5f, 57);
-        head->setAnchorPoint(kMiddleLeft);
-        head->setPosition(eng::Vec2(14.4f, middle + 3));
-        node->addChild(head, 100);
-    }
+    const float right = addRowHead(*node, row.userId, row.gender == 1, row.faceid, int(i) + 203, int(i) + 202);
     auto gender = MyPixoUtils::addImageWithFrameName(node.get(),
                                                      row.gender == 1 ? "lobby_profile_nv.png" : "lobby_profile_nan.png",
-                                                     eng::Vec2(85, middle), kMiddleLeft, 101, -1);
-    const float nameX = 85 + (gender ? gender->getContentSize().width : 0) + 4;
+                                                     eng::Vec2(right + 10, middle), kMiddleLeft, 101, -1);
+    const float nameX = right + 10 + (gender ? gender->getContentSize().width : 0) + 4;
     MyPixoUtils::addCliperLabel(node.get(), shownText(row.nickname, 40), "Arial", 22, eng::Color3B(148, 76, 33),
                                 eng::Rect(nameX, middle - 11, 132, 22), kMiddleLeft, 101, int(i) + 201);
     if (row.giftingStatus != 1) {

@@ -37,9 +37,11 @@ using anchor::kMiddle;
 using anchor::kMiddleLeft;
 using anchor::kMiddleTop;
 constexpr eng::Rect kListInsets{45, 10, 5, 5};
-constexpr eng::Rect kRowInsets{60, 20, 5, 5};
-constexpr eng::Rect kHeadFrameInsets{12, 12, 1, 1};
-constexpr eng::Rect kPanelInsets{50, 50, 16, 16};
+// A row's parts are tagged by its index plus these, as the row's own children.
+constexpr int kRowFrameTag = 500;
+constexpr int kRowHeadTag = 600;
+constexpr int kRowNameTag = 700;
+constexpr int kRowNoteTag = 800;
 constexpr eng::Rect kBoxInsets{10, 7, 1, 5};
 constexpr eng::Color3B kNameColor{133, 95, 75};
 constexpr eng::Color3B kNoteColor{140, 119, 104};
@@ -108,8 +110,7 @@ eng::TableView* FriendLayer::table() const {
 void FriendLayer::buildFrame() {
     eng::Node* frame = content();
     const eng::Size size = frame->getContentSize();
-    MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2),
-                                        eng::Size(674, 342), kPanelInsets, kMiddle, 1, -1);
+    addInnerPanel(*frame, eng::Size(674, 342));
     auto strip = MyPixoUtils::addImageWithFrameName(frame, "hy_s_bt_2b.png", eng::Vec2(size.width / 2, 399), kMiddleTop,
                                                     100, tagOf(Tag::TabStrip));
     if (strip) {
@@ -257,17 +258,9 @@ eng::RefPtr<eng::Node> FriendLayer::friendRow(std::size_t i) {
     auto node = eng::Node::create();
     node->setContentSize(kCellSize);
     const float middle = kCellSize.height / 2;
-    MyPixoUtils::add9ImageWithFrameName(node.get(), "hy_lb_db.png", eng::Vec2(0, 1), eng::Size(673, 84), kRowInsets,
-                                        kBottomLeft, 0, -1);
-    auto frame = MyPixoUtils::add9ImageWithFrameName(node.get(), "hy_txk.png", eng::Vec2(12, middle), eng::Size(63, 68),
-                                                     kHeadFrameInsets, kMiddleLeft, 101, -1);
-    if (auto head = headSprite(row.userId, row.gender == 1, row.faceid)) {
-        fitTo(*head, 56.5f, 57);
-        head->setAnchorPoint(kMiddleLeft);
-        head->setPosition(eng::Vec2(14.4f, middle + 3));
-        node->addChild(head, 100);
-    }
-    const float right = 12 + 63;
+    const int tag = int(i);
+    const float right =
+        addRowHead(*node, row.userId, row.gender == 1, row.faceid, tag + kRowFrameTag, tag + kRowHeadTag);
     auto gender = MyPixoUtils::addImageWithFrameName(node.get(),
                                                      row.gender == 1 ? "lobby_profile_nv.png" : "lobby_profile_nan.png",
                                                      eng::Vec2(right + 10, 38), kBottomLeft, 101, -1);
@@ -275,7 +268,7 @@ eng::RefPtr<eng::Node> FriendLayer::friendRow(std::size_t i) {
     const bool system = row.userId == kServiceUserId && !row.nicknameKey.empty();
     std::string name = system ? textFor(row.nicknameKey) : row.isStranger ? textFor("friend_stranger") : row.nickname;
     MyPixoUtils::getStringByLength(name, shownText(name), kNicknameChars);
-    MyPixoUtils::addLabel(node.get(), eng::Vec2(nameX, 38), name, 22, kNameColor, kBottomLeft, -1, 101);
+    MyPixoUtils::addLabel(node.get(), eng::Vec2(nameX, 38), name, 22, kNameColor, kBottomLeft, tag + kRowNameTag, 101);
     if (i > 0 && !row.isStranger) {
         auto icon = MyPixoUtils::addImageWithFrameName(node.get(), "com_icon_s_gold.png", eng::Vec2(260, middle),
                                                        kMiddleLeft, 101, -1);
@@ -288,7 +281,8 @@ eng::RefPtr<eng::Node> FriendLayer::friendRow(std::size_t i) {
         buttonTag(RowButton::Head, i), kBottomLeft, 101);
     std::string note = system ? textFor(row.tipsNoteKey) : row.tipsNote;
     MyPixoUtils::getStringByLength(note, shownText(note), 12);
-    MyPixoUtils::addLabel(node.get(), eng::Vec2(right + 16, 12), note, 18, kNoteColor, kBottomLeft, -1, 101);
+    MyPixoUtils::addLabel(node.get(), eng::Vec2(right + 16, 12), note, 18, kNoteColor, kBottomLeft, tag + kRowNoteTag,
+                          101);
     sizedButton(
         node.get(), "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_yqhy_bt_1b.png", eng::Vec2(535, 20), kBottomLeft,
         kRowButton, [this, i](eng::MenuItem*) { chatWith(i); }, buttonTag(RowButton::Chat, i));
@@ -500,7 +494,7 @@ void FriendLayer::addRecommendedCell(eng::Node& grid, std::size_t i) {
         head->setPosition(eng::Vec2(8, 15));
         cell->addChild(head, 100);
     }
-    MyPixoUtils::add9ImageWithFrameName(cell.get(), "hy_txk.png", eng::Vec2(6.5f, 8), eng::Size(95.2f, 102),
+    MyPixoUtils::add9ImageWithFrameName(cell.get(), kHeadFrame, eng::Vec2(6.5f, 8), eng::Size(95.2f, 102),
                                         kHeadFrameInsets, kBottomLeft, 101, -1);
     const int uid = player.Uid;
     const bool stranger = player.Isfriend == 0;

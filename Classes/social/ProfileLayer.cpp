@@ -30,7 +30,6 @@ using anchor::kMiddle;
 using anchor::kMiddleLeft;
 using anchor::kMiddleRight;
 constexpr eng::Color3B kTextColor{148, 76, 33};
-constexpr eng::Rect kPanelInsets{50, 50, 16, 16};
 constexpr eng::Rect kFieldInsets{20, 20, 2, 2};
 constexpr eng::Size kButtonSize{126, 48};
 constexpr const char* kValueFont = "lobFont/com_lobby_font_5.fnt";
@@ -120,9 +119,7 @@ void ProfileCard::buildFrame() {
     built_ = true;
     setVisible(true);
     eng::Node* frame = getContextSprite();
-    const eng::Size size = frame->getContentSize();
-    MyPixoUtils::add9ImageWithFrameName(frame, kDialogPanel, eng::Vec2(size.width / 2, size.height / 2), layout_.panel,
-                                        kPanelInsets, kMiddle, 1, -1);
+    addInnerPanel(*frame, layout_.panel);
     addProfileColumn(*frame, layout_.columnRight, layout_.panel);
     for (eng::Vec2 at : layout_.plates)
         MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_bg4.png", at, kMiddle, 103, -1);

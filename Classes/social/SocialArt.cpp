@@ -163,6 +163,30 @@ eng::RefPtr<eng::Node> speakerLine(const std::string& name, const std::string& c
     return node;
 }
 
+void addInnerPanel(eng::Node& frame, eng::Size size, int z) {
+    const eng::Size s = frame.getContentSize();
+    MyPixoUtils::add9ImageWithFrameName(&frame, kDialogPanel, eng::Vec2(s.width / 2, s.height / 2), size,
+                                        eng::Rect(50, 50, 16, 16), eng::Vec2(0.5f, 0.5f), z, -1);
+}
+
+float addRowHead(eng::Node& row, int userId, bool female, int faceId, int frameTag, int headTag) {
+    constexpr eng::Size kGround{673, 84};
+    constexpr eng::Vec2 kFrameAt{12, 0};
+    constexpr eng::Size kFrame{63, 68};
+    const float middle = row.getContentSize().height / 2;
+    MyPixoUtils::add9ImageWithFrameName(&row, "hy_lb_db.png", eng::Vec2(0, 1), kGround, eng::Rect(60, 20, 5, 5),
+                                        eng::Vec2(0, 0), 0, -1);
+    MyPixoUtils::add9ImageWithFrameName(&row, kHeadFrame, eng::Vec2(kFrameAt.x, middle), kFrame, kHeadFrameInsets,
+                                        eng::Vec2(0, 0.5f), 101, frameTag);
+    if (auto head = headSprite(userId, female, faceId)) {
+        fitTo(*head, 56.5f, 57);
+        head->setAnchorPoint(eng::Vec2(0, 0.5f));
+        head->setPosition(eng::Vec2(14.4f, middle + 3));
+        row.addChild(head, 100, headTag);
+    }
+    return kFrameAt.x + kFrame.width;
+}
+
 void addProfileColumn(eng::Node& frame, float right, eng::Size panel) {
     constexpr float kMargin = 6;
     const eng::Size size = frame.getContentSize();

@@ -69,6 +69,17 @@ struct SpeakerLineStyle {
 };
 eng::RefPtr<eng::Node> speakerLine(const std::string& name, const std::string& content, const SpeakerLineStyle& style);
 
+// The frame round a head in the lists and the chat, and the stretch it keeps.
+inline constexpr const char* kHeadFrame = "hy_txk.png";
+inline constexpr eng::Rect kHeadFrameInsets{12, 12, 1, 1};
+
+// The sunken inner panel of a dialog, `size` large in the middle of its frame.
+void addInnerPanel(eng::Node& frame, eng::Size size, int z = 1);
+
+// The friend lists' row (the friends' and the gifts'): its ground 673 x 84 in a `row` 86 high, the head frame 63 x 68
+// at (12, middle) with the player's head in it. Gives the head frame's right edge.
+float addRowHead(eng::Node& row, int userId, bool female, int faceId, int frameTag, int headTag);
+
 // The profile's left column: the sunken panel from the inner panel's left edge to `right`, as high as the inner
 // panel less a margin.
 void addProfileColumn(eng::Node& frame, float right, eng::Size panel);

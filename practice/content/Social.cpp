@@ -81,16 +81,22 @@ std::vector<Person> startingRecommended() {
     };
 }
 
+// A friend as the friend list and the gift list both name one.
+cJSON* friendItem(const Person& p) {
+    cJSON* item = cJSON_CreateObject();
+    cJSON_AddNumberToObject(item, "userId", p.id);
+    cJSON_AddStringToObject(item, "nickname", p.nickname.c_str());
+    cJSON_AddNumberToObject(item, "gender", p.gender);
+    cJSON_AddNumberToObject(item, "faceid", p.faceId);
+    return item;
+}
+
 std::string friendList(SocialState& state) {
     cJSON* json = answer("getFriendListRsp");
     cJSON* list = cJSON_AddArrayToObject(json, "list");
     std::lock_guard lock(state.mutex);
     for (const Person& p : state.friends) {
-        cJSON* item = cJSON_CreateObject();
-        cJSON_AddNumberToObject(item, "userId", p.id);
-        cJSON_AddStringToObject(item, "nickname", p.nickname.c_str());
-        cJSON_AddNumberToObject(item, "gender", p.gender);
-        cJSON_AddNumberToObject(item, "faceid", p.faceId);
+        cJSON* item = friendItem(p);
         cJSON_AddStringToObject(item, "gold", std::to_string(p.gold).c_str());
         cJSON_AddNumberToObject(item, "inv", p.room.empty() ? 0 : 1);
         if (!p.room.empty()) {
@@ -228,11 +234,7 @@ std::string giftList(SocialState& state) {
     cJSON* list = cJSON_AddArrayToObject(json, "list");
     std::lock_guard lock(state.mutex);
     for (const Person& p : state.friends) {
-        cJSON* item = cJSON_CreateObject();
-        cJSON_AddNumberToObject(item, "userId", p.id);
-        cJSON_AddStringToObject(item, "nickname", p.nickname.c_str());
-        cJSON_AddNumberToObject(item, "gender", p.gender);
-        cJSON_AddNumberToObject(item, "faceid", p.faceId);
+        cJSON* item = friendItem(p);
         cJSON_AddNumberToObject(item, "gold", kGiftGold);
         cJSON_AddNumberToObject(item, "giftingStatus", p.giftStatus);
         cJSON_AddItemToArray(list, item);

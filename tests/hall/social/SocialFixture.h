@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hall/lobby/root/LobbyRootFixture.h"
+#include "hall/support/NodeFinders.h"
 
 #include "dialogs/shared/ComDialog.h"
 #include "engine/services/TempFolder.h"
@@ -18,10 +19,29 @@
 #include <eng/platform/FileUtils.h>
 #include <eng/ui/MenuItem.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hall::testing {
+
+// The lobby's phone with the platform's word filter: a text comes back as it is, one listed in `blanked` comes back
+// empty, as the platform gives a nickname it will not have.
+class FilteringPhone : public JavaSide {
+public:
+    explicit FilteringPhone(JavaSide& inner) : inner_(inner) {}
+    std::optional<JavaValue> call(const JavaMethod& method, std::span<const JavaValue> args) override {
+        if (std::string_view(method.name) != "getFilterWords" || args.empty()) return inner_.call(method, args);
+        const auto* text = std::get_if<std::string>(&args.front());
+        if (!text) return std::nullopt;
+        return JavaValue(blanked.count(*text) ? std::string() : *text);
+    }
+    std::set<std::string> blanked;
+
+private:
+    JavaSide& inner_;
+};
 
 class SocialTest : public LobbyRootTest {
 protected:
@@ -30,6 +50,7 @@ protected:
     void SetUp() override {
         LobbyRootTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        setJavaSide(&filter_);
         savedWritable_ = eng::FileUtils::instance().getWritablePath();
         eng::FileUtils::instance().setWritablePath(folder_.path() + "/");
         openStore();
@@ -129,30 +150,14 @@ protected:
         return {};
     }
 
-    // Depth first: the first visible node under `root` whose picture or text is `name`.
-    static eng::Node* find(eng::Node* root, const std::string& name) {
-        if (!root || !root->isVisible()) return nullptr;
-        if (root->describe() == name) return root;
-        for (const auto& child : root->getChildren())
-            if (eng::Node* found = find(child.get(), name)) return found;
-        return nullptr;
-    }
-    static eng::Node* byTag(eng::Node* root, int tag) {
-        if (!root) return nullptr;
-        for (const auto& child : root->getChildren()) {
-            if (child->getTag() == tag) return child.get();
-            if (eng::Node* found = byTag(child.get(), tag)) return found;
-        }
-        return nullptr;
-    }
-
     // Taps the own profile's edit button, as the player opens the editor.
     void tapEdit(eng::Node& card) {
-        eng::Node* edit = find(&card, "lobby_profile_modify.png");
+        eng::Node* edit = findShown(&card, "lobby_profile_modify.png");
         ASSERT_NE(edit, nullptr);
         tap(*edit);
     }
 
+    FilteringPhone filter_{phone_};
     eng::testing::TempFolder folder_;
     std::string savedWritable_;
 };

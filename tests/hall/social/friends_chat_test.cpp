@@ -30,7 +30,7 @@ protected:
         offset.y = std::clamp(offset.y, table->minContainerOffset().y, table->maxContainerOffset().y);
         table->setContentOffset(offset);
         step();
-        return byTag(table->cellAtIndex(i), static_cast<int>(kind) + int(i));
+        return findTagged(table->cellAtIndex(i), static_cast<int>(kind) + int(i));
     }
     void storeMessage(int from, int to, const std::string& content, const std::string& when) {
         UserMsg msg = social::ownMessage(to, from, content, 0, when);
@@ -125,6 +125,40 @@ TEST_F(FriendsAndChat, ARefusedMessageNeverJoinsTheHistory) {
     EXPECT_EQ(social::ChatOutbox::instance().size(), 0u);
 }
 
+TEST_F(FriendsAndChat, TheEmojiPanelHoldsEveryFaceFiveARow) {
+    FriendLayer* friends = openFriends(3);
+    ASSERT_NE(friends, nullptr);
+    friends->chatWith(1);
+    ASSERT_NE(chat(), nullptr);
+    eng::Node* button = findTagged(chat(), static_cast<int>(ChatLayer::Tag::EmojiButton));
+    ASSERT_NE(button, nullptr);
+    press(button);
+    ASSERT_TRUE(chat()->emojiShown());
+    auto* table = dynamic_cast<eng::TableView*>(findTagged(chat(), static_cast<int>(ChatLayer::Tag::EmojiTable)));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(chat()->numberOfCellsInTableView(*table), std::size_t(ChatLayer::kEmojiRows));
+    for (int row = 0; row < ChatLayer::kEmojiRows; ++row) {
+        eng::RefPtr<eng::TableViewCell> cell = chat()->tableCellAtIndex(*table, std::size_t(row));
+        float right = 0;
+        for (int k = 0; k < ChatLayer::kEmojiPerRow; ++k) {
+            const int number = row * ChatLayer::kEmojiPerRow + k;
+            eng::Node* face = findTagged(cell.get(), static_cast<int>(ChatLayer::Tag::Emoji) + number);
+            ASSERT_NE(face, nullptr) << "face " << number;
+            if (!dynamic_cast<eng::MenuItem*>(face)) face = face->getChildByTag(face->getTag()); // its menu's item
+            ASSERT_NE(face, nullptr) << "face " << number;
+            const eng::Rect box = face->getBoundingBox();
+            EXPECT_GE(box.minX(), right) << "face " << number; // side by side, in number order
+            right = box.maxX();
+        }
+        EXPECT_LE(right, ChatLayer::kEmojiCell.width);
+    }
+    sent_.clear();
+    chat()->sendEmoji(24);
+    const std::vector<std::string> sent = sentOf("sendUserMessageReq");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(field(sent[0], "content"), "/korsa_emoji:24/");
+}
+
 TEST_F(FriendsAndChat, TheHistoryShowsOnlyThisConversation) {
     constexpr int kPartner = 90001;
     storeMessage(kPartner, kMe, "给我的", "2026-01-01 10:00:01");
@@ -181,8 +215,8 @@ TEST_F(FriendsAndChat, TheOwnHeadIsDrawnFromTheOwnGenderAndFace) {
     ASSERT_NE(friends, nullptr);
     friends->chatWith(2); // 雀友1: gender 1, face 1
     ASSERT_NE(chat(), nullptr);
-    EXPECT_NE(find(chat(), "lob_women_2.jpg"), nullptr) << "the own head";
-    EXPECT_NE(find(chat(), "lob_women_1.jpg"), nullptr) << "the partner's head";
+    EXPECT_NE(findShown(chat(), "lob_women_2.jpg"), nullptr) << "the own head";
+    EXPECT_NE(findShown(chat(), "lob_women_1.jpg"), nullptr) << "the partner's head";
 }
 
 // The voice kit of the process, pointed at a peer that keeps what goes up and serves it back.
@@ -223,7 +257,7 @@ protected:
         return chat();
     }
     eng::Vec2 barCentre() {
-        eng::Node* bar = byTag(chat(), static_cast<int>(ChatLayer::Tag::TalkBar));
+        eng::Node* bar = findTagged(chat(), static_cast<int>(ChatLayer::Tag::TalkBar));
         const eng::Size s = bar ? bar->getContentSize() : eng::Size();
         return bar ? bar->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2)) : eng::Vec2();
     }
@@ -268,8 +302,8 @@ TEST_F(VoiceChat, AVoiceMessageIsRecordedUploadedSentFetchedAndPlayed) {
     deliver("UserMessagePush", privateMessage(partner, kMe, content)); // the friend sends the clip back
     step();
     ASSERT_EQ(chat()->shownMessages().size(), 2u);
-    eng::Node* history = byTag(chat(), static_cast<int>(ChatLayer::Tag::HistoryScroll));
-    eng::Node* play = byTag(history, static_cast<int>(ChatLayer::Tag::Play));
+    eng::Node* history = findTagged(chat(), static_cast<int>(ChatLayer::Tag::HistoryScroll));
+    eng::Node* play = findTagged(history, static_cast<int>(ChatLayer::Tag::Play));
     ASSERT_NE(play, nullptr);
     chat()->playVoice(chat()->shownMessages().front());
     EXPECT_TRUE(volumesAre(ChatLayer::kQuietVolume, ChatLayer::kQuietVolume));
@@ -306,7 +340,7 @@ TEST_F(VoiceChat, WithoutAMicrophoneRecordingSaysSo) {
     kit().destory(); // the kit opens no device any more, as on a phone without a microphone
     events().touchesBegan(1, barCentre());
     step();
-    EXPECT_NE(find(scene_, textFor("recorder_error")), nullptr);
+    EXPECT_NE(findShown(scene_, textFor("recorder_error")), nullptr);
     events().touchesEnded(1, barCentre());
     step();
     EXPECT_FALSE(chat()->getRecording());

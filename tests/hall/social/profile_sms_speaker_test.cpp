@@ -4,12 +4,15 @@
 // the strip shows lines by class and setting, and the share dialog stays until closed.
 #include "hall/social/SocialFixture.h"
 
+#include "app/Texts.h"
 #include "app/config/Settings.h"
 #include "social/EditProfileLayer.h"
 #include "social/FriendAddLayer.h"
 #include "social/ProfileLayer.h"
 #include "social/share/ShareLayer.h"
 #include "social/speaker/LobbySpeakerLayer.h"
+
+#include <eng/text/Utf8.h>
 
 namespace hall::testing {
 namespace {
@@ -40,11 +43,11 @@ TEST_F(Profiles, AnAnswerForAnotherPlayerIsNotDrawnNorTaken) {
     step();
     EXPECT_EQ(user().getGold(), 1280000);
     EXPECT_EQ(user().getGender(), 0);
-    EXPECT_EQ(find(dialog(LobbyTag::Profile), "别人"), nullptr);
+    EXPECT_EQ(findShown(dialog(LobbyTag::Profile), "别人"), nullptr);
     deliver("getUserInfoRsp", profileOf(kMe, "我自己", 2350000));
     step();
     EXPECT_EQ(user().getGold(), 2350000);
-    EXPECT_NE(find(dialog(LobbyTag::Profile), "我自己"), nullptr);
+    EXPECT_NE(findShown(dialog(LobbyTag::Profile), "我自己"), nullptr);
 }
 
 TEST_F(Profiles, ARefusedSavePutsBackWhatTheServerLastTook) {
@@ -76,6 +79,61 @@ TEST_F(Profiles, ARefusedSavePutsBackWhatTheServerLastTook) {
         EXPECT_EQ(editor()->nicknameBox()->getText(), c.nickname);
         EXPECT_EQ(card->getUserInfoRsp().nickName, c.nickname);
     }
+}
+
+TEST_F(Profiles, TheSignatureIsTextThatATouchOpensForEditing) {
+    ProfileLayer* card = ownProfile();
+    ASSERT_NE(card, nullptr);
+    tapEdit(*card);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->signBox(), nullptr);
+    EXPECT_NE(dynamic_cast<eng::Label*>(findShown(editor(), "老签名")), nullptr);
+    eng::Node* signField = findTagged(editor(), static_cast<int>(EditProfileLayer::Tag::SignField));
+    ASSERT_NE(signField, nullptr);
+    tap(*signField);
+    eng::EditBox* box = editor()->signBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_EQ(box->getText(), "老签名");
+    const std::string typed = "一二三四五六七八九十";
+    for (int i = 0; i < 5; ++i) box->insertText(typed); // 60 characters with the old ones
+    box->endEditing();
+    const std::string kept = eng::utf8::prefix("老签名" + typed + typed + typed + typed, 42);
+    EXPECT_EQ(editor()->shownSign(), kept);
+    step(0.2f);
+    EXPECT_EQ(editor()->signBox(), nullptr);
+    sent_.clear();
+    ASSERT_TRUE(editor()->sendModifyMsg());
+    const std::vector<std::string> saves = sentOf("modifyProfileReq");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(field(saves[0], "sign"), kept);
+}
+
+TEST_F(Profiles, ANicknameRefusedBeforeSendingSaysWhy) {
+    struct Case {
+        std::string typed;
+        const char* toast;
+    } cases[] = {
+        {"", "profile_nick_null"},
+        {"十一个字的昵称真的太长", "profile_nick_long"},
+        {"坏名字", "profile_nick_filtered"}, // the platform's filter leaves nothing of it
+    };
+    filter_.blanked.insert("坏名字");
+    ProfileLayer* card = ownProfile();
+    ASSERT_NE(card, nullptr);
+    tapEdit(*card);
+    ASSERT_NE(editor(), nullptr);
+    sent_.clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        editor()->nicknameBox()->setText(c.typed);
+        EXPECT_FALSE(editor()->sendModifyMsg());
+        EXPECT_NE(findShown(scene_, textFor(c.toast)), nullptr);
+    }
+    EXPECT_TRUE(sentOf("modifyProfileReq").empty());
+    editor()->nicknameBox()->setText("十个字的昵称刚刚好");
+    EXPECT_TRUE(editor()->sendModifyMsg());
+    EXPECT_EQ(sentOf("modifyProfileReq").size(), 1u);
 }
 
 TEST_F(Profiles, TheEditorOutlivesTheCardThatOpenedIt) {
@@ -150,7 +208,7 @@ TEST_F(SmsInvitations, EachRowSendsToItsContactAndARefusalKeepsTheTextInForce) {
                                             "sendSmsTo \"13800000001\" \"一起打牌：http://x/s\"",
                                             "sendSmsTo \"13800000002\" \"一起打牌：http://x/s\""};
     EXPECT_EQ(smsCalls(), expected);
-    EXPECT_NE(byTag(sms_.get(), social::FriendAddLayer::kInviteBase + 2), nullptr);
+    EXPECT_NE(findTagged(sms_.get(), social::FriendAddLayer::kInviteBase + 2), nullptr);
 }
 
 class SpeakerStrip : public SocialTest {
@@ -160,7 +218,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         strip_ = social::LobbySpeakerLayer::create();
         strip_->setUpParent(lobby_.get());
-        lobby_->addChild(strip_, zOf(LobbyZ::Dialog), 1002);
+        lobby_->addChild(strip_, zOf(LobbyZ::Dialog), tagOf(LobbyTag::Speaker));
         step();
     }
     void TearDown() override {
@@ -218,6 +276,18 @@ TEST_F(SpeakerStrip, TheSettingAndTheRestrictedModeHoldLinesBack) {
     EXPECT_EQ(shownName(), nullptr);
 }
 
+TEST_F(SpeakerStrip, TheLobbyHidesItInASubRoomAndShowsItBackInTheMainRoom) {
+    ASSERT_TRUE(strip_->isVisible());
+    lobby_->enterSubRoom();
+    step(0.1f);
+    EXPECT_TRUE(strip_->isVisible()); // it goes after the pages' own 0.3 s
+    step(0.3f);
+    EXPECT_FALSE(strip_->isVisible());
+    lobby_->returnMainRoom();
+    step();
+    EXPECT_TRUE(strip_->isVisible());
+}
+
 TEST_F(SpeakerStrip, ALongLineStaysInsideTheStrip) {
     speak(2, "牌友小青", std::string(40, 'W') + "/korsa_emoji:9");
     step(social::LobbySpeakerLayer::kTimerSeconds + 0.1f);
@@ -231,7 +301,7 @@ TEST_F(SocialTest, TheShareDialogStaysUntilClosedAndSwallowsTouches) {
     auto share = social::ShareLayer::create();
     scene_->addChild(share, 1000);
     step();
-    eng::Node* button = byTag(share.get(), static_cast<int>(social::ShareLayer::Tag::Share));
+    eng::Node* button = findTagged(share.get(), static_cast<int>(social::ShareLayer::Tag::Share));
     ASSERT_NE(button, nullptr);
     press(button);
     EXPECT_NE(share->getParent(), nullptr);
@@ -239,7 +309,7 @@ TEST_F(SocialTest, TheShareDialogStaysUntilClosedAndSwallowsTouches) {
     const int heard = heardBeneath_;
     tap(eng::Vec2(5, 5));
     EXPECT_EQ(heardBeneath_, heard);
-    eng::Node* close = byTag(share.get(), static_cast<int>(social::ShareLayer::Tag::Close));
+    eng::Node* close = findTagged(share.get(), static_cast<int>(social::ShareLayer::Tag::Close));
     ASSERT_NE(close, nullptr);
     press(close);
     EXPECT_EQ(share->getParent(), nullptr);

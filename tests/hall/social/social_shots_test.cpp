@@ -13,6 +13,7 @@
 #include "social/share/ShareLayer.h"
 #include "social/speaker/LobbySpeakerLayer.h"
 #include "table/TableDialogHooks.h"
+#include "utils/text/Printed.h"
 
 namespace hall::testing {
 namespace {
@@ -44,8 +45,7 @@ protected:
         int second = 1;
         for (auto& [fromPartner, text] : lines) {
             const bool theirs = fromPartner[0] == '1';
-            char when[32];
-            std::snprintf(when, sizeof when, "2026-01-01 10:00:%02d", second++);
+            const std::string when = printed("2026-01-01 10:00:%02d", second++);
             UserMsg msg = social::ownMessage(theirs ? kMe : partner, theirs ? partner : kMe, text, 1, when);
             UserMsgHelper::getInstance()->insertMessage(msg);
         }
@@ -158,18 +158,23 @@ TEST_P(SocialShots, TheDialogsNoScreenOpens) {
 
     auto strip = social::LobbySpeakerLayer::create();
     strip->setUpParent(lobby_.get());
-    lobby_->addChild(strip, zOf(LobbyZ::Dialog), 1002);
+    lobby_->addChild(strip, zOf(LobbyZ::Dialog), tagOf(LobbyTag::Speaker));
     deliver(
         "SpeakerMessagePush",
         R"({"type":"SpeakerMessagePush","succ":0,"list":[{"sender":80002,"senderName":"牌友小青","content":"今天谁来陪我打到天亮，输了请吃宵夜，赢了也请吃宵夜，说到做到绝不食言","class":2}]})");
     step(2.3f);
     shoot();
     EXPECT_TRUE(lit(400, 430));
-    lobby_->removeChildByTag(1002);
+    lobby_->removeChildByTag(tagOf(LobbyTag::Speaker));
 
+    step(0.3f);
+    shoot();
+    const eng::Color4B open = pixel(20, 20);
     auto share = social::ShareLayer::create();
     scene_->addChild(share, 1000);
     shootAndCheck({400, 225});
+    const eng::Color4B dimmed = pixel(20, 20);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (open.r + open.g + open.b) * 3 / 4) << "the share dialog's backing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SocialShots, ::testing::Values(false, true),
