@@ -2,12 +2,13 @@
 // tiles smaller and covered by nearer ones.
 #include "prototype/Game3DTest.h"
 
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
 
-#include <cstdio>
 #include <string>
 
 namespace hall::prototype {
@@ -16,18 +17,10 @@ namespace {
 
 constexpr const char* kSheet = "four_mj.plist";
 constexpr const char* kTileSheet = "game_majiang.plist";
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+using anchor::kMiddle;
 constexpr int kHandZ = 6, kDiscardZ = 50, kGroupZ = 20, kWonZ = 30;
 // The faces' numbers of one bamboo and one dot.
 constexpr int kBamboo = 11, kDots = 21;
-
-// A picture name from its pattern and numbers.
-template <class... Args>
-std::string printed(const char* pattern, Args... args) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, args...);
-    return name;
-}
 
 // A tile picture with a face laid on its upper part; null when the tile is missing.
 eng::RefPtr<eng::Sprite> tile(eng::Node* parent, const std::string& body, const std::string& face, eng::Vec2 at,

@@ -14,6 +14,7 @@
 #include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
 #include "rewards/tasks/RewardLayer.h"
+#include "utils/text/Printed.h"
 
 #include <eng/render/TextureCache.h>
 #include <eng/scene/Director.h>
@@ -139,7 +140,7 @@ void ActivityDetails::applyAward(const ActivityAwardRsp& award) {
     user.setTicket(award.tikt);
     setPropCounts(award.props);
     if (award.rewardType == 1) return GoldFallLayer::getInstance()->display(award.addNum);
-    if (!award.msgKey.empty()) toast(formatted(textFor(award.msgKey), award.msgAmount));
+    if (!award.msgKey.empty()) toast(printed(textFor(award.msgKey), award.msgAmount));
 }
 
 void ActivityDetails::addTextBlock(eng::Node& panel) {
@@ -244,7 +245,7 @@ void ActivityDetails::addBoxes(eng::Node& block, float top, float barBottom) {
         auto frame = MyPixoUtils::addImageWithFrameName(&block, "mfjb_n_k.png", {x, top}, kTopLeft, 1, int(i));
         if (!frame) continue;
         const eng::Size size = frame->getContentSize();
-        MyPixoUtils::addImageWithFrameName(frame.get(), formatted("mfjb_n_bx_%d.png", int(i) + 1),
+        MyPixoUtils::addImageWithFrameName(frame.get(), printed("mfjb_n_bx_%d.png", int(i) + 1),
                                            {size.width / 2, size.height / 2 + 10}, kMiddle, 1, eng::kInvalidTag);
         MyPixoUtils::addLabel(frame.get(), {size.width / 2, 4}, item.award, 18, kBoxColor, kMiddleBottom, kBoxAward, 2);
         MyPixoUtils::addLabel(&block, {x + size.width / 2, barBottom - 4}, item.need, 18, kBoxColor, kMiddleTop,

@@ -2,7 +2,6 @@
 // daily reward's cells, the activity bar's fill and the stick draw's balances. Each is one rule the screens share.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,5 @@ struct DailyCell {
     bool today = false;
 };
 DailyCell dailyCell(int cellDay, int today, bool received);
-
-// snprintf of a format taken from the text table, or of a picture name's pattern.
-template <class... Args>
-std::string formatted(const std::string& format, Args... args) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format.c_str(), args...);
-    return buffer;
-}
 
 } // namespace hall::rewards

@@ -65,6 +65,11 @@ bool applyTaskAward(const cJSON* json) {
     return true;
 }
 
+void fitWidth(eng::Node& node, float width) {
+    const float own = node.getContentSize().width;
+    if (own > width && width > 0) node.setScale(width / own);
+}
+
 eng::RefPtr<eng::MenuItemSprite> addLookButton(eng::Node* parent, const ButtonLook& look, eng::Vec2 at,
                                                eng::Vec2 anchor, eng::MenuItem::Callback callback, int tag, int z,
                                                float lift) {

@@ -6,6 +6,7 @@
 #include "net/hub/Protocol.h"
 #include "net/records/Assets.h"
 #include "net/records/Json.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/sprite/Sprite.h>
 #include <eng/ui/EditBox.h>
@@ -20,15 +21,8 @@ class LobbyLayer;
 namespace hall::rewards {
 
 inline constexpr int kRewardToastSize = 22;
-inline constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-inline constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-inline constexpr eng::Vec2 kMiddleRight{1, 0.5f};
-inline constexpr eng::Vec2 kMiddleTop{0.5f, 1};
-inline constexpr eng::Vec2 kMiddleBottom{0.5f, 0};
-inline constexpr eng::Vec2 kBottomLeft{0, 0};
-inline constexpr eng::Vec2 kBottomRight{1, 0};
-inline constexpr eng::Vec2 kTopLeft{0, 1};
-inline constexpr eng::Vec2 kTopRight{1, 1};
+// The layouts name their anchors by the hall's one set.
+using namespace anchor;
 
 // A toast of the reward dialogs' size.
 void toast(const std::string& text);
@@ -59,6 +53,9 @@ eng::RefPtr<eng::MenuItemSprite> addLookButton(eng::Node* parent, const ButtonLo
 // A picture standing where a button would, with its caption: a button that cannot be pressed now.
 eng::RefPtr<eng::Node> addMark(eng::Node* parent, const char* picture, const char* caption, eng::Vec2 at,
                                eng::Vec2 anchor, int tag, int z, float lift = 0);
+
+// Shrinks the node, keeping its proportions, so that it is no wider than `width`; a narrower node stays as it is.
+void fitWidth(eng::Node& node, float width);
 
 // A downloaded picture file, or the sheet frame when the file is not there (yet).
 eng::RefPtr<eng::Sprite> addFileOrFrame(eng::Node* parent, const std::string& file, const std::string& frame,

@@ -9,6 +9,7 @@
 #include "net/hub/MsgControl.h"
 #include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
+#include "utils/text/Printed.h"
 
 #include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
@@ -24,6 +25,10 @@ constexpr eng::Vec2 kStripAt{108, 26};
 constexpr float kCollectY = 66, kCardButtonX = 434;
 constexpr float kRowOneY = 260, kRowTwoY = 146, kCellStride = 112;
 constexpr eng::Color3B kNoticeColor{235, 230, 214};
+// The amount hangs this far below a cell's middle; the picture keeps a little gap above it and inside the cell's rim.
+constexpr float kAmountDrop = 10, kPictureGap = 2, kCellRim = 8;
+// The notice keeps this margin on each side inside its strip, shrinking when the server's text is longer.
+constexpr float kNoticeMargin = 10;
 
 enum Award : int { kGold = 1, kTickets = 3, kTs = 41, kSp = 42, kQt = 43, kZd = 44, kHp = 45 };
 
@@ -64,6 +69,18 @@ const AwardPictures& picturesOf(int awardType) {
     return std::end(kAwardPictures)[-1];
 }
 
+// The reward's picture in the cell's upper part: between the amount, which hangs from just below the cell's middle,
+// and the cell's rim, shrunk when it is taller than that room, so that the amount never lies over its foot.
+void addCellPicture(eng::Node& cell, const std::string& picture, int tag) {
+    const eng::Size size = cell.getContentSize();
+    const float bottom = size.height / 2 - kAmountDrop + kPictureGap, top = size.height - kCellRim;
+    auto sprite =
+        MyPixoUtils::addImageWithFrameName(&cell, picture, {size.width / 2, (bottom + top) / 2}, kMiddle, 1, tag);
+    if (!sprite) return;
+    const float height = sprite->getContentSize().height;
+    if (height > top - bottom) sprite->setScale((top - bottom) / height);
+}
+
 } // namespace
 
 eng::RefPtr<EverydayReward> EverydayReward::create(LobbyLayer* lobby) {
@@ -102,8 +119,10 @@ void EverydayReward::initBg() {
     if (strip) {
         const eng::Size s = strip->getContentSize();
         stripMiddle = kStripAt.y + s.height / 2;
-        MyPixoUtils::addLabel(strip.get(), {s.width / 2, s.height / 2},
-                              UserData::getInstance()->dailyAwardPush.NoticText, 18, kNoticeColor, kMiddle, kNotice, 1);
+        auto notice = MyPixoUtils::addLabel(strip.get(), {s.width / 2, s.height / 2},
+                                            UserData::getInstance()->dailyAwardPush.NoticText, 18, kNoticeColor,
+                                            kMiddle, kNotice, 1);
+        if (notice) fitWidth(*notice, s.width - 2 * kNoticeMargin);
     }
     auto pressed = [this](eng::MenuItem* item) { menuCallback(item); };
     MyPixoUtils::addMenu(bg.get(), {size.width / 2, kCollectY}, "mrdl_dd_bt_2a.png", "mrdl_dd_bt_2b.png", pressed,
@@ -156,13 +175,12 @@ void EverydayReward::initContent() {
                                                        kBottomLeft, 1, kCell + index);
         if (!cell) continue;
         const eng::Size size = cell->getContentSize();
-        MyPixoUtils::addImageWithFrameName(cell.get(), itemPicture(state.grey, item.AwardType),
-                                           {size.width / 2, size.height / 2}, kMiddle, 1, kPicture + index);
         auto amount = getRewardName(state.grey, item.AwardType, item.AwardNum);
         amount->setAnchorPoint(kMiddleTop);
-        amount->setPosition(size.width / 2, size.height / 2 - 10);
+        amount->setPosition(size.width / 2, size.height / 2 - kAmountDrop);
         cell->addChild(amount, 2, kAmount + index);
-        const std::string day = formatted("mrdl_dd_t_%d%s.png", item.Continuous, state.grey ? "b" : "a");
+        addCellPicture(*cell, itemPicture(state.grey, item.AwardType), kPicture + index);
+        const std::string day = printed("mrdl_dd_t_%d%s.png", item.Continuous, state.grey ? "b" : "a");
         auto dayPicture = MyPixoUtils::addImageWithFrameName(
             cell.get(), day, {amount->getPositionX(), amount->getPositionY() - amount->getContentSize().height},
             kMiddleTop, 2, kDay + index);

@@ -7,6 +7,7 @@
 #include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -149,8 +150,8 @@ eng::RefPtr<eng::Node> DrawLotsActionLayer::createDrawLotSprite(int level, long 
     if (!stick) return nullptr;
     stick->setCascadeOpacityEnabled(true);
     const eng::Size size = stick->getContentSize();
-    MyPixoUtils::addImageWithFrameName(stick.get(), formatted("cq_dq_0%d.png", level), {size.width / 2, 51}, kMiddle,
-                                       100, kLevel);
+    MyPixoUtils::addImageWithFrameName(stick.get(), printed("cq_dq_0%d.png", level), {size.width / 2, 51}, kMiddle, 100,
+                                       kLevel);
     auto figure = eng::Node::create();
     figure->setCascadeOpacityEnabled(true);
     const WanAmount amount = stickAmount(gold);

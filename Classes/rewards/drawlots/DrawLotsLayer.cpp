@@ -12,6 +12,7 @@
 #include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 
 #include <eng/action/Composite.h>
@@ -54,7 +55,7 @@ DrawLotsLayer::~DrawLotsLayer() {
     hub->cancelGetDrawLotsList(this, &DrawLotsLayer::DrawLotsMsgNotice);
     hub->cancelGetDrawLots(this, &DrawLotsLayer::DrawLotsMsgNotice);
     AnimatePacker::getInstance()->freeAnimations(kClouds);
-    if (dlInfoState_ == kWon) toast(formatted(textFor("lobby_cq_suc_dis"), static_cast<long long>(result_.addGold)));
+    if (dlInfoState_ == kWon) toast(printed(textFor("lobby_cq_suc_dis"), static_cast<long long>(result_.addGold)));
     UserData::getInstance()->setAccelerometerEnable(false);
 }
 
@@ -179,7 +180,7 @@ void DrawLotsLayer::updateLotInfo(int position) {
                                                         1, kStick0 + int(e));
         if (!stick) continue;
         const eng::Size size = stick->getContentSize();
-        MyPixoUtils::addImageWithFrameName(stick.get(), formatted("cq_dt_0%d.png", prizes[e].level), {size.width, 0},
+        MyPixoUtils::addImageWithFrameName(stick.get(), printed("cq_dt_0%d.png", prizes[e].level), {size.width, 0},
                                            kBottomRight, 1, eng::kInvalidTag);
         auto turned = eng::Node::create();
         turned->setContentSize({150, 90});

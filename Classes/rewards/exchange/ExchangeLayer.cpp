@@ -13,6 +13,7 @@
 #include "net/hub/MsgControl.h"
 #include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
+#include "utils/text/Printed.h"
 
 #include <eng/platform/FileUtils.h>
 #include <eng/render/TextureCache.h>
@@ -110,10 +111,10 @@ void ExchangeLayer::addGoodsStrip() {
         if (!card) return;
         const eng::Size size = card->getContentSize();
         const int number = int(i) + 1;
-        MyPixoUtils::addImageWithFrameName(card.get(), formatted("dt_dhhf_t%da.png", number), {50, 263}, kMiddleTop, 1,
+        MyPixoUtils::addImageWithFrameName(card.get(), printed("dt_dhhf_t%da.png", number), {50, 263}, kMiddleTop, 1,
                                            eng::kInvalidTag);
         MyPixoUtils::addImageWithFrameName(card.get(), "dt_dhhf_z1.png", {116, 223}, kMiddle, 100, eng::kInvalidTag);
-        MyPixoUtils::addImageWithFrameName(card.get(), formatted("dt_dhhf_t%d.png", number), {size.width / 2, 95},
+        MyPixoUtils::addImageWithFrameName(card.get(), printed("dt_dhhf_t%d.png", number), {size.width / 2, 95},
                                            kMiddleBottom, 1, eng::kInvalidTag);
         auto pressed = eng::Sprite::createWithSpriteFrameName("dt_dhhf_lq.png");
         if (pressed) pressed->setOpacity(kPressedOpacity);
@@ -140,7 +141,7 @@ void ExchangeLayer::setCountText(int card, int count) {
     eng::Node* strip = frame ? frame->getChildByTag(kStrip) : nullptr;
     eng::Node* cardNode = strip ? strip->getChildByTag(card + 1) : nullptr;
     if (!cardNode) return;
-    const std::string text = formatted(textFor("Friend_get_exchange"), count);
+    const std::string text = printed(textFor("Friend_get_exchange"), count);
     if (auto* label = cardNode->getChildByTag<eng::Label>(card + 1)) return label->setText(text);
     MyPixoUtils::addLabel(cardNode, {cardNode->getContentSize().width / 2, 78}, text, 18, kCountColor, kMiddle,
                           card + 1, 3);
@@ -223,7 +224,7 @@ eng::RefPtr<eng::Node> ExchangeLayer::getUserHeadImagebyId(int userId, int sex, 
     if (!face) {
         const int number = faceId >= 0 && faceId <= 2 ? faceId : 0;
         face =
-            eng::Sprite::createWithSpriteFrameName(formatted(sex != 0 ? "lob_women_%d.jpg" : "lob_men_%d.jpg", number));
+            eng::Sprite::createWithSpriteFrameName(printed(sex != 0 ? "lob_women_%d.jpg" : "lob_men_%d.jpg", number));
     }
     auto holder = eng::Node::create();
     auto frame = eng::Sprite::createWithSpriteFrameName("game_user_head_box_4.png");
@@ -299,7 +300,7 @@ void ExchangeLayer::menuCallback(eng::MenuItem* button) {
         if (index >= goods_.goods.size()) return;
         const GoodItem& good = goods_.goods[index];
         if (UserData::getInstance()->getTicket() < good.costTikt)
-            return toast(formatted(textFor("lobby_Exchange_hf_error_dis"), good.costTikt / 100));
+            return toast(printed(textFor("lobby_Exchange_hf_error_dis"), good.costTikt / 100));
         return openPhoneLayer(good.ID);
     }
     eng::RefPtr<ExchangeLayer> keep(this);
@@ -400,8 +401,7 @@ bool PhoneNumLayer::init() {
                                         1, eng::kInvalidTag);
     auto first =
         MyPixoUtils::addImageWithFrameName(frame, "dt_dhhf_1_txt_2.png", {70, 236}, kMiddleLeft, 101, eng::kInvalidTag);
-    auto second =
-        MyPixoUtils::addImageWithFrameName(frame, "dt_dhhf_1_txt_3.png", {70, 174}, kMiddleLeft, 101, eng::kInvalidTag);
+    MyPixoUtils::addImageWithFrameName(frame, "dt_dhhf_1_txt_3.png", {70, 174}, kMiddleLeft, 101, eng::kInvalidTag);
     MyPixoUtils::addImageWithFrameName(frame, "dt_dhhf_1_txt_1.png", {size.width / 2, 110}, kMiddleTop, 101, kHint);
     const FieldLook look{"dt_dhhf_db2.png",
                          {10, 7, 1, 5},
@@ -413,7 +413,7 @@ bool PhoneNumLayer::init() {
                          {148, 76, 33}};
     const float fieldX = 70 + (first ? first->getContentSize().width : 0) + 10;
     addField(frame, look, {274, 48}, {fieldX, 236}, kMiddleLeft, kNumber, 101, this);
-    addField(frame, look, {274, 48}, {fieldX, second ? 174.f : 174.f}, kMiddleLeft, kNumberAgain, 101, this);
+    addField(frame, look, {274, 48}, {fieldX, 174}, kMiddleLeft, kNumberAgain, 101, this);
     auto pressed = [this](eng::MenuItem* item) { menuCallback(item); };
     addLookButton(frame, {kRightButton, kRightButtonPressed, kConfirmCaption, kConfirmCaption},
                   {size.width / 2 + 20, 28}, kBottomLeft, pressed, kConfirm, 101);

@@ -10,6 +10,7 @@
 #include "rewards/common/RewardParts.h"
 #include "table/TableDialogHooks.h"
 #include "utils/text/MYStringUtils.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/action/Appearance.h>
@@ -130,7 +131,7 @@ eng::RefPtr<eng::Node> LobbyRankLayer::headOf(const RankItem& item) const {
     if (!face) {
         const int number = item.FaceID >= 0 && item.FaceID <= 2 ? item.FaceID : 0;
         face = eng::Sprite::createWithSpriteFrameName(
-            formatted(item.Gender != 0 ? "lob_women_%d.jpg" : "lob_men_%d.jpg", number));
+            printed(item.Gender != 0 ? "lob_women_%d.jpg" : "lob_men_%d.jpg", number));
     }
     std::string box = "game_user_head_box_1.png";
     if (item.Gold > 0) {
@@ -161,7 +162,7 @@ eng::RefPtr<eng::Node> LobbyRankLayer::headOf(const RankItem& item) const {
     }
     if (item.VipLv >= 1)
         MyPixoUtils::addImageWithFrameName(head.get(),
-                                           formatted("lob_vip_v%d.png", std::min(item.VipLv - 1, kMaxVipBadge)),
+                                           printed("lob_vip_v%d.png", std::min(item.VipLv - 1, kMaxVipBadge)),
                                            {size.width / 2, 4}, kMiddle, 3, eng::kInvalidTag);
     return head;
 }
@@ -179,7 +180,7 @@ eng::RefPtr<eng::TableViewCell> LobbyRankLayer::tableCellAtIndex(eng::TableView&
     if (!ground) return cell;
     const float middle = kRowGround.height / 2;
     if (item.Index >= 1 && item.Index <= kLastRankPicture) {
-        MyPixoUtils::addImageWithFrameName(ground.get(), formatted("lobby_rank_num_%d.png", item.Index), {20, middle},
+        MyPixoUtils::addImageWithFrameName(ground.get(), printed("lobby_rank_num_%d.png", item.Index), {20, middle},
                                            kMiddle, 1, eng::kInvalidTag);
     } else if (auto badge = MyPixoUtils::addImageWithFrameName(ground.get(), "game_phb_8.png", {20, middle}, kMiddle, 1,
                                                                eng::kInvalidTag)) {

@@ -10,6 +10,7 @@
 #include "net/hub/MsgControl.h"
 #include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
+#include "utils/text/Printed.h"
 
 #include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
@@ -94,7 +95,7 @@ std::string ActivityLayer::getTaskImg(int id) {
             picture = r.picture;
             break;
         }
-    return formatted("task_item_%d.png", picture);
+    return printed("task_item_%d.png", picture);
 }
 
 void ActivityLayer::activityRspNotify(CCProtocol* message) {

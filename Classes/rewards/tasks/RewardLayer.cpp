@@ -11,6 +11,7 @@
 #include "net/hub/MsgControl.h"
 #include "rewards/common/RewardFormats.h"
 #include "rewards/common/RewardParts.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/render/TextureCache.h>
@@ -168,7 +169,7 @@ void RewardLayer::updateRedPoint() {
 
 std::string RewardLayer::getTaskImg(int img) {
     if (img < 1 || img > kLastTaskImg) img = 2;
-    return formatted("mfjb_tb_%d.png", img);
+    return printed("mfjb_tb_%d.png", img);
 }
 
 std::size_t RewardLayer::numberOfCellsInTableView(eng::TableView&) {
@@ -204,8 +205,7 @@ eng::RefPtr<eng::Node> RewardLayer::taskTableCell(std::size_t index) {
             MyPixoUtils::addImageWithFrameName(row.get(), "mfjb_tb_1.png", {6, 50}, kMiddleLeft, 1, eng::kInvalidTag);
     const eng::Vec2 at = picture ? picture->getPosition() : kPictureAt;
     const float textX = at.x + (picture ? picture->getContentSize().width : 0) + 10;
-    char title[256];
-    std::snprintf(title, sizeof title, "%s(%d/%d)", task.name.c_str(), task.progress, task.need);
+    const std::string title = printed("%s(%d/%d)", task.name.c_str(), task.progress, task.need);
     MyPixoUtils::addLabel(row.get(), {textX, at.y + 4}, title, 22, kTitleBrown, kBottomLeft, eng::kInvalidTag, 1);
     if (!task.tip.empty())
         MyPixoUtils::addLabel(row.get(), {kTipX, at.y + 4}, task.tip, 22, kTitleBrown, kMiddleBottom, eng::kInvalidTag,

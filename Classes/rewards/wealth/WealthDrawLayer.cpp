@@ -10,6 +10,7 @@
 #include "net/hub/MsgControl.h"
 #include "rewards/common/RewardFormats.h"
 #include "rewards/wealth/WealthDrawAnimation.h"
+#include "utils/text/Printed.h"
 
 #include <eng/action/Appearance.h>
 #include <eng/action/Composite.h>
@@ -193,10 +194,10 @@ std::string WealthDrawLayer::prizeText() const {
     const WealthPrize* prize = wonPrize();
     if (!prize) return {};
     const PrizeLook look = lookOf(prize->kind);
-    if (look.phoneCredit) return formatted(textFor("bcs_cs_dis_text_4"), prize->amount / 100);
+    if (look.phoneCredit) return printed(textFor("bcs_cs_dis_text_4"), prize->amount / 100);
     std::string name;
     if (*look.nameKey) name = std::to_string(prize->amount) + textFor(look.nameKey);
-    return formatted(textFor("bcs_cs_dis_text_3"), name.c_str());
+    return printed(textFor("bcs_cs_dis_text_3"), name.c_str());
 }
 
 void WealthDrawLayer::disCSSpeakInfo(int kind) {
@@ -204,7 +205,7 @@ void WealthDrawLayer::disCSSpeakInfo(int kind) {
     state_.speakType = kind;
     std::string words;
     if (kind == kNotFull)
-        words = formatted(textFor("bcs_cs_dis_text_0"), neededCount());
+        words = printed(textFor("bcs_cs_dis_text_0"), neededCount());
     else if (kind == kPrize)
         words = prizeText();
     else if (kind == kFull)

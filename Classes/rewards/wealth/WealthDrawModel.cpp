@@ -2,29 +2,28 @@
 #include "rewards/wealth/WealthDrawModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace hall::rewards {
 
-PrizeLook lobbyPrizeLook(int kind) {
-    switch (kind) {
-    case 1:
-        return {"com_icon_tsk.png", "bcs_zhang.png", "lobby_tsk_name", "bcs_tb_02_1.png", "com_icon_tsk.png", 2};
-    case 2:
-        return {"com_icon_spk.png", "bcs_zhang.png", "", "bcs_tb_02_1.png", "com_icon_spk.png", 3};
-    case 3:
-        return {"com_icon_qtk.png", "bcs_ge.png", "", "bcs_tb_02_1.png", "com_icon_qtk.png", 4};
-    case 5:
-        return {"com_icon_hf.png", "bcs_yuan.png", "", "bcs_tb_01_1.png", "com_icon_hf.png", 1, true};
-    case 6:
-        return {"com_icon_zdk.png", "bcs_zhang.png", "lobby_zdk_name", "bcs_tb_06_1.png", "com_icon_zdk.png", 5};
-    case 7:
-        return {"com_icon_hpk.png", "bcs_zhang.png", "lobby_hpk_name", "bcs_tb_07_1.png", "com_icon_hpk.png", 6};
-    case 4:
-        return {"com_icon_m_gold.png", "", "lobby_gold_name", "bcs_tb_02_1.png", "com_icon_gold.png", 0};
-    default:
-        return {"com_icon_m_gold.png", "", "", "bcs_tb_02_1.png", "com_icon_gold.png", 0};
-    }
-}
+namespace {
+
+// By kind; the first row is the look of a kind the table does not know (gold's look without its name).
+constexpr PrizeLook kLobbyKinds[] = {
+    {"com_icon_m_gold.png", "", "", "bcs_tb_02_1.png", "com_icon_gold.png", 0},
+    {"com_icon_tsk.png", "bcs_zhang.png", "lobby_tsk_name", "bcs_tb_02_1.png", "com_icon_tsk.png", 2},
+    {"com_icon_spk.png", "bcs_zhang.png", "", "bcs_tb_02_1.png", "com_icon_spk.png", 3},
+    {"com_icon_qtk.png", "bcs_ge.png", "", "bcs_tb_02_1.png", "com_icon_qtk.png", 4},
+    {"com_icon_m_gold.png", "", "lobby_gold_name", "bcs_tb_02_1.png", "com_icon_gold.png", 0},
+    {"com_icon_hf.png", "bcs_yuan.png", "", "bcs_tb_01_1.png", "com_icon_hf.png", 1, true},
+    {"com_icon_zdk.png", "bcs_zhang.png", "lobby_zdk_name", "bcs_tb_06_1.png", "com_icon_zdk.png", 5},
+    {"com_icon_hpk.png", "bcs_zhang.png", "lobby_hpk_name", "bcs_tb_07_1.png", "com_icon_hpk.png", 6},
+};
+constexpr int kKnownKinds = int(std::size(kLobbyKinds));
+
+} // namespace
+
+PrizeLook lobbyPrizeLook(int kind) { return kLobbyKinds[kind > 0 && kind < kKnownKinds ? kind : 0]; }
 
 bool tierFull(const BCSconfig& tier) { return tier.Curlimit >= tier.Maxlimit; }
 
