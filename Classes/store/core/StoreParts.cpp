@@ -8,6 +8,7 @@
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
+#include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
 
 #include <algorithm>
@@ -61,6 +62,45 @@ int tabEndedOn(const eng::Node& frame, eng::Vec2 world, int began, const TabTags
     if (right && right->getBoundingBox().contains(at) && (began == tabs.rightGround || began == tabs.rightCaption))
         return 1;
     return -1;
+}
+
+void showTabs(eng::Node& frame, const TabTags& tags, const TabLook& look, int side) {
+    enum Z : int { kGroundZ = 103, kCaptionZ = 104 };
+    auto add = [&frame](int tag, const char* picture, eng::Vec2 at, int z) {
+        if (!frame.getChildByTag(tag)) MyPixoUtils::addImageWithFrameName(&frame, picture, at, kMiddle, z, tag);
+    };
+    add(tags.leftGround, look.leftGround, look.left, kGroundZ);
+    add(tags.rightGround, look.rightGround, look.right, kGroundZ);
+    add(tags.leftCaption, look.leftCaption, {look.left.x, look.left.y + look.captionLift}, kCaptionZ);
+    add(tags.rightCaption, look.rightCaption, {look.right.x, look.right.y + look.captionLift}, kCaptionZ);
+    if (side != 0 && side != 1) return;
+    if (eng::Node* left = frame.getChildByTag(tags.leftGround)) left->setVisible(side == 0);
+    if (eng::Node* right = frame.getChildByTag(tags.rightGround)) right->setVisible(side == 1);
+}
+
+eng::TableView* addPackageTable(eng::Node& parent, eng::TableViewDataSource& source, eng::TableViewDelegate& delegate,
+                                eng::Size size, eng::Vec2 at, int z, int tag) {
+    auto table = eng::TableView::create(&source, size);
+    table->setDirection(eng::ScrollView::Direction::Vertical);
+    table->setFillOrder(eng::TableView::FillOrder::TopDown);
+    table->setTableDelegate(&delegate);
+    table->setAnchorPoint(kBottomLeft);
+    table->setPosition(at);
+    parent.addChild(table, z, tag);
+    table->reloadData();
+    table->setContentOffset({0, 0});
+    return table.get();
+}
+
+eng::RefPtr<eng::TableViewCell> packageRow(eng::TableView& table, std::size_t row, std::size_t count,
+                                           const std::function<void(eng::Node&, int)>& add) {
+    constexpr std::size_t kPerRow = 3;
+    eng::RefPtr<eng::TableViewCell> cell = table.dequeueCell();
+    if (!cell) cell = eng::TableViewCell::create();
+    cell->removeAllChildren();
+    for (std::size_t j = 0; j < kPerRow; ++j)
+        if (kPerRow * row + j < count) add(*cell, int(kPerRow * row + j));
+    return cell;
 }
 
 void loadStoreSheets() {
@@ -137,7 +177,7 @@ eng::RefPtr<eng::Node> atlasNumberNode(int number, const std::string& atlas, con
     return node;
 }
 
-float layRow(eng::Node& row, std::initializer_list<eng::Node*> pieces, float gap) {
+float layRow(eng::Node& row, std::span<eng::Node* const> pieces, float gap) {
     float height = 0;
     for (eng::Node* piece : pieces)
         if (piece) height = std::max(height, piece->getContentSize().height * piece->getScaleY());
@@ -188,6 +228,14 @@ void buildTopBar(eng::Node& layer, const TopBarTags& tags, float y, const eng::M
     MyPixoUtils::addImageWithFrameName(&layer, "com_icon_s_zdk.png", {kCardX + kZdIconOffset, y}, kMiddle, kPieceZ,
                                        tags.zdIcon);
     MyPixoUtils::addLabelBMFont(&layer, "0", kBarFont, {kCardX + kZdCountOffset, y}, kMiddle, kPieceZ, tags.zdCount);
+}
+
+void buildTabbedFrame(eng::Node& dialog, eng::Node& frame, eng::Vec2 tabStrip, int stripZ, const TopBarTags& tags,
+                      const eng::MenuItem::Callback& add, float unitGap) {
+    constexpr float kFrameDrop = 25, kBarFromTop = 35;
+    frame.setPosition(frame.getPosition().x, frame.getPosition().y - kFrameDrop);
+    MyPixoUtils::addImageWithFrameName(&frame, "lob_vip_an_bg.png", tabStrip, kMiddle, stripZ, eng::kInvalidTag);
+    buildTopBar(dialog, tags, eng::Director::instance().getVisibleSize().height - kBarFromTop, add, unitGap);
 }
 
 void redrawBarValue(eng::Node& layer, int tag, long long amount, float unitGap) {

@@ -14,6 +14,8 @@
 
 #include <eng/sprite/SpriteFrame.h>
 
+#include <algorithm>
+
 namespace hall {
 
 namespace {
@@ -36,9 +38,7 @@ eng::RefPtr<BuyYuanBaoLayer> BuyYuanBaoLayer::create(std::function<void()> close
 }
 
 eng::MenuItem::Callback BuyYuanBaoLayer::call(void (BuyYuanBaoLayer::*method)(eng::MenuItem*)) {
-    return [weak = eng::WeakRef<BuyYuanBaoLayer>(this), method](eng::MenuItem* sender) {
-        if (eng::RefPtr<BuyYuanBaoLayer> live = weak.lock()) (live.get()->*method)(sender);
-    };
+    return store::weakCall(this, method);
 }
 
 bool BuyYuanBaoLayer::init() {
@@ -73,15 +73,7 @@ void BuyYuanBaoLayer::initTopMenu() {
         table->setContentOffset({0, 0});
         return;
     }
-    auto table = eng::TableView::create(this, kTableSize);
-    table->setDirection(eng::ScrollView::Direction::Vertical);
-    table->setFillOrder(eng::TableView::FillOrder::TopDown);
-    table->setTableDelegate(this);
-    table->setAnchorPoint(kBottomLeft);
-    table->setPosition(kTableAt);
-    frame->addChild(table, 101, Table);
-    table->reloadData();
-    table->setContentOffset({0, 0});
+    store::addPackageTable(*frame, *this, *this, kTableSize, kTableAt, 101, Table);
 }
 
 void BuyYuanBaoLayer::dismiss() {
@@ -108,14 +100,10 @@ std::size_t BuyYuanBaoLayer::numberOfCellsInTableView(eng::TableView&) {
 }
 
 eng::RefPtr<eng::TableViewCell> BuyYuanBaoLayer::tableCellAtIndex(eng::TableView& table, std::size_t index) {
-    eng::RefPtr<eng::TableViewCell> cell = table.dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    cell->removeAllChildren();
-    const std::size_t count = UserData::getInstance()->initSessionRsp.ybPackages.size();
-    for (std::size_t j = 0; j < 3; ++j)
-        if (3 * index + j < count && 3 * index + j <= std::size_t(kLastPackage - FirstPackage))
-            addPackage(*cell, int(3 * index + j), table);
-    return cell;
+    // The buttons' tags stop at the last package's.
+    const std::size_t count = std::min<std::size_t>(UserData::getInstance()->initSessionRsp.ybPackages.size(),
+                                                    kLastPackage - FirstPackage + 1);
+    return store::packageRow(table, index, count, [this, &table](eng::Node& row, int i) { addPackage(row, i, table); });
 }
 
 eng::Vec2 BuyYuanBaoLayer::gemCountPosition(int gems, bool bonusShown, float bonusX, float bonusWidth,

@@ -27,12 +27,9 @@ using namespace hall::anchor;
 
 using store::fillText;
 
-constexpr float kContentDrop = 25;
-constexpr float kBarFromTop = 35;
 constexpr eng::Vec2 kTabBar{350, 349};
-constexpr eng::Vec2 kTabBase{176, 344};
-constexpr float kTabSpacing = 349, kTabLabelLift = 8;
-constexpr int kTouchTagFirst = 100, kTouchTagLast = 118;
+constexpr store::TabLook kTabLook{
+    "lob_vip_an_d1.png", "lob_vip_an_d2.png", "lob_vip_sp.png", "lob_vip_zsbt.png", {176, 344}, {176 + 349, 344}, 8};
 constexpr int kShopTaskId = 37; // the shop-purchase task
 constexpr std::uint8_t kPressedOpacity = 188;
 constexpr int kBonusLabelTag = 1;
@@ -105,10 +102,7 @@ ShopLayer::~ShopLayer() {
 }
 
 eng::MenuItem::Callback ShopLayer::call(void (ShopLayer::*method)(eng::MenuItem*)) {
-    // The shared box outlives the shop when the back key closes it: its buttons reach only a live shop.
-    return [weak = eng::WeakRef<ShopLayer>(this), method](eng::MenuItem* sender) {
-        if (eng::RefPtr<ShopLayer> live = weak.lock()) (live.get()->*method)(sender);
-    };
+    return store::weakCall(this, method);
 }
 
 bool ShopLayer::init() {
@@ -118,42 +112,22 @@ bool ShopLayer::init() {
     pending_ = {0, -1, -1, PayOrder::kNoCode};
     goldRecord_ = std::make_unique<GetGoldPackageRsp>();
     commodityRecord_ = std::make_unique<GetCommodityRsp>();
-    eng::Node* frame = content();
-    frame->setPosition(frame->getPosition().x, frame->getPosition().y - kContentDrop);
-    MyPixoUtils::addImageWithFrameName(frame, "lob_vip_an_bg.png", kTabBar, kMiddle, 101, eng::kInvalidTag);
-    const float y = eng::Director::instance().getVisibleSize().height - kBarFromTop;
-    store::buildTopBar(
-        *this, {GoldPlate, -1, GoldValue, GoldAdd, GemPlate, -1, GemValue, GemAdd, -1, -1, TsCount, -1, ZdCount}, y,
+    store::buildTabbedFrame(
+        *this, *content(), kTabBar, 101,
+        {GoldPlate, -1, GoldValue, GoldAdd, GemPlate, -1, GemValue, GemAdd, -1, -1, TsCount, -1, ZdCount},
         call(&ShopLayer::shopMenuCallback), 2);
     return true;
 }
 
 eng::Node* ShopLayer::content() const { return getContextSprite(); }
 
-void ShopLayer::buildTabs() {
-    eng::Node* frame = content();
-    const eng::Vec2 right(kTabBase.x + kTabSpacing, kTabBase.y);
-    auto missing = [frame](int tag) { return frame->getChildByTag(tag) == nullptr; };
-    if (missing(LeftHighlight))
-        MyPixoUtils::addImageWithFrameName(frame, "lob_vip_an_d1.png", kTabBase, kMiddle, 103, LeftHighlight);
-    if (missing(RightHighlight))
-        MyPixoUtils::addImageWithFrameName(frame, "lob_vip_an_d2.png", right, kMiddle, 103, RightHighlight);
-    if (missing(LeftLabel))
-        MyPixoUtils::addImageWithFrameName(frame, "lob_vip_sp.png", {kTabBase.x, kTabBase.y + kTabLabelLift}, kMiddle,
-                                           104, LeftLabel);
-    if (missing(RightLabel))
-        MyPixoUtils::addImageWithFrameName(frame, "lob_vip_zsbt.png", {right.x, right.y + kTabLabelLift}, kMiddle, 104,
-                                           RightLabel);
-}
-
 void ShopLayer::initTopMenu(int page) {
     page_ = page;
     eng::Node* frame = content();
     if (!frame) return;
-    buildTabs();
-    if (page != GoldPage && page != GemPage && page != PropPage) return;
-    if (eng::Node* left = frame->getChildByTag(LeftHighlight)) left->setVisible(page == GoldPage);
-    if (eng::Node* right = frame->getChildByTag(RightHighlight)) right->setVisible(page != GoldPage);
+    if (page != GoldPage && page != GemPage && page != PropPage)
+        return store::showTabs(*frame, tabTouch_.tags(), kTabLook, -1);
+    store::showTabs(*frame, tabTouch_.tags(), kTabLook, page == GoldPage ? 0 : 1);
     MsgControl& hub = *MsgControl::getInstance();
     if (page == PropPage) {
         if (!commodityRecord_->commoditys.empty()) return initTableView();
@@ -167,18 +141,13 @@ void ShopLayer::initTopMenu(int page) {
 }
 
 bool ShopLayer::onTouchBegan(eng::Touch& touch) {
-    eng::Node* frame = content();
-    touchedTag_ = frame ? store::pieceUnder(*frame, touch.getLocation(), kTouchTagFirst, kTouchTagLast) : 0;
+    tabTouch_.began(content(), touch.getLocation());
     return true;
 }
 
 void ShopLayer::onTouchEnded(eng::Touch& touch) {
-    eng::Node* frame = content();
-    if (!frame) return;
-    const int tab = store::tabEndedOn(*frame, touch.getLocation(), touchedTag_,
-                                      {LeftHighlight, LeftLabel, RightHighlight, RightLabel});
-    if (tab == 0) initTopMenu(GoldPage);
-    if (tab == 1) initTopMenu(GemPage);
+    // The left tab shows page 0, the right one page 1.
+    if (const int tab = tabTouch_.ended(content(), touch.getLocation()); tab >= 0) initTopMenu(tab);
 }
 
 void ShopLayer::shopMenuCallback(eng::MenuItem* button) {
@@ -286,14 +255,8 @@ void ShopLayer::addBonus(eng::Node& button, int amount, float minWidth, float he
 
 void ShopLayer::buildGemTable(eng::Node& container) {
     const eng::Size size = container.getContentSize();
-    auto table = eng::TableView::create(this, {size.width, size.height - kGemTableShorter});
-    table->setDirection(eng::ScrollView::Direction::Vertical);
-    table->setFillOrder(eng::TableView::FillOrder::TopDown);
-    table->setTableDelegate(this);
-    table->setAnchorPoint(kBottomLeft);
-    table->setPosition(0, kGemTableBottom);
-    container.addChild(table, 0, GemTable);
-    table->reloadData();
+    store::addPackageTable(container, *this, *this, {size.width, size.height - kGemTableShorter}, {0, kGemTableBottom},
+                           0, GemTable);
 }
 
 std::size_t ShopLayer::numberOfCellsInTableView(eng::TableView&) {
@@ -301,16 +264,10 @@ std::size_t ShopLayer::numberOfCellsInTableView(eng::TableView&) {
 }
 
 eng::RefPtr<eng::TableViewCell> ShopLayer::tableCellAtIndex(eng::TableView& table, std::size_t index) {
-    eng::RefPtr<eng::TableViewCell> cell = table.dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    cell->removeAllChildren();
-    auto row = eng::Node::create();
-    row->setContentSize(kCellSize);
-    cell->addChild(row);
-    const std::size_t count = UserData::getInstance()->initSessionRsp.ybPackages.size();
-    for (std::size_t j = 0; j < 3; ++j)
-        if (3 * index + j < count) addGemCell(*row, int(3 * index + j), table);
-    return cell;
+    // The buttons' tags stop at the last gem button's.
+    const std::size_t count = std::min<std::size_t>(UserData::getInstance()->initSessionRsp.ybPackages.size(),
+                                                    LastGemButton - FirstGemButton + 1);
+    return store::packageRow(table, index, count, [this, &table](eng::Node& row, int i) { addGemCell(row, i, table); });
 }
 
 void ShopLayer::addGemCell(eng::Node& row, int index, eng::TableView& table) {

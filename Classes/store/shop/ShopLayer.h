@@ -9,6 +9,7 @@
 #include "net/records/shop/GoldPackages.h"
 #include "net/records/shop/PropsShop.h"
 #include "store/core/PayOrder.h"
+#include "store/core/StoreParts.h"
 
 #include <eng/sprite/Sprite.h>
 #include <eng/ui/TableView.h>
@@ -85,7 +86,6 @@ public:
 private:
     eng::Node* content() const;
     eng::Node* list();
-    void buildTabs();
     void initTableView();
     void buildGoldGrid(eng::Node& list);
     void buildGemTable(eng::Node& list);
@@ -104,7 +104,8 @@ private:
     int page_ = -1;
     std::unique_ptr<GetGoldPackageRsp> goldRecord_;
     std::unique_ptr<GetCommodityRsp> commodityRecord_;
-    int touchedTag_ = 0;
+    // The tab pieces and the frame children a touch may begin on.
+    store::TabTouch tabTouch_{{LeftHighlight, LeftLabel, RightHighlight, RightLabel}, 100, 118};
     std::function<void()> close_;
     std::function<void()> bought_;
     PayOrder pending_{0, -1, -1, PayOrder::kNoCode};

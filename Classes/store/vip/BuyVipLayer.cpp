@@ -33,9 +33,7 @@ namespace {
 using namespace hall::anchor;
 
 using store::kToastSize;
-constexpr float kFrameDrop = 25, kBarFromTop = 35;
 constexpr float kLeftTabX = 176, kRightTabX = 525, kTabBelowTop = 31, kCaptionBelowTop = 23;
-constexpr int kTouchFirst = 100, kTouchLast = 124;
 constexpr float kCardX = 10, kCardStep = 170, kCardY = 90, kAnchorY = 290;
 constexpr float kLevelCardStep = 228;
 constexpr eng::Vec2 kBarAt{350, 82};
@@ -95,9 +93,7 @@ BuyVipLayer::~BuyVipLayer() {
 }
 
 eng::MenuItem::Callback BuyVipLayer::call(void (BuyVipLayer::*method)(eng::MenuItem*)) {
-    return [weak = eng::WeakRef<BuyVipLayer>(this), method](eng::MenuItem* sender) {
-        if (eng::RefPtr<BuyVipLayer> live = weak.lock()) (live.get()->*method)(sender);
-    };
+    return store::weakCall(this, method);
 }
 
 bool BuyVipLayer::init() {
@@ -106,15 +102,10 @@ bool BuyVipLayer::init() {
     cardInfo_ = std::make_unique<GetVIPCardRsp>();
     receivedEffect_ = false;
     moveBarEffect_ = true;
-    eng::Node* frame = getContextSprite();
-    frame->setPosition(frame->getPosition().x, frame->getPosition().y - kFrameDrop);
-    MyPixoUtils::addImageWithFrameName(frame, "lob_vip_an_bg.png", {kFrameSize.width / 2, kFrameSize.height - 26},
-                                       kMiddle, 1, -1);
-    const float y = eng::Director::instance().getVisibleSize().height - kBarFromTop;
-    store::buildTopBar(*this,
-                       {GoldPlate, GoldIcon, GoldValue, GoldAdd, GemPlate, GemIcon, GemValue, GemAdd, CardPlate, TsIcon,
-                        TsCount, ZdIcon, ZdCount},
-                       y, call(&BuyVipLayer::vipMenuCallback), 0);
+    store::buildTabbedFrame(*this, *getContextSprite(), {kFrameSize.width / 2, kFrameSize.height - 26}, 1,
+                            {GoldPlate, GoldIcon, GoldValue, GoldAdd, GemPlate, GemIcon, GemValue, GemAdd, CardPlate,
+                             TsIcon, TsCount, ZdIcon, ZdCount},
+                            call(&BuyVipLayer::vipMenuCallback), 0);
     return true;
 }
 
@@ -127,17 +118,16 @@ void BuyVipLayer::initTopMenu(int page) {
     page_ = page;
     eng::Node* frame = getContextSprite();
     if (!frame) return;
-    const float tabY = kFrameSize.height - kTabBelowTop, captionY = kFrameSize.height - kCaptionBelowTop;
     const bool check = UserData::getInstance()->getisCheck();
-    auto add = [frame](int tag, const std::string& picture, eng::Vec2 at, int z) {
-        if (!frame->getChildByTag(tag)) MyPixoUtils::addImageWithFrameName(frame, picture, at, kMiddle, z, tag);
-    };
-    add(LevelTab, "lob_vip_an_d1.png", {kLeftTabX, tabY}, 103);
-    add(CardTab, "lob_vip_an_d2.png", {kRightTabX, tabY}, 103);
-    add(LevelCaption, check ? "lob_vip_an_vip2.png" : "lob_vip_an_vip.png", {kLeftTabX, captionY}, 104);
-    add(CardCaption, "lob_vip_lkbt.png", {kRightTabX, captionY}, 104);
-    if (eng::Node* left = frame->getChildByTag(LevelTab)) left->setVisible(page == LevelPage);
-    if (eng::Node* right = frame->getChildByTag(CardTab)) right->setVisible(page != LevelPage);
+    const float tabY = kFrameSize.height - kTabBelowTop;
+    const store::TabLook look{"lob_vip_an_d1.png",
+                              "lob_vip_an_d2.png",
+                              check ? "lob_vip_an_vip2.png" : "lob_vip_an_vip.png",
+                              "lob_vip_lkbt.png",
+                              {kLeftTabX, tabY},
+                              {kRightTabX, tabY},
+                              kTabBelowTop - kCaptionBelowTop};
+    store::showTabs(*frame, tabTouch_.tags(), look, page == LevelPage ? 0 : 1);
     const bool loaded = page == LevelPage ? !cardInfo_->buyVipItems.empty() : !cardInfo_->lfCardPackages.empty();
     if (loaded) return initContentView();
     WaitingLayer::getInstance()->display();
@@ -145,18 +135,13 @@ void BuyVipLayer::initTopMenu(int page) {
 }
 
 bool BuyVipLayer::onTouchBegan(eng::Touch& touch) {
-    eng::Node* frame = getContextSprite();
-    touchedTag_ = frame ? store::pieceUnder(*frame, touch.getLocation(), kTouchFirst, kTouchLast) : 0;
+    tabTouch_.began(getContextSprite(), touch.getLocation());
     return true;
 }
 
 void BuyVipLayer::onTouchEnded(eng::Touch& touch) {
-    eng::Node* frame = getContextSprite();
-    if (!frame) return;
-    const int tab =
-        store::tabEndedOn(*frame, touch.getLocation(), touchedTag_, {LevelTab, LevelCaption, CardTab, CardCaption});
-    if (tab == 0) initTopMenu(LevelPage);
-    if (tab == 1) initTopMenu(CardPage);
+    // The left tab shows page 0, the right one page 1.
+    if (const int tab = tabTouch_.ended(getContextSprite(), touch.getLocation()); tab >= 0) initTopMenu(tab);
 }
 
 void BuyVipLayer::initContentView() {

@@ -7,6 +7,7 @@
 #include "dialogs/base/comSubLayer.h"
 #include "net/hub/Protocol.h"
 #include "net/records/shop/VipCards.h"
+#include "store/core/StoreParts.h"
 
 #include <eng/sprite/Sprite.h>
 
@@ -113,7 +114,8 @@ private:
     std::function<void(int)> openShop_;
     std::unique_ptr<GetVIPCardRsp> cardInfo_;
     int page_ = -1;
-    int touchedTag_ = 0;
+    // The tab pieces and the frame children a touch may begin on.
+    store::TabTouch tabTouch_{{LevelTab, LevelCaption, CardTab, CardCaption}, 100, 124};
     bool receivedEffect_ = false;
     bool moveBarEffect_ = true;
     float moveBarLength_ = 0;

@@ -15,6 +15,8 @@
 
 #include <eng/scene/Director.h>
 
+#include <vector>
+
 namespace hall {
 
 namespace {
@@ -44,11 +46,7 @@ VIPCardLayer::~VIPCardLayer() {
     MsgControl::getInstance()->cancelGetVipCardInfo(this, &VIPCardLayer::VIPCardMsgNotice);
 }
 
-eng::MenuItem::Callback VIPCardLayer::call() {
-    return [weak = eng::WeakRef<VIPCardLayer>(this)](eng::MenuItem* sender) {
-        if (eng::RefPtr<VIPCardLayer> live = weak.lock()) live->VIPMenuCallback(sender);
-    };
-}
+eng::MenuItem::Callback VIPCardLayer::call() { return store::weakCall(this, &VIPCardLayer::VIPMenuCallback); }
 
 bool VIPCardLayer::init() {
     store::loadStoreSheets();
@@ -150,19 +148,14 @@ void VIPCardLayer::addPanel(eng::Node& frame, const LFCardPackageItem& item, int
     const bool known = feng || item.propsType == store::kLCard;
     MyPixoUtils::addImageWithFrameName(p, feng ? "vip_feng_ka_bg.png" : "vip_long_ka_bg.png",
                                        {size.width / 2, size.height - 60}, kMiddle, 1, -1);
+    // One centred line of pieces side by side.
     auto line = [p](float y, std::initializer_list<eng::RefPtr<eng::Node>> pieces) {
-        auto row = eng::Node::create();
         std::vector<eng::Node*> raw;
         for (const auto& piece : pieces) raw.push_back(piece.get());
-        float x = 0;
-        for (eng::Node* piece : raw) {
-            if (!piece) continue;
-            row->addChild(eng::RefPtr<eng::Node>(piece));
-            piece->setAnchorPoint(kMiddleLeft);
-            piece->setPosition(x, 0);
-            x += piece->getContentSize().width * piece->getScaleX() + 2;
-        }
-        row->setPosition(p->getContentSize().width / 2 - x / 2, y);
+        auto row = eng::Node::create();
+        store::layRow(*row, raw, 2);
+        row->setAnchorPoint(kMiddle);
+        row->setPosition(p->getContentSize().width / 2, y);
         p->addChild(row, 2);
     };
     auto pic = [](const char* frameName) {

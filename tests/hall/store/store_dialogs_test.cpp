@@ -225,6 +225,16 @@ TEST_F(StoreTest, ListsOfEveryLengthDrawSensibly) {
     auto* table = dynamic_cast<eng::TableView*>(findTouchable(dialog(LobbyTag::BuyYuanBao), 300));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getDataSource()->numberOfCellsInTableView(*table), 3u);
+    // The offset (0, 0) shows the last two of the three rows: their packages are drawn as buttons.
+    for (int tag : {403, 404, 405, 406}) EXPECT_NE(findTouchable(table, tag), nullptr) << tag;
+    EXPECT_EQ(findTouchable(table, 407), nullptr);
+    // A later answer with fewer packages redraws the list from it.
+    fillSession(user().initSessionRsp, 4);
+    lobby_->lobInitSession();
+    step(0.5f);
+    EXPECT_EQ(table->getDataSource()->numberOfCellsInTableView(*table), 2u);
+    for (int tag : {400, 403}) EXPECT_NE(findTouchable(table, tag), nullptr) << tag;
+    EXPECT_EQ(findTouchable(table, 404), nullptr);
 
     // A VIP list shorter than four levels draws what it has.
     lobby_->enterBuyVipLayer(0, 1);

@@ -87,6 +87,19 @@ TEST_P(StoreShots, TheDialogsNoButtonOpens) {
     deliver("getVipCardRsp", vipAnswer(2, 1));
     WaitingLayer::dismiss();
     shootAndCheck({100, 412}); // the gold plate of its bar
+    // A panel for each package, on the artwork of its kind, with the buy button of the first two.
+    eng::Node* frame = cards->getChildByTag(VIPCardLayer::Frame);
+    ASSERT_NE(frame, nullptr);
+    const char* artwork[] = {"vip_feng_ka_bg.png", "vip_long_ka_bg.png", "vip_long_ka_bg.png"};
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* panel = frame->getChildByTag(VIPCardLayer::FirstPanel + i);
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_NE(findShown(panel, artwork[i]), nullptr) << i;
+        EXPECT_EQ(findTouchable(panel, VIPCardLayer::FirstBuy + i) != nullptr, i < 2) << i;
+        const eng::Rect box = panel->getBoundingBox();
+        const eng::Vec2 middle = frame->convertToWorldSpace({box.midX(), box.midY()});
+        EXPECT_TRUE(lit(int(middle.x), int(middle.y))) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoreShots, ::testing::Bool(),
