@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "PracticeClient.h"
-#include "PracticeServers.h"
+#include "PracticeFixture.h"
 #include "mahjong/offline/MJGameOfflinePlayer.h"
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/protocol/MessageIds.h"
@@ -113,15 +112,12 @@ private:
     int taskDoneBy_ = -1;
 };
 
-class MahjongGameServerTest : public ::testing::Test {
+class MahjongGameServerTest : public PracticeServersTest {
 public:
+    MahjongGameServerTest() : PracticeServersTest(11) {}
     void SetUp() override {
         choose("game_clock=20 turn_grace=600"); // quick deals; a turn waits for this client however slow the machine
-        ASSERT_TRUE(servers.start());
-    }
-    void choose(const std::string& scenario) {
-        std::lock_guard lock(servers.world().mutex);
-        servers.world().scenario = Scenario::parse(scenario);
+        PracticeServersTest::SetUp();
     }
     std::int64_t gold() {
         std::lock_guard lock(servers.world().mutex);
@@ -151,9 +147,6 @@ public:
         EXPECT_TRUE(t->until(Msg::kLoginFinished, 0, 3000));
         return t;
     }
-
-    PracticeKeys keys = PracticeKeys::make(11);
-    PracticeServers servers{keys, "/nonexistent"};
 };
 
 } // namespace practice::testing

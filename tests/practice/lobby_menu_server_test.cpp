@@ -4,8 +4,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "PracticeClient.h"
-#include "PracticeServers.h"
+#include "PracticeFixture.h"
 
 #include <memory>
 
@@ -13,27 +12,17 @@ namespace practice {
 namespace {
 
 using namespace hall::net;
-using testing::Client;
 using JsonPtr = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
 
-class LobbyMenuServer : public ::testing::Test {
+class LobbyMenuServer : public testing::PracticeServersTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(servers.start()); }
-    void choose(const std::string& scenario) {
-        std::lock_guard lock(servers.world().mutex);
-        servers.world().scenario = Scenario::parse(scenario);
-    }
+    LobbyMenuServer() : PracticeServersTest(5) {}
+
     // The answers to the requests, sent one after another on one connection.
     std::vector<JsonPtr> ask(const std::vector<std::string>& requests) {
-        Client client(servers.lobby().port());
-        EXPECT_TRUE(client.connected());
-        std::optional<AesCipher> cipher = AesCipher::fromText(keys.lobby);
-        for (const std::string& request : requests) client.send(*encodeLobbyFrame(request, *cipher));
-        LobbyReader reader(*AesCipher::fromText(keys.lobby));
         std::vector<JsonPtr> got;
-        reader.feed(client.read(), [&](std::string_view text) {
+        for (const std::string& text : askLobby(requests))
             got.emplace_back(cJSON_ParseWithLength(text.data(), text.size()), &cJSON_Delete);
-        });
         return got;
     }
     static std::string type(const JsonPtr& json) { return cJSON_GetObjectItem(json.get(), "type")->valuestring; }
@@ -43,9 +32,6 @@ protected:
     }
     static constexpr const char* kFlags = R"({"type":"getEventNotifyReq","sid":"s","uid":80001})";
     static constexpr const char* kOffer = R"({"type":"getDailyPreReq","sid":"s","uuid":80001})";
-
-    PracticeKeys keys = PracticeKeys::make(5);
-    PracticeServers servers{keys, "/nonexistent"};
 };
 
 TEST_F(LobbyMenuServer, TheFirstFlagRequestOfASessionIsFollowedByOneQuietNotice) {

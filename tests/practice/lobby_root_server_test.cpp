@@ -3,8 +3,7 @@
 // exit dialog's figures and an invitation the practice friend accepts or refuses.
 #include <gtest/gtest.h>
 
-#include "PracticeClient.h"
-#include "PracticeServers.h"
+#include "PracticeFixture.h"
 #include "net/records/lobby/DailyAward.h"
 #include "net/records/lobby/LobbyStatus.h"
 #include "net/records/lobby/OtherMessage.h"
@@ -18,26 +17,12 @@ namespace practice {
 namespace {
 
 using namespace hall::net;
-using testing::Client;
 
-class LobbyRootServer : public ::testing::Test {
+class LobbyRootServer : public testing::PracticeServersTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(servers.start()); }
-    void choose(const std::string& scenario) {
-        std::lock_guard lock(servers.world().mutex);
-        servers.world().scenario = Scenario::parse(scenario);
-    }
-    // The texts answered to the requests, sent one after another on one connection.
-    std::vector<std::string> ask(const std::vector<std::string>& requests) {
-        Client client(servers.lobby().port());
-        EXPECT_TRUE(client.connected());
-        std::optional<AesCipher> cipher = AesCipher::fromText(keys.lobby);
-        for (const std::string& request : requests) client.send(*encodeLobbyFrame(request, *cipher));
-        LobbyReader reader(*AesCipher::fromText(keys.lobby));
-        std::vector<std::string> got;
-        reader.feed(client.read(), [&](std::string_view text) { got.emplace_back(text); });
-        return got;
-    }
+    LobbyRootServer() : PracticeServersTest(9) {}
+
+    std::vector<std::string> ask(const std::vector<std::string>& requests) { return askLobby(requests); }
     template <class R>
     static R decoded(const std::string& text) {
         R record;
@@ -48,9 +33,6 @@ protected:
     static std::string request(const std::string& type, const std::string& more = {}) {
         return R"({"sid":"s","type":")" + type + R"(")" + more + "}";
     }
-
-    PracticeKeys keys = PracticeKeys::make(9);
-    PracticeServers servers{keys, "/nonexistent"};
 };
 
 TEST_F(LobbyRootServer, TheSessionOpensTheOffersAndIsFollowedByTheDaysSettingsAndReward) {

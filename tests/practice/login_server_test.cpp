@@ -6,14 +6,13 @@
 
 #include <set>
 
-#include "PracticeClient.h"
-#include "PracticeServers.h"
+#include "PracticeFixture.h"
 
 namespace practice {
 namespace {
 
 using namespace hall::net;
-using testing::Client;
+using testing::intAt;
 
 constexpr const char* kDevice = "device-login-test";
 
@@ -34,11 +33,6 @@ std::string textAt(const Bytes& message, std::size_t offset, std::size_t size) {
     return in.text(size);
 }
 
-std::int32_t intAt(const Bytes& message, std::size_t offset) {
-    ByteReader in(ByteSpan(message).subspan(offset));
-    return in.i32();
-}
-
 struct Json {
     explicit Json(std::string_view text) : root(cJSON_ParseWithLength(text.data(), text.size())) {}
     ~Json() { cJSON_Delete(root); }
@@ -49,25 +43,12 @@ struct Json {
     cJSON* root;
 };
 
-class LoginServer : public ::testing::Test {
+class LoginServer : public testing::PracticeServersTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(servers.start()); }
+    LoginServer() : PracticeServersTest(3) {}
 
-    void choose(const std::string& scenario) {
-        std::lock_guard lock(servers.world().mutex);
-        servers.world().scenario = Scenario::parse(scenario);
-    }
     // One login on a fresh connection: every message the server answers with.
-    std::vector<GameMessage> login(const Bytes& request, int waitMs = 2000) {
-        Client client(servers.game().port());
-        EXPECT_TRUE(client.connected());
-        FrameCodec codec(keys.game);
-        client.send(codec.encode(0, 1001, request));
-        FrameReader reader(codec);
-        std::vector<GameMessage> got;
-        reader.feed(client.read(waitMs), [&](ByteSpan payload) { got.push_back(*splitPayload(payload)); });
-        return got;
-    }
+    std::vector<GameMessage> login(const Bytes& request, int waitMs = 2000) { return askGame(1001, request, waitMs); }
     static std::vector<std::uint32_t> numbers(const std::vector<GameMessage>& messages) {
         std::vector<std::uint32_t> out;
         for (const GameMessage& m : messages) out.push_back(m.w1);
@@ -78,9 +59,6 @@ protected:
             if (m.w1 == number) return &m;
         return nullptr;
     }
-
-    PracticeKeys keys = PracticeKeys::make(3);
-    PracticeServers servers{keys, "/nonexistent"};
 };
 
 TEST_F(LoginServer, AVisitorGetsThePlayerTheRoomsAndAnAccountEndingWithTheLogin) {
@@ -225,7 +203,7 @@ TEST_F(LoginServer, BrokenLoginsShortSilentRefusedAndRestricted) {
     EXPECT_EQ(order.back(), 1105u);
 
     choose("login=refuse");
-    Client client(servers.game().port());
+    testing::Client client(servers.game().port());
     ASSERT_TRUE(client.connected());
     EXPECT_TRUE(client.read(1000).empty());
     EXPECT_TRUE(client.closed());

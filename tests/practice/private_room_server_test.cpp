@@ -4,14 +4,13 @@
 
 #include <cjson/cJSON.h>
 
-#include "PracticeClient.h"
-#include "PracticeServers.h"
+#include "PracticeFixture.h"
 
 namespace practice {
 namespace {
 
 using namespace hall::net;
-using testing::Client;
+using testing::intAt;
 
 constexpr std::int32_t kGameId = 801;
 constexpr std::int32_t kStake = 50000;
@@ -30,36 +29,15 @@ Bytes createRequest(std::int32_t stake, std::int32_t multiple) {
     return out.take();
 }
 
-std::int32_t intAt(const Bytes& message, std::size_t offset) {
-    ByteReader in(ByteSpan(message).subspan(offset));
-    return in.i32();
-}
-
-class PrivateRoomServer : public ::testing::Test {
+class PrivateRoomServer : public testing::PracticeServersTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(servers.start()); }
+    PrivateRoomServer() : PracticeServersTest(5) {}
 
-    void choose(const std::string& scenario) {
-        std::lock_guard lock(servers.world().mutex);
-        servers.world().scenario = Scenario::parse(scenario);
-    }
-    std::vector<GameMessage> create(const Bytes& request) {
-        Client client(servers.game().port());
-        EXPECT_TRUE(client.connected());
-        FrameCodec codec(keys.game);
-        client.send(codec.encode(0, 3001, request));
-        FrameReader reader(codec);
-        std::vector<GameMessage> got;
-        reader.feed(client.read(), [&](ByteSpan payload) { got.push_back(*splitPayload(payload)); });
-        return got;
-    }
+    std::vector<GameMessage> create(const Bytes& request) { return askGame(3001, request); }
     int privateRoomId() {
         std::lock_guard lock(servers.world().mutex);
         return servers.world().player.privateRoomId;
     }
-
-    PracticeKeys keys = PracticeKeys::make(5);
-    PracticeServers servers{keys, "/nonexistent"};
 };
 
 TEST_F(PrivateRoomServer, CreatesANewSixDigitRoomEachTimeAndKeepsItAsThePlayers) {
@@ -116,17 +94,9 @@ TEST_F(PrivateRoomServer, ACutRequestIsAFailedCreation) {
 }
 
 TEST_F(PrivateRoomServer, TheLobbyOffersTheHiddenTaskOnceASessionAfterTheFirstHeartbeat) {
-    Client client(servers.lobby().port());
-    ASSERT_TRUE(client.connected());
-    std::optional<AesCipher> cipher = AesCipher::fromText(keys.lobby);
-    ASSERT_TRUE(cipher);
     // The hall's own heartbeat, in the single-quoted form the lobby server reads.
     const std::string heartbeat = "{'type':'Heartbeat','sid':'s'}";
-    client.send(*encodeLobbyFrame(heartbeat, *cipher));
-    client.send(*encodeLobbyFrame(heartbeat, *cipher));
-    LobbyReader reader(*AesCipher::fromText(keys.lobby));
-    std::vector<std::string> got;
-    reader.feed(client.read(), [&](std::string_view text) { got.emplace_back(text); });
+    const std::vector<std::string> got = askLobby({heartbeat, heartbeat});
     ASSERT_EQ(got.size(), 1u);
     cJSON* json = cJSON_Parse(got[0].c_str());
     ASSERT_TRUE(json);

@@ -246,6 +246,16 @@ public:
     }
 };
 
+// A request whose one own member is the player's user id, "uuid".
+template <class R>
+struct UserIdRequest : Request<R, AAuthReqMsg> {
+    int uuid = 0;
+    static const Fields<R>& fields() {
+        static const Fields<R> table{field<R, int>("uuid", &UserIdRequest::uuid)};
+        return table;
+    }
+};
+
 // The base of every answer and push: its type, the server's refusal code "succ" (0 is success) and its text "emsg".
 class StatusRspMsg {
 public:

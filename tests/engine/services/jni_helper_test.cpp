@@ -2,17 +2,11 @@
 // path): lookups, typed calls, texts both ways, exceptions, threads attached and detached, and the state with no
 // VM at all, which is the desktop's.
 #include "LogCapture.h"
+#include "TestVm.h"
 
 #include <eng/jni/JniHelper.h>
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define HALL_LEAK_CHECKER 1
-#endif
 
 #include <string>
 #include <thread>
@@ -20,48 +14,15 @@
 namespace eng::testing {
 namespace {
 
-using CreateVM = jint (*)(JavaVM**, void**, void*);
-using CreatedVMs = jint (*)(JavaVM**, jsize, jsize*);
-
 constexpr const char* kSide = "hall.test.JavaSide";
 
-// One VM for the whole test binary: a process can hold only one, and not make a second after destroying it.
+// One VM for the whole test binary.
 JavaVM* testVM(std::string& error) {
     static std::string reason;
-    static JavaVM* vm = []() -> JavaVM* {
-        void* library = dlopen(HALL_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
-        if (!library) {
-            reason = dlerror();
-            return nullptr;
-        }
-        auto created = reinterpret_cast<CreatedVMs>(dlsym(library, "JNI_GetCreatedJavaVMs"));
-        JavaVM* existing = nullptr;
-        jsize count = 0;
-        if (created && created(&existing, 1, &count) == JNI_OK && count == 1) return existing;
-        auto create = reinterpret_cast<CreateVM>(dlsym(library, "JNI_CreateJavaVM"));
-#ifdef HALL_LEAK_CHECKER
-        // The leak checker cannot walk the VM's threads, whose stacks carry guard pages: it checks what came
-        // before the VM now, which also ends its check at exit.
-        __lsan_do_leak_check();
-#endif
-        if (!create) {
-            reason = "no JNI_CreateJavaVM";
-            return nullptr;
-        }
-        std::string classPath = std::string("-Djava.class.path=") + HALL_JAVA_TEST_CLASSES;
-        JavaVMOption options[] = {{classPath.data(), nullptr},
-                                  {const_cast<char*>("-Xmx64m"), nullptr},
-                                  {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-                                  {const_cast<char*>("-Xss1m"), nullptr}};
-        JavaVMInitArgs args{JNI_VERSION_1_8, jint(std::size(options)), options, JNI_FALSE};
-        JavaVM* made = nullptr;
-        JNIEnv* env = nullptr;
-        if (create(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-            reason = "the VM did not start";
-            return nullptr;
-        }
-        return made;
-    }();
+    static JavaVM* vm = startTestVm(
+        HALL_JVM_LIBRARY,
+        {{std::string("-Djava.class.path=") + HALL_JAVA_TEST_CLASSES}, {"-Xmx64m"}, {"-XX:+UseSerialGC"}, {"-Xss1m"}},
+        reason);
     error = reason;
     return vm;
 }

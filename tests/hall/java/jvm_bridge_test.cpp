@@ -3,6 +3,7 @@
 // Java side calls the natives back, and the VM reports no misuse of JNI.
 #include "engine/services/LogCapture.h"
 #include "engine/services/TempFolder.h"
+#include "engine/services/TestVm.h"
 
 #include "app/config/HallConfig.h"
 #include "app/config/Settings.h"
@@ -15,16 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define HALL_LEAK_CHECKER 1
-#endif
 
 namespace hall::testing {
 namespace {
@@ -60,33 +54,16 @@ std::string vmOutput() {
 JavaVM* startVm(std::string& error) {
     static std::string reason;
     static JavaVM* vm = []() -> JavaVM* {
-        void* library = dlopen(HALL_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
-        if (!library) {
-            reason = dlerror();
-            return nullptr;
-        }
-        using CreateVM = jint (*)(JavaVM**, void**, void*);
-        auto create = reinterpret_cast<CreateVM>(dlsym(library, "JNI_CreateJavaVM"));
-        if (!create) {
-            reason = "no JNI_CreateJavaVM";
-            return nullptr;
-        }
-#ifdef HALL_LEAK_CHECKER
-        __lsan_do_leak_check(); // the leak checker cannot walk the VM's threads
-#endif
-        std::string classPath = std::string("-Djava.class.path=") + HALL_JAVA_FIXTURE;
-        JavaVMOption options[] = {{classPath.data(), nullptr},
-                                  {const_cast<char*>("-Xcheck:jni"), nullptr},
-                                  {const_cast<char*>("-Xmx64m"), nullptr},
-                                  {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-                                  {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&collectVmOutput)}};
-        JavaVMInitArgs args{JNI_VERSION_1_8, jint(std::size(options)), options, JNI_FALSE};
-        JavaVM* made = nullptr;
+        JavaVM* made = eng::testing::startTestVm(HALL_JVM_LIBRARY,
+                                                 {{std::string("-Djava.class.path=") + HALL_JAVA_FIXTURE},
+                                                  {"-Xcheck:jni"},
+                                                  {"-Xmx64m"},
+                                                  {"-XX:+UseSerialGC"},
+                                                  {"vfprintf", reinterpret_cast<void*>(&collectVmOutput)}},
+                                                 reason);
+        if (!made) return nullptr;
         JNIEnv* env = nullptr;
-        if (create(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-            reason = "the VM did not start";
-            return nullptr;
-        }
+        made->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8);
         // The fixture loads the library as the app does; its load hook hands the VM to the engine.
         jclass natives = env->FindClass("com/velk/qf/majiang/JavaCallCpp");
         jmethodID load = natives ? env->GetStaticMethodID(natives, "load", "(Ljava/lang/String;)V") : nullptr;

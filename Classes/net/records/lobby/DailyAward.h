@@ -36,14 +36,9 @@ struct DailyAwardPush : Answer<DailyAwardPush> {
     }
 };
 
-struct ReceiveDailyAwardReq : Request<ReceiveDailyAwardReq, AAuthReqMsg> {
+struct ReceiveDailyAwardReq : UserIdRequest<ReceiveDailyAwardReq> {
     static constexpr const char* kType = "receiveDailyAwardReq";
     static constexpr const char* kAnswer = "receiveDailyAwardRsp";
-    int uuid = 0; // the player's user id
-    static const Fields<ReceiveDailyAwardReq>& fields() {
-        static const Fields<ReceiveDailyAwardReq> table{field("uuid", &ReceiveDailyAwardReq::uuid)};
-        return table;
-    }
 };
 
 struct ReceiveDailyAwardRsp : Answer<ReceiveDailyAwardRsp> {

@@ -6,14 +6,9 @@
 
 namespace hall {
 
-struct GetDailyPreReq : Request<GetDailyPreReq, AAuthReqMsg> {
+struct GetDailyPreReq : UserIdRequest<GetDailyPreReq> {
     static constexpr const char* kType = "getDailyPreReq";
     static constexpr const char* kAnswer = "getDailyPreRsp";
-    int uuid = 0; // the player's user id
-    static const Fields<GetDailyPreReq>& fields() {
-        static const Fields<GetDailyPreReq> table{field("uuid", &GetDailyPreReq::uuid)};
-        return table;
-    }
 };
 
 struct GetDailyPreRsp : Answer<GetDailyPreRsp> {

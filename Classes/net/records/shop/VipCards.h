@@ -6,24 +6,14 @@
 
 namespace hall {
 
-struct GetVIPCardReq : Request<GetVIPCardReq, AAuthReqMsg> {
+struct GetVIPCardReq : UserIdRequest<GetVIPCardReq> {
     static constexpr const char* kType = "getVipCardReq";
     static constexpr const char* kAnswer = "getVipCardRsp";
-    int uuid = 0; // the player's user id
-    static const Fields<GetVIPCardReq>& fields() {
-        static const Fields<GetVIPCardReq> table{field("uuid", &GetVIPCardReq::uuid)};
-        return table;
-    }
 };
 
-struct ReveivedVipAwardReq : Request<ReveivedVipAwardReq, AAuthReqMsg> {
+struct ReveivedVipAwardReq : UserIdRequest<ReveivedVipAwardReq> {
     static constexpr const char* kType = "reveivedVipAwardReq";
     static constexpr const char* kAnswer = "reveivedVipAwardRsp";
-    int uuid = 0;
-    static const Fields<ReveivedVipAwardReq>& fields() {
-        static const Fields<ReveivedVipAwardReq> table{field("uuid", &ReveivedVipAwardReq::uuid)};
-        return table;
-    }
 };
 
 struct VipCardPackageItem : JsonItem<VipCardPackageItem> {

@@ -1,0 +1,63 @@
+// Starting the JDK's VM inside a test process: the VM library is loaded at run time (nothing links it), a VM the
+// process already made is reused, since a process can hold only one and cannot make a second after destroying it.
+#pragma once
+
+#include <jni.h>
+
+#include <dlfcn.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <string>
+#include <vector>
+
+namespace eng::testing {
+
+// The VM, made with these options (each "-X..." text, or a named hook with its function), or null with the reason.
+struct VmOption {
+    std::string text;
+    void* extra = nullptr;
+};
+
+inline JavaVM* startTestVm(const char* library, const std::vector<VmOption>& options, std::string& error) {
+    void* handle = dlopen(library, RTLD_NOW | RTLD_GLOBAL);
+    if (!handle) {
+        error = dlerror();
+        return nullptr;
+    }
+    using CreatedVMs = jint (*)(JavaVM**, jsize, jsize*);
+    auto created = reinterpret_cast<CreatedVMs>(dlsym(handle, "JNI_GetCreatedJavaVMs"));
+    JavaVM* existing = nullptr;
+    jsize count = 0;
+    if (created && created(&existing, 1, &count) == JNI_OK && count == 1) return existing;
+    using CreateVM = jint (*)(JavaVM**, void**, void*);
+    auto create = reinterpret_cast<CreateVM>(dlsym(handle, "JNI_CreateJavaVM"));
+    if (!create) {
+        error = "no JNI_CreateJavaVM";
+        return nullptr;
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak checker cannot walk the VM's threads, whose stacks carry guard pages: it checks what came before the
+    // VM now, which also ends its check at exit.
+    __lsan_do_leak_check();
+#endif
+    std::vector<std::string> texts;
+    texts.reserve(options.size());
+    std::vector<JavaVMOption> vmOptions;
+    for (const VmOption& option : options) {
+        texts.push_back(option.text);
+        vmOptions.push_back({texts.back().data(), option.extra});
+    }
+    JavaVMInitArgs args{JNI_VERSION_1_8, jint(vmOptions.size()), vmOptions.data(), JNI_FALSE};
+    JavaVM* made = nullptr;
+    JNIEnv* env = nullptr;
+    if (create(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+        error = "the VM did not start";
+        return nullptr;
+    }
+    return made;
+}
+
+} // namespace eng::testing

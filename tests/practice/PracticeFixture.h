@@ -1,0 +1,62 @@
+// The practice servers on loopback for one test: started with keys from a fixed seed, the scenario the test chooses,
+// and one exchange on a fresh connection to the game or the lobby server.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PracticeClient.h"
+#include "PracticeServers.h"
+#include "net/wire/BinaryFrame.h"
+#include "net/wire/LobbyFrame.h"
+
+namespace practice::testing {
+
+class PracticeServersTest : public ::testing::Test {
+protected:
+    explicit PracticeServersTest(std::uint64_t keySeed) : keys(PracticeKeys::make(keySeed)) {}
+
+    void SetUp() override { ASSERT_TRUE(servers.start()); }
+
+    void choose(const std::string& scenario) {
+        std::lock_guard lock(servers.world().mutex);
+        servers.world().scenario = Scenario::parse(scenario);
+    }
+    // One game message on a fresh connection: every message the server answers with.
+    std::vector<hall::net::GameMessage> askGame(std::uint32_t number, const hall::net::Bytes& request,
+                                                int waitMs = 2000) {
+        Client client(servers.game().port());
+        EXPECT_TRUE(client.connected());
+        hall::net::FrameCodec codec(keys.game);
+        client.send(codec.encode(0, number, request));
+        hall::net::FrameReader reader(codec);
+        std::vector<hall::net::GameMessage> got;
+        reader.feed(client.read(waitMs),
+                    [&](hall::net::ByteSpan payload) { got.push_back(*hall::net::splitPayload(payload)); });
+        return got;
+    }
+    // The lobby texts answered to the requests, sent one after another on one connection.
+    std::vector<std::string> askLobby(const std::vector<std::string>& requests) {
+        Client client(servers.lobby().port());
+        EXPECT_TRUE(client.connected());
+        std::optional<hall::net::AesCipher> cipher = hall::net::AesCipher::fromText(keys.lobby);
+        for (const std::string& request : requests) client.send(*hall::net::encodeLobbyFrame(request, *cipher));
+        hall::net::LobbyReader reader(*hall::net::AesCipher::fromText(keys.lobby));
+        std::vector<std::string> got;
+        reader.feed(client.read(), [&](std::string_view text) { got.emplace_back(text); });
+        return got;
+    }
+
+    PracticeKeys keys;
+    PracticeServers servers{keys, "/nonexistent"};
+};
+
+// The 32-bit number at the offset of a game message.
+inline std::int32_t intAt(const hall::net::Bytes& message, std::size_t offset) {
+    hall::net::ByteReader in(hall::net::ByteSpan(message).subspan(offset));
+    return in.i32();
+}
+
+} // namespace practice::testing
