@@ -200,7 +200,7 @@ void VKToolManager::speechVoice(const ClipPtr& clip) {
     const std::string up = platform_.getConfigManager()->text(kSettingUploadUrl);
     const std::string down = platform_.getConfigManager()->text(kSettingDownloadUrl);
     const std::optional<std::string> bytes = wav::readFile(clip->getLocalPath(), kMaxClipBytes);
-    auto fail = [this, clip](std::string why) {
+    auto fail = [this, clip](const std::string& why) {
         UpLoadFileRespond uploaded{1, why, "", 0};
         upload_.notify(&uploaded);
         SpeechStopRespond speech{1, why, "", clip, ""};
@@ -241,7 +241,7 @@ void VKToolManager::playRecord(const ClipPtr& clip) {
         return;
     }
     auto finished = [this, clip](std::string why) {
-        DownLoadFileRespond downloaded{1, why, clip};
+        DownLoadFileRespond downloaded{1, std::move(why), clip};
         download_.notify(&downloaded);
         StartPlayVoiceRespond played{clip};
         finishPlay_.notify(&played);

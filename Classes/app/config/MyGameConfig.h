@@ -32,6 +32,8 @@ public:
 
     static MyGameConfig* getInstance();
     static void cleanup();
+    // Its accessors are virtual, as every configuration field's are.
+    virtual ~MyGameConfig() = default;
 
     HALL_PROPERTY(std::string, MdServerIP, {})
     HALL_PROPERTY(int, MdServerPort, 0)

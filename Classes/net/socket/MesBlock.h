@@ -59,7 +59,8 @@ public:
     unsigned consumed = 0;
 
 private:
-    static constexpr unsigned kConnSize = sizeof(CCNetHandle*);
+    // The block's first bytes hold the connection pointer itself, not what it points to.
+    static constexpr unsigned kConnSize = sizeof(CCNetHandle*); // NOLINT(bugprone-sizeof-expression)
     MES_SYS_Command command_;
     unsigned capacity_ = 0;
     unsigned held_ = 0;

@@ -204,8 +204,8 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     impl_->wake.notify_one();
 }
 
-void HttpClient::send(HttpRequest request, WeakRef<Ref> target, Callback callback) {
-    auto pending = std::make_shared<Pending>(Pending{std::move(callback), std::move(target), true});
+void HttpClient::send(HttpRequest request, const WeakRef<Ref>& target, Callback callback) {
+    auto pending = std::make_shared<Pending>(Pending{std::move(callback), target, true});
     std::lock_guard lock(impl_->mutex);
     if (impl_->stopping) return;
     impl_->queue.push_back(Job{std::move(request), std::move(pending)});

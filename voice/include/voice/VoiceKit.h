@@ -21,7 +21,7 @@ namespace VoiceKit {
 
 // One clip: where it lies on this device (may be empty when only its URL is known), where it lies on the server
 // (empty until uploaded) and its 64-bit path id, which callers use as its key and carry in messages as decimal text.
-class _VKFilePath {
+class _VKFilePath { // NOLINT(bugprone-reserved-identifier): the kit's own name for its clip record
 public:
     _VKFilePath(std::string localPath, std::string urlPath)
         : localPath_(std::move(localPath)), urlPath_(std::move(urlPath)) {}

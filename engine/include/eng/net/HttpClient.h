@@ -58,7 +58,7 @@ public:
     // first. With a target, it runs only while the target is still alive: a screen closed while its picture
     // downloads is not called back.
     void send(HttpRequest request, Callback callback);
-    void send(HttpRequest request, WeakRef<Ref> target, Callback callback);
+    void send(HttpRequest request, const WeakRef<Ref>& target, Callback callback);
 
     void setDelivery(Delivery delivery);
 
