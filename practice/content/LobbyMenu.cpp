@@ -87,7 +87,7 @@ std::string dailyOffer(const Scenario& scenario) {
     answer.text("name", "金币超值礼包").number("giftNum", 20000).number("giftType", 1).number("goodsNum", 100000);
     answer.number("goodsType", 1).text("cp", "practice-daily").number("id", 7).number("propType", 0);
     answer.number("isBuy", scenario.is("discount", "bought") ? 1 : 0).number("oprice", 30).number("price", 6);
-    answer.number("discount", 2).text("surplus", std::to_string(kOfferLeftMs)).number("leftNumber", 1);
+    answer.number("discount", 20).text("surplus", std::to_string(kOfferLeftMs)).number("leftNumber", 1);
     answer.number("buyNumber", 0).number("mode", 0);
     return answer.print();
 }

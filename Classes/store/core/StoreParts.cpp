@@ -9,6 +9,7 @@
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/scene/Director.h>
+#include <eng/scene/Scene.h>
 #include <eng/sprite/SpriteFrame.h>
 
 #include <algorithm>
@@ -37,7 +38,9 @@ constexpr eng::Size kMoneyPlate{135, 30}, kCardPlate{208, 30};
 constexpr float kGoldX = 120, kGemX = 320, kCardX = 594;
 constexpr float kIconOffset = 52, kAddOffset = 52;
 constexpr float kTsIconOffset = -84, kTsCountOffset = -34, kZdIconOffset = 30, kZdCountOffset = 65;
-enum Z : int { kPlateZ = 101, kPieceZ = 102 };
+enum Z : int { kBandZ = 100, kPlateZ = 101, kPieceZ = 102 };
+constexpr eng::Color4B kBandColor{34, 18, 10, 240};
+constexpr float kBandBelow = 23; // the band reaches this far below the bar's middle, and up to the top
 
 } // namespace
 
@@ -216,6 +219,12 @@ void addMoney(eng::Node& layer, float x, float y, int plate, const char* icon, i
 
 void buildTopBar(eng::Node& layer, const TopBarTags& tags, float y, const eng::MenuItem::Callback& add, float unitGap) {
     UserData& user = *UserData::getInstance();
+    // A lacquered band under the bar, so that the lobby's own balance bar does not show through between the plates.
+    const eng::Size visible = eng::Director::instance().getVisibleSize();
+    const float bandBottom = y - kBandBelow;
+    auto band = eng::LayerColor::create(kBandColor, visible.width, visible.height - bandBottom);
+    band->setPosition(0, bandBottom);
+    layer.addChild(band, kBandZ);
     addMoney(layer, kGoldX, y, tags.goldPlate, "com_icon_s_gold.png", tags.goldIcon, tags.goldValue, user.getGold(),
              tags.goldAdd, add, unitGap);
     addMoney(layer, kGemX, y, tags.gemPlate, "com_icon_s_gem.png", tags.gemIcon, tags.gemValue, user.getGem(),

@@ -22,6 +22,8 @@ from ..draw import Pango, PangoCairo
 # What the number labels write: digits, signs, separators, and the unit letters and characters the callers append
 # (10k and 100M units, "x" multipliers, "Y" prices, "%" percentages, time colons).
 DEFAULT_CHARS = "0123456789+-.,:/%xXwWyYMmfhjdk万亿"
+# Characters whose glyph shows another sign: the labels write prices as "Y6", and the player reads the yuan sign.
+DRAWN_AS = {"Y": "¥"}
 # Style: fill gradient top to bottom, outline colour and width (in pixels at size 20), shadow colour and alpha.
 STYLES = {
     "gold": {"fill": ("gold_light", "gold", "gold_dark"), "outline": "wood_deep", "width": 2.4, "shadow": 0.45},
@@ -89,7 +91,7 @@ def glyph_layouts(entry):
     out = []
     for ch in characters(entry):
         role = family if ord(ch) < 0x2E80 else "label"  # CJK units come from the CJK face
-        out.append((ch, draw.layout(cr, ch, role, size)))
+        out.append((ch, draw.layout(cr, DRAWN_AS.get(ch, ch), role, size)))
     base_lay = draw.layout(cr, "0", family, size)
     _, logical = base_lay.get_pixel_extents()
     return out, logical.height, base_lay.get_baseline() / Pango.SCALE
