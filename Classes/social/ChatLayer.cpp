@@ -348,11 +348,10 @@ eng::RefPtr<eng::Node> ChatLayer::bubble(const UserMsg& msg, bool own) {
             MyPixoUtils::add9ImageWithFrameName(nullptr, ground, eng::Vec2(), size, kBubbleInsets, kBottomLeft, 0, -1);
         auto normal = eng::Sprite::createWithSpriteFrameName("chat_spk_btn_1.png");
         auto pressed = eng::Sprite::createWithSpriteFrameName("chat_spk_btn_2.png");
-        UserMsg copy = msg;
         auto play = MyPixoUtils::addMenu(
             b.get(), eng::Vec2(own ? size.width - 18 : 18, size.height / 2), normal, pressed,
-            [this, copy](eng::MenuItem*) {
-                if (touches_ == 0) playVoice(copy);
+            [this, msg](eng::MenuItem*) {
+                if (touches_ == 0) playVoice(msg);
             },
             tagOf(Tag::Play), kMiddleLeft, 1); // the own button is mirrored about its anchor, into the bubble
         if (play) {

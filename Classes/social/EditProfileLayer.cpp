@@ -7,6 +7,7 @@
 #include "dialogs/base/LobbyCalls.h"
 #include "dialogs/shared/ComToastText.h"
 #include "java/VelkUtils.h"
+#include "lobby/root/LobbyLayer.h"
 #include "lobby/root/LobbyTags.h"
 #include "net/hub/MsgControl.h"
 #include "net/records/Json.h"
@@ -214,6 +215,7 @@ bool EditProfileLayer::sendModifyMsg() {
     MsgControl::getInstance()->modifyProfile(user.getGender(), nickname, sign, "", user.getSysFaceID(), this,
                                              &EditProfileLayer::editMsgNotice);
     modifyFlag_ = true;
+    saving_ = true;
     GetUserInfoRsp& record = user.userInfoRsp;
     record.nickName = filteredWords(nickname);
     record.sign = sign.empty() ? sign : filteredWords(sign);
@@ -225,8 +227,10 @@ bool EditProfileLayer::sendModifyMsg() {
     return true;
 }
 
-// A refused save puts back what the server last took, here, in the player data and on the open card.
-void EditProfileLayer::restore(const Accepted& values) {
+namespace {
+
+// What the server last took goes back into the player data and onto the profile card, when one is open.
+void putBack(const EditProfileLayer::Accepted& values, ProfileCard* card) {
     UserData& user = *UserData::getInstance();
     GetUserInfoRsp& record = user.userInfoRsp;
     record.nickName = values.nickname;
@@ -234,19 +238,57 @@ void EditProfileLayer::restore(const Accepted& values) {
     record.gender = values.gender;
     user.setNickname(values.nickname);
     user.setGender(values.gender);
+    if (!card) return;
+    card->getUserInfoRsp() = record;
+    card->refreshProfile();
+    card->displayUserHead(values.gender);
+}
+
+// Hears the answer to the save an editor sent as it closed, which the editor itself no longer can: a refusal puts
+// back what the server last took, on the own profile card too.
+class ClosedSave : public eng::Node {
+public:
+    static void watch(const EditProfileLayer::Accepted& values) {
+        static eng::RefPtr<ClosedSave> keeper = eng::make<ClosedSave>();
+        keeper->values_ = values;
+        keeper->armed_ = true;
+        MsgControl& hub = *MsgControl::getInstance();
+        hub.unregMsgCallback("modifyProfileRsp", keeper.get(), &ClosedSave::onAnswer);
+        hub.regMsgCallback("modifyProfileRsp", keeper.get(), &ClosedSave::onAnswer);
+    }
+    void onAnswer(CCProtocol* envelope) {
+        if (!armed_) return;
+        armed_ = false;
+        json::Owned root = json::parse(answerText(envelope));
+        if (!root) return;
+        StatusRspMsg answer;
+        answer.decode(root.get());
+        if (answer.ok()) return;
+        LobbyLayer* lobby = UserData::getInstance()->getLobbyLayer();
+        putBack(values_, lobby ? dynamic_cast<ProfileCard*>(lobby->dialogAt(LobbyTag::Profile)) : nullptr);
+        ComToastText::getInstance()->display(shownText(answer.emsg, 60), kToastSize);
+    }
+
+private:
+    EditProfileLayer::Accepted values_;
+    bool armed_ = false;
+};
+
+} // namespace
+
+// A refused save puts back what the server last took, here, in the player data and on the open card.
+void EditProfileLayer::restore(const Accepted& values) {
+    putBack(values, profile());
     if (nickname_) nickname_->setText(values.nickname);
     setShownSign(values.sign);
     changeUserGender(values.gender);
-    if (ProfileCard* card = profile()) {
-        card->getUserInfoRsp() = record;
-        card->refreshProfile();
-    }
 }
 
 void EditProfileLayer::editMsgNotice(CCProtocol* envelope) {
     if (!modifyFlag_) return;
     json::Owned root = json::parse(answerText(envelope));
     if (!root) return;
+    saving_ = false;
     StatusRspMsg answer;
     answer.decode(root.get());
     if (!answer.ok()) {
@@ -262,6 +304,7 @@ void EditProfileLayer::editMsgNotice(CCProtocol* envelope) {
 }
 
 void EditProfileLayer::dismiss() {
+    if (saving_) ClosedSave::watch(accepted_);
     if (ProfileCard* card = profile()) card->displayUserHead(UserData::getInstance()->getGender());
     if (lobbyCalls().popLayerTag) lobbyCalls().popLayerTag(static_cast<int>(LobbyTag::EditProfile));
     removeFromParent();

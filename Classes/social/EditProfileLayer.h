@@ -48,11 +48,13 @@ public:
     eng::EditBox* signBox() const;
     std::string shownSign() const;
 
-private:
+    // The values the server last took.
     struct Accepted {
         std::string nickname, sign;
         int gender = 0;
     };
+
+private:
     void restore(const Accepted& values);
     void buildSignField(const std::string& sign);
     void setShownSign(const std::string& sign);
@@ -61,7 +63,8 @@ private:
     eng::WeakRef<ProfileCard> profile_;
     eng::RefPtr<eng::EditBox> nickname_;
     bool modifyFlag_ = false;
-    Accepted accepted_; // the values the server last took
+    bool saving_ = false; // a save is out and its answer not in
+    Accepted accepted_;
 };
 
 } // namespace hall::social

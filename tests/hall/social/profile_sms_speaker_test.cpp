@@ -81,6 +81,34 @@ TEST_F(Profiles, ARefusedSavePutsBackWhatTheServerLastTook) {
     }
 }
 
+TEST_F(Profiles, ASaveSentOnClosingIsPutBackWhenRefused) {
+    struct Case {
+        const char* answer;
+        const char* nickname; // what stands afterwards, in the player data and on the card
+    } cases[] = {
+        {R"({"type":"modifyProfileRsp","succ":1,"emsg":"昵称含有不允许的词语"})", "我自己"},
+        {R"({"type":"modifyProfileRsp","succ":0})", "关时改"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nickname);
+        ProfileLayer* card = ownProfile();
+        ASSERT_NE(card, nullptr);
+        tapEdit(*card);
+        ASSERT_NE(editor(), nullptr);
+        editor()->nicknameBox()->setText("关时改");
+        editor()->exitCallback(nullptr);
+        step();
+        ASSERT_EQ(dialog(LobbyTag::EditProfile), nullptr);
+        deliver("modifyProfileRsp", c.answer);
+        step();
+        EXPECT_EQ(user().getNickname(), c.nickname);
+        EXPECT_EQ(user().userInfoRsp.nickName, c.nickname);
+        EXPECT_NE(findShown(card, c.nickname), nullptr);
+        lobby_->closeProfile();
+        step();
+    }
+}
+
 TEST_F(Profiles, TheSignatureIsTextThatATouchOpensForEditing) {
     ProfileLayer* card = ownProfile();
     ASSERT_NE(card, nullptr);
