@@ -38,6 +38,8 @@ public:
 
     void on(const std::string& type, Handler handler);
     void onUnhandled(Handler handler);
+    // The handler now registered for the type, so that a later area may wrap it.
+    Handler handler(const std::string& type) { return handlers_.handler(type); }
     // A push to every connected hall.
     void pushToAll(const std::string& json);
 

@@ -13,6 +13,7 @@
 //   update=optional | forced     an update offer (1101) first; a forced one is all the answer
 #include "PracticeServers.h"
 #include "content/World.h"
+#include "content/mahjong/Levels.h"
 
 #include <cjson/cJSON.h>
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "net/wire/ByteIo.h"
+#include "utils/text/Printed.h"
 
 namespace practice {
 namespace {
@@ -139,11 +141,9 @@ struct Room {
     const char* config;
 };
 
-// Kinds: 0 two-player levels, 1 tournament, 3 banker, 5 wheel, 6 Sichuan levels, 7 dice, 8 private room.
+// Kinds: 0 two-player levels (written first, from the game server's own table), 1 tournament, 3 banker, 5 wheel,
+// 6 Sichuan levels, 7 dice, 8 private room.
 const Room kRoomList[] = {
-    {0, 1, 40, 1268, "初级场", R"({"people":2,"eg":1000,"beilv":100,"qhf":200,"jb":2})"},
-    {0, 2, 41, 856, "中级场", R"({"people":2,"eg":10000,"beilv":500,"qhf":1000,"jb":2})"},
-    {0, 3, 42, 433, "高级场", R"({"people":2,"eg":50000,"beilv":2000,"qhf":4000,"jb":3})"},
     {1, 1, 201, 312, "比赛场", R"({"fa":[101,5,102,50000]})"},
     {3, 1, 301, 96, "推筒子", R"({"eg":10000,"bs":[100,1000,10000,50000,100000,500000]})"},
     {5, 1, 501, 158, "幸运转盘", R"({"eg":5000,"bs":[100,1000,10000,50000,100000]})"},
@@ -154,16 +154,24 @@ const Room kRoomList[] = {
     {8, 1, 801, 0, "私人房", R"({"eg":5000,"qhf":100,"jb":[1,2,4,8],"beilv":100,"lw":50000})"},
 };
 
+void writeRoom(ByteWriter& out, const Room& room) {
+    out.i32(room.kind);
+    out.i32(room.level);
+    out.i32(room.gameId);
+    out.i32(room.online);
+    out.text(room.name, 32);
+    out.text(room.config, 256);
+}
+
 Bytes roomsReply() {
     ByteWriter out;
-    for (const Room& room : kRoomList) {
-        out.i32(room.kind);
-        out.i32(room.level);
-        out.i32(room.gameId);
-        out.i32(room.online);
-        out.text(room.name, 32);
-        out.text(room.config, 256);
+    for (const mahjong::TwoPlayerLevel& level : mahjong::kTwoPlayerLevels) {
+        const std::string config =
+            hall::printed(R"({"people":2,"eg":%lld,"beilv":%d,"qhf":%d,"jb":%d})",
+                          static_cast<long long>(level.entryGold), level.fanGold, level.tableFee, level.doubleBase);
+        writeRoom(out, Room{0, level.level, level.gameId, level.online, level.name, config.c_str()});
     }
+    for (const Room& room : kRoomList) writeRoom(out, room);
     return out.take();
 }
 

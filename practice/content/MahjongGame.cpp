@@ -23,13 +23,18 @@
 //   partner=late       the first table's opponent sits down 6 s after I get ready and gets ready 5 s later
 //   partner=never      the first table stays without an opponent (a change of table finds one)
 #include "FrameServer.h"
+#include "LobbyServer.h"
 #include "PracticeServers.h"
+#include "content/JsonReply.h"
 #include "content/World.h"
+#include "content/mahjong/Levels.h"
 #include "content/mahjong/MahjongTable.h"
+#include "content/mahjong/Opponents.h"
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "mahjong/protocol/MessageIds.h"
 #include "mahjong/protocol/TableRecords.h"
@@ -43,9 +48,11 @@ using namespace hall::mahjong;
 using hall::net::ByteReader;
 using hall::net::Bytes;
 using hall::net::ByteSpan;
+using practice::mahjong::kTwoPlayerLevels;
 using practice::mahjong::MahjongTable;
 using practice::mahjong::TableRoom;
 using practice::mahjong::TableTimes;
+using practice::mahjong::TwoPlayerLevel;
 using Session = FrameServer::FrameSession;
 
 constexpr int kTickMs = 10;
@@ -64,13 +71,16 @@ constexpr std::int32_t kPrivateRoomKind = 8;
 constexpr const char* kTwoPlayerName = "二人麻将";
 constexpr const char* kPrivateRoomName = "私人房";
 
-// The two-player levels of the practice login's room list, as their tables play them.
 constexpr std::int32_t kPrivateGameId = 801;
-const TableRoom kLevels[] = {
-    {.gameId = 40, .level = 1, .entryGold = 1000, .fanGold = 100, .doubleBase = 2},
-    {.gameId = 41, .level = 2, .entryGold = 10000, .fanGold = 500, .doubleBase = 2},
-    {.gameId = 42, .level = 3, .entryGold = 50000, .fanGold = 2000, .doubleBase = 3},
-};
+
+// The table of a level of the login's room list.
+TableRoom tableOf(const TwoPlayerLevel& level) {
+    return TableRoom{.gameId = level.gameId,
+                     .level = level.level,
+                     .entryGold = level.entryGold,
+                     .fanGold = level.fanGold,
+                     .doubleBase = level.doubleBase};
+}
 
 // Offsets of the login requests: the leading word (8 for a private room), the game id, the head from 8.
 constexpr std::size_t kLoginLength = 61;
@@ -128,19 +138,19 @@ std::optional<Login> readLogin(std::uint32_t id, const Bytes& message) {
     return Login{.kind = Login::Level, .gameId = gameId};
 }
 
-const TableRoom* levelOf(std::int32_t gameId) {
-    for (const TableRoom& room : kLevels)
-        if (room.gameId == gameId) return &room;
-    return nullptr;
+std::optional<TableRoom> levelOf(std::int32_t gameId) {
+    for (const TwoPlayerLevel& level : kTwoPlayerLevels)
+        if (level.gameId == gameId) return tableOf(level);
+    return std::nullopt;
 }
 
 // Quick start: the level named when there is one, else the richest level the gold affords.
-const TableRoom& quickLevel(std::int32_t gameId, std::int64_t gold) {
-    if (const TableRoom* named = levelOf(gameId)) return *named;
-    const TableRoom* best = &kLevels[0];
-    for (const TableRoom& room : kLevels)
-        if (gold >= room.entryGold) best = &room;
-    return *best;
+TableRoom quickLevel(std::int32_t gameId, std::int64_t gold) {
+    if (std::optional<TableRoom> named = levelOf(gameId)) return *named;
+    const TwoPlayerLevel* best = &kTwoPlayerLevels[0];
+    for (const TwoPlayerLevel& level : kTwoPlayerLevels)
+        if (gold >= level.entryGold) best = &level;
+    return tableOf(*best);
 }
 
 std::uint32_t seedOf(const std::string& key) {
@@ -232,12 +242,11 @@ private:
     std::optional<TableRoom> roomOf(const Login& login) {
         switch (login.kind) {
         case Login::Level:
-            if (const TableRoom* room = levelOf(login.gameId)) return *room;
-            return std::nullopt;
+            return levelOf(login.gameId);
         case Login::QuickStart:
             return quickLevel(login.gameId, playerGold());
         case Login::Invitation: // no practice friend keeps a table: the invitation seats the player at the first level
-            return kLevels[0];
+            return tableOf(kTwoPlayerLevels[0]);
         case Login::PrivateRoom:
             return privateRoom(login.roomNumber);
         }
@@ -316,9 +325,41 @@ private:
     practice::mahjong::TableGoods goods_; // props, reliefs and God-of-Wealth counts, kept from table to table
 };
 
+// The profile of one of the table's opponents, as the lobby answers a profile request.
+std::string opponentProfile(const practice::mahjong::Opponent& o) {
+    cJSON* json = json::answer("getUserInfoRsp");
+    cJSON_AddNumberToObject(json, "userId", o.id);
+    cJSON_AddStringToObject(json, "nickname", o.nickname);
+    cJSON_AddNumberToObject(json, "gender", o.female ? 1 : 0);
+    cJSON_AddNumberToObject(json, "faceid", o.faceId);
+    cJSON_AddStringToObject(json, "gold", std::to_string(o.gold).c_str());
+    cJSON_AddNumberToObject(json, "gem", 0);
+    cJSON_AddNumberToObject(json, "vip", o.vip);
+    cJSON_AddNumberToObject(json, "isFriend", 0);
+    cJSON_AddStringToObject(json, "underWrite", o.sign);
+    cJSON_AddStringToObject(json, "location", o.city);
+    cJSON_AddNumberToObject(json, "allCount", 64);
+    cJSON_AddNumberToObject(json, "winCount", 30);
+    cJSON_AddNumberToObject(json, "maxFun", 32);
+    return json::print(json);
+}
+
+// The table's opponents are players the lobby knows: a profile request for one of them is answered here, any other
+// goes on to the handler the social side registered.
+void answerOpponentProfiles(LobbyServer& lobby) {
+    LobbyServer::Handler others = lobby.handler("getUserInfoReq");
+    lobby.on("getUserInfoReq", [others](LobbyServer::LobbySession& session, const hall::net::LobbyMessage& message) {
+        if (const practice::mahjong::Opponent* o =
+                practice::mahjong::opponentById(json::requestInt(message.text, "friendUserID")))
+            return session.send(opponentProfile(*o));
+        if (others) others(session, message);
+    });
+}
+
 } // namespace
 
 void installMahjongGame(PracticeServers& servers, World& world) {
+    answerOpponentProfiles(servers.lobby());
     auto server = std::make_shared<GameServer>(world, seedOf(servers.settings().at("game_key")));
     FrameServer& frames = servers.game();
     FrameServer::Handler create = frames.handler(Msg::kLogin);

@@ -86,8 +86,6 @@ void MJGameLogicData::deleteHandCardByOPResult(int view, std::uint8_t kind, cons
         remove({0, 2});
         break;
     case Op::kRightChi:
-        remove({0, 1});
-        break;
     case Op::kPeng:
         remove({0, 1});
         break;

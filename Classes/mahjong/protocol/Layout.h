@@ -35,8 +35,25 @@ struct Flag32 {
     bool& value;
 };
 
-class In {
+// What reading and writing walk alike: an array element by element, a record of records through its own layout.
+template <class Io>
+class Walk {
 public:
+    template <class T, std::size_t N>
+    void operator()(std::array<T, N>& values) {
+        for (T& value : values) io()(value);
+    }
+    template <class T>
+    requires std::is_class_v<T>
+    void operator()(T& composite) { layout(io(), composite); }
+
+private:
+    Io& io() { return static_cast<Io&>(*this); }
+};
+
+class In : public Walk<In> {
+public:
+    using Walk<In>::operator();
     explicit In(net::ByteReader& in) : in_(in) {}
     void operator()(std::uint8_t& value) { value = in_.u8(); }
     void operator()(bool& value) { value = in_.u8() != 0; }
@@ -52,21 +69,15 @@ public:
     template <class E>
     requires std::is_enum_v<E>
     void operator()(E& value) { value = static_cast<E>(in_.i32()); }
-    template <class T, std::size_t N>
-    void operator()(std::array<T, N>& values) {
-        for (T& value : values) (*this)(value);
-    }
-    template <class T>
-    requires std::is_class_v<T>
-    void operator()(T& composite) { layout(*this, composite); }
     void skip(std::size_t count) { in_.skip(count); }
 
 private:
     net::ByteReader& in_;
 };
 
-class Out {
+class Out : public Walk<Out> {
 public:
+    using Walk<Out>::operator();
     explicit Out(net::ByteWriter& out) : out_(out) {}
     void operator()(std::uint8_t value) { out_.u8(value); }
     void operator()(bool value) { out_.u8(value ? 1 : 0); }
@@ -81,13 +92,6 @@ public:
     template <class E>
     requires std::is_enum_v<E>
     void operator()(E value) { out_.i32(static_cast<std::int32_t>(value)); }
-    template <class T, std::size_t N>
-    void operator()(std::array<T, N>& values) {
-        for (T& value : values) (*this)(value);
-    }
-    template <class T>
-    requires std::is_class_v<T>
-    void operator()(T& composite) { layout(*this, composite); }
     void skip(std::size_t count) { out_.zeros(count); }
 
 private:

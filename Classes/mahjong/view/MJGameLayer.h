@@ -42,6 +42,7 @@ class MJGameLoading : public eng::Layer {
 public:
     static constexpr float kAnimationLift = 15, kCaptionDrop = 17, kCoinScale = 0.5f;
     static eng::RefPtr<MJGameLoading> create(bool withBack) { return eng::make<MJGameLoading>(withBack); }
+    using eng::Layer::init;
     bool init(bool withBack);
     bool onTouchBegan(eng::Touch&) override { return true; }
     std::function<void()> onBack;

@@ -27,7 +27,10 @@ namespace {
 constexpr float kHoldScale = 1.3f;
 constexpr float kDealEaseRate = 1.5f;
 constexpr float kAutoDiscardDelay = 1.0f;
-constexpr eng::Vec2 kTingCancelPos{200, 150}, kTingCancelLeft{120, 150}, kTingCancelRight{680, 150};
+// The ting choice's cancel button. On the left it stands above my seat's plate (which reaches y 200 while a hand
+// runs), so that it never covers my name or gold; on the right, where nothing sits, at the height of the plate.
+constexpr eng::Vec2 kTingCancelLeft{120, 250}, kTingCancelRight{680, 150};
+constexpr eng::Vec2 kTingCancelPos = kTingCancelLeft;
 const char* const kSelectSound = "game_p_select_card";
 
 } // namespace

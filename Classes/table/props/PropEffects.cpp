@@ -16,7 +16,8 @@
 namespace hall::table {
 
 namespace {
-const char* const kGlow = "game_user_head_zz.png";
+// A soft round light of its own: the head mask, an opaque stencil, would light the head as a bright square.
+const char* const kGlow = "game_ts_glow.png";
 const char* const kEye = "game_ts_eye.png";
 const char* const kLight = "game_ts_light.png";
 const char* const kEgg = "game_zd_egg.png";
@@ -30,7 +31,6 @@ const char* const kCountingGround = "game_djts_2.png";
 const char* const kCountingNone = "game_djts_4.png";
 const char* const kCountingDigits = "fonts/game_js_num_1.png";
 constexpr int kCountingDigitW = 14, kCountingDigitH = 17;
-const eng::Color3B kXRayTint{150, 235, 255}; // the glow over the head takes the x-ray's cold light
 constexpr std::uint8_t kOpponentLightOpacity = 150;
 
 eng::RefPtr<eng::Sprite> centred(eng::Node* parent, const char* frame, eng::Vec2 at, int z,
@@ -57,7 +57,6 @@ void XRayEffect::playerTSStart(int view, int seconds) {
     pulses_[view] = 0;
     const eng::Vec2 at = headPoint(view);
     if (eng::RefPtr<eng::Sprite> glow = centred(this, kGlow, at, kGlowZ, view + kGlowTag)) {
-        glow->setColor(kXRayTint);
         glow->setBlendFunc(eng::blend::kAddAll); // it lights the head rather than hiding it
         glow->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::FadeTo::create(0.5f, 60), eng::FadeTo::create(0.5f, 180))));
@@ -263,18 +262,21 @@ void CountingPanel::showCount() {
 
 void CountingPanel::refreashInfo(std::uint8_t code, int count) {
     if (code == tile_ && count == count_) return;
+    const bool wasEmpty = count_ < 1;
+    const bool otherTile = code != tile_;
+    tile_ = code;
+    count_ = count;
     if (count < 1) {
-        tile_ = code;
-        count_ = count;
         removeAllChildren();
         showGround(kCountingNone);
         return;
     }
-    if (code != tile_) {
-        tile_ = code;
-        showTile();
+    // The empty plate holds neither tile nor count: the panel is built afresh on its counting plate.
+    if (wasEmpty) {
+        removeAllChildren();
+        showGround(kCountingGround);
     }
-    count_ = count;
+    if (wasEmpty || otherTile) showTile();
     showCount();
 }
 

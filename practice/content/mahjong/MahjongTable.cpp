@@ -1,5 +1,6 @@
 // The practice two-player table: login answer, seats and gold, auto-play, snapshot and the private room's win/loss.
 #include "content/mahjong/MahjongTable.h"
+#include "content/mahjong/Opponents.h"
 
 #include "content/mahjong/DealPresets.h"
 
@@ -22,23 +23,8 @@ constexpr std::size_t kTrustFlagAt = 45; // the auto-play request's on/off byte
 constexpr std::uint8_t kDissolvedByOwner = 2;
 constexpr std::uint8_t kDissolvedByCap = 3;
 
-// The computer opponents a change of table seats in turn.
-struct Opponent {
-    std::int32_t id;
-    const char* nickname;
-    std::int32_t faceId;
-    bool female;
-    std::int32_t vip = 0;
-};
-constexpr Opponent kOpponents[] = {
-    {88888, "雀友小翠", 0, true, 3}, {88889, "雀友阿福", 1, false, 6}, {88890, "雀友小满", 2, true}};
-
-// The partner search shows them with this gold.
-constexpr std::int64_t kPartnerGold[] = {52000, 186000, 9400};
 // A late opponent sits down this long after I got ready, and gets ready this long after sitting down.
 constexpr double kPartnerArrives = 6, kPartnerGetsReady = 5;
-
-const Opponent& opponentAt(int index) { return kOpponents[static_cast<std::size_t>(index) % std::size(kOpponents)]; }
 
 OfflineUser userOf(const PracticePlayer& player) {
     return OfflineUser{.id = static_cast<std::int32_t>(player.userId),
@@ -318,12 +304,11 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
 // A few players of the practice world for the partner search: the table's opponents, with their gold.
 void MahjongTable::sendPartners() {
     Bytes list;
-    for (std::size_t i = 0; i < std::size(kOpponents); ++i) {
-        const Opponent& o = kOpponents[i];
+    for (const Opponent& o : kOpponents) {
         const Bytes one = UserProvideInfo{.userId = static_cast<std::uint32_t>(o.id),
                                           .faceId = o.faceId,
                                           .female = o.female,
-                                          .gold = kPartnerGold[i],
+                                          .gold = o.gold,
                                           .nickname = o.nickname}
                               .write();
         list.insert(list.end(), one.begin(), one.end());
