@@ -1,0 +1,22 @@
+# Trips from the lobby to the two-player table and back, in a program of their own that runs the whole hall: every
+# counter must stand after the last trip where it stood after the first. Ten trips each way here; HALL_TRIPS=200 in
+# the environment makes the long run.
+if(NOT TARGET hall)
+  return()
+endif()
+add_library(hall_memory_session STATIC ${CMAKE_CURRENT_LIST_DIR}/HallSession.cpp ${CMAKE_CURRENT_LIST_DIR}/LiveCounters.cpp)
+target_include_directories(hall_memory_session PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(hall_memory_session PUBLIC hall_desktop gamehall practice PRIVATE hall_warnings)
+
+add_executable(hall-trips ${CMAKE_CURRENT_LIST_DIR}/trips.cpp)
+target_link_libraries(hall-trips PRIVATE hall_memory_session hall_warnings)
+if(TARGET hall_keep_modules)
+  target_link_libraries(hall-trips PRIVATE hall_keep_modules)
+endif()
+set_target_properties(hall-trips PROPERTIES BUILD_RPATH "$ORIGIN")
+add_dependencies(hall-trips resources)
+
+add_test(NAME memory.trips.offline COMMAND hall-trips --trips 10)
+add_test(NAME memory.trips.online COMMAND hall-trips --trips 10 --online)
+set_tests_properties(memory.trips.offline memory.trips.online
+                     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600 PROCESSORS 2)

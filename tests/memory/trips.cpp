@@ -1,0 +1,146 @@
+// hall-trips: goes from the lobby to the two-player table and back again and again, and checks that every trip gives
+// back what it took. The counters read after the first trip are the level; after the last one they must stand there
+// again. The offline table needs nothing but the hall; --online takes the quick start to the practice game server.
+//
+//   hall-trips [--trips N] [--online]      (HALL_TRIPS=N overrides --trips; 10 by default)
+//
+// Prints the counters at a few trips on the way and exits 0 when the last reading equals the first.
+#include "memory/HallSession.h"
+#include "memory/LiveCounters.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using hall::memory::LiveCounters;
+
+constexpr int kDefaultTrips = 10;
+constexpr const char* kTripsVariable = "HALL_TRIPS";
+
+// Logging in and the lobby's first pictures, as every journey starts.
+constexpr const char* kArrival = "wait 60\nexpect lob_room_1_btn_1.png\nwait 2\n";
+// One trip: into the table by a lobby button, some seconds of play, the back button and its confirmation, and some
+// seconds in the lobby again so that what the table left behind has had its time to go.
+constexpr const char* kTripOut = "expect game_bt_back_1.png\nwait 6\npress game_bt_back_1.png\nexpect sz_an_wz_2.png\n"
+                                 "press sz_an_wz_2.png\nexpect lob_room_1_btn_1.png\nwait 3\n";
+constexpr const char* kOfflineButton = "lob_dj_btn_1.png";
+constexpr const char* kQuickStartButton = "lob_ksks_btn_1.png";
+// The stepped hall runs far ahead of the wall clock: the practice game server's clock runs faster to keep up.
+constexpr const char* kOnlineScenario = "game_clock=20 turn_grace=600";
+
+// The picture client's workers each keep a wake-up socket pair and one connection for the next request.
+constexpr std::int64_t kPictureWorkers = 4;
+constexpr std::int64_t kPictureClientBound = kPictureWorkers * 3;
+
+hall::memory::SocketRoles socketRoles(const std::map<std::string, std::string>& config) {
+    hall::memory::SocketRoles roles;
+    for (const char* key : {"lobby_port", "login_port", "resource_port"})
+        if (auto found = config.find(key); found != config.end()) roles.serverPorts.insert(std::stoi(found->second));
+    if (auto found = config.find("resource_port"); found != config.end()) roles.picturePort = std::stoi(found->second);
+    return roles;
+}
+
+struct Options {
+    int trips = kDefaultTrips;
+    bool online = false;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--online") {
+            options.online = true;
+        } else if (arg == "--trips" && i + 1 < argc) {
+            options.trips = std::atoi(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    if (const char* variable = std::getenv(kTripsVariable)) options.trips = std::atoi(variable);
+    return options.trips >= 1;
+}
+
+// The trips after which the counters are printed: the first, a few on the way, the last.
+std::vector<int> checkpoints(int trips) {
+    std::vector<int> marks;
+    for (int mark : {1, 2, 5, 10, 20, 50, 100, 200})
+        if (mark < trips) marks.push_back(mark);
+    marks.push_back(trips);
+    return marks;
+}
+
+std::string tripsText(int count, const std::string& button) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "press " + button + "\n" + kTripOut;
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: hall-trips [--trips N] [--online]   (or %s=N, N >= 1)\n", kTripsVariable);
+        return 2;
+    }
+    const std::string button = options.online ? kQuickStartButton : kOfflineButton;
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("hall-trips-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+
+    std::vector<hall::memory::Stage> stages;
+    std::vector<LiveCounters> readings;
+    std::map<int, std::string> firstDescriptors;
+    std::map<int, std::string> lastDescriptors;
+    hall::memory::SocketRoles roles;
+    int done = 0;
+    stages.push_back({hall::memory::scriptFrom(kArrival, "arrival"), {}});
+    for (int mark : checkpoints(options.trips)) {
+        const int count = mark - done;
+        stages.push_back(
+            {hall::memory::scriptFrom(tripsText(count, button), "trips up to " + std::to_string(mark)), [&, mark] {
+                 readings.push_back(LiveCounters::read(roles));
+                 (readings.size() == 1 ? firstDescriptors : lastDescriptors) = hall::memory::hallDescriptors(roles);
+                 std::printf("after %d trip%s: %s\n", mark, mark == 1 ? "" : "s",
+                             hall::memory::describe(readings.back()).c_str());
+                 std::fflush(stdout);
+             }});
+        done = mark;
+    }
+    hall::memory::SessionOptions session;
+    session.dataDir = data.string();
+    session.scenario = options.online ? kOnlineScenario : "";
+    const std::string failure =
+        hall::memory::playStages(session, std::move(stages),
+                                 [&roles](const hall::memory::SessionInfo& info) { roles = socketRoles(info.config); });
+    std::filesystem::remove_all(data);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "hall-trips: %s\n", failure.c_str());
+        return 1;
+    }
+    const auto changes = hall::memory::changedCounters(readings.front(), readings.back());
+    for (const auto& change : changes)
+        std::fprintf(stderr, "hall-trips: %s went from %lld after the first trip to %lld after trip %d\n",
+                     change.name.c_str(), static_cast<long long>(change.before), static_cast<long long>(change.after),
+                     options.trips);
+    for (const auto& [number, target] : lastDescriptors)
+        if (!firstDescriptors.contains(number) && readings.size() > 1)
+            std::fprintf(stderr, "hall-trips: descriptor %d (%s) opened after the first trip is still open\n", number,
+                         target.c_str());
+    const bool cacheBounded = readings.back().pictureClientSockets <= kPictureClientBound;
+    if (!cacheBounded)
+        std::fprintf(stderr, "hall-trips: the picture client holds %lld sockets, more than its %lld workers can keep\n",
+                     static_cast<long long>(readings.back().pictureClientSockets),
+                     static_cast<long long>(kPictureWorkers));
+    const bool passed = changes.empty() && cacheBounded;
+    std::printf("%d trips to the %s table: %s\n", options.trips, options.online ? "online" : "offline",
+                passed ? "every counter back at its level" : "counters changed");
+    return passed ? 0 : 1;
+}
