@@ -22,9 +22,7 @@ ParsedConfig parseConfig(const std::string& text, const std::string& source) {
     for (const TextLine& line : splitLines(text)) {
         const std::string content = trim(line.text);
         if (content.empty() || content.front() == '#') continue;
-        auto fail = [&](const std::string& reason) {
-            return ConfigError{source + ":" + std::to_string(line.number) + ": " + reason};
-        };
+        auto fail = [&](const std::string& reason) { return ConfigError{lineError(source, line, reason)}; };
         const auto eq = content.find('=');
         // The line is not repeated: it may be a key written the wrong way.
         if (eq == std::string::npos) return fail("expected name=value");

@@ -40,4 +40,13 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return content.str();
 }
 
+std::string lineError(const std::string& source, const TextLine& line, const std::string& reason) {
+    std::string text = source;
+    text += ':';
+    text += std::to_string(line.number);
+    text += ": ";
+    text += reason;
+    return text;
+}
+
 } // namespace desktop

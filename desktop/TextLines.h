@@ -20,4 +20,7 @@ std::string trim(const std::string& text);
 
 std::optional<std::string> readWholeFile(const std::string& path);
 
+// "source:line: reason", the form of every complaint about a line of a file.
+std::string lineError(const std::string& source, const TextLine& line, const std::string& reason);
+
 } // namespace desktop

@@ -95,7 +95,7 @@ std::optional<JavaValue> DesktopPhone::call(const hall::JavaMethod& method, std:
 }
 
 void DesktopPhone::fillHandlers() {
-    auto value = [](JavaValue v) { return [v](std::span<const JavaValue>) { return v; }; };
+    auto value = [](const JavaValue& v) { return [v](std::span<const JavaValue>) { return v; }; };
     auto none = [](const char* note) {
         return [note](std::span<const JavaValue>) {
             if (note) eng::logInfo(std::string("desktop phone: ") + note);

@@ -2,6 +2,7 @@
 #include "script/Script.h"
 
 #include "TextLines.h"
+#include "utils/text/Printed.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -40,7 +41,7 @@ std::variant<std::vector<float>, std::string> readPoints(const std::string& comm
     std::vector<float> values;
     for (const std::string& word : words) {
         const std::optional<double> value = parseNumber(word);
-        if (!value) return command + ": '" + word + "' is not a number";
+        if (!value) return hall::printed("%s: '%s' is not a number", command.c_str(), word.c_str());
         values.push_back(static_cast<float>(*value));
     }
     return values;
@@ -140,9 +141,7 @@ ParsedScript parseScript(const std::string& text, const std::string& source) {
         const auto space = content.find_first_of(" \t");
         const std::string command = content.substr(0, space);
         const std::string rest = space == std::string::npos ? std::string() : trim(content.substr(space));
-        auto fail = [&](const std::string& reason) {
-            return ScriptError{source + ":" + std::to_string(line.number) + ": " + reason};
-        };
+        auto fail = [&](const std::string& reason) { return ScriptError{lineError(source, line, reason)}; };
         const auto reader = stepReaders().find(command);
         if (reader == stepReaders().end()) return fail("unknown step '" + command + "'");
         auto step = reader->second(rest);

@@ -128,9 +128,8 @@ void CCNetEngine::ArrageOutput() {
     std::unordered_set<CCNetHandle*> waiting;
     for (CCMesBlock* block : blocks) {
         CCNetHandle* handle = block->connection();
-        if (!block->isNetworkEvent() || !isLive(handle)) {
-            delete block;
-        } else if (waiting.count(handle) || !handle->PutOutputStream(block)) {
+        // A block the connection's buffer took is copied there; one for no live connection has nowhere to go.
+        if (block->isNetworkEvent() && isLive(handle) && (waiting.count(handle) || !handle->PutOutputStream(block))) {
             waiting.insert(handle);
             holding_.push_back(block);
         } else {

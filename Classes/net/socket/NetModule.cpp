@@ -159,14 +159,11 @@ void CCTaskThread::CreateSocketAction() {
             freeaddrinfo(found);
         }
         // A host that does not resolve is reported like a failed connect, so its caller is never left waiting.
-        CCNetInterface* result = nullptr;
-        if (handle && !v6.empty() && handle->Connect(kNetIPv6, v6[random_() % v6.size()].c_str(), request.port)) {
-            result = handle;
-        } else if (handle && !v4.empty() &&
-                   handle->Connect(kNetIPv4, v4[random_() % v4.size()].c_str(), request.port)) {
-            result = handle;
-        }
-        target->OnNetSockCreateBack(request.index, result);
+        // An IPv6 address first; IPv4 when there is none or its connect fails.
+        const bool connected =
+            handle && ((!v6.empty() && handle->Connect(kNetIPv6, v6[random_() % v6.size()].c_str(), request.port)) ||
+                       (!v4.empty() && handle->Connect(kNetIPv4, v4[random_() % v4.size()].c_str(), request.port)));
+        target->OnNetSockCreateBack(request.index, connected ? handle : nullptr);
     }
 }
 

@@ -40,7 +40,8 @@ public:
     static void desInstance();
 
     KorsaDBHelper() = default;
-    ~KorsaDBHelper();
+    // Virtual beside the virtual accessors of its database handle.
+    virtual ~KorsaDBHelper();
     KorsaDBHelper(const KorsaDBHelper&) = delete;
     KorsaDBHelper& operator=(const KorsaDBHelper&) = delete;
 

@@ -22,7 +22,7 @@ const std::string kKey = "DesktopLobbyKey!";
 
 class Phone : public ::testing::Test {
 protected:
-    ~Phone() override { hall::UserData::desInstance(); }
+    void TearDown() override { hall::UserData::desInstance(); }
     // One run of the hall over the folder: a fresh stand-in, preferences and facade.
     struct Run {
         explicit Run(const std::string& folder)

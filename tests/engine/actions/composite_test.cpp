@@ -10,7 +10,6 @@
 
 namespace {
 
-using core_test::CoreTest;
 using eng::CallFunc;
 using eng::DelayTime;
 using eng::Node;

@@ -26,7 +26,7 @@ TEST(Ref, CountsFollowHandlesAndLastReleaseDeletes) {
         eng::RefPtr<Probe> b = a;
         EXPECT_EQ(a->referenceCount(), 2);
         eng::RefPtr<Probe> c = std::move(b);
-        EXPECT_FALSE(b);
+        EXPECT_FALSE(b); // NOLINT(bugprone-use-after-move): a moved-from handle is empty
         EXPECT_EQ(a->referenceCount(), 2);
         c.reset();
         EXPECT_EQ(a->referenceCount(), 1);
@@ -115,7 +115,7 @@ TEST(WeakRef, BlockFreedWhenObjectDiesWithoutWeakHandles) {
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) { lines.push_back({level, line}); });
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
         eng::resetMissingResourceCount();
     }
     void TearDown() override {

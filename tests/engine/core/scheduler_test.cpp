@@ -91,14 +91,14 @@ TEST(Scheduler, CallbacksMayRemoveOthersAndAddNewOnes) {
     s.schedule(
         A, "first",
         [&](float) {
-            order.push_back("first");
+            order.emplace_back("first");
             s.unschedule(B, "second");
             s.schedule(
-                B, "third", [&](float) { order.push_back("third"); }, 0, kRepeatForever, 0);
+                B, "third", [&](float) { order.emplace_back("third"); }, 0, kRepeatForever, 0);
         },
         0, 0, 0);
     s.schedule(
-        B, "second", [&](float) { order.push_back("second"); }, 0, kRepeatForever, 0);
+        B, "second", [&](float) { order.emplace_back("second"); }, 0, kRepeatForever, 0);
     s.update(0.1f);
     EXPECT_EQ(order, (std::vector<std::string>{"first"})) << "removed one does not run; new one waits a frame";
     s.update(0.1f);
@@ -158,9 +158,9 @@ TEST(Scheduler, UpdatesRunByPriorityBeforeTimers) {
     Scheduler s;
     std::vector<std::string> order;
     s.schedule(
-        A, "timer", [&](float) { order.push_back("timer"); }, 0, kRepeatForever, 0);
-    s.scheduleUpdate(A, 5, [&](float) { order.push_back("5"); });
-    s.scheduleUpdate(B, -1, [&](float) { order.push_back("-1"); });
+        A, "timer", [&](float) { order.emplace_back("timer"); }, 0, kRepeatForever, 0);
+    s.scheduleUpdate(A, 5, [&](float) { order.emplace_back("5"); });
+    s.scheduleUpdate(B, -1, [&](float) { order.emplace_back("-1"); });
     s.update(0.1f);
     EXPECT_EQ(order, (std::vector<std::string>{"-1", "5", "timer"}));
     order.clear();
@@ -199,6 +199,7 @@ TEST(Scheduler, WorkFromOtherThreadsRunsOnTheNextUpdateInOrder) {
     Scheduler s;
     std::vector<int> got;
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&s, &got, t] {
             for (int i = 0; i < 100; ++i) s.performInMainThread([&got, t, i] { got.push_back(t * 1000 + i); });

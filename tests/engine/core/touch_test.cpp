@@ -116,7 +116,7 @@ TEST_F(TouchTest, HandlerRemovesItsOwnNodeAndTheClaimIsDropped) {
         scene->addChild(button);
         auto l = logger("button", true, true);
         l->onBegan = [this, raw = button.get()](eng::Touch&) {
-            log.push_back("button:began");
+            log.emplace_back("button:began");
             raw->removeFromParent(); // the last reference goes while the handler runs
             return true;
         };
@@ -135,7 +135,7 @@ TEST_F(TouchTest, ListenerAddedDuringDispatchWaitsAndRemovedOneIsSkipped) {
     auto middleListener = logger("middle", true, false);
     auto l = logger("top", false, false);
     l->onBegan = [&](eng::Touch&) {
-        log.push_back("top:began");
+        log.emplace_back("top:began");
         events().removeListener(middleListener.get());
         events().addTouchListener(logger("new", true, false), bottom);
         return false;

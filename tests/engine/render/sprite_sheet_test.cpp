@@ -221,7 +221,8 @@ TEST_P(BatchTest, SpritesSharingTextureBlendAndShaderTakeOneDrawCall) {
         const std::string name = c.pictures[std::size_t(i) % c.pictures.size()];
         auto sprite = name == "disc.png" ? Sprite::create(name) : Sprite::createWithSpriteFrameName(name);
         ASSERT_NE(sprite, nullptr);
-        sprite->setPosition(float(i % 40) * 20, float(i / 40) * 20);
+        const int row = i / 40;
+        sprite->setPosition(float(i % 40) * 20, float(row) * 20);
         if (c.alternateBlend && i % 2) sprite->setBlendFunc(BlendFunc::additive());
         root->addChild(sprite);
     }
@@ -241,7 +242,8 @@ TEST_F(SpriteSheetTest, BatchPastSixteenBitIndicesSplitsAndDrawsEverything) {
     // 20,000 one-pixel quads in one call: more than one batch's 65,536 vertices hold.
     std::vector<Quad> quads;
     for (int i = 0; i < 20000; ++i) {
-        const float x = float(i % 200), y = float(i / 200);
+        const int row = i / 200;
+        const float x = float(i % 200), y = float(row);
         Quad q;
         q.bl.pos = {x, y};
         q.br.pos = {x + 1, y};

@@ -10,8 +10,19 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
+
+// The VM's own locks are built on atomics the thread checker cannot see, so it reports races inside the VM: a test
+// on a VM skips itself under that checker.
+#if defined(__SANITIZE_THREAD__)
+#define HALL_SKIP_VM_UNDER_THREAD_CHECKER()                                                                            \
+    GTEST_SKIP() << "the VM's internal locking reads as races to the thread checker"
+#else
+#define HALL_SKIP_VM_UNDER_THREAD_CHECKER() static_cast<void>(0)
+#endif
 
 namespace eng::testing {
 

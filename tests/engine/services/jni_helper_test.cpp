@@ -30,10 +30,7 @@ JavaVM* testVM(std::string& error) {
 class Java : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_THREAD__)
-        // The VM's own locks are built on atomics the thread checker cannot see, so it reports races inside the VM.
-        GTEST_SKIP() << "the VM's internal locking reads as races to the thread checker";
-#endif
+        HALL_SKIP_VM_UNDER_THREAD_CHECKER();
         std::string error;
         JavaVM* vm = testVM(error);
         ASSERT_NE(vm, nullptr) << error;

@@ -13,7 +13,12 @@ public:
     void startElement(const std::string& name, const XmlAttributes& attributes) override {
         flushText();
         log += "<" + name;
-        for (const auto& [key, value] : attributes) log += " " + key + "=" + value;
+        for (const auto& [key, value] : attributes) {
+            log += ' ';
+            log += key;
+            log += '=';
+            log += value;
+        }
         log += ">\n";
     }
     void endElement(const std::string& name) override {

@@ -19,9 +19,9 @@ namespace {
 struct Receiver : TextInputDelegate {
     std::vector<std::string> heard;
     void insertText(std::string_view utf8) override { heard.push_back("text " + std::string(utf8)); }
-    void deleteBackward() override { heard.push_back("delete"); }
-    void returnPressed() override { heard.push_back("return"); }
-    void focusLost() override { heard.push_back("lost"); }
+    void deleteBackward() override { heard.emplace_back("delete"); }
+    void returnPressed() override { heard.emplace_back("return"); }
+    void focusLost() override { heard.emplace_back("lost"); }
 };
 
 // Records the keyboard's opening and closing instead of asking a window.

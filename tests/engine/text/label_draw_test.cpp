@@ -191,7 +191,7 @@ TEST_F(LabelDrawTest, TextIsRasterisedAtTheScreensPixelScale) {
     const Size designSize = label->getContentSize();
     const int pixelsWide = label->getTexture()->getPixelsWide();
 
-    view->setDesignResolutionSize(kWidth / 2, kHeight / 2, ResolutionPolicy::ExactFit);
+    view->setDesignResolutionSize(kWidth / 2.0f, kHeight / 2.0f, ResolutionPolicy::ExactFit);
     drawFrame(*label);
     view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::ExactFit);
     EXPECT_EQ(label->getRasterizationCount(), 2u);

@@ -29,7 +29,7 @@ public:
         director.getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::ExactFit);
         auto scene = Scene::create();
         box = EditBox::create(Size(300, 40), nullptr);
-        box->setPosition(kWidth / 2, kHeight / 2);
+        box->setPosition(kWidth / 2.0f, kHeight / 2.0f);
         box->setDelegate(this);
         scene->addChild(box);
         director.runWithScene(scene);
@@ -38,7 +38,7 @@ public:
     void applicationDidEnterBackground() override {}
     void applicationWillEnterForeground() override {}
 
-    void editingBegan(EditBox*) override { events.push_back("began"); }
+    void editingBegan(EditBox*) override { events.emplace_back("began"); }
     void editingEnded(EditBox* b) override { events.push_back("ended " + b->getText()); }
     void returnPressed(EditBox* b) override { events.push_back("return " + b->getText()); }
 

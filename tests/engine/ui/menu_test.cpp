@@ -39,7 +39,7 @@ protected:
     eng::EventDispatcher& events() { return director().getEventDispatcher(); }
 
     // A menu at the scene's origin holding one 100 x 40 area item at (50, 50).
-    MenuItem* addMenuWithItem(RefPtr<Menu> menu = Menu::create()) {
+    MenuItem* addMenuWithItem(const RefPtr<Menu>& menu = Menu::create()) {
         menu->setPosition(0, 0);
         auto item = MenuItem::create(Rect(50, 50, 100, 40), [this](MenuItem*) { ++activated_; });
         menu->addItem(item);

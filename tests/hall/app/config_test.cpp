@@ -70,7 +70,7 @@ TEST(HallConfig, RefusesMissingAndMisshapenValuesWithoutShowingThem) {
     }
 }
 
-HallConfig configOf(std::map<std::string, std::string> settings) {
+HallConfig configOf(const std::map<std::string, std::string>& settings) {
     return std::get<HallConfig>(HallConfig::parse(settings));
 }
 

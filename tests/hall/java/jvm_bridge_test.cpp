@@ -85,9 +85,7 @@ JavaVM* startVm(std::string& error) {
 class RealJava : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_THREAD__)
-        GTEST_SKIP() << "the VM's internal locking reads as races to the thread checker";
-#endif
+        HALL_SKIP_VM_UNDER_THREAD_CHECKER();
         std::string error;
         ASSERT_NE(startVm(error), nullptr) << error;
         // System.load ran the library's load hook.
