@@ -59,7 +59,8 @@ std::vector<eng::RefPtr<eng::SpriteFrame>> makeSheet() {
     auto texture = eng::Texture2D::createWithRGBA(pixels.data(), kSheetSide, kSheetSide, true);
     std::vector<eng::RefPtr<eng::SpriteFrame>> frames;
     for (int i = 0; i < kFramesPerSide * kFramesPerSide; ++i) {
-        const float x = float(i % kFramesPerSide * kCell), y = float(i / kFramesPerSide * kCell);
+        const int row = i / kFramesPerSide;
+        const float x = float(i % kFramesPerSide * kCell), y = float(row * kCell);
         frames.push_back(eng::SpriteFrame::create(texture, eng::Rect(x, y, kCell, kCell)));
     }
     return frames;

@@ -49,7 +49,8 @@ struct Screen {
                                              "好友列表", "第 3 局",    "庄家",     "听牌",     "恭喜发财！"};
         for (int i = 0; i < kLabels; ++i) {
             auto label = eng::Label::create(kTexts[i % 10] + std::to_string(i), "Arial", float(16 + i % 4 * 4));
-            label->setPosition(float(20 + i % 10 * 78), float(15 + i / 10 * 21));
+            const int row = i / 10;
+            label->setPosition(float(20 + i % 10 * 78), float(15 + row * 21));
             labels.push_back(label.get());
             root->addChild(label);
         }

@@ -51,6 +51,7 @@ protected:
     std::vector<GameMessage> login(const Bytes& request, int waitMs = 2000) { return askGame(1001, request, waitMs); }
     static std::vector<std::uint32_t> numbers(const std::vector<GameMessage>& messages) {
         std::vector<std::uint32_t> out;
+        out.reserve(messages.size());
         for (const GameMessage& m : messages) out.push_back(m.w1);
         return out;
     }

@@ -25,6 +25,7 @@ TEST_F(MahjongGameServer, TheLoginAnswersMyInfoTheRoomTheFanTableTheSeatsAndAFre
         if (message->w1 == Msg::kLoginFinished) break;
     }
     std::vector<std::uint32_t> ids;
+    ids.reserve(got.size());
     for (const GameMessage& m : got) ids.push_back(m.w1);
     const std::vector<std::uint32_t> expected{
         Msg::kLoginSuccess, Msg::kRoomConfig,    Msg::kPatternValues,  Msg::kPropConfig,

@@ -61,10 +61,10 @@ protected:
 };
 
 TEST_F(Navigator, QueuedEventsAreHandledInArrivalOrderOnePerTick) {
-    seams().login.regMsgCallBack = [this] { calls_.push_back("reg"); };
-    seams().login.beginLogin = [this] { calls_.push_back("login"); };
+    seams().login.regMsgCallBack = [this] { calls_.emplace_back("reg"); };
+    seams().login.beginLogin = [this] { calls_.emplace_back("login"); };
     seams().connections.getGameConnectType = [] { return kConnectWheel; };
-    seams().gameLogins[kConnectWheel] = [this] { calls_.push_back("wheel"); };
+    seams().gameLogins[kConnectWheel] = [this] { calls_.emplace_back("wheel"); };
     navigator_->startEventTimer();
     queue(kNoticeGameConnected);
     queue(kNoticeLoginConnected);
@@ -88,10 +88,10 @@ TEST_F(Navigator, TheLoginConnectionStartsTheLoginOfHowThePlayerLogsIn) {
     };
     const Case cases[] = {
         {1, 4, false, "visitor"}, {1, 1, true, "partner"}, {0, 4, true, "account"}, {0, 0, false, "plain"}};
-    seams().login.beginYKLogin = [this] { calls_.push_back("visitor"); };
-    seams().login.autoAccountLogin = [this] { calls_.push_back("partner"); };
-    seams().login.beginAccountLogin = [this] { calls_.push_back("account"); };
-    seams().login.beginLogin = [this] { calls_.push_back("plain"); };
+    seams().login.beginYKLogin = [this] { calls_.emplace_back("visitor"); };
+    seams().login.autoAccountLogin = [this] { calls_.emplace_back("partner"); };
+    seams().login.beginAccountLogin = [this] { calls_.emplace_back("account"); };
+    seams().login.beginLogin = [this] { calls_.emplace_back("plain"); };
     for (const Case& c : cases) {
         calls_.clear();
         seams().phone.getNeedSdkLogin = [&c] { return c.needSdkLogin; };

@@ -54,17 +54,17 @@ protected:
         director_.reset();
         director_.setOpenGLView(&view_);
         auto& s = seams();
-        s.connections.initialization = [this] { calls_.push_back("connections"); };
-        s.connections.startSendTimer = [this] { calls_.push_back("send timer"); };
-        s.services.initDBMsgLogic = [this] { calls_.push_back("message store"); };
-        s.services.initMsgReceiver = [this] { calls_.push_back("push receiver"); };
-        s.voice.setConfig = [this](int id, const VoiceSetting&) { calls_.push_back("voice " + std::to_string(id)); };
-        s.voice.init = [this] { calls_.push_back("voice start"); };
+        s.connections.initialization = [this] { calls_.emplace_back("connections"); };
+        s.connections.startSendTimer = [this] { calls_.emplace_back("send timer"); };
+        s.services.initDBMsgLogic = [this] { calls_.emplace_back("message store"); };
+        s.services.initMsgReceiver = [this] { calls_.emplace_back("push receiver"); };
+        s.voice.setConfig = [this](int id, const VoiceSetting&) { calls_.emplace_back("voice " + std::to_string(id)); };
+        s.voice.init = [this] { calls_.emplace_back("voice start"); };
         s.voice.updateSdk = [this](float) { ++pumped_; };
-        s.voice.destory = [this] { calls_.push_back("voice end"); };
-        s.phone.recycle = [this] { calls_.push_back("recycle"); };
+        s.voice.destory = [this] { calls_.emplace_back("voice end"); };
+        s.phone.recycle = [this] { calls_.emplace_back("recycle"); };
         s.scene(ShellScene::Login) = [this] {
-            calls_.push_back("login scene");
+            calls_.emplace_back("login scene");
             return eng::Scene::create();
         };
         settings_.config = {{"game_key", kGameKey}, {"lobby_key", kLobbyKey}, {"test_host", "127.0.0.1"}};

@@ -98,7 +98,7 @@ protected:
     Loaders() : store_(folder_ / "preferences.txt"), settings_(store_, kKey, [] { return std::string("2024/05/01"); }) {
         settings_.init();
     }
-    ~Loaders() override { UserData::desInstance(); }
+    void TearDown() override { UserData::desInstance(); }
     VelkUtils utils() { return VelkUtils(java_, settings_, *UserData::getInstance(), kKey); }
     void keepInJava(const LoginInfo& info) {
         side_.answers["getHasJiamiFile"] = 1;

@@ -222,8 +222,10 @@ TEST(SocketCycles, ThousandsOfConnectsAndClosesLeaveNoDescriptor) {
         std::size_t closes = 0;
         for (int batch = 0; batch < kBatches; ++batch) {
             std::vector<int> indices;
+            indices.reserve(kBatch);
             for (int i = 0; i < kBatch; ++i) indices.push_back(module.CreateNetSocket("127.0.0.1", peer.port()));
             std::vector<int> served;
+            served.reserve(kBatch);
             for (int i = 0; i < kBatch; ++i) served.push_back(peer.accept());
             for (int index : indices) {
                 CCNetInterface* conn = recorder.connectionFor(static_cast<unsigned>(index));

@@ -94,7 +94,8 @@ TEST(EffectNames, EveryNameIsABuiltSound) {
         names.insert(voice::flower(girl));
     }
     for (const std::string& name : names)
-        EXPECT_TRUE(std::filesystem::is_regular_file(res + "/audio/effect/" + name + ".ogg")) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(res) / "audio/effect" / (name + ".ogg")))
+            << name;
 }
 
 // An Audio over its own store, with the engine silent and the effect files of `names` present (empty files: a

@@ -99,7 +99,7 @@ TEST_F(BuildersTest, AOneFrameButtonIsVeiledInsideItsOutlineOnlyWhileHeld) {
     draw();
     const eng::Color4B heldMiddle = pixel(400, 225);
     EXPECT_LT(heldMiddle.r + heldMiddle.g + heldMiddle.b, (middle.r + middle.g + middle.b) * 3 / 4) << "darker";
-    EXPECT_NEAR(heldMiddle.g, middle.g * 155 / 255, 4) << "alpha 100 of black";
+    EXPECT_NEAR(heldMiddle.g, middle.g * 155.0 / 255, 4) << "alpha 100 of black";
     EXPECT_TRUE(near(pixel(374, 199), corner)) << "the clear corner stays clear";
     item->unselected();
     director().getEventDispatcher().touchesBegan(1, {400, 225});
