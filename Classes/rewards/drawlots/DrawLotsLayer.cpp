@@ -28,7 +28,9 @@ constexpr const char* kSheets[] = {"DrawLots.plist", "discount_texture.plist", "
 constexpr const char* kClouds = "action/DrawLotsAction/draw_lots_yun.xml";
 constexpr eng::Vec2 kCloseAt{665, 415}, kGoldIconAt{320, 307}, kGoldTextAt{415, 307}, kGemIconAt{445, 307},
     kGemTextAt{535, 307};
-constexpr float kBalanceScale = 0.66f;
+// The balances' number font is drawn at the height they show at beside their 26-point icons; shrunk to two thirds
+// as well it was too small to read.
+constexpr float kBalanceScale = 1;
 constexpr eng::Size kStickRow{365, 150}, kPriceRow{474, 64};
 constexpr float kRowShift = 85, kStickRowY = 200, kPromptY = 90, kPriceRowY = 19;
 constexpr int kBoxCancel = 0, kBoxShop = 1;

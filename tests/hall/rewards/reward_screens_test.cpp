@@ -2,6 +2,7 @@
 // rankings panel with a kept answer, and the daily reward with a short streak; each is shot with HALL_TEST_SHOTS.
 #include "../dialogs/DialogFixture.h"
 
+#include "app/Texts.h"
 #include "app/config/Settings.h"
 #include "app/data/UserData.h"
 #include "dialogs/shared/ComToastText.h"
@@ -192,6 +193,40 @@ TEST_F(RewardScreens, TheTicketExchangeShowsThreeCardsAndSaysWhyAnOrderWasRefuse
     answer(*exchange, &ExchangeLayer::exchangeRspNotify, R"({"type":"getExchangeRsp","succ":1,"emsg":"请稍后再试"})");
     step();
     EXPECT_EQ(toastText(), "请稍后再试");
+}
+
+TEST_F(RewardScreens, ThePhoneNumberFormTakesOnlyTwoEqualElevenDigitNumbers) {
+    addLobbyGround();
+    struct Case {
+        const char *number, *again;
+        const char* toastKey; // empty: the order goes and the form closes
+    };
+    for (const Case& c : {Case{"1380013800", "1380013800", "hfdh_right_phonenum"},
+                          {"13800138000", "1380013800", "hfdh_right_phonenum"},
+                          {"", "", "hfdh_right_phonenum"},
+                          {"13800138000", "13800138001", "hfdh_no_same"},
+                          {"13800138000", "13800138000", ""}}) {
+        ComToastText::getInstance()->dismiss();
+        auto form = PhoneNumLayer::create(nullptr, 2);
+        ASSERT_NE(form, nullptr);
+        scene_->addChild(form, 1000);
+        step();
+        eng::Node* frame = form->getContextSprite();
+        ASSERT_NE(frame, nullptr);
+        auto* number = frame->getChildByTag<eng::EditBox>(PhoneNumLayer::kNumber);
+        auto* again = frame->getChildByTag<eng::EditBox>(PhoneNumLayer::kNumberAgain);
+        ASSERT_TRUE(number && again);
+        number->setText(c.number);
+        again->setText(c.again);
+        if (*c.toastKey == 0) shoot();
+        form->commitPhoneNum();
+        step();
+        const bool sent = *c.toastKey == 0;
+        EXPECT_EQ(toastText(), sent ? "" : textFor(c.toastKey)) << c.number << " / " << c.again;
+        EXPECT_EQ(form->getParent() == nullptr, sent) << c.number << " / " << c.again;
+        EXPECT_EQ(form->getPhoneNum(), sent ? c.number : "") << c.number;
+        form->removeFromParent();
+    }
 }
 
 TEST_F(RewardScreens, ACollectedAwardOfAnUnlistedTypeClosesTheDailyReward) {
