@@ -126,7 +126,7 @@ void ChatLayer::initChatUserName(const std::string& name) {
 
 void ChatLayer::initChatLayer() {
     eng::Node* frame = getContextSprite();
-    addInnerPanel(*frame, eng::Size(677, 393), -1); // under the partner's name, which stands at z 0 too
+    addInnerPanel(*frame, eng::Size(677, 393), 0); // under the partner's name, which stands at z 0 too and comes later
     if (userId_ > 0 && !UserData::getInstance()->getisCheck()) {
         MyPixoUtils::addMenu(
             frame, kModeButtonAt, "hy_lt_bt_5a.png", "hy_lt_bt_5b.png", [this](eng::MenuItem*) { switchInput(1); },

@@ -22,7 +22,6 @@ namespace hall::social {
 namespace {
 
 using anchor::kBottomLeft;
-using anchor::kMiddle;
 using anchor::kMiddleLeft;
 
 struct StatusLook {

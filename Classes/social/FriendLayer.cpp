@@ -476,7 +476,8 @@ void FriendLayer::initGiveTableView() {
 
 void FriendLayer::addRecommendedCell(eng::Node& grid, std::size_t i) {
     const std::size_t n = std::min<std::size_t>(recommended_.recomUserItems.size(), kRecommendedShown);
-    const eng::Vec2 at(10 + float(i % 3) * 222, 136 - float(i / 3) * 131);
+    const std::size_t column = i % 3, row = i / 3; // three columns, two rows
+    const eng::Vec2 at(10 + float(column) * 222, 136 - float(row) * 131);
     auto cell = MyPixoUtils::add9ImageWithFrameName(&grid, "hy_lb_db.png", at, eng::Size(206, 116),
                                                     eng::Rect(60, 20, 1, 1), kBottomLeft, 1, -1);
     if (!cell) return;

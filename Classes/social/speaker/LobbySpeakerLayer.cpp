@@ -103,7 +103,7 @@ void LobbySpeakerLayer::speakerNotice(CCProtocol* envelope) {
 
 void LobbySpeakerLayer::speakerTimer(float) {
     if (queue_.empty() || !Settings::getInstance()->getReceiveSpeaker()) return;
-    const SpeakerMsg line = std::move(queue_.front());
+    const SpeakerMsg line = queue_.front(); // a copy: the queue lets go of it next
     queue_.pop_front();
     std::string name = line.getSenderName();
     if (line.getMsgClass() >= kFirstChatClass) name += ":";
