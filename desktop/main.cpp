@@ -145,6 +145,9 @@ int runShaken(eng::AppRunner& runner, Prepared& prepared) {
     }
     // Passed, or the hall quit before the last step: the keeper starts it again then.
     prepared.progress->finished = shaker.state() == desktop::shake::Shaker::State::Passed;
+    if (!prepared.progress->finished)
+        std::fprintf(stderr, "shake: seed %llu step %llu (%s): the hall quit; it starts again\n",
+                     (unsigned long long)seed, (unsigned long long)shaker.step(), shaker.stepDescription().c_str());
     return 0;
 }
 

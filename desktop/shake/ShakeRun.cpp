@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +115,7 @@ std::optional<int> keepShakeRun(const RunOptions& options, Progress*& progress, 
             return 1;
         }
         if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL); // a keeper that is stopped takes its hall along
             firstStep = from;
             return std::nullopt;
         }

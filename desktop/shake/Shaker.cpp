@@ -6,11 +6,15 @@
 #include "shake/ConnectionCutter.h"
 #include "shake/ShakeSteps.h"
 
+#include "lobby/login/LoginLoadingLayer.h"
+#include "lobby/login/LoginScene.h"
+
 #include <eng/base/Log.h>
 #include <eng/input/EventDispatcher.h>
 #include <eng/input/IME.h>
 #include <eng/platform/Application.h>
 #include <eng/scene/Director.h>
+#include <eng/scene/Scene.h>
 #include <eng/ui/CheckBox.h>
 #include <eng/ui/EditBox.h>
 #include <eng/ui/MenuItem.h>
@@ -45,6 +49,7 @@ double weightOf(const eng::Node& node) {
 struct Candidate {
     eng::Rect visible;
     double weight = 0;
+    std::string name; // what it shows, for the messages
 };
 
 // What a finger could aim at now, with the weight of each; `only` narrows them to one kind.
@@ -53,7 +58,7 @@ std::vector<Candidate> candidates(bool (*only)(const eng::Node&) = nullptr) {
     forEachShowing([&](const Showing& showing) {
         if (only && !only(*showing.node)) return;
         const double weight = only ? 1 : weightOf(*showing.node);
-        if (weight > 0) found.push_back({showing.visible, weight});
+        if (weight > 0) found.push_back({showing.visible, weight, showing.node->describe()});
     });
     for (std::size_t i = 0; i < found.size(); ++i)
         found[i].weight *= 1 + kTopBonus * double(i + 1) / double(found.size());
@@ -65,8 +70,12 @@ bool isEnabledEditBox(const eng::Node& node) {
     return edit && edit->isEnabled();
 }
 
-// The point of the chosen candidate the finger lands on; nothing when there is none to choose.
-std::optional<eng::Vec2> aim(const std::vector<Candidate>& found, const TapNode& tap) {
+// The point of the chosen candidate the finger lands on, and what it shows; nothing when there is none to choose.
+struct Aim {
+    eng::Vec2 point;
+    std::string name;
+};
+std::optional<Aim> aim(const std::vector<Candidate>& found, const TapNode& tap) {
     double total = 0;
     for (const Candidate& candidate : found) total += candidate.weight;
     if (found.empty() || total <= 0) return std::nullopt;
@@ -80,7 +89,19 @@ std::optional<eng::Vec2> aim(const std::vector<Candidate>& found, const TapNode&
         roll -= candidate.weight;
     }
     const eng::Rect& box = chosen->visible;
-    return eng::Vec2(box.midX() + tap.spreadX * box.size.width, box.midY() + tap.spreadY * box.size.height);
+    return Aim{{box.midX() + tap.spreadX * box.size.width, box.midY() + tap.spreadY * box.size.height}, chosen->name};
+}
+
+// On the login road the back key leaves the hall at once, with no confirmation. There the shaker keeps its finger
+// off it, or the run would hardly ever get past the login; everywhere else a back that quits starts the hall again.
+bool backLeavesAtOnce() {
+    const eng::Scene* scene = eng::Director::instance().getRunningScene();
+    if (!scene) return false;
+    for (const auto& child : scene->getChildren())
+        if (dynamic_cast<const hall::LoginScene*>(child.get()) ||
+            dynamic_cast<const hall::LoginLoadingLayer*>(child.get()))
+            return true;
+    return false;
 }
 
 eng::Vec2 screenPoint(const TapNode& tap) {
@@ -99,6 +120,7 @@ struct Shaker::Impl {
     Step current;
     int phase = 0;
     std::optional<eng::Vec2> finger; // where the current touch is down
+    std::string target;              // what the current step aimed at, when it aimed at a node
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
     std::mutex mutex; // the missing-resource hook may be called from loader threads
@@ -107,6 +129,7 @@ struct Shaker::Impl {
     void begin() {
         phase = 0;
         finger.reset();
+        target.clear();
         if (index >= options.steps) {
             state = State::Passed;
             return;
@@ -114,16 +137,22 @@ struct Shaker::Impl {
         current = makeStep(
             options.seed, index,
             {eng::Director::instance().getVisibleSize().width, eng::Director::instance().getVisibleSize().height});
-        if (options.onStep) options.onStep(index);
         if (options.onProgress && index > options.firstStep && index % options.progressEvery == 0) {
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
             options.onProgress("step " + std::to_string(index) + " of " + std::to_string(options.steps) + ", " +
                                std::to_string(int(spent.count())) + " s");
         }
     }
-    // The step played in the frame before, which is the one a picture found missing in that frame belongs to.
+    // The step whose input went in last: what the frame after it does (a picture found missing, a crash, the
+    // hall's quit) is its doing.
     std::uint64_t lastIndex = 0;
     std::string lastDescription;
+    void notePlayed() {
+        lastIndex = index;
+        lastDescription = describe(current);
+        if (!target.empty())
+            lastDescription += std::holds_alternative<Back>(current) ? " (" + target + ")" : " on '" + target + "'";
+    }
 
     void fail(std::uint64_t at, const std::string& what, const std::string& reason) {
         state = State::Failed;
@@ -132,6 +161,13 @@ struct Shaker::Impl {
     void takeMissingResource() {
         std::lock_guard lock(mutex);
         if (!missingResource.empty()) fail(lastIndex, lastDescription, missingResource);
+    }
+
+    std::optional<eng::Vec2> aimAt(const std::vector<Candidate>& found, const TapNode& tap) {
+        std::optional<Aim> chosen = aim(found, tap);
+        if (!chosen) return std::nullopt;
+        target = chosen->name;
+        return chosen->point;
     }
 
     // A touch down in one frame and up in the next. Returns true when the step is over.
@@ -146,7 +182,7 @@ struct Shaker::Impl {
     }
 
     bool play(const TapNode& step) {
-        if (!finger) return tapAt(aim(candidates(), step).value_or(screenPoint(step)));
+        if (!finger) return tapAt(aimAt(candidates(), step).value_or(screenPoint(step)));
         return tapAt(*finger);
     }
     bool play(const TapPoint& step) {
@@ -155,7 +191,7 @@ struct Shaker::Impl {
     bool play(const Drag& step) {
         if (phase == 0) {
             const eng::Vec2 from =
-                step.fromNode ? aim(candidates(), step.node).value_or(screenPoint(step.node))
+                step.fromNode ? aimAt(candidates(), step.node).value_or(screenPoint(step.node))
                               : eng::Director::instance().getVisibleOrigin() + eng::Vec2(step.from.x, step.from.y);
             finger = from;
             dispatcher().touchesBegan(kTouchId, from);
@@ -187,10 +223,14 @@ struct Shaker::Impl {
         }
         // No field has the keyboard: touch one first, if one shows, then type once the finger is up.
         if (phase > 0) return true;
-        const std::optional<eng::Vec2> field = aim(candidates(isEnabledEditBox), TapNode{step.pickField});
+        const std::optional<eng::Vec2> field = aimAt(candidates(isEnabledEditBox), TapNode{step.pickField});
         return field ? tapAt(*field) : true;
     }
-    static bool play(const Back&) {
+    bool play(const Back&) {
+        if (backLeavesAtOnce()) {
+            target = "refused: it leaves the hall at once here";
+            return true;
+        }
         dispatcher().keyPressed(eng::KeyCode::Back);
         dispatcher().keyReleased(eng::KeyCode::Back);
         return true;
@@ -213,6 +253,7 @@ struct Shaker::Impl {
 Shaker::Shaker(ShakerOptions options) : impl_(std::make_shared<Impl>()) {
     impl_->options = std::move(options);
     impl_->index = impl_->options.firstStep;
+    impl_->lastIndex = impl_->index;
     std::weak_ptr<Impl> weak = impl_;
     eng::setMissingResourceHook([weak](const std::string& kind, const std::string& name, const std::string& reason) {
         if (auto impl = weak.lock()) {
@@ -231,9 +272,9 @@ Shaker::State Shaker::advance(float) {
     if (impl.options.onFrame) impl.options.onFrame();
     impl.takeMissingResource();
     if (impl.state != State::Running) return impl.state;
-    impl.lastIndex = impl.index;
-    impl.lastDescription = describe(impl.current);
+    if (impl.phase == 0 && impl.options.onStep) impl.options.onStep(impl.index);
     const bool over = std::visit([&](const auto& step) { return impl.play(step); }, impl.current);
+    impl.notePlayed();
     if (!over) {
         ++impl.phase;
         return impl.state;
@@ -245,8 +286,10 @@ Shaker::State Shaker::advance(float) {
 
 Shaker::State Shaker::state() const { return impl_->state; }
 
-std::uint64_t Shaker::step() const { return impl_->index; }
+std::uint64_t Shaker::step() const { return impl_->state == State::Passed ? impl_->index : impl_->lastIndex; }
 
 std::string Shaker::failure() const { return impl_->failure; }
+
+std::string Shaker::stepDescription() const { return impl_->lastDescription; }
 
 } // namespace desktop::shake

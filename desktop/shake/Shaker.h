@@ -14,7 +14,7 @@ struct ShakerOptions {
     std::uint64_t seed = 0;
     std::uint64_t steps = 0;     // the run ends after step steps - 1
     std::uint64_t firstStep = 0; // where a restarted hall picks the run up
-    // Told the number of each step as it begins and of each frame as it runs (for a watchdog).
+    // Told the number of each step as its first input goes in, and of each frame as it runs (for a watchdog).
     std::function<void(std::uint64_t step)> onStep;
     std::function<void()> onFrame;
     // Told a line now and then on how far the run is.
@@ -34,8 +34,10 @@ public:
     // Called before each frame: plays the current step's part for this frame.
     State advance(float dt);
     State state() const;
-    // The step being played (or the last one, once over).
+    // The step whose input went in last (the number of steps, once passed).
     std::uint64_t step() const;
+    // What that step did, and what it aimed at ("tap a node (pick 0.5) on 'ok.png'").
+    std::string stepDescription() const;
     // What went wrong, once failed: "step K (what it did): reason".
     std::string failure() const;
 

@@ -45,6 +45,7 @@ Outcome shake(std::uint64_t seed, std::uint64_t steps) {
         scene->addChild(menu);
         field = eng::EditBox::create({200, 40}, nullptr);
         field->setPosition({300, 300});
+        field->setMaxLength(40); // as the hall's fields have; an unbounded one grows with every long text
         scene->addChild(field);
         return scene;
     });
