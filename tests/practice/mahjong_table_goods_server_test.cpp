@@ -4,6 +4,7 @@
 #include <cjson/cJSON.h>
 
 #include "MahjongTableClient.h"
+#include "content/mahjong/Opponents.h"
 #include "content/mahjong/TableGoods.h"
 #include "mahjong/protocol/Configs.h"
 #include "net/records/rewards/WealthDraw.h"
@@ -248,7 +249,7 @@ TEST_F(MahjongTableGoods, AChangeOfTableSeatsAnotherOpponentBetweenHandsOnly) {
         const auto info = MSG_GC_UserBaseInfo::read(ByteReader(seat->message));
         if (info && info->chair == 1) opponent = info;
     }
-    EXPECT_NE(opponent->userId, 88888) << "the same opponent sits at the new table";
+    EXPECT_NE(opponent->userId, practice::mahjong::kOpponents[0].id) << "the same opponent sits at the new table";
     ASSERT_TRUE(t->until(Msg::kChangeDeskFinished, 0, 2000));
 
     toFirstTurn(*t);

@@ -1,6 +1,9 @@
 // The practice two-player game server around the seats, over a real socket: the partner search's candidates, and
 // the scenario of a first table whose opponent sits down late or never.
 #include "MahjongTableClient.h"
+#include "content/mahjong/Opponents.h"
+#include "mahjong/offline/MJGameOfflineService.h"
+#include "net/records/lobby/UserInfo.h"
 
 namespace practice {
 namespace {
@@ -21,6 +24,24 @@ TEST_F(MahjongTableSeats, ThePartnerSearchGetsAFewPlayersOfTheWorld) {
         EXPECT_FALSE(p.nickname.empty());
         EXPECT_GT(p.gold, 0);
     }
+}
+
+TEST_F(MahjongTableSeats, TheOpponentsAreNoOfflineComputerAndTheLobbyAnswersTheirProfiles) {
+    for (const mahjong::Opponent& o : mahjong::kOpponents) {
+        EXPECT_NE(o.id, hall::mahjong::OfflineConfig{}.computerId) << o.nickname;
+        const std::vector<std::string> answers =
+            askLobby({R"({"type":"getUserInfoReq","friendUserID":)" + std::to_string(o.id) + "}"});
+        ASSERT_EQ(answers.size(), 1u);
+        hall::GetUserInfoRsp profile;
+        ASSERT_TRUE(hall::decodeAnswerText(profile, answers[0])) << answers[0];
+        EXPECT_TRUE(profile.ok());
+        EXPECT_EQ(profile.userId, o.id);
+        EXPECT_EQ(profile.nickName, o.nickname);
+    }
+    // Anyone else is still the social side's to answer.
+    const std::vector<std::string> others = askLobby({R"({"type":"getUserInfoReq","friendUserID":80002})"});
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_NE(others[0].find("牌友小青"), std::string::npos) << others[0];
 }
 
 TEST_F(MahjongTableSeats, WithoutAPartnerTheTableWaitsAndAChangeOfTableFindsOne) {

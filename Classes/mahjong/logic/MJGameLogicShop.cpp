@@ -7,6 +7,7 @@
 #include "mahjong/logic/MJGameLogic.h"
 #include "net/records/Json.h"
 #include "utils/text/MYStringUtils.h"
+#include "utils/text/Printed.h"
 
 namespace hall::mahjong {
 
@@ -31,10 +32,7 @@ std::unique_ptr<MJTableChat> MJTableChat::create() {
 // The table's texts hold the conversions formats.toml lists for their key, so a key's text is its own format.
 template <class... Args>
 std::string MJGameLogic::formatted(const std::string& key, Args... args) const {
-    std::string format = text(key);
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format.c_str(), args...);
-    return buffer;
+    return printed(text(key), args...);
 }
 
 std::vector<const QuickBuyInfo*> MJGameLogic::pointers(const Offers& offers) {

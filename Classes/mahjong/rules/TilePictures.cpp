@@ -1,5 +1,6 @@
 // Which body and face show a tile in each family.
 #include "mahjong/rules/TilePictures.h"
+#include "utils/text/Printed.h"
 
 #include <cstdio>
 
@@ -62,9 +63,7 @@ std::string MJTilePictures::faceFrame(TileFamily family, std::uint8_t code) {
     const FamilyLook look = lookOf(family);
     const int number = faceNumber(code);
     if (number == 0 || (number >= 17 && !look.drawsFlowers)) return {};
-    char name[32];
-    std::snprintf(name, sizeof name, number < 10 ? look.characterFaces : look.otherFaces, number);
-    return name;
+    return printed(number < 10 ? look.characterFaces : look.otherFaces, number);
 }
 
 TilePicture MJTilePictures::cardPicture(TileFamily family, std::uint8_t code, const TilePictureSet& set) {

@@ -24,6 +24,7 @@
 #include "mahjong/view/MJPlayerCardLayer.h"
 #include "net/hub/ComMsgReceiver.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -296,10 +297,7 @@ void MJGameLayer::displayBackToLobbyConfirm() {
         if (GameData::getInstance()->getIsSiRenRoom()) {
             const PrivateRoomData& room = logic_->getPrivateGameData();
             if (static_cast<std::int64_t>(UserData::getInstance()->getId()) == room.ownerId) {
-                char line[256];
-                std::snprintf(line, sizeof line, textFor("privateRoom_fd_quit_ingame_tips").c_str(),
-                              static_cast<int>(room.leaveAmount));
-                text = line;
+                text = printed(textFor("privateRoom_fd_quit_ingame_tips"), static_cast<int>(room.leaveAmount));
             } else {
                 text = textFor("privateRoom_nofd_quit_ingame_tips");
             }

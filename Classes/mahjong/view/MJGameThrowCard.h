@@ -23,6 +23,7 @@ public:
     static eng::RefPtr<MJCardOnDesk> create(int tile, const TilePictureSet& set = kTwoPlayerTiles) {
         return eng::make<MJCardOnDesk>(tile, &set);
     }
+    using table::TileSprite::init;
     bool init(int tile, const TilePictureSet* set);
     int getCardData() const { return tile_; }
     void setCardData(int tile) { tile_ = tile; }

@@ -22,6 +22,7 @@ public:
     static eng::RefPtr<MJMyCard> create(int tile, bool drawn = false, const TilePictureSet& set = kTwoPlayerTiles) {
         return eng::make<MJMyCard>(tile, drawn, &set);
     }
+    using table::TileSprite::init;
     bool init(int tile, bool drawn, const TilePictureSet* set);
 
     int getCardData() const { return tile_; }

@@ -21,6 +21,7 @@ public:
     static eng::RefPtr<MJMyCardOpItem> create(int operation, bool enabled, int number) {
         return eng::make<MJMyCardOpItem>(operation, enabled, number);
     }
+    using eng::Sprite::init;
     bool init(int operation, bool enabled, int number);
     int getOpCode() const { return operation_; }
     bool isOpVisable() const { return enabled_; }

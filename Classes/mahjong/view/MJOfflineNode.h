@@ -37,6 +37,7 @@ public:
     static eng::RefPtr<MJOfflineNode> create(MJGameLogic* logic, MJTableView* view) {
         return eng::make<MJOfflineNode>(logic, view);
     }
+    using eng::Node::init;
     bool init(MJGameLogic* logic, MJTableView* view);
     ~MJOfflineNode() override;
 

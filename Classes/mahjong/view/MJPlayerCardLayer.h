@@ -32,6 +32,7 @@ public:
     static eng::RefPtr<MJPlayerCard> create(int tile, const TilePictureSet& set = kTwoPlayerTiles) {
         return eng::make<MJPlayerCard>(tile, &set);
     }
+    using table::TileSprite::init;
     bool init(int tile, const TilePictureSet* set);
     int getCardData() const { return tile_; }
     void setCardData(int tile) { tile_ = tile; }

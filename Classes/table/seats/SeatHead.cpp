@@ -15,6 +15,8 @@
 
 #include "app/config/MyGameConfig.h"
 #include "dialogs/game/GameRankLayer.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -27,13 +29,7 @@ constexpr eng::Color3B kNameColor{143, 255, 234};
 constexpr float kNameRightMargin = 8;
 constexpr float kFrameScale = 1.1f;
 constexpr float kTurnSeconds = 1, kTurnDegrees = 180;
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-
-std::string printed(const char* pattern, long long value) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
+using anchor::kMiddle;
 
 // The light's first picture, its animation (none for the turning light) and whether it is laid on additively.
 struct LightArt {
@@ -102,10 +98,10 @@ eng::RefPtr<eng::Node> SeatHead::roundHead(eng::RefPtr<eng::Sprite> picture) {
 }
 
 HeadFrame SeatHead::goldLevelFrame(int goldLevel) {
-    if (goldLevel > kTopGoldLevel) return {printed("game_user_head_box_%lld.png", kTopGoldLevel), FrameLight::None};
+    if (goldLevel > kTopGoldLevel) return {printed("game_user_head_box_%d.png", kTopGoldLevel), FrameLight::None};
     // Before the head levels are known no range holds the gold: the first frame stands in.
     const int level = std::max(goldLevel, 1);
-    return {printed("game_user_head_box_%lld.png", level),
+    return {printed("game_user_head_box_%d.png", level),
             level == kTopGoldLevel ? FrameLight::Turning : FrameLight::None};
 }
 
@@ -122,18 +118,18 @@ HeadFrame SeatHead::frameFor(int specialTag, int goldLevel) {
     case 5:
         return {"game_user_head_box_c.png", FrameLight::Supreme};
     default:
-        return {printed("game_user_head_box_%lld.png", kTopGoldLevel), FrameLight::None};
+        return {printed("game_user_head_box_%d.png", kTopGoldLevel), FrameLight::None};
     }
 }
 
 std::string SeatHead::vipBadge(int level) {
     if (level < 1) return {};
-    return printed("lob_vip_v%lld.png", std::min(level, kTopVipLevel) - 1);
+    return printed("lob_vip_v%d.png", std::min(level, kTopVipLevel) - 1);
 }
 
 std::string SeatHead::vipCover(int level) {
     if (level < 1) return {};
-    return printed("lob_vip_v%lld.png", std::min(level, kTopVipLevel) / 2 + kFirstVipCover);
+    return printed("lob_vip_v%d.png", std::min(level, kTopVipLevel) / 2 + kFirstVipCover);
 }
 
 void SeatHead::setHeadPicture(eng::RefPtr<eng::Sprite> picture) {
@@ -161,11 +157,11 @@ void SeatHead::setName(const std::string& name) {
 }
 
 void SeatHead::setGemsText(std::int32_t gems) {
-    if (auto* label = getChildByTag<eng::AtlasLabel>(kGems)) label->setText(printed("%lld", gems));
+    if (auto* label = getChildByTag<eng::AtlasLabel>(kGems)) label->setText(std::to_string(gems));
 }
 
 void SeatHead::setGoldText(std::int64_t gold) {
-    if (auto* label = getChildByTag<eng::AtlasLabel>(kGold)) label->setText(printed("%lld", gold));
+    if (auto* label = getChildByTag<eng::AtlasLabel>(kGold)) label->setText(std::to_string(gold));
 }
 
 float SeatHead::goldWidth() const {

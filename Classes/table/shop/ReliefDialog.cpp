@@ -3,14 +3,15 @@
 
 #include <cstdio>
 
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::table {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
 constexpr std::int32_t kSecondsADay = 86400;
 
 void addPicture(eng::Node& parent, const char* frame, eng::Vec2 at, ReliefDialog::Z z) {
@@ -51,7 +52,7 @@ void ReliefDialog::addReliefLeft(eng::Node& content, eng::Node& panel) {
     addPicture(content, kHeading, {width / 2, kHeadingY}, Z::Pictures);
     addPicture(content, kAmountCaption, {kAmountCaptionX, kAmountY}, Z::Texts);
     if (eng::RefPtr<eng::Node> amount = digits(std::to_string(offer_.gold), kAmountFont)) {
-        amount->setAnchorPoint(kLeftMiddle);
+        amount->setAnchorPoint(kMiddleLeft);
         amount->setPosition(kAmountX, kAmountY);
         content.addChild(amount, eng::toNumber(Z::Texts));
     }
@@ -99,7 +100,7 @@ void ReliefDialog::addNoReliefLeft(eng::Node& content, eng::Node& panel) {
     addPicture(content, kNoneRow, {width / 2 - kNoneRowShift, kNoneRowY}, Z::Pictures);
     MyPixoUtils::addMenu(
         &content, {kWeekCardX, kNoneRowY}, kWeekNormal, kWeekPressed,
-        [this](eng::MenuItem* button) { menuCallback(button); }, eng::toNumber(Tag::WeekCard), kLeftMiddle,
+        [this](eng::MenuItem* button) { menuCallback(button); }, eng::toNumber(Tag::WeekCard), kMiddleLeft,
         eng::toNumber(Z::Button));
 }
 

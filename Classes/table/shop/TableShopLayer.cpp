@@ -6,15 +6,16 @@
 #include <cstdio>
 
 #include "app/data/UserData.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::table {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
-constexpr eng::Vec2 kRightMiddle{1, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
+using anchor::kMiddleRight;
 
 int tagOf(TableShopLayer::Tag tag) { return static_cast<int>(tag); }
 
@@ -40,9 +41,9 @@ void TableShopLayer::initHeader() {
     setTitleSpriteName(kTitle);
     const eng::Vec2 tabs{body->getContentSize().width / 2, kTabsY};
     MyPixoUtils::addImageWithFrameName(body, kTabBar, tabs, kMiddle, eng::toNumber(Z::TabBar), tagOf(Tag::TabBar));
-    MyPixoUtils::addImageWithFrameName(body, kGoldTabLit, tabs, kRightMiddle, eng::toNumber(Z::TabLit),
+    MyPixoUtils::addImageWithFrameName(body, kGoldTabLit, tabs, kMiddleRight, eng::toNumber(Z::TabLit),
                                        tagOf(Tag::GoldTab));
-    MyPixoUtils::addImageWithFrameName(body, kPropTabLit, tabs, kLeftMiddle, eng::toNumber(Z::TabLit),
+    MyPixoUtils::addImageWithFrameName(body, kPropTabLit, tabs, kMiddleLeft, eng::toNumber(Z::TabLit),
                                        tagOf(Tag::PropTab));
 }
 
@@ -71,7 +72,7 @@ void TableShopLayer::initTopMenu(int tab) {
 
 eng::MenuItem* TableShopLayer::addCard(eng::Node& list, float x, int tag) {
     eng::RefPtr<eng::MenuItemSprite> card = MyPixoUtils::addMenu(
-        &list, {x, kCardY}, kCard, [this](eng::MenuItem* button) { menuCallback(button); }, tag, kLeftMiddle, 0);
+        &list, {x, kCardY}, kCard, [this](eng::MenuItem* button) { menuCallback(button); }, tag, kMiddleLeft, 0);
     return card.get();
 }
 

@@ -43,7 +43,10 @@ RowPlace rowPlace(int j, int n, float h) {
             animated ? kDirectDelay + kScrollStagger * static_cast<float>(j) : 0.0f, animated ? kScrollGrow : 0.0f};
 }
 
-float contentHeight(int n) { return kRowPitch * static_cast<float>((n + 1) / 2); }
+float contentHeight(int n) {
+    const int rows = (n + 1) / 2; // two patterns a row, a last odd one on a row of its own
+    return kRowPitch * static_cast<float>(rows);
+}
 
 int countUpStep(int amount) { return std::max(1, amount / kCountUpTicks); }
 

@@ -25,6 +25,7 @@
 #include "mahjong/view/seats/MJGameUserManage.h"
 #include "mahjong/view/shop/MJAddCSNum.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
@@ -201,7 +202,7 @@ float MJGameEndLayer::initWinnerBeiShu() {
     const MSG_S_GameEnd& end = record();
     const float y = visible_.height / 2 + kFormulaLift;
     float x = kFormulaLeft;
-    auto put = [&](eng::RefPtr<eng::Node> piece, float gapBefore) {
+    auto put = [&](const eng::RefPtr<eng::Node>& piece, float gapBefore) {
         if (!piece) return;
         x += gapBefore;
         piece->setAnchorPoint({0, 0.5f});
@@ -283,7 +284,7 @@ void MJGameEndLayer::initWinnerCard() {
     const EndHand& hand = record().winnerHand;
     const float y = visible_.height / 2 + kTilesLift;
     float x = kFormulaLeft;
-    auto put = [&](eng::RefPtr<eng::Node> piece) -> eng::Node* {
+    auto put = [&](const eng::RefPtr<eng::Node>& piece) -> eng::Node* {
         if (!piece) return nullptr;
         piece->setAnchorPoint({0, 0});
         piece->setPosition(x, y);
@@ -315,9 +316,7 @@ eng::RefPtr<eng::Node> MJGameEndLayer::getWinnerFanItem(int index) const {
     eng::RefPtr<eng::Sprite> plate = frame(kRowPlate);
     if (!plate) return nullptr;
     const float mid = plate->getContentSize().height / 2;
-    char name[32];
-    std::snprintf(name, sizeof name, kFanName, index);
-    if (eng::RefPtr<eng::Sprite> title = frame(name)) {
+    if (eng::RefPtr<eng::Sprite> title = frame(printed(kFanName, index).c_str())) {
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(kRowNameX, mid);
         plate->addChild(title);

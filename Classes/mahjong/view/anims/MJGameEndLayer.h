@@ -49,6 +49,7 @@ public:
     static eng::RefPtr<MJGameEndLayer> create(MJGameLogic* logic, MJGameLayer* table = nullptr) {
         return eng::make<MJGameEndLayer>(logic, table);
     }
+    using eng::Layer::init;
     bool init(MJGameLogic* logic, MJGameLayer* table);
     bool onTouchBegan(eng::Touch&) override { return true; }
 

@@ -11,6 +11,7 @@
 #include "app/data/GameData.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
@@ -24,11 +25,7 @@ const char* const kWallPicture = "game_desk_info_remain.png";
 const char* const kNumberFont = "fonts/game_hp_txt_07.png";
 constexpr int kClockCellW = 14, kClockCellH = 23, kNumberCellW = 14, kNumberCellH = 15;
 
-std::string roomPicture(int level) {
-    char name[40];
-    std::snprintf(name, sizeof name, kRoomPanel, level);
-    return name;
-}
+std::string roomPicture(int level) { return printed(kRoomPanel, level); }
 } // namespace
 
 MJGamePlayInfo::MJGamePlayInfo()

@@ -10,6 +10,7 @@
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJTileArt.h"
+#include "utils/text/Printed.h"
 
 namespace hall::mahjong {
 
@@ -85,11 +86,7 @@ void MJGamePlayDJManage::showToast(const std::string& key) {
 }
 
 void MJGamePlayDJManage::showGemDialog(int id, int price) {
-    char key[48];
-    std::snprintf(key, sizeof key, "game_dj_%d_use_no_gem", id);
-    char text[256];
-    std::snprintf(text, sizeof text, textFor(key).c_str(), price);
-    if (parent_) parent_->displayGemNotEnoghDialog(text);
+    if (parent_) parent_->displayGemNotEnoghDialog(printed(textFor(printed("game_dj_%d_use_no_gem", id)), price));
 }
 
 std::array<int, 3> MJGamePlayDJManage::snapshotUses(const MSG_GS_PLAY& record) {

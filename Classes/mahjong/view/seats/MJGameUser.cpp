@@ -8,6 +8,7 @@
 #include "app/data/UserData.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/seats/MJGameUserManage.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
@@ -15,7 +16,7 @@ namespace hall::mahjong {
 namespace {
 enum MarkZ : int { kZMark = 1 };
 constexpr int kMoveAction = 1;
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+using anchor::kMiddle;
 // The places: the corners while a hand runs, near the middle between hands; a right seat stands on its right edge.
 constexpr float kPlayingX = 42, kPlayingY = 122, kPlayingRight = 10, kPlayingTop = 86;
 constexpr float kMiddleDx = 88, kMiddleDown = 88, kMiddleUp = 56;

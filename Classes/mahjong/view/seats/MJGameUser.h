@@ -24,6 +24,7 @@ public:
     static constexpr float kReadyY = 25, kReadyNarrowX = 198, kReadyNarrowGold = 81, kReadyGap = 17;
 
     static eng::RefPtr<MJGameUser> create(int view) { return eng::make<MJGameUser>(view); }
+    using table::SeatHead::init;
     virtual bool init(int view);
 
     MJGameUserManage* getParentManage() const { return manage_; }

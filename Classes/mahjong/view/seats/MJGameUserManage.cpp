@@ -17,20 +17,17 @@
 #include "mahjong/logic/MJGameLogic.h"
 #include "net/http/HttpDownLoad.h"
 #include "net/hub/Protocol.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
 
 namespace {
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+using anchor::kMiddle;
 constexpr eng::Color3B kNameColor{143, 255, 234};
 
-std::string counted(long long value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld", value);
-    return text;
-}
+std::string counted(long long value) { return std::to_string(value); }
 
 // At most `bytes` bytes of a nickname, never ending inside a character.
 std::string cutName(const std::string& name, std::size_t bytes) {

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "mahjong/logic/MJGameLogic.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
 
 namespace {
 constexpr eng::Color3B kTipColor{122, 255, 240};
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+using anchor::kMiddle;
 } // namespace
 
 bool MJGameWait::init() {

@@ -14,13 +14,14 @@
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "utils/audio/Audio.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
 
 namespace {
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+using anchor::kMiddle;
 constexpr int kFullPercent = 100;
 constexpr int kStarCount = 3;
 int starTag(int star) { return eng::toNumber(MJAddCSNum::Tag::FirstStar) + star; }

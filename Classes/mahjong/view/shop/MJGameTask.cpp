@@ -7,20 +7,16 @@
 
 #include "app/data/GameData.h"
 #include "mahjong/view/MJTileArt.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
 
 namespace {
-constexpr eng::Vec2 kBottomLeft{0, 0};
-constexpr eng::Vec2 kBottomCentre{0.5f, 0};
-constexpr eng::Vec2 kTopLeft{0, 1};
-
-std::string numbered(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+using anchor::kBottomLeft;
+using anchor::kMiddleBottom;
+using anchor::kTopLeft;
 } // namespace
 
 bool MJGameTask::init() {
@@ -47,7 +43,7 @@ void MJGameTask::setDescribe(int kind, int number, int tile, int level) {
     if (!banner) return;
     const float width = banner->getContentSize().width;
     if (kind == 1) {
-        MyPixoUtils::addImageWithFrameName(banner, numbered(kDescribe, number + kPictureBase[0]), kDescribeAt,
+        MyPixoUtils::addImageWithFrameName(banner, printed(kDescribe, number + kPictureBase[0]), kDescribeAt,
                                            kBottomLeft, 0, -1);
         if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Player, static_cast<std::uint8_t>(tile & 0xFF))) {
             face->setScale(kTileScale);
@@ -56,12 +52,12 @@ void MJGameTask::setDescribe(int kind, int number, int tile, int level) {
             banner->addChild(face);
         }
     } else if (kind == 2 || kind == 3) {
-        MyPixoUtils::addImageWithFrameName(banner, numbered(kDescribe, number + kPictureBase[kind - 1]),
-                                           {width / 2, kDescribeY}, kBottomCentre, 0, -1);
+        MyPixoUtils::addImageWithFrameName(banner, printed(kDescribe, number + kPictureBase[kind - 1]),
+                                           {width / 2, kDescribeY}, kMiddleBottom, 0, -1);
     }
     MyPixoUtils::addImageWithFrameName(banner, kReward, kRewardAt, kBottomLeft, 0, -1);
     if (level >= kFirstLevelShown && level <= kLastLevelShown)
-        MyPixoUtils::addImageWithFrameName(banner, numbered(kLevel, level - 1), kLevelAt, kBottomLeft, 0, -1);
+        MyPixoUtils::addImageWithFrameName(banner, printed(kLevel, level - 1), kLevelAt, kBottomLeft, 0, -1);
 }
 
 void MJGameTask::setFinishPlayer(int view) {

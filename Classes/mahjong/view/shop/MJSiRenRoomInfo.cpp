@@ -11,13 +11,14 @@
 #include "app/data/UserData.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJGameLayer.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
 
 namespace {
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kLeftMiddle{0, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
 constexpr int kZ = 1;
 
 bool inPrivateRoom() { return GameData::getInstance()->getIsSiRenRoom(); }
@@ -66,7 +67,7 @@ void MJSiRenRoomInfo::setSiRenRoomInfo() {
         auto disabled = eng::Sprite::createWithSpriteFrameName(kDissolveOff);
         if (eng::RefPtr<eng::MenuItemSprite> button = MyPixoUtils::addMenu(
                 nullptr, at(kDissolve), normal, pressed, disabled, [this](eng::MenuItem*) { menuCallback(); },
-                eng::toNumber(Tag::Dissolve), kLeftMiddle, kZ)) {
+                eng::toNumber(Tag::Dissolve), kMiddleLeft, kZ)) {
             eng::RefPtr<eng::Menu> menu = eng::Menu::create();
             menu->setPosition(0, 0);
             menu->addItem(button);
@@ -80,13 +81,13 @@ void MJSiRenRoomInfo::setSiRenRoomInfo() {
     };
     for (const auto& [tag, picture] : captions)
         if (!getChildByTag(tag))
-            MyPixoUtils::addImageWithFrameName(this, picture.first, at(picture.second), kLeftMiddle, kZ,
+            MyPixoUtils::addImageWithFrameName(this, picture.first, at(picture.second), kMiddleLeft, kZ,
                                                eng::toNumber(tag));
 }
 
 void MJSiRenRoomInfo::showText(Tag tag, const std::string& text, Place place) {
     if (auto* label = getChildByTag<eng::Label>(tag)) return label->setText(text);
-    MyPixoUtils::addLabel(this, at(place), text, kTextSize, kTextColor, kLeftMiddle, eng::toNumber(tag), kZ);
+    MyPixoUtils::addLabel(this, at(place), text, kTextSize, kTextColor, kMiddleLeft, eng::toNumber(tag), kZ);
 }
 
 void MJSiRenRoomInfo::setSiRenRoomInfoId(std::int32_t roomId) {
@@ -95,14 +96,15 @@ void MJSiRenRoomInfo::setSiRenRoomInfoId(std::int32_t roomId) {
     if (roomIdOfRecord() == 0) return;
     const std::string text = std::to_string(roomId);
     if (auto* label = getChildByTag<eng::BitmapLabel>(Tag::RoomId)) return label->setText(text);
-    MyPixoUtils::addLabelBMFont(this, text, kRoomIdFont, at(layout().roomId), kLeftMiddle, kZ,
+    MyPixoUtils::addLabelBMFont(this, text, kRoomIdFont, at(layout().roomId), kMiddleLeft, kZ,
                                 eng::toNumber(Tag::RoomId));
 }
 
 void MJSiRenRoomInfo::setSiRenRoomInfoLWGold(std::int64_t total) {
     if (!inPrivateRoom()) return;
     setSiRenRoomInfo();
-    if (total != 0) setLWGold(total);
+    // A total back at 0 is a total too: the player who is even again must not see the old gain or loss.
+    setLWGold(total);
     if (roomIdOfRecord() == 0) return;
     showText(Tag::WinLoss, signedText(winLoss_, true), layout().winLoss);
 }

@@ -298,7 +298,7 @@ TEST_F(MyHandTest, CancellingTheTingChoiceRestoresThePlainDiscard) {
     logic_->getGameLogicData().tingTable.count = 1;
     logic_->getGameLogicData().tingTable.discards[0] = kHand[6];
     hand.changeToTingSelectMode();
-    tap(eng::Vec2(200, 150)); // the cancel button
+    tap(eng::Vec2(120, 250)); // the cancel button, above my seat's plate
     EXPECT_EQ(hand.getCurOutCardMode(), kOutNormal);
     EXPECT_FALSE(hand.getMyCardByIndx(2)->getUnTouchMode());
     tap(tile(2));

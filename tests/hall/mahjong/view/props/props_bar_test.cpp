@@ -242,6 +242,11 @@ TEST_F(PropsBarTest, TheCountingPanelFollowsItsResults) {
     EXPECT_EQ(panel->getChildByTag(MJGamePlayDJSP::kCount)->describe(), "4");
     bar_->djSuanPaiResult(MSG_S_DJ_SuanPai{.chair = 0, .drawsToTile = 0, .tile = 0x12});
     EXPECT_EQ(panel->getChildrenCount(), 1u);
+    // From the empty plate a count for the same tile builds the counting plate, the tile and the count again.
+    bar_->djSuanPaiResult(MSG_S_DJ_SuanPai{.chair = 0, .drawsToTile = 3, .tile = 0x12});
+    EXPECT_EQ(panel->getChildByTag(MJGamePlayDJSP::kGround)->describe(), "game_djts_2.png");
+    ASSERT_NE(panel->getChildByTag(MJGamePlayDJSP::kTile), nullptr);
+    EXPECT_EQ(panel->getChildByTag(MJGamePlayDJSP::kCount)->describe(), "3");
     bar_->clear();
     EXPECT_EQ(bar_->getChildByTag(MJGamePlayDJManage::kCountingTag), nullptr);
 }

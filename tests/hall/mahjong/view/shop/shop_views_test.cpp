@@ -227,7 +227,7 @@ TEST_F(ShopViewsTest, TheTaskBannerShowsItsKindItsLevelAndWhoDidIt) {
     EXPECT_EQ(task->getTask().kind, 0);
 }
 
-TEST_F(ShopViewsTest, ThePrivateRoomPanelSignsTheWinLossAndKeepsItThroughAZero) {
+TEST_F(ShopViewsTest, ThePrivateRoomPanelSignsTheWinLossAndShowsATotalBackAtZero) {
     EXPECT_EQ(MJSiRenRoomInfo::signedText(-30000, true), "-" + UserData::getStringDisplayByWanOrYi(30000));
     EXPECT_EQ(MJSiRenRoomInfo::signedText(0, true), UserData::getStringDisplayByWanOrYi(0));
     EXPECT_EQ(MJSiRenRoomInfo::signedText(12000, true), "+" + UserData::getStringDisplayByWanOrYi(12000));
@@ -242,10 +242,12 @@ TEST_F(ShopViewsTest, ThePrivateRoomPanelSignsTheWinLossAndKeepsItThroughAZero) 
     room->setSiRenRoomInfoId(123456);
     room->setSiRenRoomInfoLWSXGold(50000);
     room->setSiRenRoomInfoLWGold(-30000);
-    room->setSiRenRoomInfoLWGold(0);
     auto* winLoss = room->getChildByTag<eng::Label>(MJSiRenRoomInfo::Tag::WinLoss);
     ASSERT_NE(winLoss, nullptr);
     EXPECT_EQ(winLoss->getText(), "-" + UserData::getStringDisplayByWanOrYi(30000));
+    room->setSiRenRoomInfoLWGold(0); // a game end that brings me back to even
+    EXPECT_EQ(room->getLWGold(), 0);
+    EXPECT_EQ(winLoss->getText(), UserData::getStringDisplayByWanOrYi(0));
     EXPECT_NE(room->getChildByTag(MJSiRenRoomInfo::Tag::Dissolve), nullptr); // the owner's button
     room->setSiRenRoomInfoJieSanMenuEnable(false);
     step();
