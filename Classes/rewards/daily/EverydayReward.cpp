@@ -29,6 +29,7 @@ constexpr eng::Color3B kNoticeColor{235, 230, 214};
 constexpr float kAmountDrop = 10, kPictureGap = 2, kCellRim = 8;
 // The notice keeps this margin on each side inside its strip, shrinking when the server's text is longer.
 constexpr float kNoticeMargin = 10;
+constexpr int kTitleZ = 3;
 
 enum Award : int { kGold = 1, kTickets = 3, kTs = 41, kSp = 42, kQt = 43, kZd = 44, kHp = 45 };
 
@@ -112,7 +113,8 @@ void EverydayReward::initBg() {
     auto bg = addHalfGround(this, "mrdl_db.png", {win.width / 2, win.height / 2}, kBackground, 0);
     if (!bg) return;
     const eng::Size size = bg->getContentSize();
-    MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_tt.png", {size.width / 2, size.height - 4}, kMiddleTop, 1,
+    // The title's ribbon hangs over the rim of the first row of cells.
+    MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_tt.png", {size.width / 2, size.height - 4}, kMiddleTop, kTitleZ,
                                        kTitle);
     auto strip = MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_dbht.png", kStripAt, kBottomLeft, 1, kStrip);
     float stripMiddle = kStripAt.y;

@@ -100,10 +100,7 @@ WealthDrawLayer::~WealthDrawLayer() {
 bool WealthDrawLayer::init() {
     if (!Layer::init()) return false;
     for (const auto& sheet : kSheets) eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet[0]);
-    loadDialogSheets();
-    winSize_ = eng::Director::instance().getWinSize();
-    addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, kBackingAlpha), winSize_.width, winSize_.height), -1);
-    listenToTouches(true);
+    winSize_ = coverWithBacking(*this, kBackingAlpha);
     addBase();
     auto animation = eng::make<WealthDrawAnimation>();
     if (!animation) return false;
