@@ -81,33 +81,34 @@ std::vector<Person> startingRecommended() {
     };
 }
 
-// A friend as the friend list and the gift list both name one.
-cJSON* friendItem(const Person& p) {
-    cJSON* item = cJSON_CreateObject();
-    cJSON_AddNumberToObject(item, "userId", p.id);
-    cJSON_AddStringToObject(item, "nickname", p.nickname.c_str());
-    cJSON_AddNumberToObject(item, "gender", p.gender);
-    cJSON_AddNumberToObject(item, "faceid", p.faceId);
-    return item;
-}
-
-std::string friendList(SocialState& state) {
-    cJSON* json = answer("getFriendListRsp");
+// The friend list and the gift list: every friend as both name one, with what the list adds of its own.
+template <class Fill>
+std::string listOfFriends(SocialState& state, const char* type, Fill fill) {
+    cJSON* json = answer(type);
     cJSON* list = cJSON_AddArrayToObject(json, "list");
     std::lock_guard lock(state.mutex);
     for (const Person& p : state.friends) {
-        cJSON* item = friendItem(p);
-        cJSON_AddStringToObject(item, "gold", std::to_string(p.gold).c_str());
-        cJSON_AddNumberToObject(item, "inv", p.room.empty() ? 0 : 1);
-        if (!p.room.empty()) {
-            cJSON* where = cJSON_AddObjectToObject(item, "whereis");
-            cJSON_AddStringToObject(where, "roomname", p.room.c_str());
-            cJSON_AddNumberToObject(where, "roomid", 1);
-            cJSON_AddNumberToObject(where, "gameid", 1);
-        }
+        cJSON* item = cJSON_CreateObject();
+        cJSON_AddNumberToObject(item, "userId", p.id);
+        cJSON_AddStringToObject(item, "nickname", p.nickname.c_str());
+        cJSON_AddNumberToObject(item, "gender", p.gender);
+        cJSON_AddNumberToObject(item, "faceid", p.faceId);
+        fill(item, p);
         cJSON_AddItemToArray(list, item);
     }
     return print(json);
+}
+
+std::string friendList(SocialState& state) {
+    return listOfFriends(state, "getFriendListRsp", [](cJSON* item, const Person& p) {
+        cJSON_AddStringToObject(item, "gold", std::to_string(p.gold).c_str());
+        cJSON_AddNumberToObject(item, "inv", p.room.empty() ? 0 : 1);
+        if (p.room.empty()) return;
+        cJSON* where = cJSON_AddObjectToObject(item, "whereis");
+        cJSON_AddStringToObject(where, "roomname", p.room.c_str());
+        cJSON_AddNumberToObject(where, "roomid", 1);
+        cJSON_AddNumberToObject(where, "gameid", 1);
+    });
 }
 
 std::string recommended(SocialState& state) {
@@ -230,16 +231,10 @@ void userMessage(LobbyServer::LobbySession& session, World& world, const std::st
 }
 
 std::string giftList(SocialState& state) {
-    cJSON* json = answer("getGiftingListRsp");
-    cJSON* list = cJSON_AddArrayToObject(json, "list");
-    std::lock_guard lock(state.mutex);
-    for (const Person& p : state.friends) {
-        cJSON* item = friendItem(p);
+    return listOfFriends(state, "getGiftingListRsp", [](cJSON* item, const Person& p) {
         cJSON_AddNumberToObject(item, "gold", kGiftGold);
         cJSON_AddNumberToObject(item, "giftingStatus", p.giftStatus);
-        cJSON_AddItemToArray(list, item);
-    }
-    return print(json);
+    });
 }
 
 // Status 2 sends a gift (the sender's gold stays), status 3 takes one (the gold rises); either ends at status 1.
