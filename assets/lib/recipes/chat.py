@@ -13,7 +13,7 @@ MOODS = [
     ("wide", "frown", "anger"), ("star", "grin", None), ("wink", "kiss", "blush"), ("closed", "smile", "blush"),
     ("dot", "teeth", None), ("happy", "tongue", "blush"), ("wide", "open", "sweat"), ("closed", "frown", None),
     ("dot", "o", "blush"), ("heart", "grin", None), ("cross", "open", None), ("happy", "smile", None),
-    ("cool", "grin", "sweat"),
+    ("wink", "grin", "sweat"),
 ]
 
 
