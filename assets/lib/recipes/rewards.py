@@ -355,3 +355,18 @@ def draw_lots_ground(cr, w, h, ctx, title="幸运抽签"):
     cr.translate(w * 0.33, 10)
     lettering.title(cr, w * 0.34, h * 0.12, ctx, title)
     cr.restore()
+
+
+@recipe("bar_trough")
+def bar_trough(cr, w, h, ctx, trough=30):
+    """A progress bar's trough in the lower `trough` pixels of the picture, clear above: a dark lacquered groove
+    with a gold rim, so that a bar drawn lower than the picture's middle lies in it."""
+    from .frames import panel_path
+    if not 8 < trough <= h:
+        ctx.fail(f"a trough of {trough} does not fit a picture {h} high")
+    top, radius = h - trough, trough / 2
+    panel_path(cr, 1, top + 1, w - 2, trough - 2, radius - 1)
+    draw.fill_path(cr, draw.vertical(top, h, "wood_deep", "wood_dark"), preserve=True)
+    draw.stroke_path(cr, "gold", 2)
+    panel_path(cr, 4, top + 4, w - 8, trough - 8, radius - 4)
+    draw.stroke_path(cr, "gold_dark", 1, alpha=0.7)
