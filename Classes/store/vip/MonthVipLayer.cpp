@@ -37,9 +37,8 @@ void MonthVipLayer::initContent(const LFCardPackageItem& item, int) {
                                                     kBaseSize, {50, 50, 16, 16}, kMiddle, 0, Base);
     if (!base) return;
     drawCardFace(*base, item, CardVariant::Offer, 0);
-    auto buy = MyPixoUtils::addMenu(
-        base.get(), {kBaseSize.width / 2, kBuyY}, kRightButton, kRightButtonPressed,
-        [this](eng::MenuItem* b) { menuCallback(b); }, Buy, kMiddle, 106);
+    auto buy = MyPixoUtils::addMenu(base.get(), {kBaseSize.width / 2, kBuyY}, kRightButton, kRightButtonPressed,
+                                    store::weakCall(this, &MonthVipLayer::menuCallback), Buy, kMiddle, 106);
     if (buy)
         MyPixoUtils::addLabelBMFont(buy.get(), "Y" + std::to_string(item.price), "lobFont/com_lobby_font_3.fnt",
                                     {buy->getContentSize().width / 2, buy->getContentSize().height / 2 + 2}, kMiddle,

@@ -96,9 +96,13 @@ TEST_P(StoreShots, TheDialogsNoButtonOpens) {
         ASSERT_NE(panel, nullptr) << i;
         EXPECT_NE(findShown(panel, artwork[i]), nullptr) << i;
         EXPECT_EQ(findTouchable(panel, VIPCardLayer::FirstBuy + i) != nullptr, i < 2) << i;
+        // Two panels fit the screen side by side; a third starts past its right edge.
         const eng::Rect box = panel->getBoundingBox();
         const eng::Vec2 middle = frame->convertToWorldSpace({box.midX(), box.midY()});
-        EXPECT_TRUE(lit(int(middle.x), int(middle.y))) << i;
+        if (i < 2)
+            EXPECT_TRUE(lit(int(middle.x), int(middle.y))) << i;
+        else
+            EXPECT_GT(middle.x, 800) << i;
     }
 }
 
