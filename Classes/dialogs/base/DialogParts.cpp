@@ -1,5 +1,6 @@
 // The shared dialog pieces.
 #include "dialogs/base/DialogParts.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/input/EventDispatcher.h>
 #include <eng/scene/Director.h>
@@ -46,7 +47,7 @@ eng::RefPtr<eng::MenuItemSprite> addCaptionButton(eng::Node* parent, const std::
     if (!item || caption.empty()) return item;
     const eng::Size size = item->getContentSize();
     MyPixoUtils::addImageWithFrameName(item.get(), caption, eng::Vec2(size.width / 2, size.height / 2 + captionLift),
-                                       {0.5f, 0.5f}, 1, eng::kInvalidTag);
+                                       anchor::kMiddle, 1, eng::kInvalidTag);
     return item;
 }
 

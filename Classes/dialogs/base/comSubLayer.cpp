@@ -2,6 +2,7 @@
 #include "dialogs/base/comSubLayer.h"
 
 #include "dialogs/base/DialogParts.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/scene/Director.h>
 #include <eng/sprite/Sprite.h>
@@ -10,7 +11,7 @@ namespace hall {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+using anchor::kMiddle;
 
 } // namespace
 

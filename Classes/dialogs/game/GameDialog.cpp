@@ -2,6 +2,7 @@
 #include "dialogs/game/GameDialog.h"
 
 #include "dialogs/base/DialogParts.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/scene/Director.h>
 #include <eng/text/Label.h>
@@ -81,9 +82,9 @@ void GameDialog::initDialogContent(const std::string& text) {
     if (frame)
         MyPixoUtils::add9ImageWithFrameName(frame.get(), kDialogPanel, eng::Vec2(width / 2, height / 2),
                                             eng::Size(width - kFrameRim, height - kFrameRim), kPanelInsets,
-                                            {0.5f, 0.5f}, kPanelZ, eng::kInvalidTag);
+                                            anchor::kMiddle, kPanelZ, eng::kInvalidTag);
     label->setColor(kDialogTextColor);
-    label->setAnchorPoint({0.5f, 0.5f});
+    label->setAnchorPoint(anchor::kMiddle);
     label->setPosition(width / 2, (height - kTextBottom - kTextGap) / 2 + kTextBottom);
     addChild(label, Z::Text);
 }
@@ -97,14 +98,14 @@ void GameDialog::addButtons(Callback left, Callback right, bool two) {
     const float width = getContentSize().width;
     if (!two) {
         addCaptionButton(this, kRightButton, kRightButtonPressed, kConfirmCaption, eng::Vec2(width / 2, kButtonY),
-                         {0.5f, 0}, orClose(std::move(right)), int(Z::Buttons), int(Tag::Button));
+                         anchor::kMiddleBottom, orClose(std::move(right)), int(Z::Buttons), int(Tag::Button));
         return;
     }
-    addCaptionButton(this, kLeftButton, kLeftButtonPressed, kCancelCaption, eng::Vec2(kButtonInset, kButtonY), {0, 0},
-                     orClose(std::move(left)), int(Z::Buttons), int(Tag::Button));
+    addCaptionButton(this, kLeftButton, kLeftButtonPressed, kCancelCaption, eng::Vec2(kButtonInset, kButtonY),
+                     anchor::kBottomLeft, orClose(std::move(left)), int(Z::Buttons), int(Tag::Button));
     addCaptionButton(this, kRightButton, kRightButtonPressed, kConfirmCaption,
-                     eng::Vec2(width - kButtonInset, kButtonY), {1, 0}, orClose(std::move(right)), int(Z::Buttons),
-                     int(Tag::Button));
+                     eng::Vec2(width - kButtonInset, kButtonY), anchor::kBottomRight, orClose(std::move(right)),
+                     int(Z::Buttons), int(Tag::Button));
 }
 
 void GameDialog::close() { removeFromParent(); }
@@ -114,7 +115,7 @@ void GameDialog::setDialoglistMenu(Callback callback, int index, const std::stri
     eng::Node* holder = getChildByTag(Tag::ListHolder);
     if (!holder) return;
     const eng::Size size = holder->getContentSize();
-    addCaptionButton(holder, normal, pressed, {}, eng::Vec2(size.width / 2, size.height / 2), {0.5f, 0.5f},
+    addCaptionButton(holder, normal, pressed, {}, eng::Vec2(size.width / 2, size.height / 2), anchor::kMiddle,
                      orClose(std::move(callback)), 0, index);
 }
 
@@ -124,8 +125,8 @@ void GameDialog::setDialogCloseBtn() {
     const eng::Vec2 corner = holder->getPosition() +
                              eng::Vec2(holder->getContentSize().width, holder->getContentSize().height) - kCloseInset;
     MyPixoUtils::addMenu(
-        this, corner, kCloseNormal, kClosePressed, [this](eng::MenuItem*) { close(); }, int(Tag::CloseButton), {1, 1},
-        kCloseZ);
+        this, corner, kCloseNormal, kClosePressed, [this](eng::MenuItem*) { close(); }, int(Tag::CloseButton),
+        anchor::kTopRight, kCloseZ);
 }
 
 GameDialog* GameDialogSlot::show(eng::Node& table, eng::RefPtr<GameDialog> box, int keyCanClose) const {

@@ -4,6 +4,8 @@
 #include "app/data/UserData.h"
 #include "dialogs/base/DialogParts.h"
 #include "utils/text/MYStringUtils.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/action/Composite.h>
@@ -23,10 +25,10 @@ constexpr long long kWan = 10000;
 constexpr long long kYi = 100000000;
 constexpr long long kFullBelow = 100000;
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-constexpr eng::Vec2 kMiddleBottom{0.5f, 0};
-constexpr eng::Vec2 kMiddleRight{1, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleBottom;
+using anchor::kMiddleLeft;
+using anchor::kMiddleRight;
 
 constexpr const char* kShortTimeKey = "GameRankLayer.shortTime";
 
@@ -73,12 +75,6 @@ constexpr const char* kCountFont = "fonts/game_phb_font_2.fnt";
 std::function<int()>& statusSource() {
     static std::function<int()> source;
     return source;
-}
-
-std::string printed(const char* pattern, long long value) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
 }
 
 // The panel's move by `distance` along x, eased in and out on a sine.
@@ -133,7 +129,7 @@ bool GameRankRow::init(const RankItem& item, RankKind kind, bool own) {
 
 std::string GameRankRow::headPicture(int gender, int faceId) {
     const int face = faceId >= 0 && faceId < kStockFaces ? faceId : 0;
-    return printed(gender != 0 ? "lob_women_%lld.jpg" : "lob_men_%lld.jpg", face);
+    return printed(gender != 0 ? "lob_women_%d.jpg" : "lob_men_%d.jpg", face);
 }
 
 std::string GameRankRow::headFrame(int vipKind, int vipLevel) {
@@ -150,12 +146,12 @@ std::string GameRankRow::headFrame(int vipKind, int vipLevel) {
         break;
     }
     if (vipLevel < 1) return "game_user_head_box_1.png";
-    return printed("game_user_head_box_%lld.png", std::min(vipLevel, kTopFrameLevel));
+    return printed("game_user_head_box_%d.png", std::min(vipLevel, kTopFrameLevel));
 }
 
 std::string GameRankRow::vipBadge(int vipLevel) {
     if (vipLevel < 1) return {};
-    return printed("lob_vip_v%lld.png", std::min(vipLevel, kTopVipLevel) - 1);
+    return printed("lob_vip_v%d.png", std::min(vipLevel, kTopVipLevel) - 1);
 }
 
 std::string GameRankRow::valueText(const RankItem& item, RankKind kind) {
@@ -163,9 +159,9 @@ std::string GameRankRow::valueText(const RankItem& item, RankKind kind) {
     case RankKind::Wins:
         return rankAmountText(item.Gold);
     case RankKind::TopUps:
-        return printed("%lldy", item.Num);
+        return printed("%dy", item.Num);
     default:
-        return printed("%lldf", item.Num);
+        return printed("%df", item.Num);
     }
 }
 
@@ -178,7 +174,7 @@ void GameRankRow::addRank(int index) {
         return;
     }
     if (index <= kMedals) {
-        MyPixoUtils::addImageWithFrameName(this, printed("game_phb_%lld.png", index), kRankAt, kMiddle, 1,
+        MyPixoUtils::addImageWithFrameName(this, printed("game_phb_%d.png", index), kRankAt, kMiddle, 1,
                                            int(Tag::Rank));
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "dialogs/base/DialogParts.h"
 #include "dialogs/base/LobbyCalls.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/input/Touch.h>
 #include <eng/scene/Director.h>
@@ -44,15 +45,16 @@ bool HelpLayer::init() {
 
 void HelpLayer::initHelpLayer() {
     auto ground = MyPixoUtils::addHalfImageBg(this, kGround, eng::Vec2(winSize_.width / 2, winSize_.height / 2),
-                                              {0.5f, 0.5f}, 0, int(Tag::Ground), 1, 1);
+                                              anchor::kMiddle, 0, int(Tag::Ground), 1, 1);
     if (!ground) return;
     ground->setLocalZOrder(kGroundZ);
     const eng::Size size = ground->getContentSize();
     MyPixoUtils::addMenu(
         ground.get(), eng::Vec2(size.width, size.height), "dialog_close_1.png", "dialog_close_2.png",
-        [this](eng::MenuItem* sender) { menuCallback(sender); }, int(Tag::Close), {1, 1}, 1);
+        [this](eng::MenuItem* sender) { menuCallback(sender); }, int(Tag::Close), anchor::kTopRight, 1);
     const eng::Vec2 title = ground->convertToNodeSpace(eng::Vec2(winSize_.width / 2, kTitleY));
-    MyPixoUtils::addImageWithFrameName(ground.get(), "help_title.png", title, {0.5f, 0}, 1, eng::kInvalidTag);
+    MyPixoUtils::addImageWithFrameName(ground.get(), "help_title.png", title, anchor::kMiddleBottom, 1,
+                                       eng::kInvalidTag);
     auto bar = MyPixoUtils::addImageWithFrameName(ground.get(), "help_top_menu.png", kTabBarPlace, {0, 0}, kTabBarZ,
                                                   int(Tag::TabBar));
     if (!bar) return;
@@ -60,7 +62,7 @@ void HelpLayer::initHelpLayer() {
     for (int i = 0; i < kPageCount; ++i)
         MyPixoUtils::addImageWithFrameName(
             bar.get(), kTabs[std::size_t(i)],
-            eng::Vec2(barSize.width / 2 + (float(i) - 1.5f) * kTabStep, barSize.height / 2), {0.5f, 0.5f}, 1,
+            eng::Vec2(barSize.width / 2 + (float(i) - 1.5f) * kTabStep, barSize.height / 2), anchor::kMiddle, 1,
             int(Tag::FirstTab) + i);
 }
 
@@ -83,8 +85,8 @@ void HelpLayer::initScrollView(int page) {
     ground->removeChildByTag(Tag::ScrollPage);
     const float middle = ground->getContentSize().width / 2;
     if (page < int(kPictures.size())) {
-        MyPixoUtils::addImage(ground, kPictures[std::size_t(page)], eng::Vec2(middle, kPageBottom), {0.5f, 0}, 1,
-                              int(Tag::Page));
+        MyPixoUtils::addImage(ground, kPictures[std::size_t(page)], eng::Vec2(middle, kPageBottom),
+                              anchor::kMiddleBottom, 1, int(Tag::Page));
         return;
     }
     auto top = eng::Sprite::create(kScrollTop);
@@ -93,9 +95,9 @@ void HelpLayer::initScrollView(int page) {
     const float height = top->getContentSize().height + bottom->getContentSize().height;
     auto content = eng::Node::create();
     content->setContentSize({kScrollSize.width, height});
-    top->setAnchorPoint({0.5f, 1});
+    top->setAnchorPoint(anchor::kMiddleTop);
     top->setPosition(kScrollSize.width / 2, height);
-    bottom->setAnchorPoint({0.5f, 0});
+    bottom->setAnchorPoint(anchor::kMiddleBottom);
     bottom->setPosition(kScrollSize.width / 2, 0);
     content->addChild(top);
     content->addChild(bottom);
@@ -151,7 +153,7 @@ void LoadingLayer::desInstance() { loading.reset(); }
 bool LoadingLayer::init() {
     if (!Layer::init()) return false;
     setContentSize(eng::Director::instance().getVisibleSize());
-    setAnchorPoint({0, 0});
+    setAnchorPoint(anchor::kBottomLeft);
     setPosition(0, 0);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "dialogs/base/DialogParts.h"
 #include "dialogs/base/LobbyCalls.h"
 #include "java/VelkUtils.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/scene/Director.h>
 
@@ -33,7 +34,7 @@ bool RateMeLayer::init() {
     auto body = eng::Sprite::createWithSpriteFrameName(kBody);
     if (!body) return true;
     const eng::Size size = body->getContentSize();
-    body->setAnchorPoint({0, 0});
+    body->setAnchorPoint(anchor::kBottomLeft);
     body->setPosition((winSize_.width - size.width) / 2, (winSize_.height - size.height) / 2);
     addChild(body, kBodyZ, Tag::Body);
     for (const Button& button : kButtons)

@@ -11,6 +11,7 @@
 #include "java/CppCallJava.h"
 #include "java/VelkUtils.h"
 #include "utils/audio/Audio.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/text/Label.h>
 
@@ -20,8 +21,8 @@ namespace hall {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
 constexpr int kItemZ = 101;
 
 // The grounds: the parchment panel, the strip at its foot and the divider between the two columns.

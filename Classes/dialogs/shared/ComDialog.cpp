@@ -2,6 +2,7 @@
 #include "dialogs/shared/ComDialog.h"
 
 #include "dialogs/base/DialogParts.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/scene/Director.h>
 #include <eng/sprite/Sprite.h>
@@ -16,12 +17,12 @@ namespace {
 
 ComDialog* instance = nullptr;
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kBottomLeft{0, 0};
-constexpr eng::Vec2 kBottomRight{1, 0};
-constexpr eng::Vec2 kMiddleBottom{0.5f, 0};
-constexpr eng::Vec2 kTopRight{1, 1};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+using anchor::kBottomLeft;
+using anchor::kBottomRight;
+using anchor::kMiddle;
+using anchor::kMiddleBottom;
+using anchor::kMiddleLeft;
+using anchor::kTopRight;
 
 constexpr eng::Rect kFrameInsets{158, 44, 8, 8};
 constexpr eng::Rect kPanelInsets{50, 50, 16, 16};

@@ -4,6 +4,7 @@
 
 #include "dialogs/base/DialogParts.h"
 #include "utils/audio/Audio.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/action/Appearance.h>
 #include <eng/action/Composite.h>
@@ -23,8 +24,8 @@ namespace {
 std::unique_ptr<ComGetProp> instance;
 
 constexpr const char* kDismissKey = "ComGetProp.dismiss";
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
 
 enum class Z : int { Light = 101, Prop = 101, Amount = 101, Stars = 102 };
 

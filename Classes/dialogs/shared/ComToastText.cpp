@@ -4,6 +4,7 @@
 
 #include "app/nav/Seams.h"
 #include "dialogs/base/DialogParts.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/action/Appearance.h>
 #include <eng/action/Composite.h>
@@ -55,7 +56,7 @@ void ComToastText::display(const std::string& text, int fontSize) {
     loadDialogSheets();
     auto label = eng::Label::create(text, eng::Label::kDefaultFontName, float(fontSize));
     label->setColor(kToastTextColor);
-    label->setAnchorPoint({0, 0});
+    label->setAnchorPoint(anchor::kBottomLeft);
     label->setPosition(kMargin, kMargin);
     auto ground = eng::Scale9Sprite::createWithSpriteFrameName(kToastGround, kToastInsets);
     if (!ground) return;
@@ -64,7 +65,7 @@ void ComToastText::display(const std::string& text, int fontSize) {
     ground->addChild(label, 1);
     const eng::Director& director = eng::Director::instance();
     const eng::Size visible = director.getVisibleSize();
-    ground->setAnchorPoint({0.5f, 0.5f});
+    ground->setAnchorPoint(anchor::kMiddle);
     ground->setPosition(director.getVisibleOrigin() + eng::Vec2(visible.width / 2, visible.height / 2 - kDrop));
     scene->addChild(ground, kZ, kTag);
     label->runAction(fading());

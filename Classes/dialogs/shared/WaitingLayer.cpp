@@ -3,6 +3,7 @@
 #include "dialogs/shared/WaitingLayer.h"
 
 #include "dialogs/base/DialogParts.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/action/Composite.h>
 #include <eng/action/Transform.h>
@@ -49,7 +50,7 @@ void WaitingLayer::display() {
     addChild(backing, kBackingZ, Tag::Backing);
     if (auto spinner = MyPixoUtils::addImageWithFrameName(backing.get(), kSpinner,
                                                           eng::Vec2(visibleSize_.width / 2, visibleSize_.height / 2),
-                                                          {0.5f, 0.5f}, kSpinnerZ, int(Tag::Spinner)))
+                                                          anchor::kMiddle, kSpinnerZ, int(Tag::Spinner)))
         spinner->runAction(eng::RepeatForever::create(eng::RotateBy::create(kTurnSeconds, 360)));
     eng::Scene* scene = runningScene();
     if (!scene || getParent() == scene) return;

@@ -7,6 +7,7 @@
 
 #include <eng/action/Actions.h>
 #include <eng/action/Animation.h>
+#include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
 
 namespace hall::barsart {
@@ -17,6 +18,13 @@ void ensureLoaded() {
     if (!frames.isSheetLoaded(kSheet)) frames.addSpriteFramesWithFile(kSheet);
     if (!eng::AnimationCache::instance().getAnimation(kDrawLotsAnim))
         AnimatePacker::getInstance()->loadAnimations(kAnimations);
+}
+
+void prepare(eng::Size& visibleSize, eng::Vec2& visibleOrigin) {
+    ensureLoaded();
+    const eng::Director& director = eng::Director::instance();
+    visibleSize = director.getVisibleSize();
+    visibleOrigin = director.getVisibleOrigin();
 }
 
 void cascade(eng::Node* node) {

@@ -4,6 +4,8 @@
 
 #include <eng/base/Geometry.h>
 
+#include "utils/ui/Anchors.h"
+
 namespace eng {
 class Node;
 }
@@ -11,14 +13,14 @@ class Node;
 namespace hall::barsart {
 
 // The anchors the bars place their pieces by.
-inline constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-inline constexpr eng::Vec2 kMiddleBottom{0.5f, 0};
-inline constexpr eng::Vec2 kMiddleTop{0.5f, 1};
-inline constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-inline constexpr eng::Vec2 kMiddleRight{1, 0.5f};
-inline constexpr eng::Vec2 kBottomLeft{0, 0};
-inline constexpr eng::Vec2 kBottomRight{1, 0};
-inline constexpr eng::Vec2 kTopLeft{0, 1};
+using anchor::kBottomLeft;
+using anchor::kBottomRight;
+using anchor::kMiddle;
+using anchor::kMiddleBottom;
+using anchor::kMiddleLeft;
+using anchor::kMiddleRight;
+using anchor::kMiddleTop;
+using anchor::kTopLeft;
 
 inline constexpr const char* kSheet = "lobby_menu.plist";
 inline constexpr const char* kAnimations = "action/lobAction/draw_lots_lobby.xml";
@@ -77,6 +79,8 @@ inline constexpr int kPercentDigitWidth = 12, kPercentDigitHeight = 16;
 
 // Loads the bars' sheet, the shared sheets and the lot pot's animation unless an earlier screen already did.
 void ensureLoaded();
+// What every bar does first: the pictures loaded, and the visible size and origin it lays itself out in.
+void prepare(eng::Size& visibleSize, eng::Vec2& visibleOrigin);
 
 // Colour and opacity pass on to the node's children.
 void cascade(eng::Node* node);

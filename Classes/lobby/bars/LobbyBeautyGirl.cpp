@@ -21,10 +21,7 @@ eng::RefPtr<LobbyBeautyGirl> LobbyBeautyGirl::create() { return eng::make<LobbyB
 
 bool LobbyBeautyGirl::init() {
     if (!Layer::init()) return false;
-    const eng::Director& director = eng::Director::instance();
-    visibleSize_ = director.getVisibleSize();
-    visibleOrigin_ = director.getVisibleOrigin();
-    barsart::ensureLoaded();
+    barsart::prepare(visibleSize_, visibleOrigin_);
     barsart::cascade(this);
     initGirl();
     return true;

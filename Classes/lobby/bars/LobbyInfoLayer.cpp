@@ -10,6 +10,7 @@
 #include "lobby/root/LobbyLayer.h"
 #include "lobby/root/LobbyTags.h"
 #include "net/http/HttpDownLoad.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/action/Actions.h>
@@ -19,7 +20,6 @@
 #include <eng/ui/Menu.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace hall {
 
@@ -40,12 +40,6 @@ constexpr int kFirstCover = 11;  // the restricted mode's covers are numbered fr
 enum HeadZ : int { kZPicture = 100, kZFrame = 102, kZBadge = 100, kZCover = 103 };
 enum BarZ : int { kZPlate = 100, kZHead = 101, kZPlatePart = 101, kZBack = 102, kZMenu = 103 };
 
-std::string printed(const char* pattern, int value) {
-    char text[48];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 } // namespace
 
 eng::RefPtr<LobbyInfoLayer> LobbyInfoLayer::create() { return eng::make<LobbyInfoLayer>(); }
@@ -58,10 +52,7 @@ LobbyInfoLayer::~LobbyInfoLayer() {
 
 bool LobbyInfoLayer::init() {
     if (!Node::init()) return false;
-    const eng::Director& director = eng::Director::instance();
-    visibleSize_ = director.getVisibleSize();
-    visibleOrigin_ = director.getVisibleOrigin();
-    barsart::ensureLoaded();
+    barsart::prepare(visibleSize_, visibleOrigin_);
     HttpDownLoad::getInstance()->regImageCallback(this, &LobbyInfoLayer::downUserHeadRsp);
     cascade(this);
     setOpacity(0);
@@ -103,19 +94,17 @@ void LobbyInfoLayer::downUserHeadRsp(CCProtocol* node) {
     UserData* user = UserData::getInstance();
     if (node && node->w1() != user->getId()) return;
     Vec2 at(kHeadX, visibleSize_.height - kHeadDrop);
-    // A head rebuilt on a shown bar looks as the old one did: a new picture that waited for the next page change
-    // to fade in would leave the frame empty until then.
+    // A head rebuilt on a shown bar looks as the bar means it to: a new picture that copied a fade caught half way
+    // (a download answered in the lobby's first, slow frames) would leave the frame empty until the next page change.
     bool shown = true;
-    std::uint8_t opacity = 0;
     if (eng::Node* old = getChildByTag(kTagHead)) {
         at = old->getPosition();
         shown = old->isVisible();
-        if (eng::Node* picture = old->getChildByTag(kTagHeadPicture)) opacity = picture->getOpacity();
         removeChild(old);
     }
     buildHead(at);
     if (eng::Node* head = getChildByTag(kTagHead)) head->setVisible(shown);
-    if (eng::Node* picture = headPictureNode()) picture->setOpacity(opacity);
+    if (eng::Node* picture = headPictureNode()) picture->setOpacity(headLit_ ? 255 : 0);
 }
 
 namespace {
@@ -350,6 +339,7 @@ eng::Node* LobbyInfoLayer::headPictureNode() const {
 void LobbyInfoLayer::firstInfoIn() {
     for (int tag : {kTagNamePlate, kTagGoldPlate, kTagGemPlate, kTagHead})
         if (eng::Node* node = getChildByTag(tag)) cascade(node);
+    headLit_ = true;
     if (eng::Node* picture = headPictureNode()) picture->runAction(eng::FadeIn::create(0.1f));
     runAction(eng::FadeIn::create(0.1f));
 }
@@ -361,6 +351,7 @@ void LobbyInfoLayer::switchLook(bool toLevelPage) {
                                         for (int tag : {kTagNamePlate, kTagHead})
                                             if (eng::Node* node = getChildByTag(tag)) node->setVisible(!toLevelPage);
                                     })));
+    headLit_ = !toLevelPage;
     if (eng::Node* picture = headPictureNode()) {
         picture->stopAllActions();
         if (toLevelPage)

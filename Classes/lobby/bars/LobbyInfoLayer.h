@@ -86,6 +86,9 @@ private:
     eng::Size visibleSize_;
     eng::Vec2 visibleOrigin_;
     int imageCallback_ = -1;
+    // Whether the round picture is meant to be seen: set once the bar has come in on the room grid, cleared on a
+    // level page. A head rebuilt by a download takes this look at once instead of copying a fade half run.
+    bool headLit_ = false;
 };
 
 } // namespace hall

@@ -18,6 +18,7 @@
 #include "net/records/Json.h"
 #include "net/store/MsgHelpers.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -111,10 +112,7 @@ LobbyMenuLayer::~LobbyMenuLayer() {
 
 bool LobbyMenuLayer::init() {
     if (!Layer::init()) return false;
-    const eng::Director& director = eng::Director::instance();
-    visibleSize_ = director.getVisibleSize();
-    visibleOrigin_ = director.getVisibleOrigin();
-    barsart::ensureLoaded();
+    barsart::prepare(visibleSize_, visibleOrigin_);
     freeLook_ = true;
     timerCnt_ = 0;
     initLobbyMenu();
@@ -502,9 +500,7 @@ bool LobbyMenuLayer::isBubbleBobbing() const {
 
 std::string LobbyMenuLayer::formatCountdown(int seconds) {
     if (seconds < 0) seconds = 0;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600 % 100, seconds % 3600 / 60, seconds % 60);
-    return text;
+    return printed("%02d:%02d:%02d", seconds / 3600 % 100, seconds % 3600 / 60, seconds % 60);
 }
 
 std::string LobbyMenuLayer::countdownText() const {

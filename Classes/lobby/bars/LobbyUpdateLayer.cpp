@@ -47,10 +47,7 @@ LobbyUpdateLayer::~LobbyUpdateLayer() {
 
 bool LobbyUpdateLayer::init() {
     if (!Layer::init()) return false;
-    const eng::Director& director = eng::Director::instance();
-    visibleSize_ = director.getVisibleSize();
-    visibleOrigin_ = director.getVisibleOrigin();
-    barsart::ensureLoaded();
+    barsart::prepare(visibleSize_, visibleOrigin_);
     barsart::cascade(this);
     setOpacity(0);
     buttonAt_ = eng::Vec2(kButtonX, visibleSize_.height / 2 + kButtonLift);

@@ -1,5 +1,6 @@
 // The quick-start lights, as the lobby's quick-start buttons wear them.
 #include "lobby/common/QuickStartLight.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/action/Actions.h>
 #include <eng/sprite/Sprite.h>
@@ -32,7 +33,7 @@ void addQuickStartLight(eng::Node& button) {
     }
     if (auto light = eng::Sprite::createWithSpriteFrameName("lob_quick_begin_light.png")) {
         light->setBlendFunc(eng::BlendFunc::additive());
-        light->setAnchorPoint({0, 0});
+        light->setAnchorPoint(anchor::kBottomLeft);
         light->setPosition(0, kSweepY);
         light->setOpacity(0);
         const float end = size.width - light->getContentSize().width;

@@ -6,6 +6,7 @@
 #include "lobby/bars/LobbyMenuLayer.h"
 #include "lobby/extras/ExtrasSheet.h"
 #include "lobby/root/LobbyLayer.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/action/Appearance.h>
 #include <eng/action/Composite.h>
@@ -21,8 +22,8 @@ namespace hall {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
 constexpr std::uint8_t kBackingAlpha = 233;
 constexpr int kLocalZ = 1000;
 enum Z : int { kBodyZ = 100, kPictureZ = 101, kButtonZ = 102 };

@@ -6,6 +6,7 @@
 #include "dialogs/base/DialogParts.h"
 #include "lobby/extras/ExtrasSheet.h"
 #include "utils/audio/Audio.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 
 #include <eng/action/Composite.h>
@@ -24,8 +25,8 @@ namespace hall {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleLeft;
 constexpr const char* kDismissKey = "GoldFallLayer.dismiss";
 
 constexpr const char* kBanner = "fall_bg.png";

@@ -8,6 +8,7 @@
 #include "lobby/extras/ExtrasSheet.h"
 #include "lobby/root/LobbyLayer.h"
 #include "net/records/lobby/SystemPost.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/platform/FileUtils.h>
 #include <eng/text/Label.h>
@@ -18,9 +19,9 @@ namespace hall {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleTop{0.5f, 1};
-constexpr eng::Vec2 kBottomLeft{0, 0};
+using anchor::kBottomLeft;
+using anchor::kMiddle;
+using anchor::kMiddleTop;
 
 constexpr const char* kTitle = "gg_tt.png";
 constexpr eng::Size kPanelSize{474, 280};

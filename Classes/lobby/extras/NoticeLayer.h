@@ -22,6 +22,7 @@ public:
     static eng::RefPtr<NoticeLayer> create(SystemPostPush* post);
     NoticeLayer();
 
+    using comSubLayer::init;
     virtual bool init(SystemPostPush* post);
     void exitCallback(eng::Ref* sender) override;
     void scrollViewDidScroll(eng::ScrollView&) override {}

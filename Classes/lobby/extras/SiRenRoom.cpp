@@ -15,6 +15,8 @@
 #include "net/hub/MsgControl.h"
 #include "net/hub/SocketWrapper.h"
 #include "utils/text/MYStringUtils.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/text/Label.h>
 #include <eng/ui/CheckBox.h>
@@ -27,9 +29,9 @@ namespace hall {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
-constexpr eng::Vec2 kMiddleBottom{0.5f, 0};
+using anchor::kMiddle;
+using anchor::kMiddleBottom;
+using anchor::kMiddleLeft;
 constexpr int kContentZ = 10;
 constexpr int kToastSize = 22;
 
@@ -104,13 +106,6 @@ constexpr const char* kRefusedStake = "请输入不小于%d的金额";
 constexpr const char* kGoldShortCreate = "private_room_tips1";
 constexpr const char* kGoldShortJoin = "private_room_tips2";
 constexpr const char* kGoldShortStake = "private_room_tips3";
-
-template <class... Args>
-std::string printed(const char* format, Args... args) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
 
 void toast(const std::string& text) { ComToastText::getInstance()->display(text, kToastSize); }
 

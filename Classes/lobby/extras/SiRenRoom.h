@@ -110,6 +110,7 @@ public:
     SiRenRoom();
     ~SiRenRoom() override;
 
+    using comSubLayer::init;
     virtual bool init(int type);
     virtual LobbyLayer* getParentLayer() const { return parent_; }
     virtual void setParentLayer(LobbyLayer* parent) { parent_ = parent; }

@@ -12,9 +12,8 @@
 #include "net/hub/MsgControl.h"
 #include "net/hub/Protocol.h"
 #include "net/records/lobby/UserInfo.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
-
-#include <eng/sprite/SpriteFrame.h>
 
 #include <array>
 
@@ -24,9 +23,7 @@ namespace {
 
 namespace parts = credential_dialog;
 
-constexpr const char* kTitle = "dl_xgmm.png";
 constexpr const char* kAnswerType = "modifyPasswordRsp";
-constexpr float kConfirmY = 26;
 constexpr float kLabelX = 50;
 constexpr eng::Size kFieldSize{260, 35};
 constexpr eng::Size kBoxSize{250, 28};
@@ -54,45 +51,31 @@ ChangePwdLayer::~ChangePwdLayer() {
 }
 
 bool ChangePwdLayer::init() {
-    if (!comSubLayer::init()) return false;
-    // The lobby keeps the login sheet from the loading scene; adding it again costs nothing.
-    eng::SpriteFrameCache::instance().addSpriteFramesWithFile(parts::kSheet);
-    setTitleSpriteName(kTitle);
-    if (eng::Node* content = getContextSprite()) parts::addGrounds(*content);
-    initLayer();
-    initEditBox();
+    if (!CredentialDialog::init()) return false;
+    if (eng::Node* content = getContextSprite())
+        MyPixoUtils::addLabel(content, {content->getContentSize().width / 2, kHintY}, textFor("change_pwd_hint"),
+                              kHintFontSize, kHintColor, anchor::kMiddleTop, int(Tag::Hint), 2);
     return true;
-}
-
-void ChangePwdLayer::initLayer() {
-    eng::Node* content = getContextSprite();
-    if (!content) return;
-    parts::addConfirm(*content, kConfirmY, int(Tag::Confirm), [this](eng::MenuItem* sender) { menuCallback(sender); });
-    MyPixoUtils::addLabel(content, {content->getContentSize().width / 2, kHintY}, textFor("change_pwd_hint"),
-                          kHintFontSize, kHintColor, {0.5f, 1}, int(Tag::Hint), 2);
 }
 
 void ChangePwdLayer::initEditBox() {
     eng::Node* content = getContextSprite();
     if (!content) return;
     for (const Field& field : kFields) {
-        auto label = MyPixoUtils::addImageWithFrameName(content, field.label, {kLabelX, field.y}, {0, 0.5f}, 2,
-                                                        eng::kInvalidTag);
+        auto label = MyPixoUtils::addImageWithFrameName(content, field.label, {kLabelX, field.y}, anchor::kMiddleLeft,
+                                                        2, eng::kInvalidTag);
         auto ground = parts::editorGround(kFieldSize);
         if (!ground) continue;
-        ground->setAnchorPoint({0, 0.5f});
+        ground->setAnchorPoint(anchor::kMiddleLeft);
         ground->setPosition(kLabelX + (label ? label->getContentSize().width : 0), field.y);
         content->addChild(ground, 2);
         // Both boxes are masked: the confirmation is as secret as the password.
         auto box = parts::textBox(kBoxSize, true, eng::ReturnType::Default, this);
-        box->setAnchorPoint({0, 0.5f});
+        box->setAnchorPoint(anchor::kMiddleLeft);
         box->setPosition(kBoxX, kFieldSize.height / 2);
         ground->addChild(box, 1, int(field.tag));
     }
 }
-
-eng::EditBox* ChangePwdLayer::newBox() const { return parts::findBox(getContextSprite(), int(Tag::NewBox)); }
-eng::EditBox* ChangePwdLayer::confirmBox() const { return parts::findBox(getContextSprite(), int(Tag::ConfirmBox)); }
 
 void ChangePwdLayer::menuCallback(eng::Ref* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);

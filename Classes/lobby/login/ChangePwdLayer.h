@@ -3,35 +3,24 @@
 // with a toast and the dialog stays for a correction; a refusal of the server shows the server's text.
 #pragma once
 
-#include "dialogs/base/comSubLayer.h"
-
-#include <eng/ui/EditBox.h>
+#include "lobby/login/CredentialDialogParts.h"
 
 namespace hall {
 
 class CCProtocol;
 
-class ChangePwdLayer : public comSubLayer, public eng::EditBoxDelegate {
+class ChangePwdLayer : public CredentialDialog {
 public:
-    static constexpr eng::Size kFrameSize{500, 300};
     enum class Tag : int { Confirm = 104, NewBox = 10, ConfirmBox = 11, Hint = 12 };
 
-    ChangePwdLayer() : comSubLayer(ViewType::Framed, kFrameSize) {}
+    ChangePwdLayer() : CredentialDialog({"dl_xgmm.png", 26, int(Tag::Confirm)}) {}
     ~ChangePwdLayer() override;
     static eng::RefPtr<ChangePwdLayer> create() { return eng::make<ChangePwdLayer>(); }
 
     bool init() override;
-    bool onTouchBegan(eng::Touch&) override { return true; }
-    void onTouchMoved(eng::Touch&) override {}
-    void onTouchEnded(eng::Touch&) override {}
     void exitCallback(eng::Ref* sender) override;
 
-    void editingBegan(eng::EditBox*) override {}
-    void editingEnded(eng::EditBox*) override {}
-    void textChanged(eng::EditBox*, const std::string&) override {}
-    void returnPressed(eng::EditBox*) override {}
-
-    void menuCallback(eng::Ref* sender);
+    void menuCallback(eng::Ref* sender) override;
     // Checks the two boxes and sends the request; false (with a toast) when they are refused.
     bool changePwd();
     // The hub callback of "modifyPasswordRsp": `node` is the received envelope.
@@ -39,12 +28,11 @@ public:
     // Closes through the lobby, which keeps the stack of its open dialogs; removes itself when there is no lobby.
     void dismiss();
 
-    eng::EditBox* newBox() const;
-    eng::EditBox* confirmBox() const;
+    eng::EditBox* newBox() const { return box(int(Tag::NewBox)); }
+    eng::EditBox* confirmBox() const { return box(int(Tag::ConfirmBox)); }
 
 private:
-    void initLayer();
-    void initEditBox();
+    void initEditBox() override;
 };
 
 } // namespace hall

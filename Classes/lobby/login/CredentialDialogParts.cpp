@@ -2,8 +2,10 @@
 #include "lobby/login/CredentialDialogParts.h"
 
 #include "dialogs/base/DialogParts.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
+#include <eng/sprite/SpriteFrame.h>
 #include <eng/text/Label.h>
 
 namespace hall::credential_dialog {
@@ -21,18 +23,19 @@ constexpr float kBandY = 55;
 void addGrounds(eng::Node& content) {
     const eng::Size size = content.getContentSize();
     MyPixoUtils::add9ImageWithFrameName(&content, kDialogPanel, {size.width / 2, size.height / 2}, kPanelSize,
-                                        kPanelInsets, {0.5f, 0.5f}, 0, eng::kInvalidTag);
+                                        kPanelInsets, anchor::kMiddle, 0, eng::kInvalidTag);
     MyPixoUtils::add9ImageWithFrameName(&content, kDialogBand, {size.width / 2, kBandY}, kBandSize, kBandInsets,
-                                        {0.5f, 0.5f}, 1, eng::kInvalidTag);
+                                        anchor::kMiddle, 1, eng::kInvalidTag);
 }
 
 eng::RefPtr<eng::MenuItemSprite> addConfirm(eng::Node& content, float y, int tag, eng::MenuItem::Callback callback) {
     return addCaptionButton(&content, kRightButton, kRightButtonPressed, kConfirmCaption,
-                            {content.getContentSize().width / 2, y}, {0.5f, 0}, std::move(callback), 2, tag);
+                            {content.getContentSize().width / 2, y}, anchor::kMiddleBottom, std::move(callback), 2,
+                            tag);
 }
 
 eng::RefPtr<eng::Scale9Sprite> editorGround(eng::Size size) {
-    return MyPixoUtils::add9ImageWithFrameName(nullptr, kEditorGround, {0, 0}, size, kEditorInsets, {0.5f, 0.5f}, 0,
+    return MyPixoUtils::add9ImageWithFrameName(nullptr, kEditorGround, {0, 0}, size, kEditorInsets, anchor::kMiddle, 0,
                                                eng::kInvalidTag);
 }
 
@@ -58,3 +61,21 @@ eng::EditBox* findBox(const eng::Node* content, int tag) {
 std::string textOf(const eng::EditBox* box) { return box ? box->getText() : std::string(); }
 
 } // namespace hall::credential_dialog
+
+namespace hall {
+
+bool CredentialDialog::init() {
+    if (!comSubLayer::init()) return false;
+    // The lobby keeps the login sheet from the loading scene; adding it again costs nothing.
+    eng::SpriteFrameCache::instance().addSpriteFramesWithFile(credential_dialog::kSheet);
+    setTitleSpriteName(look_.title);
+    eng::Node* content = getContextSprite();
+    if (!content) return true;
+    credential_dialog::addGrounds(*content);
+    credential_dialog::addConfirm(*content, look_.confirmY, look_.confirmTag,
+                                  [this](eng::MenuItem* sender) { menuCallback(sender); });
+    initEditBox();
+    return true;
+}
+
+} // namespace hall

@@ -1,6 +1,9 @@
-// What the account dialog and the password change dialog are both made of: the parchment panel with its button
-// band, the confirm button, the editor ground and a text box in the dialogs' brown.
+// What the account dialog and the password change dialog are both made of: the framed sub-dialog that swallows
+// touches and ignores its boxes' edit events, the parchment panel with its button band, the confirm button, the
+// editor ground and a text box in the dialogs' brown.
 #pragma once
+
+#include "dialogs/base/comSubLayer.h"
 
 #include <eng/sprite/Scale9Sprite.h>
 #include <eng/ui/EditBox.h>
@@ -30,3 +33,42 @@ eng::EditBox* findBox(const eng::Node* content, int tag);
 std::string textOf(const eng::EditBox* box);
 
 } // namespace hall::credential_dialog
+
+namespace hall {
+
+// The common frame of the two dialogs: 500 x 300, a title picture, the panel and band, and the confirm button at
+// `confirmY` under `confirmTag`, whose press reaches `menuCallback`. Each dialog lays out its own boxes.
+class CredentialDialog : public comSubLayer, public eng::EditBoxDelegate {
+public:
+    static constexpr eng::Size kFrameSize{500, 300};
+
+    bool init() override;
+    bool onTouchBegan(eng::Touch&) override { return true; }
+    void onTouchMoved(eng::Touch&) override {}
+    void onTouchEnded(eng::Touch&) override {}
+
+    void editingBegan(eng::EditBox*) override {}
+    void editingEnded(eng::EditBox*) override {}
+    void textChanged(eng::EditBox*, const std::string&) override {}
+    void returnPressed(eng::EditBox*) override {}
+
+    // The buttons' callback, by the sender's tag.
+    virtual void menuCallback(eng::Ref* sender) = 0;
+
+protected:
+    struct Look {
+        const char* title;
+        float confirmY;
+        int confirmTag;
+    };
+    explicit CredentialDialog(Look look) : comSubLayer(ViewType::Framed, kFrameSize), look_(look) {}
+
+    // The dialog's own boxes, built on the frame after the common parts.
+    virtual void initEditBox() = 0;
+    eng::EditBox* box(int tag) const { return credential_dialog::findBox(getContextSprite(), tag); }
+
+private:
+    Look look_;
+};
+
+} // namespace hall

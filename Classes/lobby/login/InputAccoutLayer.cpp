@@ -8,6 +8,7 @@
 #include "dialogs/shared/ComToastText.h"
 #include "lobby/login/CredentialDialogParts.h"
 #include "lobby/login/LoginRoad.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/sprite/SpriteFrame.h>
@@ -20,8 +21,6 @@ namespace {
 
 namespace parts = credential_dialog;
 
-constexpr const char* kTitle = "dl_tt.png";
-constexpr float kConfirmY = 34;
 constexpr eng::Size kFieldSize{380, 50};
 constexpr eng::Size kBoxSize{320, 30};
 constexpr float kFirstFieldDrop = 52, kFieldGap = 16;
@@ -40,22 +39,6 @@ constexpr std::array<Field, 2> kFields{{
 
 } // namespace
 
-bool InputAccoutLayer::init() {
-    if (!comSubLayer::init()) return false;
-    eng::SpriteFrameCache::instance().addSpriteFramesWithFile(parts::kSheet);
-    setTitleSpriteName(kTitle);
-    if (eng::Node* content = getContextSprite()) parts::addGrounds(*content);
-    initLayer();
-    initEditBox();
-    return true;
-}
-
-void InputAccoutLayer::initLayer() {
-    if (eng::Node* content = getContextSprite())
-        parts::addConfirm(*content, kConfirmY, int(Tag::Confirm),
-                          [this](eng::MenuItem* sender) { menuCallback(sender); });
-}
-
 void InputAccoutLayer::initEditBox() {
     eng::Node* content = getContextSprite();
     if (!content) return;
@@ -64,14 +47,14 @@ void InputAccoutLayer::initEditBox() {
     for (const Field& field : kFields) {
         auto ground = parts::editorGround(kFieldSize);
         if (!ground) continue;
-        ground->setAnchorPoint({0.5f, 1});
+        ground->setAnchorPoint(anchor::kMiddleTop);
         ground->setPosition(size.width / 2, top);
         content->addChild(ground, 1);
         const float middle = kFieldSize.height / 2;
-        MyPixoUtils::addImageWithFrameName(ground.get(), field.label, {kLabelX, middle}, {0, 0.5f}, 1,
+        MyPixoUtils::addImageWithFrameName(ground.get(), field.label, {kLabelX, middle}, anchor::kMiddleLeft, 1,
                                            eng::kInvalidTag);
         auto box = parts::textBox(kBoxSize, field.masked, eng::ReturnType::Done, this);
-        box->setAnchorPoint({0, 0.5f});
+        box->setAnchorPoint(anchor::kMiddleLeft);
         box->setPosition(kBoxX, middle);
         ground->addChild(box, 1, int(field.tag));
         top -= kFieldSize.height + kFieldGap;
@@ -79,12 +62,6 @@ void InputAccoutLayer::initEditBox() {
     if (eng::EditBox* account = accountBox()) account->setText(Settings::getInstance()->getUserAccout());
     if (eng::EditBox* password = passwordBox())
         password->setText(UserData::getInstance()->getDefaultLoginPwd() ? Settings::getInstance()->getUserPwd() : "");
-}
-
-// The boxes sit on their editor grounds, which sit on the frame.
-eng::EditBox* InputAccoutLayer::accountBox() const { return parts::findBox(getContextSprite(), int(Tag::AccountBox)); }
-eng::EditBox* InputAccoutLayer::passwordBox() const {
-    return parts::findBox(getContextSprite(), int(Tag::PasswordBox));
 }
 
 void InputAccoutLayer::menuCallback(eng::Ref* sender) {

@@ -3,34 +3,22 @@
 // another account. A text too long for the login request's fields is refused with a toast and the dialog stays.
 #pragma once
 
-#include "dialogs/base/comSubLayer.h"
-
-#include <eng/ui/EditBox.h>
+#include "lobby/login/CredentialDialogParts.h"
 
 #include <functional>
 
 namespace hall {
 
-class InputAccoutLayer : public comSubLayer, public eng::EditBoxDelegate {
+class InputAccoutLayer : public CredentialDialog {
 public:
-    static constexpr eng::Size kFrameSize{500, 300};
     enum class Tag : int { Confirm = 2, AccountBox = 10, PasswordBox = 11 };
 
-    InputAccoutLayer() : comSubLayer(ViewType::Framed, kFrameSize) {}
+    InputAccoutLayer() : CredentialDialog({"dl_tt.png", 34, int(Tag::Confirm)}) {}
     static eng::RefPtr<InputAccoutLayer> create() { return eng::make<InputAccoutLayer>(); }
 
-    bool init() override;
-    bool onTouchBegan(eng::Touch&) override { return true; }
-    void onTouchMoved(eng::Touch&) override {}
-    void onTouchEnded(eng::Touch&) override {}
     void exitCallback(eng::Ref* sender) override;
 
-    void editingBegan(eng::EditBox*) override {}
-    void editingEnded(eng::EditBox*) override {}
-    void textChanged(eng::EditBox*, const std::string&) override {}
-    void returnPressed(eng::EditBox*) override {}
-
-    void menuCallback(eng::Ref* sender);
+    void menuCallback(eng::Ref* sender) override;
     // Starts the login with the typed account and password; false (with a toast) when one is too long, and then
     // nothing is stored and no login starts.
     bool signInLogin();
@@ -39,12 +27,11 @@ public:
     // Called when the player closes the dialog without logging in (the loading scene then offers it again).
     void setOnClosed(std::function<void()> closed) { onClosed_ = std::move(closed); }
 
-    eng::EditBox* accountBox() const;
-    eng::EditBox* passwordBox() const;
+    eng::EditBox* accountBox() const { return box(int(Tag::AccountBox)); }
+    eng::EditBox* passwordBox() const { return box(int(Tag::PasswordBox)); }
 
 private:
-    void initLayer();
-    void initEditBox();
+    void initEditBox() override;
 
     std::function<void()> onClosed_;
 };

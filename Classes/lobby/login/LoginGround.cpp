@@ -1,6 +1,7 @@
 // The login screens' shared ground and buttons (design units, the visible area's origin at the bottom-left).
 #include "lobby/login/LoginGround.h"
 
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/scene/Director.h>
@@ -23,9 +24,9 @@ eng::RefPtr<eng::Scene> sceneWith(eng::RefPtr<eng::Layer> layer) {
 eng::RefPtr<eng::Node> addGround(eng::Layer& layer, int z, int tag) {
     const eng::Director& director = eng::Director::instance();
     const eng::Vec2 bottom = director.getVisibleOrigin() + eng::Vec2(director.getVisibleSize().width / 2, 0);
-    auto ground = MyPixoUtils::addImage(&layer, "dl_bg.png", bottom, {0.5f, 0}, z, tag);
+    auto ground = MyPixoUtils::addImage(&layer, "dl_bg.png", bottom, anchor::kMiddleBottom, z, tag);
     if (ground)
-        MyPixoUtils::addImageWithFrameName(ground.get(), "mz_zd.png", kFanPlace, {0.5f, 0.5f}, 0, eng::kInvalidTag);
+        MyPixoUtils::addImageWithFrameName(ground.get(), "mz_zd.png", kFanPlace, anchor::kMiddle, 0, eng::kInvalidTag);
     return ground;
 }
 
@@ -38,7 +39,7 @@ eng::RefPtr<eng::Menu> addButtons(eng::Layer& layer, std::span<const Button> but
     menu->setPosition(0, 0);
     layer.addChild(menu, z, tag);
     for (const Button& button : buttons) {
-        auto item = MyPixoUtils::addMenuItemSprite(button.normal, button.pressed, {0.5f, 0.5f}, {}, callback);
+        auto item = MyPixoUtils::addMenuItemSprite(button.normal, button.pressed, anchor::kMiddle, {}, callback);
         if (!item) continue;
         item->setPosition(button.exit ? origin + eng::Vec2(kExitInset, visible.height - kExitInset)
                                       : origin + eng::Vec2(button.x, kButtonY));

@@ -15,6 +15,8 @@
 #include "lobby/login/InputAccoutLayer.h"
 #include "lobby/login/LoginLogic.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
 #include "utils/update/UpdateUrl.h"
@@ -36,12 +38,13 @@ constexpr const char* kPollTimer = "update";
 constexpr const char* kCaptionTimer = "initLoadingLabel";
 constexpr const char* kUpdateTimer = "runUpdateTimer";
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleTop{0.5f, 1};
-constexpr eng::Vec2 kMiddleBottom{0.5f, 0};
-constexpr eng::Vec2 kLeftTop{0, 1};
-constexpr eng::Vec2 kLeftBottom{0, 0};
-constexpr eng::Vec2 kRightBottom{1, 0};
+using anchor::kBottomLeft;
+using anchor::kBottomRight;
+using anchor::kMiddle;
+using anchor::kMiddleBottom;
+using anchor::kMiddleLeft;
+using anchor::kMiddleTop;
+using anchor::kTopLeft;
 
 constexpr const char* kAnimationFiles[] = {"action/lobIconAnim/lob_icon_anim.xml",
                                            "action/userHeadAnim/user_head_anim.xml"};
@@ -75,11 +78,7 @@ constexpr const char* kSheetFile = "%s.plist";
 constexpr const char* kPictureFile = "%s.png";
 constexpr const char* kAnimationFile = "%s.xml";
 
-std::string fileOf(const char* format, const char* name) {
-    char file[256];
-    std::snprintf(file, sizeof file, format, name);
-    return file;
-}
+std::string fileOf(const char* format, const char* name) { return printed(format, name); }
 
 UserData& user() { return *UserData::getInstance(); }
 CppCallJava& java() { return *CppCallJava::getInstance(); }
@@ -133,7 +132,7 @@ bool LoginLoadingLayer::init() {
 void LoginLoadingLayer::addVersionLabel() {
     if (java().getShowVersion() != 1) return;
     MyPixoUtils::addLabel(this, origin_ + eng::Vec2(visibleSize_.width, 0), "V" + java().getVersionName(),
-                          kVersionFontSize, eng::Color3B(255, 255, 255), kRightBottom, int(Tag::Version), int(Z::Top));
+                          kVersionFontSize, eng::Color3B(255, 255, 255), kBottomRight, int(Tag::Version), int(Z::Top));
 }
 
 void LoginLoadingLayer::addBackground() {
@@ -189,7 +188,7 @@ void LoginLoadingLayer::buildCaption() {
     if (!caption) return;
     float x = caption->getBoundingBox().maxX() + kFirstDotGap;
     for (int i = 0; i < kDots; ++i) {
-        auto dot = MyPixoUtils::addImageWithFrameName(this, captionFrame(kDot), {x, top}, kLeftTop, int(Z::Caption),
+        auto dot = MyPixoUtils::addImageWithFrameName(this, captionFrame(kDot), {x, top}, kTopLeft, int(Z::Caption),
                                                       int(Tag::FirstDot) + i);
         if (!dot) break;
         dot->setVisible(false);
@@ -344,14 +343,14 @@ void LoginLoadingLayer::buildUpdateView() {
     const eng::Vec2 centre = origin_ + eng::Vec2(visibleSize_.width / 2, visibleSize_.height / 2);
     auto frame = MyPixoUtils::addImageWithFrameName(this, kBarFrame, centre, kMiddle, int(Z::Bar), int(Tag::BarFrame));
     if (frame) {
-        MyPixoUtils::addImageWithFrameName(frame.get(), kBarFill, kBarInset, kLeftBottom, 0, int(Tag::BarFill));
+        MyPixoUtils::addImageWithFrameName(frame.get(), kBarFill, kBarInset, kBottomLeft, 0, int(Tag::BarFill));
         if (auto bar = eng::Sprite::createWithSpriteFrameName(kBarTimer)) {
             auto timer = eng::ProgressTimer::create(bar);
             timer->setType(eng::ProgressTimer::Type::Bar);
             timer->setMidpoint({0, 0});
             timer->setBarChangeRate({1, 0});
             timer->setPercentage(0);
-            timer->setAnchorPoint(kLeftBottom);
+            timer->setAnchorPoint(kBottomLeft);
             timer->setPosition(kBarInset);
             frame->addChild(timer, 1, int(Tag::BarTimer));
         }
@@ -379,8 +378,10 @@ void LoginLoadingLayer::buildUpdateView() {
 void LoginLoadingLayer::addProgressRow(const char* caption, const char* font, const char* text, float dy,
                                        int captionTag, int labelTag, float labelLift) {
     const float y = origin_.y + visibleSize_.height / 2 + dy;
-    auto picture = MyPixoUtils::addImageWithFrameName(this, caption, {0, y}, {0, 0.5f}, int(Z::Update), captionTag);
-    auto label = MyPixoUtils::addLabelBMFont(this, text, font, {0, y + labelLift}, {0, 0.5f}, int(Z::Update), labelTag);
+    auto picture =
+        MyPixoUtils::addImageWithFrameName(this, caption, {0, y}, anchor::kMiddleLeft, int(Z::Update), captionTag);
+    auto label = MyPixoUtils::addLabelBMFont(this, text, font, {0, y + labelLift}, anchor::kMiddleLeft, int(Z::Update),
+                                             labelTag);
     const float captionWidth = picture ? picture->getContentSize().width : 0;
     const float labelWidth = label ? label->getContentSize().width : 0;
     const float left = origin_.x + (visibleSize_.width - captionWidth - kLabelGap - labelWidth) / 2;
@@ -399,12 +400,11 @@ void LoginLoadingLayer::runUpdateTimer(float) {
     auto* frame = getChildByTag(Tag::BarFrame);
     auto* timer = frame ? frame->getChildByTag<eng::ProgressTimer>(int(Tag::BarTimer)) : nullptr;
     if (total == 0 || !timer) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02.02fM", total / kBytesPerMegabyte);
-    if (auto* size = getChildByTag<eng::BitmapLabel>(int(Tag::SizeLabel))) size->setText(text);
+    if (auto* size = getChildByTag<eng::BitmapLabel>(int(Tag::SizeLabel)))
+        size->setText(printed("%02.02fM", total / kBytesPerMegabyte));
     const float percent = float(java().getFileDownLen()) / float(total) * 100;
-    std::snprintf(text, sizeof text, "%02.02f%%", percent);
-    if (auto* progress = getChildByTag<eng::BitmapLabel>(int(Tag::ProgressLabel))) progress->setText(text);
+    if (auto* progress = getChildByTag<eng::BitmapLabel>(int(Tag::ProgressLabel)))
+        progress->setText(printed("%02.02f%%", double(percent)));
     timer->setPercentage(percent);
 }
 

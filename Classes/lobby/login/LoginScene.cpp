@@ -9,6 +9,7 @@
 #include "java/VelkUtils.h"
 #include "lobby/login/LoginGround.h"
 #include "lobby/login/LoginLogic.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/action/Actions.h>
@@ -27,9 +28,9 @@ constexpr const char* kLoginTimer = "startLogin";
 constexpr std::array<const char*, 3> kSheets{"login_new_texture.plist", "com_dialog_new_texture.plist",
                                              "lobby_menu.plist"};
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
-constexpr eng::Vec2 kMiddleBottom{0.5f, 0};
-constexpr eng::Vec2 kMiddleLeft{0, 0.5f};
+using anchor::kMiddle;
+using anchor::kMiddleBottom;
+using anchor::kMiddleLeft;
 constexpr eng::Color4B kWhite{255, 255, 255, 255};
 
 constexpr float kVisitorAloneX = 295, kVisitorWithPartnersX = 195;

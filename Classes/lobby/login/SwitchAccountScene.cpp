@@ -6,6 +6,7 @@
 #include "java/VelkUtils.h"
 #include "lobby/login/InputAccoutLayer.h"
 #include "lobby/login/LoginGround.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/scene/Director.h>
@@ -43,8 +44,8 @@ bool SwitchAccountScene::init() {
     origin_ = director.getVisibleOrigin();
     login_ground::addGround(*this, int(Z::Ground), int(Tag::Background));
     MyPixoUtils::addImageWithFrameName(this, "dl_logo2.png",
-                                       origin_ + eng::Vec2(login_ground::kLogoX, visibleSize_.height / 2), {0, 0.5f},
-                                       int(Z::Front), int(Tag::Logo));
+                                       origin_ + eng::Vec2(login_ground::kLogoX, visibleSize_.height / 2),
+                                       anchor::kMiddleLeft, int(Z::Front), int(Tag::Logo));
     login_ground::addButtons(*this, kButtons, int(Z::Front), int(Tag::Menu),
                              [this](eng::MenuItem* sender) { menuCallback(sender); });
     return true;

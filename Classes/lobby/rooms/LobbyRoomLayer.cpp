@@ -8,6 +8,7 @@
 #include "app/nav/EventController.h"
 #include "lobby/rooms/RoomArt.h"
 #include "lobby/root/LobbyLayer.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 
 #include <eng/action/Actions.h>
@@ -138,7 +139,7 @@ void addCornerTag(eng::Node& button, const char* picture) {
     RefPtr<eng::Sprite> tag = frameSprite(picture);
     if (!tag) return;
     const eng::Size size = button.getContentSize();
-    tag->setAnchorPoint({1, 1});
+    tag->setAnchorPoint(anchor::kTopRight);
     tag->setPosition(size.width + kBadgeOverhang, size.height + kBadgeOverhang);
     button.addChild(tag, LobbyRoomLayer::kZBadge);
 }
@@ -183,7 +184,7 @@ RefPtr<eng::MenuItem> LobbyRoomLayer::makeButton(int gridId) {
         eng::MenuItemSprite::create(frameSprite(art.normal), frameSprite(art.pressed), frameSprite(art.disabled),
                                     [this](eng::MenuItem* sender) { roomMenuCb(sender); });
     if (!item) return nullptr;
-    item->setAnchorPoint({1, 0});
+    item->setAnchorPoint(anchor::kBottomRight);
     item->setTag(tagOfGridId(gridId));
     item->setCascadeOpacityEnabled(true);
     return item;
@@ -293,7 +294,7 @@ void LobbyRoomLayer::addBettingAnimation(eng::MenuItem* button, int gridId) {
     for (int i = 0; i < look->glows; ++i) {
         RefPtr<eng::Sprite> glow = additive(frameSprite(roomart::kGlow));
         if (!glow) break;
-        glow->setAnchorPoint({0.5f, 0});
+        glow->setAnchorPoint(anchor::kMiddleBottom);
         glow->setPosition(halfWidth, 0);
         glow->setOpacity(kGlowLow);
         glow->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::FadeTo::create(kGlowSeconds, 255),

@@ -11,6 +11,8 @@
 #include "lobby/rooms/RoomGridPlan.h"
 #include "lobby/root/LobbyLayer.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
 #include <eng/action/Actions.h>
@@ -25,10 +27,12 @@ namespace {
 using eng::RefPtr;
 using eng::Vec2;
 
-constexpr Vec2 kMiddle{0.5f, 0.5f};
-constexpr Vec2 kMiddleTop{0.5f, 1};
-constexpr Vec2 kMiddleBottom{0.5f, 0};
-constexpr Vec2 kBottomLeft{0, 0};
+using anchor::kBottomLeft;
+using anchor::kMiddle;
+using anchor::kMiddleBottom;
+using anchor::kMiddleLeft;
+using anchor::kMiddleTop;
+using anchor::kTopRight;
 constexpr int kZTitle = 100;
 constexpr int kZLevel = 101;
 constexpr int kZQuickStart = 1000;
@@ -80,26 +84,24 @@ float addInfoRow(eng::Node& button, const std::string& number, const char* font,
 
 } // namespace
 
-std::string roomGoldText(int gold) {
-    char text[24];
-    if (gold <= 10000)
-        std::snprintf(text, sizeof text, "%d", gold);
-    else
-        std::snprintf(text, sizeof text, "%dw", gold / 10000);
-    return text;
-}
+std::string roomGoldText(int gold) { return gold <= 10000 ? printed("%d", gold) : printed("%dw", gold / 10000); }
 
 // ---- the shared page -----------------------------------------------------------------------------------------
 
-bool LobbyLevelPage::init() {
+bool LobbyPage::initPage() {
     if (!eng::Layer::init()) return false;
     roomart::ensureLoaded();
-    LobbyLayer::mEntryLobbyMode = style_.entryMode;
     eng::Director& director = eng::Director::instance();
     visibleSize_ = director.getVisibleSize();
     visibleOrigin_ = director.getVisibleOrigin();
     listenToTouches(true);
     listenToKeys();
+    return true;
+}
+
+bool LobbyLevelPage::init() {
+    if (!initPage()) return false;
+    LobbyLayer::mEntryLobbyMode = style_.entryMode;
     initRoomView();
     firstInAction();
     return true;
@@ -203,6 +205,18 @@ bool LobbyLevelPage::hasGold(std::int64_t need) const {
     return false;
 }
 
+bool LobbyLevelPage::offersReward(int trigger) const {
+    if (!hasTrigger(trigger)) return false;
+    if (parent_) parent_->enterGameReward();
+    return true;
+}
+
+void LobbyLevelPage::quickStart(std::int64_t need, void (EventController::*enter)()) {
+    if (!hasGold(need) || offersReward(HiddenTaskPush::kQuickStart)) return;
+    Audio::getInstance()->playEffect("lob_015");
+    (EventController::getInstance()->*enter)();
+}
+
 // ---- the two-player mahjong levels ---------------------------------------------------------------------------
 
 const LevelPageStyle LobbySubSRoom::kStyle = {
@@ -262,21 +276,11 @@ void LobbySubSRoom::addPrivateRoomButtons() {
 }
 
 void LobbySubSRoom::onQuickStart() {
-    const int need = GameData::getInstance()->getLowRoomEntryGold();
-    if (!hasGold(need)) return;
-    if (hasTrigger(HiddenTaskPush::kQuickStart)) {
-        if (parent_) parent_->enterGameReward();
-        return;
-    }
-    Audio::getInstance()->playEffect("lob_015");
-    EventController::getInstance()->enterMJGameQuick();
+    quickStart(GameData::getInstance()->getLowRoomEntryGold(), &EventController::enterMJGameQuick);
 }
 
 void LobbySubSRoom::onLevel(int index) {
-    if (hasTrigger(HiddenTaskPush::kRoomLevel1 + index)) {
-        if (parent_) parent_->enterGameReward();
-        return;
-    }
+    if (offersReward(HiddenTaskPush::kRoomLevel1 + index)) return;
     const int gameId = style().gameIds[index];
     const NormalRoomInfo* room = GameData::getInstance()->getNormalRoomInfoByGameId(gameId);
     if (!room || !hasGold(room->getEg())) return;
@@ -317,13 +321,13 @@ void LobbySubXlchRoom::addRoomInfo(eng::Node* button, int gameId) {
     addInfoRow(*button, roomGoldText(room->getDg()), kGoldFont, "lob_txt_2.png", kGoldRowBottom, 0);
     // The stake: its label picture first, then the number.
     auto label = eng::Sprite::createWithSpriteFrameName("lob_room_difen.png");
-    auto number = MyPixoUtils::addLabelBMFont(nullptr, std::to_string(room->getBeilv()), kNumberFont, {}, {0, 0.5f},
+    auto number = MyPixoUtils::addLabelBMFont(nullptr, std::to_string(room->getBeilv()), kNumberFont, {}, kMiddleLeft,
                                               kZTitle, eng::kInvalidTag);
     const float labelWidth = label ? label->getContentSize().width : 0;
     const float numberWidth = number ? number->getContentSize().width : 0;
     const float left = (button->getContentSize().width - labelWidth - numberWidth) / 2;
     if (label) {
-        label->setAnchorPoint({0, 0.5f});
+        label->setAnchorPoint(kMiddleLeft);
         label->setPosition(left, kXlchStakeY);
         button->addChild(label, kZTitle);
     }
@@ -334,13 +338,7 @@ void LobbySubXlchRoom::addRoomInfo(eng::Node* button, int gameId) {
 }
 
 void LobbySubXlchRoom::onQuickStart() {
-    if (!hasGold(GameData::getInstance()->getLowXLCHRoomEntryGold())) return;
-    if (hasTrigger(HiddenTaskPush::kQuickStart)) {
-        if (parent_) parent_->enterGameReward();
-        return;
-    }
-    Audio::getInstance()->playEffect("lob_015");
-    EventController::getInstance()->enterXLCHGameQuick();
+    quickStart(GameData::getInstance()->getLowXLCHRoomEntryGold(), &EventController::enterXLCHGameQuick);
 }
 
 void LobbySubXlchRoom::onLevel(int index) {
@@ -383,7 +381,7 @@ void LobbySubYRoom::afterLayout() {
                                                          : nullptr;
         if (tag) {
             const eng::Size size = button->getContentSize();
-            MyPixoUtils::addImageWithFrameName(button, tag, {size.width, size.height}, {1, 1}, kZQuickStart,
+            MyPixoUtils::addImageWithFrameName(button, tag, {size.width, size.height}, kTopRight, kZQuickStart,
                                                kTagLevelBadge);
         }
     }
@@ -394,11 +392,7 @@ void LobbySubYRoom::onLevel(int index) {
     EventController& navigator = *EventController::getInstance();
     switch (index) {
     case 0:
-        if (hasTrigger(HiddenTaskPush::kBankerGame)) {
-            if (parent_) parent_->enterGameReward();
-        } else if (rooms.isTTZRoomOpen()) {
-            navigator.enterTTZ();
-        }
+        if (!offersReward(HiddenTaskPush::kBankerGame) && rooms.isTTZRoomOpen()) navigator.enterTTZ();
         break;
     case 1:
         if (rooms.isBenzRoomOpen()) navigator.enterBenz();
@@ -414,13 +408,7 @@ void LobbySubYRoom::onLevel(int index) {
 // ---- the spare pages -----------------------------------------------------------------------------------------
 
 bool LobbySparePage::init() {
-    if (!eng::Layer::init()) return false;
-    roomart::ensureLoaded();
-    eng::Director& director = eng::Director::instance();
-    visibleSize_ = director.getVisibleSize();
-    visibleOrigin_ = director.getVisibleOrigin();
-    listenToTouches(true);
-    listenToKeys();
+    if (!initPage()) return false;
     initRoomView();
     return true;
 }

@@ -15,7 +15,27 @@
 
 namespace hall {
 
+class EventController;
 class LobbyLayer;
+
+// What every page of the lobby's room area is: a layer over the grid that takes every touch its buttons do not,
+// knows the lobby it belongs to and ignores its scroll view's notices.
+class LobbyPage : public eng::Layer, public eng::ScrollViewDelegate {
+public:
+    bool onTouchBegan(eng::Touch&) override { return true; }
+    LobbyLayer* getParentLayer() const { return parent_; }
+    void setParentLayer(LobbyLayer* lobby) { parent_ = lobby; }
+    void scrollViewDidScroll(eng::ScrollView&) override {}
+    void scrollViewDidZoom(eng::ScrollView&) {}
+
+protected:
+    // The layer's own initialisation, the room sheets, the visible size and origin, the touch and key listeners.
+    bool initPage();
+
+    LobbyLayer* parent_ = nullptr;
+    eng::Size visibleSize_;
+    eng::Vec2 visibleOrigin_;
+};
 
 // What one page shows and how it enters its games.
 struct LevelPageStyle {
@@ -41,7 +61,7 @@ enum LevelPageTag : int {
     kTagLevelBadge = 121,
 };
 
-class LobbyLevelPage : public eng::Layer, public eng::ScrollViewDelegate {
+class LobbyLevelPage : public LobbyPage {
 public:
     static constexpr float kInSeconds = 0.3f;
     static constexpr float kOutSeconds = 0.1f;
@@ -50,12 +70,6 @@ public:
     static constexpr float kSpareWidth = 68;
 
     bool init() override;
-    bool onTouchBegan(eng::Touch&) override { return true; }
-
-    LobbyLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(LobbyLayer* lobby) { parent_ = lobby; }
-    void scrollViewDidScroll(eng::ScrollView&) override {}
-    void scrollViewDidZoom(eng::ScrollView&) {}
 
     void initRoomView();
     void firstInAction();
@@ -82,11 +96,14 @@ protected:
     virtual void onOtherButton(int /*tag*/) {}
     // The shared gold test: below `need` the lobby's gold-short prompt, and false.
     bool hasGold(std::int64_t need) const;
+    // When the kept hidden-task offer names this entry's trigger, the lobby's game-entry reward opens instead of
+    // the game: true then.
+    bool offersReward(int trigger) const;
+    // The quick start of the mahjong pages: the gold test against `need`, the reward offer of the quick-start
+    // trigger, then the start sound and the navigator's `enter`.
+    void quickStart(std::int64_t need, void (EventController::*enter)());
     eng::Node* container() const { return container_.get(); }
 
-    LobbyLayer* parent_ = nullptr;
-    eng::Size visibleSize_;
-    eng::Vec2 visibleOrigin_;
     std::array<eng::RefPtr<eng::MenuItem>, 3> levels_{};
 
 private:
@@ -147,7 +164,7 @@ protected:
 std::string roomGoldText(int gold);
 
 // A spare page: a row of three identical buttons; the first closes the page, the others do nothing.
-class LobbySparePage : public eng::Layer, public eng::ScrollViewDelegate {
+class LobbySparePage : public LobbyPage {
 public:
     static constexpr float kButtonGap = 14;
     static constexpr float kRowTop = 94;
@@ -155,11 +172,6 @@ public:
     enum Tag : int { kTagFirst = 102, kTagSecond = 103, kTagThird = 104 };
 
     bool init() override;
-    bool onTouchBegan(eng::Touch&) override { return true; }
-    LobbyLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(LobbyLayer* lobby) { parent_ = lobby; }
-    void scrollViewDidScroll(eng::ScrollView&) override {}
-    void scrollViewDidZoom(eng::ScrollView&) {}
 
     void initRoomView();
     void roomMenuCb(eng::MenuItem* sender);
@@ -172,9 +184,6 @@ protected:
 
 private:
     const char* picture_;
-    LobbyLayer* parent_ = nullptr;
-    eng::Size visibleSize_;
-    eng::Vec2 visibleOrigin_;
     std::array<eng::RefPtr<eng::MenuItem>, 3> buttons_{};
 };
 

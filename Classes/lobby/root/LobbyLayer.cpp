@@ -25,6 +25,7 @@
 #include "net/records/rewards/WealthDraw.h"
 #include "net/store/DBMsgLogic.h"
 #include "utils/audio/Audio.h"
+#include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 
 #include <eng/particle/ParticleSystem.h>
@@ -135,7 +136,7 @@ bool LobbyLayer::init() {
     linkServices();
     cleanLayerStack();
     if (auto background = eng::Sprite::create(kBackground)) {
-        background->setAnchorPoint({0.5f, 0});
+        background->setAnchorPoint(anchor::kMiddleBottom);
         background->setPosition(visibleSize_.width / 2, 0);
         addChild(background, LobbyZ::Background, LobbyTag::Background);
     }
@@ -347,7 +348,7 @@ eng::RefPtr<eng::Node> LobbyLayer::particle(const std::string& file, eng::Vec2 a
     auto system = eng::ParticleSystem::create(file);
     if (!system) return nullptr;
     system->setDuration(eng::ParticleConfig::kDurationInfinity);
-    system->setAnchorPoint({0, 0});
+    system->setAnchorPoint(anchor::kBottomLeft);
     system->setPosition(at);
     addChild(system, z, 0);
     return system;

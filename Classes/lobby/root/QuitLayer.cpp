@@ -10,6 +10,8 @@
 #include "net/hub/MsgControl.h"
 #include "net/records/Json.h"
 #include "net/records/lobby/LobbyStatus.h"
+#include "utils/text/Printed.h"
+#include "utils/ui/Anchors.h"
 
 #include <eng/sprite/SpriteFrame.h>
 
@@ -20,7 +22,7 @@ namespace hall {
 
 namespace {
 
-constexpr eng::Vec2 kMiddle{0.5f, 0.5f};
+using anchor::kMiddle;
 constexpr const char* kAnswerType = "desSessionRsp";
 constexpr const char* kCountdownKey = "quitCountdown";
 constexpr const char* kLeavingTextKey = "lobby_exit_game_dis";
@@ -240,9 +242,7 @@ void QuitLayer::dismiss() {
 std::string QuitLayer::countdownText(int seconds) {
     seconds = std::max(seconds, 0);
     const int hours = seconds / 3600;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, seconds / 60 - hours * 60, seconds % 60);
-    return text;
+    return printed("%02d:%02d:%02d", hours, seconds / 60 - hours * 60, seconds % 60);
 }
 
 std::string QuitLayer::percentText(int percent) { return std::to_string(percent) + "%"; }
