@@ -182,9 +182,9 @@ eng::RefPtr<eng::TableViewCell> LobbyRankLayer::tableCellAtIndex(eng::TableView&
     if (item.Index >= 1 && item.Index <= kLastRankPicture) {
         MyPixoUtils::addImageWithFrameName(ground.get(), printed("lobby_rank_num_%d.png", item.Index), {20, middle},
                                            kMiddle, 1, eng::kInvalidTag);
-    } else if (auto badge = MyPixoUtils::addImageWithFrameName(ground.get(), "game_phb_8.png", {20, middle}, kMiddle, 1,
-                                                               eng::kInvalidTag)) {
-        MyPixoUtils::addLabelAtlas(badge.get(), std::to_string(item.Index), "fonts/game_phb_11.png", 14, 20, U'0',
+    } else if (auto badge = MyPixoUtils::addImageWithFrameName(ground.get(), "lobby_rank_badge.png", {20, middle},
+                                                               kMiddle, 1, eng::kInvalidTag)) {
+        MyPixoUtils::addLabelAtlas(badge.get(), std::to_string(item.Index), "fonts/game_phb_11.png", 16, 20, U'0',
                                    {badge->getContentSize().width / 2, badge->getContentSize().height / 2}, kMiddle, 1,
                                    eng::kInvalidTag);
     }
