@@ -76,7 +76,7 @@ eng::MenuItem* TableShopLayer::addCard(eng::Node& list, float x, int tag) {
     return card.get();
 }
 
-void TableShopLayer::addAt(eng::Node& card, eng::RefPtr<eng::Node> node, eng::Vec2 at, Z z) {
+void TableShopLayer::addAt(eng::Node& card, const eng::RefPtr<eng::Node>& node, eng::Vec2 at, Z z) {
     if (!node) return;
     node->setAnchorPoint(kMiddle);
     node->setPosition(at);

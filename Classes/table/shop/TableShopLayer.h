@@ -88,7 +88,7 @@ private:
     void disShopListForGold(eng::Node& list);
     void disShopListForDJ(eng::Node& list);
     eng::MenuItem* addCard(eng::Node& list, float x, int tag);
-    static void addAt(eng::Node& card, eng::RefPtr<eng::Node> node, eng::Vec2 at, Z z);
+    static void addAt(eng::Node& card, const eng::RefPtr<eng::Node>& node, eng::Vec2 at, Z z);
     eng::RefPtr<eng::Node> priceRow(std::int32_t gems) const;
     int touchedTag(eng::Vec2 point) const;
 

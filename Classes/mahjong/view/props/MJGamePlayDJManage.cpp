@@ -31,8 +31,10 @@ const table::PropButtonLook kLook{
 
 std::vector<eng::Rect> barRects() {
     const eng::Size size = eng::Director::instance().getVisibleSize();
+    constexpr int kButtons = 3;
     std::vector<eng::Rect> rects;
-    for (int i = 0; i < 3; ++i)
+    rects.reserve(kButtons);
+    for (int i = 0; i < kButtons; ++i)
         rects.emplace_back(MJGamePlayDJManage::kFirstX + MJGamePlayDJManage::kStep * static_cast<float>(i),
                            size.height / 2 - MJGamePlayDJManage::kBelowMiddle, MJGamePlayDJManage::kSide,
                            MJGamePlayDJManage::kSide);

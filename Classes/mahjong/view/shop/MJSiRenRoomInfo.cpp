@@ -47,7 +47,7 @@ std::int32_t MJSiRenRoomInfo::roomIdOfRecord() const {
 }
 
 std::string MJSiRenRoomInfo::signedText(std::int64_t gold, bool plusSign) {
-    const std::string size = UserData::getStringDisplayByWanOrYi(static_cast<long long>(gold < 0 ? -gold : gold));
+    std::string size = UserData::getStringDisplayByWanOrYi(static_cast<long long>(gold < 0 ? -gold : gold));
     if (gold < 0) return "-" + size;
     if (gold > 0 && plusSign) return "+" + size;
     return size;
