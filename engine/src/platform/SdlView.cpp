@@ -107,7 +107,12 @@ SdlView::~SdlView() {
 
 Size SdlView::getFrameSize() const { return {float(impl_->frameWidth), float(impl_->frameHeight)}; }
 
-void SdlView::swapBuffers() { SDL_GL_SwapWindow(impl_->window); }
+void SdlView::swapBuffers() {
+    // Swapping an offscreen surface is no flush: without one the software renderer keeps every frame's queued
+    // draws, and the vertex data each of them holds, until its queue fills, and the memory grows by hundreds of MiB.
+    glFlush();
+    SDL_GL_SwapWindow(impl_->window);
+}
 
 bool SdlView::isOpenGLReady() const { return impl_->context != nullptr; }
 
