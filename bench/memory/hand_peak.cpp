@@ -67,5 +67,6 @@ int main(int argc, char** argv) {
     const long peak = statusKiB("VmHWM");
     std::printf("script: %s\nrenderer: %s\npeak resident memory (VmHWM): %.1f MiB (%ld KiB), budget 250 MiB: %s\n",
                 path.c_str(), renderer.c_str(), peak / 1024.0, peak, peak <= kBudgetKiB ? "within" : "OVER");
+    std::fflush(stdout);
     return 0;
 }
