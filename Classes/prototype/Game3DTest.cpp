@@ -71,9 +71,11 @@ void Game3DTest::initMyCard() {
                  {100 + 111.5f * float(g) + 36.f * float(t), 40}, 1, kGroupZ + t);
         }
     // Won tiles to the right of the hand.
-    for (int i = 0; i < kWonTiles; ++i)
+    for (int i = 0; i < kWonTiles; ++i) {
+        const int column = i % 2, row = i / 2; // two by two
         tile(this, printed("four_mj_0_hu_a%d.png", i), "game_mjd__04.png",
-             {680 + 44.f * float(i % 2), 40 + 44.f * float(i / 2)}, 0.8f, kWonZ - i);
+             {680 + 44.f * float(column), 40 + 44.f * float(row)}, 0.8f, kWonZ - i);
+    }
     // Discards: three rows of six in front of the seat, a row farther up 2 % smaller; nearer rows cover farther ones.
     for (int i = 0; i < kDiscards; ++i) {
         const int row = i / kDiscardColumns, column = i % kDiscardColumns;
