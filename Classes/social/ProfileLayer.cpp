@@ -342,7 +342,11 @@ void ProfileCard::menuCallback(int tag) {
 }
 
 void ProfileCard::dismiss() {
-    if (close_) return close_();
+    if (close_) {
+        // The owner's close takes the card off, and the stored function goes with it: the call runs on a copy.
+        const std::function<void()> close = close_;
+        return close();
+    }
     LobbyLayer* lobby = UserData::getInstance()->getLobbyLayer();
     if (layout_.full && lobby && getParent() == lobby) return lobby->closeProfile();
     removeFromParent();
