@@ -213,8 +213,9 @@ void ShopLayer::addGoldCell(eng::Node& container, const GoldPackageItem& item, i
     const GoldCellLook* look = nullptr;
     for (const GoldCellLook& candidate : kGoldLooks)
         if (candidate.type == item.propsType) look = &candidate;
-    if (!look) return; // an unknown kind keeps its slot empty
-    const eng::Vec2 origin(kGridX + kGridStepX * float(i % 3), kGridY - kGridStepY * float(i / 3));
+    if (!look) return;                     // an unknown kind keeps its slot empty
+    const int column = i % 3, row = i / 3; // three cells to a row
+    const eng::Vec2 origin(kGridX + kGridStepX * float(column), kGridY - kGridStepY * float(row));
     auto button = MyPixoUtils::addMenu(&container, origin, eng::Sprite::createWithSpriteFrameName("lob_vip_k3.png"),
                                        pressedCopy("lob_vip_k3.png"), call(&ShopLayer::itemMenuCallback),
                                        FirstGoldButton + i, kBottomLeft, 0);
