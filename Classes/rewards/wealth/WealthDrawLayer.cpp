@@ -67,9 +67,9 @@ eng::RefPtr<eng::Node> amountNode(const PrizeLook& look, int amount) {
     auto node = eng::Node::create();
     const WanAmount text = wealthAmount(look.phoneCredit, amount);
     std::vector<eng::RefPtr<eng::Node>> parts;
-    parts.push_back(eng::BitmapLabel::create(text.digits, "lobFont/bobby_jbz_num.fnt"));
-    if (text.wan) parts.push_back(eng::Sprite::createWithSpriteFrameName("bcs_wan.png"));
-    if (*look.unit) parts.push_back(eng::Sprite::createWithSpriteFrameName(look.unit));
+    parts.emplace_back(eng::BitmapLabel::create(text.digits, "lobFont/bobby_jbz_num.fnt"));
+    if (text.wan) parts.emplace_back(eng::Sprite::createWithSpriteFrameName("bcs_wan.png"));
+    if (*look.unit) parts.emplace_back(eng::Sprite::createWithSpriteFrameName(look.unit));
     float width = 0, height = 0;
     for (auto& part : parts) {
         if (!part) continue;
