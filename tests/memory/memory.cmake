@@ -1,6 +1,6 @@
 # Trips from the lobby to the two-player table and back, in a program of their own that runs the whole hall: every
 # counter must stand after the last trip where it stood after the first. Ten trips each way here; HALL_TRIPS=200 in
-# the environment makes the long run.
+# the environment makes the long run. A loaded machine under the sanitizers takes minutes over ten trips.
 if(NOT TARGET hall)
   return()
 endif()
@@ -19,4 +19,4 @@ add_dependencies(hall-trips resources)
 add_test(NAME memory.trips.offline COMMAND hall-trips --trips 10)
 add_test(NAME memory.trips.online COMMAND hall-trips --trips 10 --online)
 set_tests_properties(memory.trips.offline memory.trips.online
-                     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600 PROCESSORS 2)
+                     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 900 PROCESSORS 2)
