@@ -131,6 +131,22 @@ TEST_F(InfoBarTest, AHeadRebuiltOnAShownBarKeepsItsLook) {
     EXPECT_EQ(picture()->getOpacity(), 255);
 }
 
+// In a real window the head's download can answer while the bar's first fades are still running; the new picture
+// must not keep the faded opacity it found, which nothing would fade in again.
+TEST_F(InfoBarTest, AHeadRebuiltWhileTheBarFadesEndsShown) {
+    build();
+    info_->firstInfoIn();
+    info_->backMainInfo(); // the lobby's grid comes in at once: its picture fades out, then in
+    step(0.1f);
+    auto picture = [this] { return at(info_, Info::kTagHead, Info::kTagHeadPicture); };
+    ASSERT_NE(picture(), nullptr);
+    ASSERT_LT(picture()->getOpacity(), 255);
+    info_->downUserHeadRsp(nullptr);
+    step(0.5f);
+    ASSERT_NE(picture(), nullptr);
+    EXPECT_EQ(picture()->getOpacity(), 255);
+}
+
 TEST_F(InfoBarTest, TheNicknameShowsItsFirstSixCharactersAndTheAmountsTheirShortDisplay) {
     user().setNickname("一二三四五六七八");
     user().setGold(1234567);
