@@ -18,6 +18,9 @@ namespace {
 constexpr std::size_t kBlock = 16;
 
 std::unique_ptr<Settings>& slot() {
+    // The preferences store is made before the slot, so that at exit it is destroyed after the settings, whose
+    // destructor flushes into it.
+    eng::UserDefault::instance();
     static std::unique_ptr<Settings> instance;
     return instance;
 }
