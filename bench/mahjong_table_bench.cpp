@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchScreen.h"
+#include "app/StartSettings.h"
 #include "app/Texts.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr float kFrame = 1.0f / 30;
 constexpr float kLongestSettle = 120; // seconds of game time to reach the discards
 constexpr int kDiscardsWanted = 12;   // both players' together
+// The deal's seed: a hand left to run its own course may be won before it has a dozen discards, so the bench plays a
+// deal known to reach them, the same in every run.
+constexpr std::uint64_t kDealSeed = 1;
 
 int discardsShown(const hall::mahjong::MJGameLogicData& hand) {
     return int(hand.discardCount[0]) + int(hand.discardCount[1]);
@@ -52,6 +56,9 @@ void mahjongTableFrame(benchmark::State& state) {
     if (const std::string error = bench::openScreen("bench-mahjong-table"); !error.empty())
         return state.SkipWithError(error.c_str());
     eng::Director& director = eng::Director::instance();
+    hall::StartSettings settings;
+    settings.seed = kDealSeed;
+    hall::setStartSettings(settings);
     hall::loadTexts();
     hall::UserData::getInstance()->setisCheck(false);
     hall::GameData::getInstance()->setOffLine(true);
