@@ -173,7 +173,12 @@ void MJGameUser::moveInStart() {
                                               eng::Vec2{ViewId_ == 0 ? kEntryEffectX : -kEntryEffectX, kEntryEffectY});
 }
 
-void MJGameUser::moveInEnd() { setDeskStatus(status_, false); }
+void MJGameUser::moveInEnd() {
+    // A hand that started while the seat unfolded has taken the ready seal off already.
+    const MJGameLogic* logic = manage_ ? manage_->getGameLogic() : nullptr;
+    if (status_ == USER_STATUS::Ready && logic && logic->getGameStatus() == kPlaying) return;
+    setDeskStatus(status_, false);
+}
 
 void MJGameUser::gameStartMoveEffect() {
     if (PosMid_ && manage_) manage_->userMoveEffect(ViewId_, middle_, playing_);

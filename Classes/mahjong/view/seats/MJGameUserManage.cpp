@@ -97,7 +97,10 @@ void MJGameUserManage::playerEntry(const MSG_GC_UserBaseInfo& player) {
 }
 
 void MJGameUserManage::playerChangeStatus(int chair, USER_STATUS status) {
-    if (MJGameUser* seat = getUserByChairID(chair)) seat->setDeskStatus(status, false);
+    // The hub hands records of different kinds over apart, so a ready record may come after the hand's start: it
+    // must not seal a seat that is in play.
+    const bool lateReady = status == USER_STATUS::Ready && logic_ && logic_->getGameStatus() == kPlaying;
+    if (MJGameUser* seat = getUserByChairID(chair); seat && !lateReady) seat->setDeskStatus(status, false);
     if (logic_ && logic_->isCanProvideStatus()) userToMiddle(true, true);
     const bool mine = logic_ && logic_->getMyChairID() == chair;
     if (!(meChangingDesk() && mine)) checkProvideWaitStatus();

@@ -104,6 +104,18 @@ TEST_F(SeatsTest, ReadyOnEntryShowsItsMarkWhenTheEntryEndsAndOnlyTheHandTakesItO
     EXPECT_EQ(seat(1).getChildByTag(MJGameUser::kReady), nullptr);
     step(0.3f);
     EXPECT_EQ(seat(0).getPosition(), seat(0).playingPlace());
+    // A ready record handed over after the hand has started seals no seat in play, nor does an entry that was still
+    // unfolding when the hand started.
+    enter(player(kOther, 1, USER_STATUS::Ready));
+    logic_->setGameStatus(kPlaying);
+    seats_->gameStart();
+    step(0.5f);
+    EXPECT_EQ(seat(1).getChildByTag(MJGameUser::kReady), nullptr);
+    logic_->setGameStatus(kPlaying);
+    status(kOther, 1, USER_STATUS::Ready);
+    status(kMe, 0, USER_STATUS::Ready);
+    EXPECT_EQ(seat(0).getChildByTag(MJGameUser::kReady), nullptr);
+    EXPECT_EQ(seat(1).getChildByTag(MJGameUser::kReady), nullptr);
 }
 
 TEST_F(SeatsTest, ALeavingPlayerEmptiesTheSeatButMineStaysThroughASelfStartedChange) {
