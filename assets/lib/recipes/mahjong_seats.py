@@ -45,18 +45,23 @@ def seat_mark(cr, w, h, ctx, text="庄", fill="red"):
                    gradient=("white", "gold_light", "gold"), max_w=r * 1.5, max_h=r * 1.5)
 
 
+def _rimmed_plate(cr, bw, bh, fill, radius, inner_radius, inset, outer, inner):
+    """A rounded plate centred on the origin, shaded top to bottom, in a cream rim with a fainter one inset."""
+    draw.rounded_rect(cr, -bw / 2, -bh / 2, bw, bh, radius)
+    draw.fill_path(cr, draw.vertical(-bh / 2, bh / 2, palette.lighter(fill, 0.2), palette.darker(fill, 0.25)),
+                   preserve=True)
+    draw.stroke_path(cr, "cream", outer)
+    draw.rounded_rect(cr, -bw / 2 + inset, -bh / 2 + inset, bw - 2 * inset, bh - 2 * inset, inner_radius)
+    draw.stroke_path(cr, "cream", inner, alpha=0.7)
+
+
 @recipe("seat_stamp")
 def seat_stamp(cr, w, h, ctx, text="准备", fill="green_ok"):
     """A tilted stamp with a word in a double rim: the ready mark and the owner's mark."""
     cr.translate(w / 2, h / 2)
     cr.rotate(-0.18)
     bw, bh = w * 0.84, h * 0.6
-    draw.rounded_rect(cr, -bw / 2, -bh / 2, bw, bh, bh * 0.25)
-    draw.fill_path(cr, draw.vertical(-bh / 2, bh / 2, palette.lighter(fill, 0.2), palette.darker(fill, 0.25)),
-                   preserve=True)
-    draw.stroke_path(cr, "cream", 2)
-    draw.rounded_rect(cr, -bw / 2 + 4, -bh / 2 + 4, bw - 8, bh - 8, bh * 0.18)
-    draw.stroke_path(cr, "cream", 1, alpha=0.7)
+    _rimmed_plate(cr, bw, bh, fill, bh * 0.25, bh * 0.18, inset=4, outer=2, inner=1)
     draw.lettering(cr, text, 0, 0, bh * 0.56, family="title", fill="white", outline=palette.darker(fill, 0.5),
                    max_w=bw - 12, max_h=bh - 8)
 
@@ -68,12 +73,7 @@ def seat_seal(cr, w, h, ctx, text="准备", fill="green_ok"):
     cr.translate(w / 2, h / 2)
     cr.rotate(-0.06)
     bw, bh = w - 4, h - 4
-    draw.rounded_rect(cr, -bw / 2, -bh / 2, bw, bh, bw * 0.22)
-    draw.fill_path(cr, draw.vertical(-bh / 2, bh / 2, palette.lighter(fill, 0.2), palette.darker(fill, 0.25)),
-                   preserve=True)
-    draw.stroke_path(cr, "cream", 1.6)
-    draw.rounded_rect(cr, -bw / 2 + 3, -bh / 2 + 3, bw - 6, bh - 6, bw * 0.16)
-    draw.stroke_path(cr, "cream", 0.8, alpha=0.7)
+    _rimmed_plate(cr, bw, bh, fill, bw * 0.22, bw * 0.16, inset=3, outer=1.6, inner=0.8)
     cell = (bh - 8) / len(text)
     for i, letter in enumerate(text):
         draw.lettering(cr, letter, 0, -bh / 2 + 4 + cell * (i + 0.5), cell * 0.92, family="title", fill="white",
