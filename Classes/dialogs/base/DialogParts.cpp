@@ -6,6 +6,8 @@
 #include <eng/scene/Director.h>
 #include <eng/sprite/SpriteFrame.h>
 
+#include <utility>
+
 namespace hall {
 
 void loadDialogSheets() {
@@ -20,7 +22,7 @@ void swallowTouches(eng::Node& node, std::function<void()> ended) {
     listener->swallow = true;
     listener->onBegan = [](eng::Touch&) { return true; };
     listener->onMoved = [](eng::Touch&) {};
-    listener->onEnded = [ended](eng::Touch&) {
+    listener->onEnded = [ended = std::move(ended)](eng::Touch&) {
         if (ended) ended();
     };
     listener->onCancelled = listener->onEnded;

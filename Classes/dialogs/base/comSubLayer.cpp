@@ -67,7 +67,7 @@ void comSubLayer::set9ImageTitleSpriteName(eng::Size groundSize, const std::stri
     placeTitle(ground, frame);
 }
 
-void comSubLayer::placeTitle(eng::RefPtr<eng::Node> ground, const std::string& frame) {
+void comSubLayer::placeTitle(const eng::RefPtr<eng::Node>& ground, const std::string& frame) {
     eng::Scale9Sprite* body = getContextSprite();
     if (!body || !ground) return;
     body->removeChildByTag(Tag::Title);

@@ -67,7 +67,7 @@ public:
     eng::Size getFrameSize() const { return frameSize_; }
 
 private:
-    void placeTitle(eng::RefPtr<eng::Node> ground, const std::string& frame);
+    void placeTitle(const eng::RefPtr<eng::Node>& ground, const std::string& frame);
 
     eng::Size winSize_;
     eng::Vec2 visibleOrigin_;

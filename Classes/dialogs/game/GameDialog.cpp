@@ -129,7 +129,7 @@ void GameDialog::setDialogCloseBtn() {
         anchor::kTopRight, kCloseZ);
 }
 
-GameDialog* GameDialogSlot::show(eng::Node& table, eng::RefPtr<GameDialog> box, int keyCanClose) const {
+GameDialog* GameDialogSlot::show(eng::Node& table, const eng::RefPtr<GameDialog>& box, int keyCanClose) const {
     table.removeChildByTag(tag);
     if (!box) return nullptr;
     box->setKeyCanClose(keyCanClose);

@@ -68,7 +68,7 @@ struct GameDialogSlot {
     int z;
 
     // Replaces the box the table shows with a new one, whose back-key flag is `keyCanClose`.
-    GameDialog* show(eng::Node& table, eng::RefPtr<GameDialog> box, int keyCanClose) const;
+    GameDialog* show(eng::Node& table, const eng::RefPtr<GameDialog>& box, int keyCanClose) const;
     // The back key: with a box shown, closes it when its flag allows and reports the key handled; false without a
     // box.
     bool backKey(eng::Node& table) const;

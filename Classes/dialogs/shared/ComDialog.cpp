@@ -119,17 +119,19 @@ void ComDialog::display(const std::string& content, int mode) {
 }
 
 eng::Scale9Sprite* ComDialog::createDialogBg(eng::Node* parent, int width, int height) {
-    auto frame = MyPixoUtils::add9ImageWithFrameName(
-        parent, kDialogFrame, eng::Vec2(visibleSize_.width / 2, visibleSize_.height / 2),
-        eng::Size(float(width), float(height)), kFrameInsets, kMiddle, kPanelZ, int(Tag::Frame));
+    // In float from here on: an odd width must centre the panel on the frame's middle, not half a point left of it.
+    const eng::Size frameSize{float(width), float(height)};
+    auto frame = MyPixoUtils::add9ImageWithFrameName(parent, kDialogFrame,
+                                                     eng::Vec2(visibleSize_.width / 2, visibleSize_.height / 2),
+                                                     frameSize, kFrameInsets, kMiddle, kPanelZ, int(Tag::Frame));
     if (!frame) return nullptr;
-    auto panel = MyPixoUtils::add9ImageWithFrameName(frame.get(), kDialogPanel, eng::Vec2(width / 2, height / 2),
-                                                     eng::Size(width - kFrameRim, height - kFrameRim), kPanelInsets,
-                                                     kMiddle, kPanelZ, 0);
+    const eng::Size panelSize(frameSize.width - kFrameRim, frameSize.height - kFrameRim);
+    auto panel = MyPixoUtils::add9ImageWithFrameName(frame.get(), kDialogPanel,
+                                                     eng::Vec2(frameSize.width / 2, frameSize.height / 2), panelSize,
+                                                     kPanelInsets, kMiddle, kPanelZ, 0);
     if (panel)
-        MyPixoUtils::add9ImageWithFrameName(panel.get(), kDialogBand, eng::Vec2((width - kFrameRim) / 2, kBandY),
-                                            eng::Size(width - kFrameRim, kBandHeight), kPanelInsets, kMiddle, kBandZ,
-                                            -1);
+        MyPixoUtils::add9ImageWithFrameName(panel.get(), kDialogBand, eng::Vec2(panelSize.width / 2, kBandY),
+                                            eng::Size(panelSize.width, kBandHeight), kPanelInsets, kMiddle, kBandZ, -1);
     return frame.get();
 }
 

@@ -15,7 +15,7 @@ constexpr float kExitInset = 50;
 
 } // namespace
 
-eng::RefPtr<eng::Scene> sceneWith(eng::RefPtr<eng::Layer> layer) {
+eng::RefPtr<eng::Scene> sceneWith(const eng::RefPtr<eng::Layer>& layer) {
     auto scene = eng::Scene::create();
     if (layer) scene->addChild(layer);
     return scene;

@@ -14,7 +14,7 @@ inline constexpr float kButtonY = 58;
 inline constexpr float kLogoX = 45;
 
 // A scene holding `layer`; an empty scene when the layer failed to initialise.
-eng::RefPtr<eng::Scene> sceneWith(eng::RefPtr<eng::Layer> layer);
+eng::RefPtr<eng::Scene> sceneWith(const eng::RefPtr<eng::Layer>& layer);
 
 // "dl_bg.png" at the bottom centre with the fan on it; returns the ground.
 eng::RefPtr<eng::Node> addGround(eng::Layer& layer, int z, int tag);

@@ -42,7 +42,6 @@ using anchor::kBottomLeft;
 using anchor::kBottomRight;
 using anchor::kMiddle;
 using anchor::kMiddleBottom;
-using anchor::kMiddleLeft;
 using anchor::kMiddleTop;
 using anchor::kTopLeft;
 
@@ -86,7 +85,7 @@ CppCallJava& java() { return *CppCallJava::getInstance(); }
 // A special-mode picture ("s_" + name) when that mode is on and the frame exists, else the plain one.
 std::string captionFrame(const char* name) {
     if (user().getShowSpecial() == 1) {
-        const std::string special = std::string(kSpecialPrefix) + name;
+        std::string special = std::string(kSpecialPrefix) + name;
         if (eng::SpriteFrameCache::instance().getSpriteFrameByName(special)) return special;
     }
     return name;

@@ -33,7 +33,7 @@ LobbyDialogHooks::Close closeOn(LobbyLayer* lobby, void (LobbyLayer::*close)()) 
 
 void LobbyLayer::comingSoon() { ComToastText::getInstance()->display(textFor(kComingSoonText), kToastSize); }
 
-void LobbyLayer::addDialog(eng::RefPtr<eng::Node> dialog, LobbyTag tag, bool stacked) {
+void LobbyLayer::addDialog(const eng::RefPtr<eng::Node>& dialog, LobbyTag tag, bool stacked) {
     if (!dialog) return;
     addChild(dialog, LobbyZ::Dialog, tag);
     if (stacked) pushLayerStack(tagOf(tag));

@@ -409,7 +409,7 @@ void LobbyLayer::VKLogin() {
         std::thread(&LobbyLayer::VKThread, players, std::to_string(userId), "yv" + std::to_string(userId)));
 }
 
-void LobbyLayer::VKThread(VoiceKit::VKPlayerManager* players, std::string uid, std::string nickname) {
+void LobbyLayer::VKThread(VoiceKit::VKPlayerManager* players, const std::string& uid, const std::string& nickname) {
     players->cpLogin(uid, nickname);
 }
 

@@ -92,7 +92,7 @@ public:
     void VKLogin();
     // The voice login's own thread: it gets copies of the texts and never sees the lobby, which may be gone by
     // the time the thread runs.
-    static void VKThread(VoiceKit::VKPlayerManager* players, std::string uid, std::string nickname);
+    static void VKThread(VoiceKit::VKPlayerManager* players, const std::string& uid, const std::string& nickname);
 
     // Messages, invitations and money prompts.
     void initMsgReceiver();
@@ -192,7 +192,7 @@ private:
     void unlinkServices();
     eng::RefPtr<eng::Node> particle(const std::string& file, eng::Vec2 at, LobbyZ z);
     // Adds a dialog at the dialog z-order under its tag and puts the tag on the stack unless told otherwise.
-    void addDialog(eng::RefPtr<eng::Node> dialog, LobbyTag tag, bool stacked = true);
+    void addDialog(const eng::RefPtr<eng::Node>& dialog, LobbyTag tag, bool stacked = true);
     // The two orders of the close operations: pop then remove, or remove then pop; both redraw the info bar.
     void popAndRemove(LobbyTag tag);
     void removeAndPop(LobbyTag tag);

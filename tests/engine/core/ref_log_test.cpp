@@ -112,6 +112,22 @@ TEST(WeakRef, BlockFreedWhenObjectDiesWithoutWeakHandles) {
     EXPECT_EQ(eng::Ref::liveCount(), before);
 }
 
+TEST(WeakRef, AssignmentKeepsTheCountsOfBothBlocks) {
+    auto first = eng::make<Probe>(1), second = eng::make<Probe>(2);
+    eng::WeakRef<Probe> weak(first);
+    const auto& self = weak; // assigned through a second name, as a container shuffle would
+    weak = self;
+    ASSERT_EQ(weak.get(), first.get()) << "a handle assigned to itself keeps its object";
+    EXPECT_EQ(first->weakBlock()->weakCount, 1);
+    eng::WeakRef<Probe> other(second);
+    weak = other;
+    EXPECT_EQ(weak.get(), second.get());
+    EXPECT_EQ(first->weakBlock()->weakCount, 0) << "the block let go is counted down";
+    EXPECT_EQ(second->weakBlock()->weakCount, 2);
+    first.reset();
+    EXPECT_EQ(weak.lock()->value, 2);
+}
+
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -104,9 +104,10 @@ public:
     WeakRef(const WeakRef& o) : block_(o.block_) {
         if (block_) ++block_->weakCount;
     }
-    WeakRef& operator=(const WeakRef& o) {
-        WeakRef copy(o);
-        std::swap(block_, copy.block_);
+    // Copy-and-swap: the parameter is the copy, so assigning a handle to itself counts it up before the old
+    // block is let go, and the block is never freed from under it.
+    WeakRef& operator=(WeakRef o) noexcept {
+        std::swap(block_, o.block_);
         return *this;
     }
     ~WeakRef() { drop(); }
