@@ -393,11 +393,7 @@ bool ChatLayer::emojiShown() const {
 }
 
 eng::RefPtr<eng::TableViewCell> ChatLayer::tableCellAtIndex(eng::TableView& view, std::size_t row) {
-    eng::RefPtr<eng::TableViewCell> cell = view.dequeueCell();
-    if (cell)
-        cell->reset();
-    else
-        cell = eng::TableViewCell::create();
+    eng::RefPtr<eng::TableViewCell> cell = view.dequeueOrCreateCell();
     float x = 0;
     for (int k = 0; k < kEmojiPerRow; ++k) {
         const int number = int(row) * kEmojiPerRow + k;

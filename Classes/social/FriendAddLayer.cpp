@@ -143,11 +143,7 @@ std::size_t FriendAddLayer::numberOfCellsInTableView(eng::TableView&) {
 }
 
 eng::RefPtr<eng::TableViewCell> FriendAddLayer::tableCellAtIndex(eng::TableView& view, std::size_t i) {
-    eng::RefPtr<eng::TableViewCell> cell = view.dequeueCell();
-    if (cell)
-        cell->reset();
-    else
-        cell = eng::TableViewCell::create();
+    eng::RefPtr<eng::TableViewCell> cell = view.dequeueOrCreateCell();
     const auto& contacts = UserData::getInstance()->getContacts();
     if (i >= contacts.size()) return cell;
     const float middle = kRowSize.height / 2;

@@ -67,11 +67,7 @@ eng::TableView* FriendGiveGold::table() const {
 }
 
 eng::RefPtr<eng::TableViewCell> FriendGiveGold::tableCellAtIndex(eng::TableView& view, std::size_t i) {
-    eng::RefPtr<eng::TableViewCell> cell = view.dequeueCell();
-    if (cell)
-        cell->reset();
-    else
-        cell = eng::TableViewCell::create();
+    eng::RefPtr<eng::TableViewCell> cell = view.dequeueOrCreateCell();
     if (i >= list_.giftGivingInfoItems.size()) return cell;
     const giftGivingInfoItem& row = list_.giftGivingInfoItems[i];
     auto node = eng::Node::create();

@@ -244,11 +244,7 @@ eng::Size FriendLayer::cellSizeForTable(eng::TableView&) { return kCellSize; }
 std::size_t FriendLayer::numberOfCellsInTableView(eng::TableView&) { return friends_.friendInfoItems.size(); }
 
 eng::RefPtr<eng::TableViewCell> FriendLayer::tableCellAtIndex(eng::TableView& view, std::size_t index) {
-    eng::RefPtr<eng::TableViewCell> cell = view.dequeueCell();
-    if (cell)
-        cell->reset();
-    else
-        cell = eng::TableViewCell::create();
+    eng::RefPtr<eng::TableViewCell> cell = view.dequeueOrCreateCell();
     if (index < friends_.friendInfoItems.size()) cell->addChild(friendRow(index), 0, tagOf(Tag::Cell));
     return cell;
 }

@@ -308,9 +308,7 @@ eng::Size GameRankLayer::cellSizeForTable(eng::TableView&) { return kCellSize; }
 std::size_t GameRankLayer::numberOfCellsInTableView(eng::TableView&) { return list_.rankList.size(); }
 
 eng::RefPtr<eng::TableViewCell> GameRankLayer::tableCellAtIndex(eng::TableView& table, std::size_t index) {
-    auto cell = table.dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    cell->removeAllChildren();
+    eng::RefPtr<eng::TableViewCell> cell = table.dequeueOrCreateCell();
     if (index >= list_.rankList.size()) return cell;
     auto row = rowFor(list_.rankList[index], false);
     // The 60-unit row overhangs its 58-unit cell by one unit above and below; its ground leaves the gap.

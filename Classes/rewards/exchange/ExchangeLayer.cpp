@@ -198,9 +198,7 @@ void ExchangeLayer::UpdateTimer(float) {
 std::size_t ExchangeLayer::numberOfCellsInTableView(eng::TableView&) { return goods_.exchanges.size(); }
 
 eng::RefPtr<eng::TableViewCell> ExchangeLayer::tableCellAtIndex(eng::TableView& table, std::size_t index) {
-    eng::RefPtr<eng::TableViewCell> cell = table.dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    cell->reset();
+    eng::RefPtr<eng::TableViewCell> cell = table.dequeueOrCreateCell();
     cell->setContentSize(kFeedRow);
     cell->setTag(int(index));
     if (index >= goods_.exchanges.size()) return cell;

@@ -168,9 +168,7 @@ eng::RefPtr<eng::Node> LobbyRankLayer::headOf(const RankItem& item) const {
 }
 
 eng::RefPtr<eng::TableViewCell> LobbyRankLayer::tableCellAtIndex(eng::TableView& table, std::size_t index) {
-    eng::RefPtr<eng::TableViewCell> cell = table.dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    cell->reset();
+    eng::RefPtr<eng::TableViewCell> cell = table.dequeueOrCreateCell();
     cell->setContentSize(kCell);
     cell->setTag(int(index));
     if (index >= shown().size()) return cell;

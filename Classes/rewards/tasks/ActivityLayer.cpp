@@ -74,9 +74,7 @@ void ActivityLayer::initTableView() {
 }
 
 eng::RefPtr<eng::TableViewCell> ActivityLayer::tableCellAtIndex(eng::TableView& table, std::size_t index) {
-    eng::RefPtr<eng::TableViewCell> cell = table.dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    cell->reset();
+    eng::RefPtr<eng::TableViewCell> cell = table.dequeueOrCreateCell();
     cell->setTag(int(index) + kFirstRow);
     MyPixoUtils::addImageWithFrameName(cell.get(), "tableview_item_bg_1.png", {0, 0}, kBottomLeft, 0, eng::kInvalidTag);
     return cell;

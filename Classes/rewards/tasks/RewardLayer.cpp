@@ -179,9 +179,7 @@ std::size_t RewardLayer::numberOfCellsInTableView(eng::TableView&) {
 }
 
 eng::RefPtr<eng::TableViewCell> RewardLayer::tableCellAtIndex(eng::TableView& table, std::size_t index) {
-    eng::RefPtr<eng::TableViewCell> cell = table.dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    cell->reset();
+    eng::RefPtr<eng::TableViewCell> cell = table.dequeueOrCreateCell();
     cell->setContentSize(kCell);
     eng::RefPtr<eng::Node> row = tab_ == kTasks ? taskTableCell(index) : actTableCell(index);
     if (row) cell->addChild(row);

@@ -98,9 +98,7 @@ eng::TableView* addPackageTable(eng::Node& parent, eng::TableViewDataSource& sou
 eng::RefPtr<eng::TableViewCell> packageRow(eng::TableView& table, std::size_t row, std::size_t count,
                                            const std::function<void(eng::Node&, int)>& add) {
     constexpr std::size_t kPerRow = 3;
-    eng::RefPtr<eng::TableViewCell> cell = table.dequeueCell();
-    if (!cell) cell = eng::TableViewCell::create();
-    cell->removeAllChildren();
+    eng::RefPtr<eng::TableViewCell> cell = table.dequeueOrCreateCell();
     for (std::size_t j = 0; j < kPerRow; ++j)
         if (kPerRow * row + j < count) add(*cell, int(kPerRow * row + j));
     return cell;

@@ -69,6 +69,11 @@ RefPtr<TableViewCell> TableView::dequeueCell() {
     return cell;
 }
 
+RefPtr<TableViewCell> TableView::dequeueOrCreateCell() {
+    RefPtr<TableViewCell> cell = dequeueCell();
+    return cell ? cell : TableViewCell::create();
+}
+
 TableViewCell* TableView::cellAtIndex(std::size_t index) const {
     auto it = shown_.find(index);
     return it == shown_.end() ? nullptr : it->second.get();

@@ -71,6 +71,8 @@ public:
     void reloadData();
     // A row that scrolled out of sight, ready to be filled again; null when there is none.
     RefPtr<TableViewCell> dequeueCell();
+    // A row to fill: one that scrolled out of sight (already emptied by its reset()), or else a new one.
+    RefPtr<TableViewCell> dequeueOrCreateCell();
     // The row on show at the index, or null.
     TableViewCell* cellAtIndex(std::size_t index) const;
     // Builds the row at the index again (if it is on show).
