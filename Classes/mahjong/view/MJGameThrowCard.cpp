@@ -86,8 +86,8 @@ bool MJGameThrowCard::girlAt(int view) const {
     return player && player->female;
 }
 
-void MJGameThrowCard::flyTile(eng::RefPtr<eng::Sprite> tile, eng::Vec2 from, eng::Vec2 to, float seconds, float scale,
-                              float rate, int view) {
+void MJGameThrowCard::flyTile(const eng::RefPtr<eng::Sprite>& tile, eng::Vec2 from, eng::Vec2 to, float seconds,
+                              float scale, float rate, int view) {
     const int mine = (view & 1) == 0;
     const eng::BezierPath path{from, eng::Vec2(from.x + (to.x - from.x) / 5, from.y + 4 * (to.y - from.y) / 5), to};
     tile->setAnchorPoint({0.5f, 0.5f});

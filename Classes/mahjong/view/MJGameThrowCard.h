@@ -82,8 +82,8 @@ public:
 private:
     void throwMyCardEnd();
     void throwPlayerCardEnd();
-    void flyTile(eng::RefPtr<eng::Sprite> tile, eng::Vec2 from, eng::Vec2 to, float seconds, float scale, float rate,
-                 int view);
+    void flyTile(const eng::RefPtr<eng::Sprite>& tile, eng::Vec2 from, eng::Vec2 to, float seconds, float scale,
+                 float rate, int view);
     void copyFromModel(int view);
     eng::Node* takeNewest(int view, std::uint8_t tile);
     bool girlAt(int view) const;

@@ -109,7 +109,7 @@ void MJMyCard::setEggCover(bool on, int seconds, bool startHidden) {
 
 // --- the melds row ---
 
-void MJMyCardStand::place(eng::RefPtr<MJCardStand> stand, bool show) {
+void MJMyCardStand::place(const eng::RefPtr<MJCardStand>& stand, bool show) {
     if (!stand) return;
     const float x = count_ * (stand->getContentSize().width + kGap) + left_.x;
     last_ = {x, left_.y};

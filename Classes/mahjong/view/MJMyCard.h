@@ -90,7 +90,7 @@ public:
     void clear();
 
 private:
-    void place(eng::RefPtr<MJCardStand> stand, bool show);
+    void place(const eng::RefPtr<MJCardStand>& stand, bool show);
 
     eng::Vec2 left_;
     eng::Vec2 last_;

@@ -177,7 +177,7 @@ void MJPlayerCardLogic::addBuHuaData(const FlowerTiles& flowers, int count) {
 
 // --- the melds row ---
 
-void MJPlayerCardStand::addStandCard(eng::RefPtr<MJCardStand> stand, bool animate) {
+void MJPlayerCardStand::addStandCard(const eng::RefPtr<MJCardStand>& stand, bool animate) {
     if (!stand) return;
     stand->setAnchorPoint({1, 0});
     const eng::Vec2 at(right_.x - width_, right_.y);

@@ -102,7 +102,7 @@ public:
     eng::Vec2 getPostionRight() const { return right_; }
     void setPostionRight(eng::Vec2 right) { right_ = right; }
 
-    void addStandCard(eng::RefPtr<MJCardStand> stand, bool animate);
+    void addStandCard(const eng::RefPtr<MJCardStand>& stand, bool animate);
     void addStand(int style, std::uint8_t tile, bool animate);
     void addStand(const tagWeaveItem& item, bool animate);
     void addStandEnd(const tagWeaveItem& item);
