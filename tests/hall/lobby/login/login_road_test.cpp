@@ -15,6 +15,7 @@ TEST(CaptionDots, CycleOneTwoThreeThree) {
     CaptionDots dots;
     dots.reset();
     std::vector<int> shown;
+    shown.reserve(10);
     for (int tick = 0; tick < 10; ++tick) shown.push_back(dots.tick());
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 3, 1, 2, 3, 3, 1, 2}));
 }

@@ -57,7 +57,8 @@ protected:
                 rows.emplace_back(label->getPositionY(), label->getText());
         std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.first > b.first; });
         std::vector<std::string> out;
-        for (auto& row : rows) out.push_back(row.second);
+        out.reserve(rows.size());
+        for (const auto& row : rows) out.push_back(row.second);
         return out;
     }
 };

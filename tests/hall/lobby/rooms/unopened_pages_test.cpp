@@ -38,7 +38,7 @@ TEST_F(UnopenedPagesTest, TheCarouselShowsThreeCardsWithTheMiddleOneInFront) {
 }
 
 TEST_F(UnopenedPagesTest, EachSparePageShowsItsRowOfThreeRoomButtons) {
-    for (auto page :
+    for (const auto& page :
          {eng::RefPtr<eng::Layer>(LobbySubFRoom::create()), eng::RefPtr<eng::Layer>(LobbySubTRoom::create())}) {
         ASSERT_NE(page, nullptr);
         scene_->addChild(page);

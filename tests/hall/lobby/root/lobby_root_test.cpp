@@ -158,7 +158,7 @@ TEST_F(LobbyRoot, AnEmptyFactoryShowsTheComingSoonToastAndOpensNothing) {
 TEST_F(LobbyRoot, AnOpenShopOnlySwitchesItsPage) {
     buildLobby(0.1f);
     std::vector<int> tabs;
-    lobbyDialogHooks().shop = [&](LobbyLayer&, int tab, LobbyDialogHooks::Close) {
+    lobbyDialogHooks().shop = [&](LobbyLayer&, int tab, const LobbyDialogHooks::Close&) {
         tabs.push_back(tab);
         return eng::Node::create();
     };
@@ -238,7 +238,7 @@ TEST(LobbyRules, AnAmountFillsOnlyItsOneConversion) {
 TEST_F(LobbyRoot, BothGoldShortButtonsLeadToTheShopOnItsGoldPage) {
     buildLobby(0.1f);
     std::vector<int> tabs;
-    lobbyDialogHooks().shop = [&](LobbyLayer&, int tab, LobbyDialogHooks::Close) {
+    lobbyDialogHooks().shop = [&](LobbyLayer&, int tab, const LobbyDialogHooks::Close&) {
         tabs.push_back(tab);
         return eng::Node::create();
     };

@@ -117,7 +117,8 @@ TEST_F(QuitDialog, ARefusedAnswerLeavesItAsBuilt) {
 
 TEST_F(QuitDialog, TheWealthOfferStartsAQuickGameBelowAFullPercentAndOpensTheDrawFromIt) {
     int draws = 0;
-    lobbyDialogHooks().wealthDraw = [&](LobbyLayer&, GetBCSListInfoRsp&, GetBCSInfoRsp&, LobbyDialogHooks::Close) {
+    lobbyDialogHooks().wealthDraw = [&](LobbyLayer&, GetBCSListInfoRsp&, GetBCSInfoRsp&,
+                                        const LobbyDialogHooks::Close&) {
         ++draws;
         return eng::Node::create();
     };
