@@ -41,16 +41,16 @@ def pearl(cr, w, h, ctx, color="gold"):
 
 @recipe("talk_bubble")
 def talk_bubble(cr, w, h, ctx):
-    """A cream speech bubble with a gold rim and a tail at the lower left."""
+    """A dark lacquered speech bubble with a gold rim and a tail at the lower left: its words are white."""
     draw.rounded_rect(cr, 2, 2, w - 4, h - 16, 12)
-    draw.fill_path(cr, "cream", preserve=True)
-    draw.stroke_path(cr, "gold_dark", 2)
+    draw.fill_path(cr, "wood_dark", preserve=True)
+    draw.stroke_path(cr, "gold", 2)
     cr.move_to(10, h - 16)
     cr.line_to(6, h - 2)
     cr.line_to(26, h - 16)
     cr.close_path()
-    draw.fill_path(cr, "cream", preserve=True)
-    draw.stroke_path(cr, "gold_dark", 2)
+    draw.fill_path(cr, "wood_dark", preserve=True)
+    draw.stroke_path(cr, "gold", 2)
 
 
 @recipe("activity_picture")
