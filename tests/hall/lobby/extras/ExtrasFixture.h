@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../../dialogs/DialogFixture.h"
+#include "../PrivateRoomRecord.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
@@ -28,7 +29,7 @@ protected:
             eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
         UserData::getInstance()->setLobbyLayer(nullptr); // the dialogs then close by themselves
         UserData::getInstance()->setGold(128000);
-        addPrivateRoom();
+        addPracticePrivateRoom();
         // The games are entered on record only: the test's scene stays the running one.
         savedGames_ = seams().games;
         for (std::size_t screen = 0; screen < savedGames_.size(); ++screen) {
@@ -47,15 +48,6 @@ protected:
         // Gone before the process's statics: its destructor still reaches the notification registry.
         EventController::desInstance();
         DialogTest::TearDown();
-    }
-
-    // The practice servers' private room: entry 5000, minimum stake 100 × 100, multipliers 1, 2, 4, 8, cap 80000.
-    static void addPrivateRoom() {
-        GameRoomInfo room;
-        room.kind = 8;
-        room.gameId = 801;
-        room.config = R"({"eg":5000,"qhf":100,"jb":[1,2,4,8],"beilv":100,"lw":80000})";
-        GameData::getInstance()->addRoomInfo(room);
     }
 
     decltype(Seams::games) savedGames_;

@@ -1,6 +1,7 @@
 // The lobby as the player sees it, in the open and the restricted display mode, with the exit dialog and the
 // private-room dialog over it; each check reads pixels where the screen must show its ground, bars or dialog. With
 // HALL_TEST_SHOTS naming a folder the frames are kept there to look at.
+#include "../PrivateRoomRecord.h"
 #include "LobbyRootFixture.h"
 
 #include "dialogs/shared/ComDialog.h"
@@ -23,7 +24,7 @@ protected:
         user().initSessionRsp.ShowFlop = 1;
         user().initSessionRsp.ShowBcs = 1;
         user().initSessionRsp.CQDelay = 3725;
-        addPrivateRoom();
+        hall::testing::addPracticePrivateRoom();
         // The room buttons the login answer lists: two-player, tournament, entertainment, Sichuan, banker.
         int sort = 0;
         for (int id : {1, 2, 4, 6, 3}) {
@@ -37,13 +38,6 @@ protected:
     void TearDown() override {
         GameData::desInstance();
         LobbyRootTest::TearDown();
-    }
-    static void addPrivateRoom() {
-        GameRoomInfo room;
-        room.kind = 8;
-        room.gameId = 801;
-        room.config = R"({"eg":5000,"qhf":100,"jb":[1,2,4,8],"beilv":100,"lw":80000})";
-        GameData::getInstance()->addRoomInfo(room);
     }
 };
 
