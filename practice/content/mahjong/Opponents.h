@@ -19,8 +19,10 @@ struct Opponent {
     const char* city = "";
 };
 
+// The picture server gives a player without an upload the face of user id modulo its six faces, so each id is
+// chosen to give its player a face of its own that no practice account (80001) wears.
 inline constexpr Opponent kOpponents[] = {
-    {86601, "雀友小翠", 0, true, 3, 52000, "碰碰胡走起", "扬州"},
+    {86605, "雀友小翠", 0, true, 3, 52000, "碰碰胡走起", "扬州"},
     {86602, "雀友阿福", 1, false, 6, 186000, "牌品第一", "佛山"},
     {86603, "雀友小满", 2, true, 0, 9400, "", "绍兴"},
 };
