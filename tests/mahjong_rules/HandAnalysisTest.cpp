@@ -10,7 +10,6 @@ namespace {
 using testing::hand;
 using testing::meld;
 using testing::tile;
-using testing::tiles;
 
 TEST(Claims, ChiPengAndGangOnADiscard) {
     struct Case {
@@ -91,6 +90,7 @@ std::string describe(const tagAnalyseItem& item) {
 
 std::vector<std::string> describeAll(const std::vector<tagAnalyseItem>& items) {
     std::vector<std::string> out;
+    out.reserve(items.size());
     for (const auto& item : items) out.push_back(describe(item));
     return out;
 }

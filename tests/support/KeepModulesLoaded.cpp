@@ -12,6 +12,7 @@
 extern "C" int dlclose(void*) { return 0; }
 
 // Read by the leak checker at start, so every run (ctest, a test binary by hand, the hall) uses the same list.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks this name up.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libEGL_mesa\n"
            "leak:libGLX_mesa\n"

@@ -38,6 +38,7 @@ protected:
     }
     static std::vector<std::string> contents(const std::vector<UserMsg>& shown) {
         std::vector<std::string> texts;
+        texts.reserve(shown.size());
         for (const UserMsg& msg : shown) texts.push_back(msg.getMsgContent());
         return texts;
     }

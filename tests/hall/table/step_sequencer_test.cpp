@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct Fixture : ::testing::Test {
         return {[this, code] { ran.emplace_back(now, code); }, hold};
     }
     void advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i) {
+        for (long i = 0; i < std::lround(seconds * 100); ++i) {
             now += 0.01f;
             scheduler.update(0.01f);
         }

@@ -7,6 +7,8 @@
 #include "hall/mahjong/logic/FakeTableView.h"
 #include "mahjong/protocol/MessageIds.h"
 
+#include <cmath>
+
 namespace hall::mahjong {
 namespace {
 
@@ -51,7 +53,7 @@ struct LogicFixture : ::testing::Test {
     }
     void game(const net::Bytes& record) { logic->getGameMsg()->dispatch(Msg::kGame, record); }
     void advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 20 + 0.5f); ++i) scheduler.update(0.05f);
+        for (long i = 0; i < std::lround(seconds * 20); ++i) scheduler.update(0.05f);
     }
     MSG_S_SendHandCard deal() {
         MSG_S_SendHandCard record;

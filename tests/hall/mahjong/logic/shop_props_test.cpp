@@ -27,11 +27,11 @@ struct FakeChat : MJTableChat {
         calls.push_back("voice " + v.recognisedText + " " + v.clipId + " " + v.clipAddress + " " +
                         std::to_string(v.chair));
     }
-    void cleanResultItems() override { calls.push_back("cleanResults"); }
+    void cleanResultItems() override { calls.emplace_back("cleanResults"); }
     void setRedPacketEvent(const RedPacketBegin& r) override {
         calls.push_back("event " + std::to_string(r.totalGold));
     }
-    void setReceivedPlayer(const RedPacketGrabbers::Item&) override { calls.push_back("grabber"); }
+    void setReceivedPlayer(const RedPacketGrabbers::Item&) override { calls.emplace_back("grabber"); }
     void setUserResult(const RedPacketFinal& r) override { calls.push_back("totals " + std::to_string(r.gold)); }
     void setResultItem(const RedPacketRow& r) override { calls.push_back("row " + std::to_string(r.userId)); }
 };

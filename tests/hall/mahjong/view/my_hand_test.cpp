@@ -204,9 +204,11 @@ TEST_F(MyHandTest, TheDrawnTileFindsItsPlaceWhenAnotherIsDiscarded) {
 // Left to right on screen, the codes of the panel's buttons.
 std::vector<int> buttonsLeftToRight(const MJMyCardOprate& panel) {
     std::vector<std::pair<float, int>> placed;
+    placed.reserve(std::size_t(std::max(0, panel.getOpItemNum())));
     for (int i = 0; i < panel.getOpItemNum(); ++i) placed.emplace_back(panel.getOpRect(i).origin.x, panel.getOpCode(i));
     std::sort(placed.begin(), placed.end());
     std::vector<int> codes;
+    codes.reserve(placed.size());
     for (const auto& p : placed) codes.push_back(p.second);
     return codes;
 }

@@ -18,7 +18,7 @@ struct Sold {
     int asked = 0;
     ShopPurchase purchase{
         ShopPurchase::Seller{.buy = [this](BuyType type, std::int32_t id) { bought.emplace_back(type, id); },
-                             .askToPay = [this](BuyType, std::function<void()>) { ++asked; }}};
+                             .askToPay = [this](BuyType, const std::function<void()>&) { ++asked; }}};
 };
 
 TEST(ShopPurchaseTest, GemsThatReachThePriceBuyAtOnceFewerAskToPayAndTheOfferIsKept) {

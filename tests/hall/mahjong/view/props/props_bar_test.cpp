@@ -32,8 +32,8 @@ protected:
     }
     // X-ray: three uses, a cool-down of `xRaySeconds`; block: two uses, a cool-down of 5 s after every second.
     void configure(int xRaySeconds = 10, std::vector<int> xRayCards = {1, 1, 1}) {
-        bar_->addDJInfo(
-            GameDJConfig{.id = Prop::kXRay, .enabled = 1, .price = 1, .tt = xRaySeconds, .cards = xRayCards});
+        bar_->addDJInfo(GameDJConfig{
+            .id = Prop::kXRay, .enabled = 1, .price = 1, .tt = xRaySeconds, .cards = std::move(xRayCards)});
         bar_->addDJInfo(
             GameDJConfig{.id = Prop::kBlock, .enabled = 1, .price = 1, .cc = 2, .tt = 5, .cards = {1, 1, 1, 1}});
         bar_->addDJInfo(GameDJConfig{.id = Prop::kSwap, .enabled = 1, .price = 1, .cards = {1}});
@@ -77,7 +77,7 @@ TEST_F(PropsBarTest, ShowsTheXRayAndBlockButtonsWithTheirCountsAndNeverTheSwap) 
     EXPECT_EQ(bar_->getDJInfo(Prop::kSwap), nullptr);
     EXPECT_FLOAT_EQ(centreOf(0).x, 575 + 35);
     EXPECT_FLOAT_EQ(centreOf(1).x, 645 + 35);
-    EXPECT_FLOAT_EQ(centreOf(0).y, 450 / 2 - 22 + 35);
+    EXPECT_FLOAT_EQ(centreOf(0).y, 450.0f / 2 - 22 + 35);
     bar_->setDJNum(Prop::kBlock, 150);
     auto* count = dynamic_cast<eng::AtlasLabel*>(at(&button(1), MJGamePlayDJ::kBadge, MJGamePlayDJ::kCount));
     ASSERT_NE(count, nullptr);
