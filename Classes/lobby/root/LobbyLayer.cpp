@@ -441,6 +441,8 @@ LobbyLayer::BackStep LobbyLayer::backKey() {
         const int tag = layerStack_.back();
         layerStack_.pop_back();
         removeChildByTag(tag);
+        // No sound and no close callback, but the info bar is drawn again: what the dialog bought or won shows.
+        renewUserInfo();
         return BackStep::LayerStack;
     }
     if (LobbyInfoLayer* info = infoBar(); info && info->isCanBackMenu()) return BackStep::LevelPage;

@@ -11,6 +11,8 @@
 #include "lobby/root/QuitLayer.h"
 #include "net/records/lobby/LobbyStatus.h"
 
+#include <eng/text/BitmapLabel.h>
+
 #include <algorithm>
 
 namespace hall {
@@ -54,6 +56,26 @@ TEST_F(LobbyRoot, TheLobbyIsTheLivePlayerDataLayerUntilItGoes) {
     EXPECT_EQ(user().getLobbyLayer(), second);
     next = nullptr;
     EXPECT_EQ(user().getLobbyLayer(), nullptr);
+}
+
+TEST_F(LobbyRoot, TheBackKeysRemovalOfADialogShowsTheBalanceItLeft) {
+    buildLobby(0.1f);
+    user().setGold(128000);
+    user().setGem(36);
+    lobby_->renewUserInfo();
+    lobby_->enterSettingLayer();
+    // What a purchase in the dialog sets, the payment push for one.
+    user().setGold(178000);
+    user().setGem(96);
+    EXPECT_EQ(lobby_->backKey(), LobbyLayer::BackStep::LayerStack);
+    EXPECT_EQ(lobby_->dialogAt(LobbyTag::Setting), nullptr);
+    using Info = LobbyInfoLayer;
+    auto* gems = dynamic_cast<eng::BitmapLabel*>(at(lobby_->infoBar(), Info::kTagGemPlate, Info::kTagGemText));
+    auto* gold = dynamic_cast<eng::BitmapLabel*>(at(lobby_->infoBar(), Info::kTagGoldPlate, Info::kTagGoldText));
+    ASSERT_NE(gems, nullptr);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gems->getText(), "96");
+    EXPECT_EQ(gold->getText(), UserData::getFormatDisplayByWanOrYi(178000, true));
 }
 
 TEST_F(LobbyRoot, PopLeavesTheStackUnlessTheTagIsOnTop) {
