@@ -239,7 +239,7 @@ void WealthDrawAnimation::BCSCompleteAction() {
             eng::Spawn::create(eng::Sequence::create(eng::MoveTo::create(0.2f, centre + kBurstOffsets[i]),
                                                      eng::MoveTo::create(0.1f, slotAt(i))),
                                eng::ScaleTo::create(0.3f, 1)),
-            call([this] { parent_->state().waitingForPick = true; })));
+            call([this] { parent_->awaitPick(); })));
         if (eng::Node* halo = getChildByTag(kHalo0 + int(i)))
             halo->runAction(eng::Sequence::create(wait(0.45f), eng::Show::create()));
     }
@@ -252,7 +252,7 @@ void WealthDrawAnimation::BCSCompleteAction() {
     const auto slot = autoPickSlot(seed_ = seed_ * 1103515245u + 12345u, parent_->prizes().slots());
     if (!slot) return stopBCSAction();
     runAction(eng::Sequence::create(wait(0.5f), call([this, k = *slot] {
-                                        parent_->state().waitingForPick = true;
+                                        parent_->awaitPick();
                                         pick(k);
                                     })));
 }

@@ -92,8 +92,10 @@ eng::RefPtr<eng::Node> amountNode(const PrizeLook& look, int amount) {
 } // namespace
 
 WealthDrawLayer::~WealthDrawLayer() {
-    // The result had come and the balls waited for a touch: the player still learns the prize.
-    if (state_.waitingForPick && wonPrize()) ComToastText::getInstance()->display(prizeText(), kToastSize);
+    // The result had come and the balls waited for a touch: the player still learns the prize. The words were kept
+    // when the wait began: the won id belongs to the derived dialog, which is gone by now.
+    if (state_.waitingForPick && !prizeOnClose_.empty())
+        ComToastText::getInstance()->display(prizeOnClose_, kToastSize);
     for (const auto& sheet : kSheets) eng::SpriteFrameCache::instance().removeSpriteFramesFromFile(sheet[0]);
 }
 
@@ -185,6 +187,11 @@ void WealthDrawLayer::hideBCSBtn() {
 
 void WealthDrawLayer::BCSTimeOutDis() {
     ComToastText::getInstance()->display(textFor("game_timeout_tips"), kToastSize);
+}
+
+void WealthDrawLayer::awaitPick() {
+    state_.waitingForPick = true;
+    prizeOnClose_ = prizeText();
 }
 
 std::string WealthDrawLayer::prizeText() const {

@@ -12,6 +12,7 @@
 #include <eng/ui/MenuItem.h>
 
 #include <functional>
+#include <string>
 
 namespace hall {
 class CCProtocol;
@@ -65,6 +66,9 @@ public:
     void drawAnswered(bool won);
     // The won prize among the shown ones, or null (an id the tier does not list).
     const WealthPrize* wonPrize() const { return prizes_.find(wonId()); }
+    // The balls are out and wait for a touch. The words of the prize are kept now, while the dialog is whole, for
+    // the toast that tells it should the dialog close first.
+    void awaitPick();
 
     // Used by the animation.
     void changePropInfo(bool show);
@@ -102,6 +106,7 @@ private:
     PrizeKinds kinds_;
     WealthDrawState state_;
     WealthPrizes prizes_;
+    std::string prizeOnClose_; // what the closing toast says while a pick is awaited
     std::function<void()> close_;
     int touchedTag_ = 0;
 };
