@@ -16,27 +16,50 @@ void CallBackManager::postNotice(int id) {
 
 void CallBackManager::reportLoginLost() { hub_.dispatchProtocol(new CCProtocol(kProtocolTyped, kNoticeLoginLost, 0u)); }
 
+void CallBackManager::startConnect(std::atomic<unsigned>& slot, const std::function<int()>& request) {
+    std::lock_guard lock(connectMutex_);
+    slot = static_cast<unsigned>(request());
+}
+
 void CallBackManager::OnNetSockCreateBack(unsigned index, net::CCNetInterface* conn) {
+    enum class Channel { None, Login, Game, Lobby };
+    Channel channel = Channel::None;
+    {
+        // Matched under the lock, acted on outside it: what the hub and the notices do never waits for a connect.
+        std::lock_guard lock(connectMutex_);
+        if (index == loginIndex_)
+            channel = Channel::Login;
+        else if (index == gameIndex_)
+            channel = Channel::Game;
+        else if (index == lobbyIndex_)
+            channel = Channel::Lobby;
+    }
     if (!conn) {
-        if (index == loginIndex_) reportLoginLost();
+        if (channel == Channel::Login) reportLoginLost();
         return;
     }
-    if (index == loginIndex_) {
+    switch (channel) {
+    case Channel::Login:
         login_ = conn;
         conn->SetTranModle(net::kTranFramed);
         owner_.setLogConnected(true);
         postNotice(kNoticeLoginConnected);
-    } else if (index == gameIndex_) {
+        break;
+    case Channel::Game:
         game_ = conn;
         conn->SetTranModle(net::kTranFramed);
         owner_.setGameConnected(true);
         postNotice(kNoticeGameConnected);
-    } else if (index == lobbyIndex_) {
+        break;
+    case Channel::Lobby:
         lobby_ = conn;
         conn->SetTranModle(net::kTranRaw);
         // A new stream: nothing a dead connection left half-read may run into it.
         lobbyReader_.reset();
         owner_.setLobConnect(2);
+        break;
+    case Channel::None:
+        break;
     }
 }
 

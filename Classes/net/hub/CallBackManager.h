@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 
 #include "net/socket/NetModule.h"
 #include "net/wire/LobbyFrame.h"
@@ -34,6 +36,13 @@ public:
     net::CCNetInterface* getLobSocket() const { return lobby_; }
     void setGameSocket(net::CCNetInterface* conn) { game_ = conn; }
     net::CCNetInterface* getGameSocket() const { return game_; }
+    // Ask for a connection through `request` and record the index it returns as the login, lobby or game
+    // connection. The task thread may complete a connect to a near server before `request` has returned; its
+    // completion is matched only once the index is recorded.
+    void startLoginConnect(const std::function<int()>& request) { startConnect(loginIndex_, request); }
+    void startLobConnect(const std::function<int()>& request) { startConnect(lobbyIndex_, request); }
+    void startGameConnect(const std::function<int()>& request) { startConnect(gameIndex_, request); }
+
     void setLoginIndex(unsigned index) { loginIndex_ = index; }
     unsigned getLoginIndex() const { return loginIndex_; }
     void setLobIndex(unsigned index) { lobbyIndex_ = index; }
@@ -50,6 +59,7 @@ public:
     void onReceiveData(const unsigned char* data, unsigned len);
 
 private:
+    void startConnect(std::atomic<unsigned>& slot, const std::function<int()>& request);
     void postNotice(int id);
     // The login's waiting ends: its connection could not be opened or has closed.
     void reportLoginLost();
@@ -63,6 +73,8 @@ private:
     std::atomic<unsigned> loginIndex_{kNoIndex};
     std::atomic<unsigned> lobbyIndex_{kNoIndex};
     std::atomic<unsigned> gameIndex_{kNoIndex};
+    // Held while a connect is asked for and its index recorded, and while a completion is matched to an index.
+    std::mutex connectMutex_;
     net::LobbyReader lobbyReader_;
 };
 

@@ -158,7 +158,7 @@ int SocketWrapper::request(const std::string& host, unsigned port) {
 
 void SocketWrapper::logConnect() {
     if (!callbacks_) return;
-    callbacks_->setLoginIndex(static_cast<unsigned>(request(settings_.loginHost, settings_.loginPort)));
+    callbacks_->startLoginConnect([this] { return request(settings_.loginHost, settings_.loginPort); });
 }
 
 bool SocketWrapper::logSendMessage(unsigned w0, unsigned w1, const char* data, unsigned len) {
@@ -182,8 +182,8 @@ void SocketWrapper::logClose() {
 
 void SocketWrapper::gameConnect(GAME_CONNECT_TYPE kind) {
     if (isGameConnected() || !callbacks_) return;
-    callbacks_->setGameIndex(static_cast<unsigned>(request(settings_.loginHost, settings_.loginPort)));
-    setGameConnectType(kind);
+    setGameConnectType(kind); // before the connect, whose notice asks for it
+    callbacks_->startGameConnect([this] { return request(settings_.loginHost, settings_.loginPort); });
 }
 
 bool SocketWrapper::gameSendMsg(unsigned w0, unsigned w1, const char* data, unsigned len) {
@@ -208,7 +208,7 @@ void SocketWrapper::lobConnect() {
     if (!callbacks_) return;
     int state = getLobConnect();
     if (state == kLobbyConnecting || state == kLobbyConnected) return;
-    callbacks_->setLobIndex(static_cast<unsigned>(request(settings_.lobbyHost, settings_.lobbyPort)));
+    callbacks_->startLobConnect([this] { return request(settings_.lobbyHost, settings_.lobbyPort); });
     setLobConnect(kLobbyConnecting);
     timers_.scheduleOnce(
         kLobbyTimeout,

@@ -3,6 +3,7 @@
 // are kept as the bytes and frames they would have put on the wire.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ public:
         std::string initialKey;
         int inits = 0, runs = 0, stops = 0;
         net::CNetMsgBack* callback = nullptr;
+        // Called with each request's index before the request returns, as the task thread may complete it.
+        std::function<void(int index)> beforeReturn;
     };
 
     explicit FakeModule(Log& log) : log_(log) {}
@@ -77,6 +80,7 @@ private:
     int add(const char* host, unsigned port, bool byDomain) {
         int index = static_cast<int>(log_.requests.size()) + 1;
         log_.requests.push_back({host, port, byDomain, index});
+        if (log_.beforeReturn) log_.beforeReturn(index);
         return index;
     }
     Log& log_;

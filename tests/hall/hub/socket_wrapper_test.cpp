@@ -2,6 +2,10 @@
 // the game request head, over a fake network module with the scheduler's clock stepped by hand.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <eng/scene/Scheduler.h>
 
 #include "hall/hub/NetFakes.h"
@@ -209,6 +213,43 @@ TEST_F(SocketWrapperTest, GameConnectGoesToTheLoginServerOnceWhileUp) {
     owner.gameConnect(2);
     EXPECT_EQ(log.requests.size(), 2u);
     EXPECT_EQ(owner.getGameConnectType(), 2);
+}
+
+// The task thread may connect to a near server and report it before the request has returned to the owner.
+TEST_F(SocketWrapperTest, AConnectCompletedBeforeItsRequestReturnsIsStillMatched) {
+    std::thread completer;
+    net::CCNetInterface* completeWith = nullptr;
+    log.beforeReturn = [&](int index) {
+        std::promise<void> done;
+        std::future<void> reported = done.get_future();
+        completer = std::thread([this, index, conn = completeWith, done = std::move(done)]() mutable {
+            owner.callbacks()->OnNetSockCreateBack(static_cast<unsigned>(index), conn);
+            done.set_value();
+        });
+        // Give the completion its chance to run first; it may instead wait for the index to be recorded.
+        reported.wait_for(std::chrono::milliseconds(200));
+    };
+    const auto finish = [&] {
+        ASSERT_TRUE(completer.joinable());
+        completer.join();
+    };
+
+    completeWith = &login;
+    owner.logConnect();
+    finish();
+    EXPECT_TRUE(owner.isLogConnected());
+
+    completeWith = &lobby;
+    owner.lobConnect();
+    finish();
+    EXPECT_EQ(owner.getLobConnect(), SocketWrapper::kLobbyConnected);
+
+    completeWith = &game;
+    owner.gameConnect(kSichuan);
+    finish();
+    EXPECT_TRUE(owner.isGameConnected());
+    EXPECT_TRUE(owner.gameSendMsg(1, 4003, "x", 1));
+    EXPECT_EQ(game.frames.size(), 1u);
 }
 
 TEST_F(SocketWrapperTest, GameSendsWithoutBytesCarryTheWordsAlone) {
