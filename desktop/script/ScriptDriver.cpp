@@ -10,6 +10,7 @@
 #include <eng/platform/AppRunner.h>
 #include <eng/platform/FileUtils.h>
 #include <eng/scene/Director.h>
+#include <eng/scene/Node.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace desktop {
 
@@ -32,6 +34,22 @@ std::string seconds(double value) {
 }
 
 eng::EventDispatcher& dispatcher() { return eng::Director::instance().getEventDispatcher(); }
+
+// The last few pictures and texts a player sees, the topmost last: what stood in the way of a step that failed.
+std::string topOfScreen() {
+    constexpr std::size_t kShown = 8;
+    std::vector<std::string> names;
+    forEachShowing([&](const Showing& showing) {
+        std::string name = showing.node->describe();
+        if (name.empty()) return;
+        std::erase(names, name);
+        names.push_back(std::move(name));
+    });
+    if (names.size() > kShown) names.erase(names.begin(), names.end() - kShown);
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + ("'" + name + "'");
+    return text.empty() ? "nothing" : text;
+}
 
 } // namespace
 
@@ -144,7 +162,8 @@ bool ScriptDriver::Impl::play(const PressStep& step, float dt) {
         if (!found) {
             elapsed += dt;
             if (!waitedFor(options.findSeconds)) return false;
-            fail("no visible node shows '" + step.name + "' after " + seconds(options.findSeconds));
+            fail("no visible node shows '" + step.name + "' after " + seconds(options.findSeconds) +
+                 "; on top: " + topOfScreen());
             return true;
         }
         pressPoint = found.centre();
@@ -187,7 +206,7 @@ bool ScriptDriver::Impl::play(const ExpectStep& step, float dt) {
     if (findTopmostShowing(step.name)) return true;
     elapsed += dt;
     if (!waitedFor(options.expectSeconds)) return false;
-    fail("'" + step.name + "' did not show within " + seconds(options.expectSeconds));
+    fail("'" + step.name + "' did not show within " + seconds(options.expectSeconds) + "; on top: " + topOfScreen());
     return true;
 }
 

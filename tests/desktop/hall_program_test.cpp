@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace desktop {
 namespace {
 
@@ -41,8 +43,13 @@ TEST(HallProgram, AScriptRunsHeadlessAndItsFailureNamesTheLine) {
     EXPECT_EQ(passed.exitCode, 0) << passed.output;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "shots/first.png"));
     const std::string failing = folder.write("fail.txt", "wait 0.1\nexpect 没有这段文字\n");
-    expectOneLine(runProcess({HALL_PROGRAM, "--headless", "--data", data, "--script", failing}), 1,
-                  failing + ":2: '没有这段文字' did not show within 25 s");
+    const testing::Finished failed = runProcess({HALL_PROGRAM, "--headless", "--data", data, "--script", failing});
+    EXPECT_EQ(failed.exitCode, 1) << failed.output;
+    // The line goes on to name what the screen showed instead.
+    EXPECT_TRUE(
+        failed.output.starts_with("hall: " + failing + ":2: '没有这段文字' did not show within 25 s; on top: '"))
+        << failed.output;
+    EXPECT_EQ(std::count(failed.output.begin(), failed.output.end(), '\n'), 1) << failed.output;
 }
 
 TEST(HallProgram, HelpListsTheOptions) {

@@ -126,8 +126,8 @@ TEST_F(ScriptDriverTest, WhatClippingHidesIsNotThereAndWhatItHalfHidesIsPressedW
         return root;
     };
     const std::string j = folder / "j.txt";
-    EXPECT_EQ(play("expect 裁掉\n", scene).failure, j + ":1: '裁掉' did not show within 25 s");
-    EXPECT_EQ(play("expect 行外\n", scene).failure, j + ":1: '行外' did not show within 25 s");
+    EXPECT_EQ(play("expect 裁掉\n", scene).failure, j + ":1: '裁掉' did not show within 25 s; on top: '半露'");
+    EXPECT_EQ(play("expect 行外\n", scene).failure, j + ":1: '行外' did not show within 25 s; on top: '半露'");
     const Outcome pressed = play("press 半露\n", scene);
     EXPECT_EQ(pressed.state, ScriptDriver::State::Passed) << pressed.failure;
     ASSERT_FALSE(front.entries.empty());
@@ -196,9 +196,9 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineAndTheReason) {
     };
     const std::string j = folder / "j.txt";
     const Case cases[] = {
-        {"wait 0.1\npress 不存在\n", j + ":2: no visible node shows '不存在' after 5 s"},
-        {"expect 隐藏\n", j + ":1: '隐藏' did not show within 25 s"},
-        {"expect 透明\n", j + ":1: '透明' did not show within 25 s"},
+        {"wait 0.1\npress 不存在\n", j + ":2: no visible node shows '不存在' after 5 s; on top: nothing"},
+        {"expect 隐藏\n", j + ":1: '隐藏' did not show within 25 s; on top: nothing"},
+        {"expect 透明\n", j + ":1: '透明' did not show within 25 s; on top: nothing"},
         {"type 你好\n", j + ":1: no text field has the keyboard to type into"},
     };
     for (const Case& c : cases) {
