@@ -72,13 +72,20 @@ def wind_compass(cr, w, h, ctx, banker=0, lit=-1, wind=None):
 
 @recipe("compass_glow")
 def compass_glow(cr, w, h, ctx, side=0):
-    """The pulsing light over the side of the compass whose turn it is."""
+    """The pulsing light over the side of the compass whose turn it is: a bright rim round that side's wedge
+    and a faint wash inside it, so the wind's character stays readable through it."""
     check_side(ctx, side)
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 1
     angle = SIDE_ANGLE[side]
-    wedge(cr, cx, cy, r * 0.4, r, angle, math.pi / 4)
-    draw.fill_path(cr, draw.radial(cx, cy, r * 0.4, r, [(0, "gold_light", 0.2), (0.5, "white", 0.85),
-                                                        (1, "gold_light", 0)]))
+    cr.save()
+    cr.set_line_join(draw.cairo.LINE_JOIN_ROUND)
+    for width, alpha in ((9, 0.18), (6, 0.3), (3, 0.6), (1.5, 1.0)):
+        wedge(cr, cx, cy, r * 0.42, r - 4, angle, math.pi / 4 - 0.06)
+        draw.stroke_path(cr, "white" if width < 2 else "gold_light", width, alpha=alpha)
+    cr.restore()
+    wedge(cr, cx, cy, r * 0.42, r - 4, angle, math.pi / 4 - 0.06)
+    draw.fill_path(cr, draw.radial(cx, cy, r * 0.42, r, [(0, "gold_light", 0.1), (0.8, "gold_light", 0.2),
+                                                         (1, "white", 0.45)]))
 
 
 def ringed_disc(cr, cx, cy, r, rim, inner, outer):
@@ -321,10 +328,16 @@ def start_wedge(cr, w, h, ctx, side=0, head=None):
         ringed_disc(cr, hx, hy, 40, 4, palette.darker(dark, 0.2), dark)
 
 
-@recipe("head_socket_ring")
-def head_socket_ring(cr, w, h, ctx):
-    """A gold ring with a dark jade middle: the socket a desk button stands in."""
-    ringed_disc(cr, w / 2, h / 2, min(w, h) / 2 - 1, 4, "jade_dark", "jade_deep")
+@recipe("desk_socket")
+def desk_socket(cr, w, h, ctx):
+    """A raised round button ground: a gold ring on a dark foot with a glossy jade middle, that a desk button's
+    icon is laid on."""
+    cx, cy, r = w / 2, h / 2 - 1, min(w, h) / 2 - 2
+    draw.ellipse(cr, cx, cy + 2, r, r)
+    draw.fill_path(cr, "wood_deep")
+    ringed_disc(cr, cx, cy, r, 4, "jade_light", "jade_deep")
+    draw.ellipse(cr, cx, cy - r * 0.45, r * 0.6, r * 0.32)
+    draw.fill_path(cr, draw.linear(0, cy - r * 0.8, 0, cy - r * 0.1, [(0, "white", 0.4), (1, "white", 0)]))
 
 
 @recipe("light_streak")
