@@ -6,6 +6,7 @@
 #include "app/config/Settings.h"
 #include "app/data/UserData.h"
 #include "dialogs/shared/ComToastText.h"
+#include "rewards/activity/ActExchangeLayer.h"
 #include "rewards/activity/ActivityDetails.h"
 #include "rewards/daily/EverydayReward.h"
 #include "rewards/drawlots/DrawLotsLayer.h"
@@ -230,6 +231,15 @@ TEST_F(RewardScreens, ThePhoneNumberFormTakesOnlyTwoEqualElevenDigitNumbers) {
         EXPECT_EQ(form->getPhoneNum(), sent ? c.number : "") << c.number;
         form->removeFromParent();
     }
+}
+
+TEST_F(RewardScreens, AnEmptyExchangeCodeIsRefusedWithWhatIsMissing) {
+    auto form = ActExchangeLayer::create(nullptr, nullptr);
+    ASSERT_NE(form, nullptr);
+    scene_->addChild(form, 1000);
+    form->commitExchangeNum();
+    EXPECT_EQ(toastText(), "兑换码不能为空。");
+    EXPECT_NE(form->getParent(), nullptr);
 }
 
 TEST_F(RewardScreens, ACollectedAwardOfAnUnlistedTypeClosesTheDailyReward) {
