@@ -123,6 +123,12 @@ TEST_F(RewardScreens, AShortStreakShowsOnlyItsDays) {
     ASSERT_NE(bg, nullptr);
     for (int i = 0; i < EverydayReward::kDays; ++i)
         EXPECT_EQ(bg->getChildByTag(EverydayReward::kCell + i) != nullptr, i < 3) << i;
+    // The title's ribbon leaves the first row whole.
+    eng::Node* title = bg->getChildByTag(EverydayReward::kTitle);
+    ASSERT_NE(title, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(title->getBoundingBox().minY(),
+                  bg->getChildByTag(EverydayReward::kCell + i)->getBoundingBox().maxY());
     EXPECT_EQ(EverydayReward::amountText(3, 150), "1.5");
     EXPECT_EQ(EverydayReward::amountText(3, 105), "1");
     EXPECT_EQ(EverydayReward::itemPicture(true, 99), "com_icon_box_e.png");
