@@ -14,6 +14,7 @@
 
 #include <eng/platform/AppRunner.h>
 #include <eng/platform/FileUtils.h>
+#include <voice/VoiceKit.h>
 
 #include <chrono>
 #include <cstdio>
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
     runnerOptions.pauseOnFocusLoss = !prepared.driver && !prepared.shaker;
     eng::AppRunner runner(runnerOptions);
     if (auto error = runner.open()) return refuse(kExitFailed, *error);
+    // Headless means no sound device of any kind: the microphone stays shut as the speakers do.
+    VoiceKit::VKPlatform::getSingletonPtr()->setSoundDevices(!options.headless);
 
     hall::start(runner, {options.seed, prepared.settings, options.restricted});
     runner.setKeyHook([&phone](const std::string& key) { phone.keyPressed(key); });

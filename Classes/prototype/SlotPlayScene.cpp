@@ -207,7 +207,7 @@ void SlotFarBgLayer::onEnter() {
     Layer::onEnter();
     listenToTouches(true);
     const eng::Size win = eng::Director::instance().getVisibleSize();
-    band(*this, "layer_1.png", {0, 1}, win.height - kFarTop + 75, 0);
+    band(*this, "layer_1.png", {0, 1}, win.height - kFarTop, 0);
     band(*this, "layer_2.png", {0, 1}, win.height - kFarTop, 1);
 }
 

@@ -154,11 +154,13 @@ eng::RefPtr<eng::Node> speakerLine(const std::string& name, const std::string& c
     const eng::Size t = second->getBoundingBox().size;
     const float height = std::max(n.height, t.height);
     node->setContentSize(eng::Size(n.width + kLineGap + t.width, height));
-    nameLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
-    nameLabel->setPosition(eng::Vec2(0, height / 2));
+    // Name and text stand on the line's foot; a picture is centred on the name's height.
+    const float y = picture ? 0.5f : 0.0f;
+    nameLabel->setAnchorPoint(eng::Vec2(0, y));
+    nameLabel->setPosition(eng::Vec2(0, height * y));
     node->addChild(nameLabel);
-    second->setAnchorPoint(eng::Vec2(0, 0.5f));
-    second->setPosition(eng::Vec2(n.width + kLineGap, height / 2));
+    second->setAnchorPoint(eng::Vec2(0, y));
+    second->setPosition(eng::Vec2(n.width + kLineGap, height * y));
     node->addChild(second);
     return node;
 }

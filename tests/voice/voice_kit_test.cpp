@@ -1,6 +1,6 @@
 // The voice kit: clip files checked within their bounds, listeners on a list once, one report a pump, a recording
 // from the capture device handed over with its length, an upload to the picture host and a clip fetched back by URL
-// and played to its end, and a shutdown that stops everything once.
+// and played to its end, a run without sound devices that never opens one, and a shutdown that stops everything once.
 #include "engine/services/ScriptedHttpPeer.h"
 #include "engine/services/TempFolder.h"
 
@@ -10,6 +10,7 @@
 
 #include <eng/audio/AudioEngine.h>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -134,6 +135,18 @@ TEST(Kit, ARecordingGoesUpAndComesBackToBePlayedToItsEnd) {
     kit.destory();
     kit.destory();
     EXPECT_FALSE(tools.startRecord());
+}
+
+TEST(Kit, ARunWithoutSoundDevicesRefusesToRecordWithoutOpeningTheSoundSystem) {
+    VKPlatform kit;
+    eng::testing::TempFolder folder;
+    kit.getConfigManager()->setConfig(kSettingFolder, folder.path());
+    ASSERT_TRUE(kit.init());
+    kit.setSoundDevices(false);
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(kit.getToolManager()->startRecord());
+    EXPECT_FALSE(kit.getToolManager()->isRecording());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST(Kit, AClipThatCannotBeFetchedStillEndsItsPlayback) {

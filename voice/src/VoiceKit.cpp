@@ -163,7 +163,7 @@ VKToolManager::VKToolManager(VKPlatform& platform) : platform_(platform) {}
 VKToolManager::~VKToolManager() = default;
 
 bool VKToolManager::startRecord() {
-    if (!platform_.isStarted() || recording_) return false;
+    if (!platform_.isStarted() || recording_ || !platform_.hasSoundDevices()) return false;
     auto recording = std::make_unique<Recording>();
     if (!recording->capture.open()) {
         eng::logWarning("voice: no microphone could be opened");

@@ -10,6 +10,9 @@ namespace hall {
 namespace {
 
 std::unique_ptr<DataStatistics>& slot() {
+    // The preferences store is made before the slot, so that at exit it is destroyed after the counters, whose
+    // destructor flushes it.
+    eng::UserDefault::instance();
     static std::unique_ptr<DataStatistics> instance;
     return instance;
 }
@@ -17,11 +20,13 @@ std::unique_ptr<DataStatistics>& slot() {
 } // namespace
 
 DataStatistics* DataStatistics::getInstance() {
-    if (!slot()) slot() = std::make_unique<DataStatistics>();
+    if (!slot()) slot() = std::make_unique<DataStatistics>(eng::UserDefault::instance());
     return slot().get();
 }
 
 void DataStatistics::cleanup() { slot().reset(); }
+
+DataStatistics::~DataStatistics() { store_.flush(); }
 
 StatisticsInfos DataStatistics::stamped(const char* pattern, int n) {
     UserData* user = UserData::getInstance();

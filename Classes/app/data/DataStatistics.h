@@ -2,6 +2,8 @@
 // buttons pressed, each stamped with the player's gems, gold and games at that moment, read out as one JSON array.
 #pragma once
 
+#include <eng/storage/UserDefault.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +23,12 @@ public:
     static DataStatistics* getInstance();
     static void cleanup();
 
+    explicit DataStatistics(eng::UserDefault& store) : store_(store) {}
+    // Flushes the preferences store, so that what was set and not yet written reaches the file when the counters go.
+    ~DataStatistics();
+    DataStatistics(const DataStatistics&) = delete;
+    DataStatistics& operator=(const DataStatistics&) = delete;
+
     void init() {}
     // Kind 0, 1 or 2 with n from 1 to 7; anything else records nothing.
     void addPayTypeCount(int kind, int n);
@@ -35,6 +43,7 @@ public:
 private:
     static StatisticsInfos stamped(const char* pattern, int n);
 
+    eng::UserDefault& store_;
     std::vector<StatisticsInfos> payTypes_, payEntries_, goldBought_, lobbyButtons_;
 };
 

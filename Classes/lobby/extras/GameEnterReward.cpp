@@ -26,7 +26,12 @@ using anchor::kMiddle;
 using anchor::kMiddleLeft;
 constexpr std::uint8_t kBackingAlpha = 233;
 constexpr int kLocalZ = 1000;
-enum Z : int { kBodyZ = 100, kPictureZ = 101, kButtonZ = 102 };
+enum Z : int { kBodyZ = 100, kPanelZ = 0, kPictureZ = 101, kButtonZ = 102 };
+
+// The panel: the dialogs' frame and inner panel with the shared message box's stretch.
+constexpr eng::Rect kFrameInsets{158, 44, 8, 8};
+constexpr eng::Rect kPanelInsets{50, 50, 16, 16};
+constexpr float kFrameRim = 34, kPanelOverhang = 14;
 
 constexpr const char* kTitle = "lob_enter_reward_title.png";
 constexpr const char* kTitleMiddle = "lob_enter_reward_zhong.png";
@@ -66,6 +71,7 @@ eng::RefPtr<GameEnterReward> GameEnterReward::create() { return eng::make<GameEn
 
 bool GameEnterReward::init() {
     loadExtrasSheet();
+    loadDialogSheets();
     if (!Layer::init()) return false;
     const eng::Director& director = eng::Director::instance();
     winSize_ = director.getWinSize();
@@ -88,6 +94,7 @@ void GameEnterReward::initLayer() {
     body->setAnchorPoint(kMiddle);
     body->setPosition(winSize_.width / 2, winSize_.height / 2);
     addChild(body, kBodyZ, kBody);
+    addPanel(*body);
     HiddenTaskPush& task = UserData::getInstance()->hiddenTaskPush;
 
     addTitle(*body);
@@ -101,6 +108,19 @@ void GameEnterReward::initLayer() {
     if (gold) addSparkles(*gold);
     // Shown once: the next press of a room button enters the room, until a new offer arrives.
     task.hiddenTaskPop = true;
+}
+
+// The body's own panel, the dialogs' frame round their inner panel, so that the popup stands apart from the page
+// under it: its title from the page's ribbon, its gold from the room cards. The frame reaches a little beyond the
+// body's top and foot, so that the title near the body's top stays inside its rim.
+void GameEnterReward::addPanel(eng::Node& body) {
+    const eng::Size size(kBodySize.width, kBodySize.height + 2 * kPanelOverhang);
+    auto frame = MyPixoUtils::add9ImageWithFrameName(&body, kDialogFrame, {kBodySize.width / 2, kBodySize.height / 2},
+                                                     size, kFrameInsets, kMiddle, kPanelZ, eng::kInvalidTag);
+    if (!frame) return;
+    MyPixoUtils::add9ImageWithFrameName(frame.get(), kDialogPanel, {size.width / 2, size.height / 2},
+                                        {size.width - kFrameRim, size.height - kFrameRim}, kPanelInsets, kMiddle, 0,
+                                        eng::kInvalidTag);
 }
 
 void GameEnterReward::addTitle(eng::Node& body) {

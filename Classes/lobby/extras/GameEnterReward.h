@@ -24,6 +24,7 @@ public:
 
 private:
     void initLayer();
+    void addPanel(eng::Node& body);
     void addTitle(eng::Node& body);
     void addSparkles(eng::Node& gold);
 

@@ -40,14 +40,14 @@ void LobbyLayer::addDialog(const eng::RefPtr<eng::Node>& dialog, LobbyTag tag, b
 }
 
 void LobbyLayer::popAndRemove(LobbyTag tag) {
-    popLayerStack(tagOf(tag));
+    dropLayerTag(tagOf(tag));
     removeChildByTag(tag);
     renewUserInfo();
 }
 
 void LobbyLayer::removeAndPop(LobbyTag tag) {
     removeChildByTag(tag);
-    popLayerStack(tagOf(tag));
+    dropLayerTag(tagOf(tag));
     renewUserInfo();
 }
 
@@ -174,7 +174,7 @@ void LobbyLayer::enterBuyVipLayer(int page, int moveBar) {
     const auto& make = lobbyDialogHooks().buyVip;
     if (!make) return comingSoon();
     if (dialogAt(LobbyTag::BuyVip)) {
-        popLayerStack(tagOf(LobbyTag::BuyVip));
+        dropLayerTag(tagOf(LobbyTag::BuyVip));
         removeChildByTag(LobbyTag::BuyVip);
     }
     addDialog(make(*this, page != 0, moveBar != 0), LobbyTag::BuyVip);
@@ -217,7 +217,7 @@ void LobbyLayer::closeBuyYBLayer() { popAndRemove(LobbyTag::BuyYuanBao); }
 void LobbyLayer::closeNoticeLayer() { removeAndPop(LobbyTag::Notice); }
 
 void LobbyLayer::closeChangePwdLayer() {
-    popLayerStack(tagOf(LobbyTag::ChangePwd));
+    dropLayerTag(tagOf(LobbyTag::ChangePwd));
     removeChildByTag(LobbyTag::ChangePwd);
 }
 
@@ -230,7 +230,7 @@ void LobbyLayer::closeProfile() {
     for (LobbyTag tag : {LobbyTag::Profile, LobbyTag::OtherProfile, LobbyTag::UnusedProfile}) {
         if (!dialogAt(tag)) continue;
         removeChildByTag(tag);
-        popLayerStack(tagOf(tag));
+        dropLayerTag(tagOf(tag));
         break;
     }
     renewUserInfo();

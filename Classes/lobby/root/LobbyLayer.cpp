@@ -34,6 +34,8 @@
 #include <eng/sprite/Sprite.h>
 #include <eng/sprite/SpriteFrame.h>
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
 
 namespace hall {
@@ -150,7 +152,7 @@ void LobbyLayer::linkServices() {
     LobbyCalls& calls = lobbyCalls();
     calls.closeSettingLayer = [this] { closeSettingLayer(); };
     calls.enterChangePwdLayer = [this] { enterChangePwdLayer(); };
-    calls.popLayerTag = [this](int tag) { popLayerStack(tag); };
+    calls.popLayerTag = [this](int tag) { dropLayerTag(tag); };
     java_callbacks::lobbyLinks().refreshLobbyHead = [this] { startRefreshPic(); };
     ComMsgReceiver::getInstance()->services().openVipPurchase = [this] { enterBuyVipLayer(0, 1); };
 }
@@ -319,6 +321,18 @@ void LobbyLayer::popLayerStack(int tag) {
     layerStack_.pop_back();
 }
 
+void LobbyLayer::dropLayerTag(int tag) {
+    const auto last = std::find(layerStack_.rbegin(), layerStack_.rend(), tag);
+    if (last == layerStack_.rend()) return;
+    Audio::getInstance()->playEffect(kStackSound);
+    layerStack_.erase(std::next(last).base());
+}
+
+int LobbyLayer::topDialogTag() {
+    while (!layerStack_.empty() && !getChildByTag(layerStack_.back())) layerStack_.pop_back();
+    return layerStack_.empty() ? 0 : layerStack_.back();
+}
+
 void LobbyLayer::cleanLayerStack() { layerStack_.clear(); }
 
 void LobbyLayer::renewUserInfo() {
@@ -432,13 +446,17 @@ LobbyLayer::BackStep LobbyLayer::backKey() {
         quit->dismiss();
         return BackStep::ExitDialog;
     }
+    // Only the topmost dialog answers the key: the daily reward is collected when it is on top, not from under
+    // another dialog.
+    const int top = topDialogTag();
     const LobbyDialogHooks& hooks = lobbyDialogHooks();
-    if (eng::Node* daily = dialogAt(LobbyTag::EverydayReward); daily && hooks.everydayRewardCollect) {
+    eng::Node* daily = dialogAt(LobbyTag::EverydayReward);
+    if (daily && hooks.everydayRewardCollect && (top == 0 || top == tagOf(LobbyTag::EverydayReward))) {
         hooks.everydayRewardCollect(*daily);
         return BackStep::DailyReward;
     }
-    if (!layerStack_.empty()) {
-        const int tag = layerStack_.back();
+    if (top != 0) {
+        const int tag = top;
         layerStack_.pop_back();
         removeChildByTag(tag);
         // No sound and no close callback, but the info bar is drawn again: what the dialog bought or won shows.

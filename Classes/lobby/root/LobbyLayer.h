@@ -77,7 +77,7 @@ public:
     void initSubFRoom();
     void initSubTRoom();
 
-    // The layer stack of open dialogs' tags.
+    // The layer stack of open dialogs' tags. Pop takes the tag off only when it is on top.
     void pushLayerStack(int tag);
     void popLayerStack(int tag);
     void cleanLayerStack();
@@ -191,6 +191,12 @@ private:
     void linkServices();
     void unlinkServices();
     eng::RefPtr<eng::Node> particle(const std::string& file, eng::Vec2 at, LobbyZ z);
+    // A dialog that closes takes its tag off the stack wherever it stands, so that a dialog closing under another
+    // leaves no tag behind for the back key to spend a press on.
+    void dropLayerTag(int tag);
+    // The tag of the topmost dialog still open on the stack, after dropping the tags of dialogs that went some other
+    // way; 0 when none is open.
+    int topDialogTag();
     // Adds a dialog at the dialog z-order under its tag and puts the tag on the stack unless told otherwise.
     void addDialog(const eng::RefPtr<eng::Node>& dialog, LobbyTag tag, bool stacked = true);
     // The two orders of the close operations: pop then remove, or remove then pop; both redraw the info bar.

@@ -55,7 +55,9 @@ constexpr eng::Vec2 kStayAt{366, 57};
 constexpr int kButtonZ = 101;
 constexpr float kLeavingTextSize = 18;
 constexpr eng::Color3B kLeavingTextColor{141, 104, 90};
-constexpr float kLeavingTextY = 100;
+// The question stands where the offers would, in the middle of the panel above the buttons' band: lower, its two
+// lines would cross the band's edge and touch the buttons.
+constexpr float kLeavingTextY = kOfferY;
 
 } // namespace
 
@@ -142,7 +144,9 @@ void QuitLayer::addLeavingText(eng::Node& frame) {
     auto text =
         MyPixoUtils::addLabel(&frame, {frame.getContentSize().width / 2, kLeavingTextY}, textFor(kLeavingTextKey),
                               kLeavingTextSize, kLeavingTextColor, kMiddle, kLeavingText, kButtonZ);
-    if (text) text->setVisible(false);
+    if (!text) return;
+    text->setHorizontalAlignment(eng::TextHAlignment::Center);
+    text->setVisible(false);
 }
 
 eng::Node* QuitLayer::frameChild(int tag) const {
@@ -169,7 +173,8 @@ void QuitLayer::QuitRspNotify(CCProtocol* parent) {
     quitInfo_->decode(root.get());
     if (!quitInfo_->ok()) return;
     popUpMode_ = quitInfo_->PopUp;
-    showNode(kLeavingText, !showFlop_ && !showBcs_);
+    // The question stands on the panel whenever no offer does: with both flags off, and in the restricted mode.
+    showNode(kLeavingText, !frameChild(kWealthButton) && !frameChild(kDrawButton));
     // Each number shows on its own plate; an offer that is not shown has neither.
     if (eng::Node* percent = frameChild(kWealthPercent)) {
         setText(percent, percentText(quitInfo_->Percent));

@@ -30,6 +30,9 @@ constexpr float kAmountDrop = 10, kPictureGap = 2, kCellRim = 8;
 // The notice keeps this margin on each side inside its strip, shrinking when the server's text is longer.
 constexpr float kNoticeMargin = 10;
 constexpr int kTitleZ = 3;
+// The title's ribbon hangs from above the ground's top rim, which it straddles, so that the first row of cells
+// stands clear under it.
+constexpr float kTitleRise = 16;
 
 enum Award : int { kGold = 1, kTickets = 3, kTs = 41, kSp = 42, kQt = 43, kZd = 44, kHp = 45 };
 
@@ -113,9 +116,8 @@ void EverydayReward::initBg() {
     auto bg = addHalfGround(this, "mrdl_db.png", {win.width / 2, win.height / 2}, kBackground, 0);
     if (!bg) return;
     const eng::Size size = bg->getContentSize();
-    // The title's ribbon hangs over the rim of the first row of cells.
-    MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_tt.png", {size.width / 2, size.height - 4}, kMiddleTop, kTitleZ,
-                                       kTitle);
+    MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_tt.png", {size.width / 2, size.height + kTitleRise}, kMiddleTop,
+                                       kTitleZ, kTitle);
     auto strip = MyPixoUtils::addImageWithFrameName(bg.get(), "mrdl_dbht.png", kStripAt, kBottomLeft, 1, kStrip);
     float stripMiddle = kStripAt.y;
     if (strip) {

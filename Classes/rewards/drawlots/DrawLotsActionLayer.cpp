@@ -244,10 +244,14 @@ void DrawLotsActionLayer::addGoldAction() {
         else
             coin->runAction(eng::Sequence::create(wait(0.5f + 0.05f * float(i)), eng::FadeIn::create(0.01f), fly, end));
     }
-    stick->runAction(
-        eng::Sequence::create(wait(0.3f), call([stick] { stick->stopAllActions(); }), eng::FadeOut::create(0.4f)));
+    // The stick's reveal stops and the stick fades with its level and gold. The fade starts from the call, as an
+    // action of its own: stopping the stick's actions stops the sequence that makes the call too.
+    stick->runAction(eng::Sequence::create(wait(kStickStays), call([stick] {
+                                               stick->stopAllActions();
+                                               stick->runAction(eng::FadeOut::create(kStickFades));
+                                           })));
     if (eng::Node* light = layer->getChildByTag(kLight))
-        light->runAction(eng::Sequence::create(wait(0.3f), eng::FadeOut::create(0.4f)));
+        light->runAction(eng::Sequence::create(wait(kStickStays), eng::FadeOut::create(kStickFades)));
     runAction(eng::Sequence::create(wait(1), call([] { Audio::getInstance()->playEffect("lob_cq_014_loop"); })));
 }
 

@@ -110,6 +110,8 @@ public:
     static constexpr int kFirstCycles = 5;
     static constexpr int kExtraWaits = 6; // the check after these many extra cycles ends the wait
     static constexpr int kCoins = 21;
+    // Once the coins fly, the won stick and its light stay for kStickStays and then fade out over kStickFades.
+    static constexpr float kStickStays = 0.3f, kStickFades = 0.4f;
 
     ~DrawLotsActionLayer() override;
     bool init() override;

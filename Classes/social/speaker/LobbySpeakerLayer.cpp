@@ -56,6 +56,7 @@ bool LobbySpeakerLayer::init() {
     loadSocialSheets();
     AnimatePacker::getInstance()->loadAnimations(kAnimationFile);
     listenToTouches(true);
+    listenToKeys(); // the strip's own key handlers do nothing: the lobby under it answers the back key
     initSpeakerBg();
     DBMsgLogic::getInstance()->setObserveSpeaker(this, &LobbySpeakerLayer::speakerNotice);
     schedule([this](float dt) { speakerTimer(dt); }, kTimerSeconds, kTimerKey);

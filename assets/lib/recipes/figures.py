@@ -317,10 +317,10 @@ def god_of_wealth(cr, w, h, ctx):
 
 
 @recipe("hostess")
-def hostess(cr, w, h, ctx, dress="red"):
+def hostess(cr, w, h, ctx, dress="red", across=0.5):
     """The hostess: a young woman with her hair in a bun, in a high-collared dress with gold frogs, her hands
-    folded in front in greeting, smiling."""
-    cx = w / 2
+    folded in front in greeting, smiling. `across` is where she stands in the picture, as a share of its width."""
+    cx = w * across
     r = w * 0.19
     head_y = h * 0.2
     half = w * 0.34

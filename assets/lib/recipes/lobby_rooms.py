@@ -272,20 +272,21 @@ def gold_name(cr, text, cx, cy, max_w, max_h, state="normal"):
 
 
 @recipe("room_button")
-def room_button(cr, w, h, ctx, object="mahjong", text="", sub="", ground="jade", state="normal"):
+def room_button(cr, w, h, ctx, object="mahjong", text="", sub="", ground="jade", state="normal", corner=0):
     """A game button of the room grid: the plaque, the object on the left, the name (and a small line) on the
-    right."""
+    right. The name keeps clear of the last `corner` points of the top edge, where a badge may hang."""
     check_object(ctx, object)
     check_ground(ctx, ground)
     (ix, iy, iw, ih), sink = plaque(cr, 1, 1, w - 2, h - 2, 12, ground, state)
     side = ih + 10
     draw_object(cr, object, ix + 2, iy - 6, side * 1.05, side)
     left = ix + side * 1.05 + 2
+    name_right = min(ix + iw - 6, w - corner - 4) if corner else ix + iw - 6
     name_h = ih * (0.52 if sub else 0.66)
-    gold_name(cr, text, (left + ix + iw) / 2, iy + ih * (0.38 if sub else 0.5), ix + iw - left - 6, name_h, state)
+    gold_name(cr, text, (left + name_right) / 2, iy + ih * (0.38 if sub else 0.5), name_right - left, name_h, state)
     if sub:
-        draw.outlined_text(cr, sub, (left + ix + iw) / 2, iy + ih * 0.8, ih * 0.24, family="label", fill="cream",
-                           outline="wood_deep", max_w=ix + iw - left - 8)
+        draw.outlined_text(cr, sub, (left + name_right) / 2, iy + ih * 0.8, ih * 0.24, family="label", fill="cream",
+                           outline="wood_deep", max_w=name_right - left - 2)
     darken(cr, w, h, state)
 
 

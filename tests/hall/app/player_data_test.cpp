@@ -1,6 +1,8 @@
-// The player record's amount texts, head-frame levels and name colours, and the usage counters' read-out.
+// The player record's amount texts, head-frame levels and name colours, and the usage counters' read-out and the
+// flush of the preferences when they go.
 #include "app/data/DataStatistics.h"
 #include "app/data/UserData.h"
+#include "engine/services/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +98,9 @@ class Statistics : public ::testing::Test {
 protected:
     void SetUp() override { UserData::desInstance(); }
     void TearDown() override { UserData::desInstance(); }
-    DataStatistics stats_;
+    eng::testing::TempFolder folder_;
+    eng::UserDefault store_{folder_ / "preferences.txt"};
+    DataStatistics stats_{store_};
 };
 
 TEST_F(Statistics, NothingRecordedReadsAsTheEmptyText) {
@@ -123,6 +127,15 @@ TEST_F(Statistics, RecordsKeepTheirOwnMomentAndListOrder) {
     EXPECT_NE(stats_.getAllDataStatistics(), "");
     stats_.cleanAllDataStatistics();
     EXPECT_EQ(stats_.getAllDataStatistics(), "");
+}
+
+TEST_F(Statistics, GoingFlushesThePreferencesStore) {
+    auto stats = std::make_unique<DataStatistics>(store_);
+    store_.setString("sys_post_push", "kept");
+    ASSERT_TRUE(store_.hasPendingChanges());
+    stats.reset();
+    EXPECT_FALSE(store_.hasPendingChanges());
+    EXPECT_EQ(eng::UserDefault(store_.path()).getString("sys_post_push"), "kept");
 }
 
 } // namespace

@@ -45,6 +45,14 @@ TEST_F(PrototypeScenes, TheRaceEndsInTheDrawnOrder) {
     SlotAnimationLayer* race = scene->racers();
     ASSERT_NE(race, nullptr);
     shoot();
+    // Both far bands hang from 75 points below the top, the nearer one over the other.
+    eng::Node* far = nullptr;
+    for (eng::Node* child : scene->getChildren())
+        if (auto* layer = dynamic_cast<SlotFarBgLayer*>(child->getChildByTag(SlotPlayScene::kFar))) far = layer;
+    ASSERT_NE(far, nullptr);
+    ASSERT_EQ(far->getChildren().size(), 20u);
+    for (eng::Node* piece : far->getChildren())
+        EXPECT_FLOAT_EQ(piece->getBoundingBox().maxY(), 450 - 75) << "z " << piece->getLocalZOrder();
     srand48(7);
     race->resetHorses();
     eng::Touch touch(0, {0, 0});

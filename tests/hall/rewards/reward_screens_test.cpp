@@ -6,17 +6,21 @@
 #include "app/config/Settings.h"
 #include "app/data/UserData.h"
 #include "dialogs/shared/ComToastText.h"
+#include "rewards/activity/ActExchangeLayer.h"
 #include "rewards/activity/ActivityDetails.h"
 #include "rewards/daily/EverydayReward.h"
 #include "rewards/drawlots/DrawLotsLayer.h"
 #include "rewards/exchange/ExchangeLayer.h"
 #include "rewards/rank/LobbyRankLayer.h"
 #include "rewards/tasks/ActivityLayer.h"
+#include "utils/ui/AnimatePacker.h"
 
 namespace hall::rewards {
 namespace {
 
 using testing::DialogTest;
+
+constexpr const char* kPotAnimation = "action/DrawLotsAction/draw_lots_anim.xml";
 
 class RewardScreens : public DialogTest {
 protected:
@@ -119,6 +123,12 @@ TEST_F(RewardScreens, AShortStreakShowsOnlyItsDays) {
     ASSERT_NE(bg, nullptr);
     for (int i = 0; i < EverydayReward::kDays; ++i)
         EXPECT_EQ(bg->getChildByTag(EverydayReward::kCell + i) != nullptr, i < 3) << i;
+    // The title's ribbon leaves the first row whole.
+    eng::Node* title = bg->getChildByTag(EverydayReward::kTitle);
+    ASSERT_NE(title, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(title->getBoundingBox().minY(),
+                  bg->getChildByTag(EverydayReward::kCell + i)->getBoundingBox().maxY());
     EXPECT_EQ(EverydayReward::amountText(3, 150), "1.5");
     EXPECT_EQ(EverydayReward::amountText(3, 105), "1");
     EXPECT_EQ(EverydayReward::itemPicture(true, 99), "com_icon_box_e.png");
@@ -229,6 +239,15 @@ TEST_F(RewardScreens, ThePhoneNumberFormTakesOnlyTwoEqualElevenDigitNumbers) {
     }
 }
 
+TEST_F(RewardScreens, AnEmptyExchangeCodeIsRefusedWithWhatIsMissing) {
+    auto form = ActExchangeLayer::create(nullptr, nullptr);
+    ASSERT_NE(form, nullptr);
+    scene_->addChild(form, 1000);
+    form->commitExchangeNum();
+    EXPECT_EQ(toastText(), "兑换码不能为空。");
+    EXPECT_NE(form->getParent(), nullptr);
+}
+
 TEST_F(RewardScreens, ACollectedAwardOfAnUnlistedTypeClosesTheDailyReward) {
     UserData::getInstance()->dailyAwardPush = DailyAwardPush{};
     auto daily = EverydayReward::create(nullptr);
@@ -263,6 +282,39 @@ TEST_F(RewardScreens, AStickDrawWithOnePriceShowsOnlyThatLevel) {
     draw->askForDraw();
     EXPECT_FALSE(draw->getisdrawlots());
     UserData::getInstance()->initSessionRsp.CQDelay = 0;
+}
+
+// Once the coins fly, the won stick stays a moment and then fades out over its fading time, not all at once.
+TEST_F(RewardScreens, TheWonStickFadesOutWhileTheCoinsFly) {
+    AnimatePacker::getInstance()->loadAnimations(kPotAnimation); // the lobby's, with the pot's frames
+    UserData::getInstance()->setGem(100);
+    auto draw = DrawLotsLayer::create(nullptr);
+    ASSERT_NE(draw, nullptr);
+    scene_->addChild(draw, 1000);
+    answer(*draw, &DrawLotsLayer::DrawLotsMsgNotice,
+           R"({"type":"getFlopAwardListRsp","succ":0,"gold":"1000","gem":100,"gap":0,"typeList":[0,50],)"
+           R"("list":{"0":[{"gold":"500","level":1}],"50":[{"gold":"1500","level":2}]}})");
+    draw->setlot_lev(1);
+    draw->askForDraw();
+    ASSERT_TRUE(draw->getisdrawlots());
+    answer(*draw, &DrawLotsLayer::DrawLotsMsgNotice,
+           R"({"type":"receiveFlopAwardRsp","succ":0,"gold":"2500","gem":50,"addGold":1500,"level":2,"flopOK":1})");
+    const auto stick = [&] {
+        return at(draw.get(), DrawLotsLayer::kAnimation, DrawLotsActionLayer::kDrawLayer, DrawLotsActionLayer::kStick);
+    };
+    for (int frame = 0; frame < 30 * 30 && !stick(); ++frame) step();
+    ASSERT_NE(stick(), nullptr) << "no stick was won";
+    constexpr float kCoinsFrom = 3; // after the reveal
+    using Action = DrawLotsActionLayer;
+    step(kCoinsFrom + Action::kStickStays + Action::kStickFades / 2);
+    ASSERT_NE(stick(), nullptr);
+    EXPECT_GT(stick()->getOpacity(), 40);
+    EXPECT_LT(stick()->getOpacity(), 215);
+    step(Action::kStickFades / 2 + 0.1f);
+    if (eng::Node* still = stick()) {
+        EXPECT_EQ(still->getOpacity(), 0);
+    }
+    AnimatePacker::getInstance()->freeAnimations(kPotAnimation);
 }
 
 } // namespace

@@ -316,6 +316,25 @@ TEST_F(SpeakerStrip, TheLobbyHidesItInASubRoomAndShowsItBackInTheMainRoom) {
     EXPECT_TRUE(strip_->isVisible());
 }
 
+// The strip listens to touches and keys; its line stands at the strip's left, the name and the text on its foot.
+TEST_F(SpeakerStrip, ItListensToKeysAndItsLineStandsAtTheLeft) {
+    const std::size_t before = events().listenerCount();
+    auto another = social::LobbySpeakerLayer::create();
+    EXPECT_EQ(events().listenerCount(), before + 2);
+    speak(2, "牌友小青", "一起来打牌");
+    step(social::LobbySpeakerLayer::kTimerSeconds + 0.1f);
+    eng::Node* ground = at(strip_.get(), {static_cast<int>(social::LobbySpeakerLayer::Tag::Strip)});
+    eng::Node* line = at(ground, {static_cast<int>(social::LobbySpeakerLayer::Tag::Text)});
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getAnchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_EQ(line->getPosition(), eng::Vec2(52, ground->getContentSize().height / 2));
+    ASSERT_EQ(line->getChildren().size(), 2u);
+    for (eng::Node* part : line->getChildren()) {
+        EXPECT_EQ(part->getAnchorPoint(), eng::Vec2(0, 0));
+        EXPECT_EQ(part->getPositionY(), 0);
+    }
+}
+
 TEST_F(SpeakerStrip, ALongLineStaysInsideTheStrip) {
     speak(2, "牌友小青", std::string(40, 'W') + "/korsa_emoji:9");
     step(social::LobbySpeakerLayer::kTimerSeconds + 0.1f);

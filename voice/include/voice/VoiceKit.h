@@ -193,8 +193,8 @@ class VKPlatform;
 class VKToolManager {
 public:
     ~VKToolManager();
-    // Starts recording from the default microphone into a new clip of the kit's folder; false when no microphone
-    // can be opened or a recording is already running.
+    // Starts recording from the default microphone into a new clip of the kit's folder; false when the run has no
+    // sound devices, no microphone can be opened or a recording is already running.
     bool startRecord();
     // Ends the recording: the clip is written and stop-record listeners get its length and path. False when nothing
     // was being recorded or the clip could not be written.
@@ -277,6 +277,11 @@ public:
     // Stops recording and playback, drops queued reports and any transfer in flight; a second call does nothing.
     void destory();
 
+    // Whether the run may open sound devices; without them (a run with no window and no sound) recording is refused
+    // before the sound system is touched. Set on the pumping thread before the first recording.
+    void setSoundDevices(bool available) { soundDevices_ = available; }
+    bool hasSoundDevices() const { return soundDevices_; }
+
     // Any thread: queues a report for the pump.
     void post(std::function<void()> report);
     std::size_t queuedCount() const;
@@ -292,6 +297,7 @@ private:
     mutable std::mutex queueMutex_;
     std::deque<std::function<void()>> queue_;
     bool started_ = false;
+    bool soundDevices_ = true;
 };
 
 } // namespace VoiceKit

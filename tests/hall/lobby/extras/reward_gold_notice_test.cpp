@@ -57,6 +57,7 @@ TEST_F(Extras, TheRewardPopupShowsTheGoldAndIsShownOnce) {
     EXPECT_TRUE(lit(400, 225 - 170 + 190));     // the gold
     EXPECT_TRUE(lit(400 - 70, 225 - 170 + 55)); // the claim button, beside its caption
     EXPECT_FALSE(lit(30, 30));                  // the backing
+    EXPECT_TRUE(lit(600, 300));                 // the popup's own panel, right of the gold, hides the page under it
     // No touch reaches the lobby under it; the claim closes it.
     tap(eng::Vec2(30, 30));
     EXPECT_EQ(heardBeneath_, 0);

@@ -176,8 +176,13 @@ TEST_F(RoomViewsTest, GridAndTwoPlayerPageAreDrawn) {
     layer->setOpacity(255);
     step(1);
     shoot();
-    const eng::Vec2 centre = layer->buttonOf(1)->convertToWorldSpace({112, 38});
-    EXPECT_TRUE(lit(int(centre.x), int(centre.y)));
+    // The gold name, left of the corner where a badge may hang: some of its row is lit.
+    bool named = false;
+    for (float x = 96; x <= 160 && !named; x += 2) {
+        const eng::Vec2 at = layer->buttonOf(1)->convertToWorldSpace({x, 44});
+        named = lit(int(at.x), int(at.y));
+    }
+    EXPECT_TRUE(named);
     layer->removeFromParent();
     scene_->addChild(LobbySubSRoom::create());
     step(1);

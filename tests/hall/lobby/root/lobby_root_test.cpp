@@ -146,6 +146,40 @@ TEST_F(LobbyRoot, TheBackKeyTakesTheFirstStepThatApplies) {
     EXPECT_EQ(lobby_->dialogAt(LobbyTag::Quit), nullptr);
 }
 
+// The lobby opens with a notice over the daily reward, and the notice's action opens the activities before the
+// notice closes itself: each press of the back key then acts on the dialog on top, and none is spent on a dialog
+// that has gone.
+TEST_F(LobbyRoot, TheBackKeyActsOnTheTopmostDialogOnly) {
+    using Step = LobbyLayer::BackStep;
+    buildLobby();
+    int collected = 0;
+    lobbyDialogHooks().everydayReward = [this](LobbyLayer&) { return madeDialog("daily"); };
+    lobbyDialogHooks().everydayRewardCollect = [&](eng::Node&) { ++collected; };
+    lobbyDialogHooks().reward = [this](LobbyLayer&, int) { return madeDialog("activities"); };
+    lobby_->enterEveryDayReward();
+    lobby_->enterNoticeLayer();
+    lobby_->enterRewardLayer(1);
+    lobby_->closeNoticeLayer(); // closes under the activities
+    EXPECT_THAT(lobby_->layerStack(), ElementsAre(tagOf(LobbyTag::EverydayReward), tagOf(LobbyTag::Reward)));
+
+    EXPECT_EQ(lobby_->backKey(), Step::LayerStack);
+    EXPECT_EQ(lobby_->dialogAt(LobbyTag::Reward), nullptr);
+    EXPECT_EQ(collected, 0);
+    EXPECT_EQ(lobby_->backKey(), Step::DailyReward);
+    EXPECT_EQ(collected, 1);
+    lobby_->closeEveryDayReward(); // the answer closes it
+    EXPECT_EQ(lobby_->backKey(), Step::OpenExitDialog);
+    lobby_->dialogAt(LobbyTag::Quit)->removeFromParent();
+
+    // A dialog that went without its close operation: its tag is passed over, not spent.
+    lobby_->enterSettingLayer();
+    lobby_->enterNoticeLayer();
+    lobby_->dialogAt(LobbyTag::Notice)->removeFromParent();
+    EXPECT_EQ(lobby_->backKey(), Step::LayerStack);
+    EXPECT_EQ(lobby_->dialogAt(LobbyTag::Setting), nullptr);
+    EXPECT_TRUE(lobby_->layerStack().empty());
+}
+
 TEST_F(LobbyRoot, TheBackKeyOnALevelPageClosesThePageNotTheLobby) {
     LobbyLayer::mEntryLobbyMode = kEntryXlchLevels;
     buildLobby(2.0f);

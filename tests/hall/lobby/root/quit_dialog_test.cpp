@@ -91,7 +91,7 @@ TEST_F(QuitDialog, TheLoneDrawOfferStandsInTheMiddleAndTicksEverySecond) {
     EXPECT_EQ(text(quit, QuitLayer::kDrawCountdown), "00:00:07");
 }
 
-TEST_F(QuitDialog, WithoutOffersTheLeavingTextShowsAfterTheAnswerButNotInRestrictedMode) {
+TEST_F(QuitDialog, WithoutOffersTheLeavingTextShowsAfterTheAnswerAlsoInRestrictedMode) {
     QuitLayer* quit = open(0, 0);
     answer(0, 0);
     EXPECT_TRUE(shown(quit, QuitLayer::kLeavingText));
@@ -102,7 +102,7 @@ TEST_F(QuitDialog, WithoutOffersTheLeavingTextShowsAfterTheAnswerButNotInRestric
     answer(50, 0);
     EXPECT_EQ(part(quit, QuitLayer::kWealthButton), nullptr);
     EXPECT_EQ(part(quit, QuitLayer::kDrawButton), nullptr);
-    EXPECT_FALSE(shown(quit, QuitLayer::kLeavingText));
+    EXPECT_TRUE(shown(quit, QuitLayer::kLeavingText));
     EXPECT_TRUE(shown(quit, QuitLayer::kLeaveButton));
     EXPECT_TRUE(shown(quit, QuitLayer::kStayButton));
 }
