@@ -89,12 +89,15 @@ std::optional<AesCipher> AesCipher::fromText(std::string_view key) {
     return AesCipher(asBytes(key).first<16>());
 }
 
-std::optional<Bytes> aesDecryptDropCount(AesCipher& cipher, ByteSpan ciphered) {
-    Bytes plain(ciphered.begin(), ciphered.end());
-    if (!cipher.decrypt(plain)) return std::nullopt;
+bool aesDecryptDropCount(AesCipher& cipher, ByteSpan ciphered, Bytes& plain) {
+    plain.assign(ciphered.begin(), ciphered.end()); // within its capacity: no allocation
+    if (!cipher.decrypt(plain)) {
+        plain.clear();
+        return false;
+    }
     std::size_t drop = plain.back();
     plain.resize(drop > plain.size() ? 0 : plain.size() - drop);
-    return plain;
+    return true;
 }
 
 Bytes aesEncryptZeroPadded(AesCipher& cipher, ByteSpan plain) {

@@ -51,8 +51,10 @@ public:
 };
 
 // The lobby helpers' deciphering rule: after deciphering, the last byte counts bytes to drop from the end (0 drops
-// nothing, a count larger than the text leaves it empty). Peers that pad with zeros lose nothing.
-std::optional<Bytes> aesDecryptDropCount(AesCipher& cipher, ByteSpan ciphered);
+// nothing, a count larger than the text leaves it empty). Peers that pad with zeros lose nothing. The text goes into
+// `plain`, whose storage is reused: a reader that keeps one buffer deciphers every frame without allocating. False
+// (and `plain` empty) unless the ciphered bytes are a positive multiple of 16.
+bool aesDecryptDropCount(AesCipher& cipher, ByteSpan ciphered, Bytes& plain);
 // Zero-pads to a multiple of 16 and enciphers; nothing is dropped, so an already aligned text stays aligned.
 Bytes aesEncryptZeroPadded(AesCipher& cipher, ByteSpan plain);
 

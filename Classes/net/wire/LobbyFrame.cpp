@@ -74,22 +74,18 @@ bool LobbyReader::decodeOne(const TextHandler& onText) {
 
 void LobbyReader::deliver(std::uint8_t cipherFlag, std::uint8_t compressed, std::span<const std::uint8_t> payload,
                           const TextHandler& onText) {
-    Bytes plain;
+    // A plain payload is read where it lies in the stream buffer; a ciphered one from the decipher buffer.
+    ByteSpan plain = payload;
     if (cipherFlag == 1 || cipherFlag == 2) {
-        std::optional<Bytes> deciphered = aesDecryptDropCount(cipher_, payload);
-        if (!deciphered) return;
-        plain = std::move(*deciphered);
-    } else {
-        plain.assign(payload.begin(), payload.end());
+        if (!aesDecryptDropCount(cipher_, payload, deciphered_)) return;
+        plain = deciphered_;
     }
     if (compressed == 1) {
         std::optional<Bytes> inflated = gzipInflate(plain);
-        if (!inflated) return;
-        plain = std::move(*inflated);
-    } else if (compressed != 0) {
-        return;
+        if (inflated) onText(asText(*inflated));
+    } else if (compressed == 0) {
+        onText(asText(plain));
     }
-    onText(asText(plain));
 }
 
 } // namespace hall::net

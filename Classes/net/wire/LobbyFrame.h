@@ -40,7 +40,11 @@ class LobbyReader {
 public:
     using TextHandler = std::function<void(std::string_view text)>;
 
-    explicit LobbyReader(AesCipher cipher) : cipher_(std::move(cipher)) { buffer_.reserve(kLobbyBufferSize); }
+    // Both buffers are allocated here, at the size of the largest frame, and reused for every frame.
+    explicit LobbyReader(AesCipher cipher) : cipher_(std::move(cipher)) {
+        buffer_.reserve(kLobbyBufferSize);
+        deciphered_.reserve(kLobbyBufferSize);
+    }
 
     void feed(ByteSpan chunk, const TextHandler& onText);
     // A new connection: nothing of the old stream may leak into the new one.
@@ -53,7 +57,10 @@ private:
                  const TextHandler& onText);
 
     AesCipher cipher_;
+    // The received stream, cut into frames from the front.
     Bytes buffer_;
+    // The payload of the frame being delivered, deciphered.
+    Bytes deciphered_;
 };
 
 } // namespace hall::net

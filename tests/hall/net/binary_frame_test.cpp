@@ -29,6 +29,27 @@ TEST(FrameCrc, IsTheUnreflectedPolynomialFromZero) {
     EXPECT_EQ(frameCrc(asBytes("c"), frameCrc(asBytes("ab"))), 0x2C17398Cu);
 }
 
+// The checksum one bit at a time, straight from its definition.
+std::uint32_t bitwiseCrc(ByteSpan data) {
+    std::uint32_t crc = 0;
+    for (std::uint8_t byte : data) {
+        crc ^= std::uint32_t{byte} << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+TEST(FrameCrc, EveryLengthAndStartAgreesWithTheBitwiseDefinition) {
+    Bytes data(1100);
+    std::uint32_t noise = 12345;
+    for (std::uint8_t& byte : data) byte = static_cast<std::uint8_t>((noise = noise * 1103515245u + 12345u) >> 24);
+    for (std::size_t start = 0; start < 9; ++start)
+        for (std::size_t size : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 1040u, 1091u}) {
+            ByteSpan piece = ByteSpan(data).subspan(start, size);
+            EXPECT_EQ(frameCrc(piece), bitwiseCrc(piece)) << start << "+" << size;
+        }
+}
+
 TEST(BinaryFrame, WriterMatchesTheOpensslVector) {
     FrameCodec codec(kGameKey);
     EXPECT_EQ(codec.encode(1, 1001, asBytes("hello")), test::readFixture("game_frame.bin"));

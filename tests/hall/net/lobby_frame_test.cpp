@@ -147,6 +147,27 @@ TEST(LobbyFrame, APeerThatNeverSendsAMarkerCostsBoundedMemory) {
     EXPECT_LE(reader.buffered(), kLobbyBufferSize);
 }
 
+TEST(LobbyFrame, EveryFrameIsDecipheredIntoTheSameBuffer) {
+    // Ciphered frames that are not compressed are handed on from the decipher buffer itself, so where their texts
+    // lie shows whether that buffer stays put: frames of growing size and a new connection must not move it.
+    AesCipher cipher = lobbyCipher();
+    auto frame = [&](std::size_t padding) {
+        std::string json = R"({"type":"Pad","pad":")" + std::string(padding, 'p') + R"("})";
+        return wrapLobbyPayload(aesEncryptZeroPadded(cipher, asBytes(json)), false, 1);
+    };
+    LobbyReader reader(lobbyCipher());
+    std::vector<const char*> at;
+    auto record = [&](std::string_view text) {
+        EXPECT_TRUE(readLobbyMessage(text));
+        at.push_back(text.data());
+    };
+    reader.feed(join({frame(1), frame(3000), frame(200000)}), record);
+    reader.reset();
+    reader.feed(frame(40), record);
+    ASSERT_EQ(at.size(), 4u);
+    for (const char* where : at) EXPECT_EQ(where, at[0]);
+}
+
 TEST(Gzip, InflateSucceedsOnlyAtTheEndOfTheStreamAndWithinTheLimit) {
     std::string text(5000, 'a');
     Bytes packed = *gzipCompress(asBytes(text));
@@ -169,12 +190,15 @@ TEST(AesHelpers, DecipheringDropsTheCountInTheLastByte) {
     block[15] = 4;
     Bytes ciphered = block;
     cipher.encrypt(ciphered);
-    EXPECT_EQ(aesDecryptDropCount(cipher, ciphered)->size(), 12u);
+    Bytes plain;
+    ASSERT_TRUE(aesDecryptDropCount(cipher, ciphered, plain));
+    EXPECT_EQ(plain, Bytes(12, 0));
     block[15] = 200;
     ciphered = block;
     cipher.encrypt(ciphered);
-    EXPECT_TRUE(aesDecryptDropCount(cipher, ciphered)->empty());
-    EXPECT_FALSE(aesDecryptDropCount(cipher, Bytes(15, 0)));
+    ASSERT_TRUE(aesDecryptDropCount(cipher, ciphered, plain));
+    EXPECT_TRUE(plain.empty());
+    EXPECT_FALSE(aesDecryptDropCount(cipher, Bytes(15, 0), plain));
     EXPECT_FALSE(AesCipher::fromText("short"));
 }
 
