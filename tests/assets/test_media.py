@@ -258,6 +258,10 @@ class BuiltFilesTest(unittest.TestCase):
             recipe = "thunder"
             distance = 0.2
 
+            [[effect]]  # played by the sampled band
+            name = "audio/effect/gong.ogg"
+            recipe = "gong"
+
             [[music]]
             name = "audio/music/loop.mp3"
             tune = "media/loop.tune"
@@ -287,6 +291,7 @@ class BuiltFilesTest(unittest.TestCase):
         self.assertEqual(run_build(self.work / "assets", again).returncode, 0)
         built = sorted(p.relative_to(self.res) for p in self.res.rglob("*") if p.is_file() and p.name[0] != ".")
         self.assertIn(Path("audio/music/loop.mp3"), built)
+        self.assertIn(Path("audio/effect/gong.ogg"), built)
         for path in built:
             with self.subTest(str(path)):
                 self.assertEqual((self.res / path).read_bytes(), (again / path).read_bytes())
@@ -339,7 +344,7 @@ class BuiltFilesTest(unittest.TestCase):
 
     def test_sounds_are_written_at_their_class_loudness_with_their_encoded_peaks_held(self):
         with tempfile.TemporaryDirectory() as work:
-            for name, role in (("click", "effect"), ("thunder", "effect"), ("chat_1", "voice")):
+            for name, role in (("click", "effect"), ("thunder", "effect"), ("gong", "effect"), ("chat_1", "voice")):
                 with self.subTest(name):
                     samples, rate = sound.decode(self.res / f"audio/effect/{name}.ogg", work)
                     self.assertAlmostEqual(sound.loudness_db(samples, rate), common.TARGET_DB[role], delta=1.5)
@@ -351,7 +356,7 @@ class BuiltFilesTest(unittest.TestCase):
         try:
             self.assertAlmostEqual(mixer.music_seconds(self.res / "audio/music/loop.mp3"), 32.0, delta=0.001)
             with tempfile.TemporaryDirectory() as work:
-                for name in ("click", "thunder", "chat_1"):
+                for name in ("click", "thunder", "gong", "chat_1"):
                     with self.subTest(name):
                         path = self.res / f"audio/effect/{name}.ogg"
                         samples, rate = sound.decode(path, work)

@@ -1,5 +1,5 @@
 """Tests of the music's making: the MIDI files written for the sampled band, the score format and its faults, the
-hall's own scores, and the band's renders (repeatable, seamless as loops)."""
+hall's own scores, and the band's renders (repeatable, bright, seamless as loops)."""
 import sys
 import unittest
 from pathlib import Path
@@ -9,7 +9,7 @@ import numpy as np
 REPO = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "assets"))
 
-from lib.audio import midi, sampled, tune  # noqa: E402
+from lib.audio import effects, midi, sampled, sound, tune  # noqa: E402
 from lib.audio.synth import RATE  # noqa: E402
 from lib.kinds import music  # noqa: E402
 
@@ -176,6 +176,12 @@ class SampledTest(unittest.TestCase):
         self.assertEqual(first.shape, (2, int(round(4 * midi.beat_seconds(100) * RATE))))
         self.assertGreater(np.max(np.abs(first)), 0.01)
         self.assertTrue(np.array_equal(first, again))
+
+    def test_cymbals_and_bells_carry_real_energy_well_above_eleven_and_a_half_kilohertz(self):
+        for recipe, params in (("chime", {}), ("timeout", {}), ("sparkle", {}), ("fanfare", {"size": 3})):
+            with self.subTest(recipe):
+                signal = effects.render(recipe, np.random.default_rng(1), params)
+                self.assertGreater(sound.highest_hz(signal), 13000)
 
     def test_a_loop_starts_with_what_rang_past_its_end_as_a_second_time_through_would(self):
         # The loop opens on a beat's rest, into which the last bar's crash, strings and zither ring on.
