@@ -119,6 +119,8 @@ class ScoreReadingTest(unittest.TestCase):
         "an unknown mode": ("mode minor\n", 4, "unknown mode"),
         "a bad key": ("key D\n", 4, "1=D"),
         "an undeclared part": ("part a dizi\nform A\n[A]\nb 1 - - - |\n", 7, "unknown part 'b'"),
+        "a note below its instrument": ("part a dizi\nform A\n[A]\na 1 - - - |\na 1,, - - - |\n", 8,
+                                        "key 36 lies outside the dizi's compass"),
     }
 
     def test_each_fault_names_its_file_and_line(self):
@@ -131,7 +133,8 @@ class ScoreReadingTest(unittest.TestCase):
 
 
 class HallScoresTest(unittest.TestCase):
-    """The hall's own scores: each a loop of the right length on the five tones that comes home to its mode."""
+    """The hall's own scores (each read, so kept to its instruments' compass): each a loop of the right length on the
+    five tones that comes home to its mode."""
 
     @classmethod
     def setUpClass(cls):
@@ -152,12 +155,6 @@ class HallScoresTest(unittest.TestCase):
                     off = {(p.degree, p.accidental) for p in pitches} - {(d, 0) for d in tune.PENTATONIC}
                     self.assertEqual(off, set(), f"part {part.name}")
                 self.assertEqual(t.melody()[-1][1].degree, tune.MODES[t.mode])
-
-    def test_every_note_lies_in_its_instruments_range(self):
-        for name, t in self.scores.items():
-            with self.subTest(name):
-                for note in t.band().notes:
-                    self.assertTrue(24 <= note.key <= 108, note)
 
 
 class SampledTest(unittest.TestCase):

@@ -17,29 +17,30 @@ PACKAGES = "fluidsynth fluid-soundfont-gm"
 # The synthesiser's master gain: low enough that a full band stays far from float overload before normalising.
 GAIN = 0.4
 
-# name: (bank, program) of the sound font's melodic presets.
+# name: (bank, program, lowest key, highest key) of the sound font's melodic presets; the keys are the compass the
+# instrument really has, which a score keeps to.
 INSTRUMENTS = {
-    "dizi": (0, 73),  # bamboo flute: the flute
-    "xiao": (0, 75),  # end-blown flute: the pan flute's breath
-    "zheng": (0, 107),  # zither: the koto
-    "zheng2": (8, 107),  # a brighter zither, for a second part beside the first
-    "pipa": (0, 106),  # lute: the shamisen's bright pluck
-    "ruan": (0, 24),  # moon lute: the nylon-string guitar, for the middle of the band
-    "yangqin": (0, 15),  # hammered dulcimer
-    "erhu": (0, 110),  # two-string fiddle: the fiddle's reedy bow
-    "suona": (0, 111),  # the festive shawm: the shehnai
-    "strings": (0, 48),  # the string section, as a soft bed
-    "pizz": (0, 45),  # plucked strings, for basses and ostinatos
-    "harp": (0, 46),
-    "bass": (0, 32),  # the acoustic bass under the band
-    "bells": (0, 14),  # tubular bells
-    "temple_bell": (8, 14),  # a large church bell
-    "glock": (0, 9),  # glockenspiel: small bright bells
-    "celesta": (0, 8),
-    "music_box": (0, 10),
-    "timpani": (0, 47),
-    "taiko": (0, 116),  # the big barrel drum
-    "woodblock": (0, 115),
+    "dizi": (0, 73, 55, 98),  # bamboo flute: the flute
+    "xiao": (0, 75, 55, 91),  # end-blown flute: the pan flute's breath
+    "zheng": (0, 107, 36, 96),  # zither: the koto
+    "zheng2": (8, 107, 36, 96),  # a brighter zither, for a second part beside the first
+    "pipa": (0, 106, 45, 93),  # lute: the shamisen's bright pluck
+    "ruan": (0, 24, 40, 84),  # moon lute: the nylon-string guitar, for the middle of the band
+    "yangqin": (0, 15, 40, 96),  # hammered dulcimer
+    "erhu": (0, 110, 55, 93),  # two-string fiddle: the fiddle's reedy bow
+    "suona": (0, 111, 58, 93),  # the festive shawm: the shehnai
+    "strings": (0, 48, 28, 100),  # the string section, as a soft bed
+    "pizz": (0, 45, 28, 96),  # plucked strings, for basses and ostinatos
+    "harp": (0, 46, 24, 103),
+    "bass": (0, 32, 28, 67),  # the acoustic bass under the band
+    "bells": (0, 14, 60, 84),  # tubular bells
+    "temple_bell": (8, 14, 36, 84),  # a large church bell
+    "glock": (0, 9, 72, 108),  # glockenspiel: small bright bells
+    "celesta": (0, 8, 60, 108),
+    "music_box": (0, 10, 60, 108),
+    "timpani": (0, 47, 36, 60),
+    "taiko": (0, 116, 24, 72),  # the big barrel drum
+    "woodblock": (0, 115, 48, 96),
 }
 # Percussion keys of the drum channel's kits, by the Chinese percussion they stand in for.
 DRUMS = {
@@ -110,7 +111,7 @@ class Band:
         free = [n for n in range(midi.CHANNELS) if n != midi.DRUM_CHANNEL and n not in self.used()]
         if not free:
             raise RuntimeError("a band has at most 15 instruments")
-        bank, program = INSTRUMENTS[name]
+        bank, program, _, _ = INSTRUMENTS[name]
         self.channels.append(midi.Channel(free[0], bank, program, volume, pan))
         return free[0]
 

@@ -408,6 +408,8 @@ def finish(tune, lines):
         if abs(reader.now - reader.bar_start) > 1e-6:
             reader.fail(f"section [{section}] ends inside a bar (close it with |)")
     for letter, parts in tune.sections.items():
+        for name, events in parts.items():
+            check_compass(tune, tune.parts[name], events)
         lengths = {name: sum(e.length for e in events) for name, events in parts.items()}
         if not lengths:
             tune.fail(tune.form_line, f"section [{letter}] has no parts")
@@ -417,6 +419,19 @@ def finish(tune, lines):
                 lines[(letter, name)].fail(f"[{letter}] lasts {length:g} beats here and {longest:g} in another part")
             place_events(parts[name])
         tune.section_beats[letter] = longest
+
+
+def check_compass(tune, part, events):
+    """Stops at the first note its instrument cannot play: a score written for the band keeps to its compass."""
+    if part.drums:
+        return
+    low, high = sampled.INSTRUMENTS[part.instrument][2:]
+    for event in events:
+        for pitch in event.sounds:
+            key = tune.key_of(part, pitch)
+            if not low <= key <= high:
+                tune.fail(event.line, f"part '{part.name}': key {key} lies outside the {part.instrument}'s "
+                          f"compass, {low}..{high}")
 
 
 def load(path):
