@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Prints a table of the built sounds, one row each: class, duration, loudness (the measure the build normalises
-by), RMS and peak in dBFS; then each class's spread, so that an effect that stands out can be found by ear.
+by), RMS and peak in dBFS, and the top of the sound's real energy in kHz (sound.highest_hz); then each class's
+spread, so that an effect that stands out can be found by ear.
 
 Usage: /usr/bin/python3 assets/soundsheet.py RES [--only PREFIX] [--pictures DIR]
 With --pictures it also draws a waveform and a spectrogram of each listed sound into DIR (PNG, via SoX).
@@ -31,7 +32,8 @@ def sound_entries(only=None):
 def measure(path, work):
     samples, rate = sound.decode(path, work)
     rms = 10 * np.log10(max(float((samples**2).mean()), 1e-12))
-    return samples.shape[1] / rate, sound.loudness_db(samples, rate), rms, sound.peak_db(samples)
+    top = sound.highest_hz(samples, rate) / 1000
+    return samples.shape[1] / rate, sound.loudness_db(samples, rate), rms, sound.peak_db(samples), top
 
 
 def spread(values):
@@ -48,7 +50,7 @@ def main(argv):
     if args.pictures:
         Path(args.pictures).mkdir(parents=True, exist_ok=True)
     by_class, problems = {}, []
-    print(f"{'sound':60} {'class':6} {'sec':>6} {'loud':>6} {'rms':>6} {'peak':>6}")
+    print(f"{'sound':60} {'class':6} {'sec':>6} {'loud':>6} {'rms':>6} {'peak':>6} {'top':>5}")
     with tempfile.TemporaryDirectory(prefix="hall-soundsheet-") as work:
         for name, role in sound_entries(args.only):
             path = res / name
@@ -56,20 +58,22 @@ def main(argv):
                 problems.append(f"{name}: missing")
                 continue
             try:
-                seconds, loud, rms, peak = measure(path, work)
+                seconds, loud, rms, peak, top = measure(path, work)
             except RuntimeError as error:
                 problems.append(f"{name}: {error}")
                 continue
-            by_class.setdefault(role, []).append((loud, peak))
-            print(f"{name:60} {role:6} {seconds:6.2f} {loud:6.1f} {rms:6.1f} {peak:6.1f}")
+            by_class.setdefault(role, []).append((loud, peak, top))
+            print(f"{name:60} {role:6} {seconds:6.2f} {loud:6.1f} {rms:6.1f} {peak:6.1f} {top:5.1f}")
             if args.pictures:
                 sound.run(["sox", path, "-n", "remix", "-", "spectrogram", "-x", 640, "-y", 200, "-t", name,
                            "-o", Path(args.pictures) / (name.replace("/", "_") + ".png")])
     print()
     for role, rows in sorted(by_class.items()):
-        low, high, width = spread([loud for loud, _ in rows])
+        low, high, width = spread([loud for loud, _, _ in rows])
+        tops = sorted(top for _, _, top in rows)
         print(f"{role:6} {len(rows):4} sounds: loudness {low:.1f} .. {high:.1f} dB (spread {width:.1f} dB), "
-              f"highest peak {max(p for _, p in rows):.1f} dBFS")
+              f"highest peak {max(p for _, p, _ in rows):.1f} dBFS, top {tops[0]:.1f} .. {tops[-1]:.1f} kHz "
+              f"(median {tops[len(tops) // 2]:.1f})")
     for problem in problems:
         print(problem, file=sys.stderr)
     return 1 if problems else 0

@@ -1,5 +1,6 @@
 """Tests of the sound, font, atlas, particle and text making: loudness and encoding, the spoken lines, loops, the
-written file formats, the manifest errors that stop the build, and the text table check."""
+written file formats, builds that repeat byte for byte, the manifest errors that stop the build, and the text table
+check. The scores and the sampled band have their own tests (test_music.py)."""
 import base64
 import ctypes
 import gzip
@@ -19,7 +20,7 @@ import numpy as np
 REPO = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "assets"))
 
-from lib.audio import common, compose, effects, sound, speech  # noqa: E402
+from lib.audio import common, effects, sound, speech  # noqa: E402
 from lib.audio.synth import RATE  # noqa: E402
 from lib.kinds import font as font_kind  # noqa: E402
 from lib.kinds import particle as particle_kind  # noqa: E402
@@ -28,6 +29,27 @@ PYTHON = "/usr/bin/python3"
 BUILD = REPO / "assets" / "build.py"
 TEXTS = ('<?xml version="1.0" encoding="UTF-8"?>\n'
          '<resources>\n  <string name="chat_1">快点出牌吧</string>\n</resources>\n')
+
+
+# A 32-second loop: sixteen bars at 120 beats a minute, a plucked line over a bass and a kit.
+LOOP_TUNE = """\
+tempo 120
+key 1=D
+mode gong
+part zheng zheng hold 2
+part bass  pizz octave -2
+part drum  kit
+figure roll 1_ 5_ 1'_ 5_ 3'_ 5_ 1'_ 5_
+form A A B A
+[A]
+zheng roll | roll@6, | roll@2 | roll@5, |
+bass  1 - 5, - | 6, - 3, - | 2 - 6, - | 5, - 2, - |
+drum  big block rim block | % | % | % |
+[B]
+zheng roll@1 | roll@2 | roll@6, | roll |
+bass  1 - - - | 2 - - - | 6, - - - | 1 - - - |
+drum  big block rim block | % | % | % |
+"""
 
 
 def make_assets(root, manifests, texts=TEXTS):
@@ -172,43 +194,6 @@ class SpeechTest(unittest.TestCase):
             self.assertLess(np.sqrt(np.mean(part**2)), loud * 0.5)
 
 
-class MusicTest(unittest.TestCase):
-    def test_a_piece_loops_without_a_gap_or_a_jump_at_its_seam(self):
-        spec = {"tempo": 120, "mode": "yu", "lead": "pipa", "energy": 0.8, "percussion": "drive", "form": "AB"}
-        piece = compose.compose(spec, seed=11)
-        self.assertAlmostEqual(piece.shape[1] / RATE, 2 * 16 * 0.5, delta=0.01)
-        window = int(0.05 * RATE)
-        level = np.sqrt(np.mean(piece**2))
-        for channel in piece:
-            head, tail = channel[:window], channel[-window:]
-            self.assertGreater(np.sqrt(np.mean(head**2)), level * 0.1)  # no silence the loop would drop into
-            self.assertGreater(np.sqrt(np.mean(tail**2)), level * 0.1)
-            seam = abs(channel[0] - channel[-1])
-            self.assertLessEqual(seam, np.max(np.abs(np.diff(channel))))
-
-    def test_a_tune_returns_with_its_section_and_the_piece_comes_home_to_the_tonic(self):
-        for mode in compose.MODES:
-            with self.subTest(mode):
-                piece = compose.Piece({"mode": mode, "form": "AABA"}, seed=7)
-                heard, degree, bars = {}, 2, []
-                for index, section in enumerate(piece.form):
-                    phrase, degree = piece.phrase(section, 4 * index, degree, index == 3, heard)
-                    bars.append(phrase)
-                self.assertEqual(bars[0][:3], bars[1][:3])
-                self.assertEqual(bars[0][:3], bars[3][:3])
-                self.assertEqual(bars[3][-1][-1][1] % len(piece.mode), 0)  # the last note is the tonic
-                for phrase, section in zip(bars, piece.form):
-                    low, high = piece.RANGES.get(section, piece.HOME_RANGE)
-                    self.assertTrue(all(low <= d <= high for bar in phrase for _, d in bar))
-                    self.assertTrue(all(abs(b[1] - a[1]) <= 5 for bar in phrase for a, b in zip(bar, bar[1:])))
-
-    def test_the_same_description_gives_the_same_piece_and_another_seed_another(self):
-        spec = {"tempo": 120, "form": "AB"}
-        first, again, other = compose.compose(spec, 3), compose.compose(spec, 3), compose.compose(spec, 4)
-        self.assertTrue(np.array_equal(first, again))
-        self.assertFalse(np.array_equal(first, other))
-
-
 def read_fnt(path):
     common, chars = {}, {}
     for line in path.read_text(encoding="utf-8").splitlines():
@@ -273,10 +258,13 @@ class BuiltFilesTest(unittest.TestCase):
             recipe = "thunder"
             distance = 0.2
 
+            [[effect]]  # played by the sampled band
+            name = "audio/effect/gong.ogg"
+            recipe = "gong"
+
             [[music]]
             name = "audio/music/loop.mp3"
-            tempo = 120
-            form = "AABA"
+            tune = "media/loop.tune"
 
             [[voice]]
             pattern = "audio/effect/chat_%d.ogg"
@@ -284,6 +272,7 @@ class BuiltFilesTest(unittest.TestCase):
             voice = "boy"
             text_key = "chat_%d"
         """})
+        (cls.work / "assets" / "media" / "loop.tune").write_text(LOOP_TUNE, encoding="utf-8")
         cls.res = cls.work / "res"
         cls.result = run_build(cls.work / "assets", cls.res)
 
@@ -296,6 +285,16 @@ class BuiltFilesTest(unittest.TestCase):
         again = subprocess.run([PYTHON, str(BUILD), "--assets", str(self.work / "assets"), "--out", str(self.res),
                                 "--jobs", "1"], capture_output=True, text=True, cwd=REPO)
         self.assertIn("0 built", again.stdout)
+
+    def test_a_fresh_build_gives_every_file_byte_for_byte_again(self):
+        again = self.work / "again"
+        self.assertEqual(run_build(self.work / "assets", again).returncode, 0)
+        built = sorted(p.relative_to(self.res) for p in self.res.rglob("*") if p.is_file() and p.name[0] != ".")
+        self.assertIn(Path("audio/music/loop.mp3"), built)
+        self.assertIn(Path("audio/effect/gong.ogg"), built)
+        for path in built:
+            with self.subTest(str(path)):
+                self.assertEqual((self.res / path).read_bytes(), (again / path).read_bytes())
 
     def test_a_bitmap_font_holds_every_character_inside_its_page_on_one_base_line(self):
         common, chars = read_fnt(self.res / "f/gold.fnt")
@@ -345,7 +344,7 @@ class BuiltFilesTest(unittest.TestCase):
 
     def test_sounds_are_written_at_their_class_loudness_with_their_encoded_peaks_held(self):
         with tempfile.TemporaryDirectory() as work:
-            for name, role in (("click", "effect"), ("thunder", "effect"), ("chat_1", "voice")):
+            for name, role in (("click", "effect"), ("thunder", "effect"), ("gong", "effect"), ("chat_1", "voice")):
                 with self.subTest(name):
                     samples, rate = sound.decode(self.res / f"audio/effect/{name}.ogg", work)
                     self.assertAlmostEqual(sound.loudness_db(samples, rate), common.TARGET_DB[role], delta=1.5)
@@ -357,7 +356,7 @@ class BuiltFilesTest(unittest.TestCase):
         try:
             self.assertAlmostEqual(mixer.music_seconds(self.res / "audio/music/loop.mp3"), 32.0, delta=0.001)
             with tempfile.TemporaryDirectory() as work:
-                for name in ("click", "thunder", "chat_1"):
+                for name in ("click", "thunder", "gong", "chat_1"):
                     with self.subTest(name):
                         path = self.res / f"audio/effect/{name}.ogg"
                         samples, rate = sound.decode(path, work)
@@ -421,7 +420,9 @@ class ManifestErrorsTest(unittest.TestCase):
         "unknown voice": ('[[voice]]\nname = "audio/effect/a.ogg"\nvoice = "man"\nsay = "碰"\n', 1, "voice"),
         "missing text key": ('[[voice]]\nname = "audio/effect/a.ogg"\nvoice = "boy"\ntext_key = "nope"\n', 1,
                              "nope"),
-        "loop too long": ('[[music]]\nname = "audio/music/a.mp3"\ntempo = 40\nform = "AABA"\n', 1, "96.0 s"),
+        "music without a score": ('[[music]]\nname = "audio/music/a.mp3"\n', 1, "tune"),
+        "music's score not there": ('[[music]]\nname = "audio/music/a.mp3"\ntune = "media/none.tune"\n', 1, "tune"),
+        "music's old parameters": ('[[music]]\nname = "audio/music/a.mp3"\ntempo = 40\n', 1, "tempo"),
         "unknown particle preset": ('[[particle]]\nname = "a.plist"\npreset = "confetti"\n', 1, "confetti"),
         "particle list of the wrong length": ('[[particle]]\nname = "a.plist"\npreset = "smoke"\ngravity = [1]\n', 1,
                                               "gravity"),

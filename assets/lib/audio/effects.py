@@ -1,9 +1,12 @@
 """The recipes of the sound effects, registered by name: tiles, chips and coins, dice, clocks, the wheel, jingles
 for winning and losing, interface clicks, and weather for the Sichuan kongs. A recipe takes a seeded numpy random
-generator and the manifest entry's parameters and returns a mono or stereo signal; the kind normalises it."""
+generator and the manifest entry's parameters and returns a mono or a stereo signal; the kind normalises it.
+What is an instrument (gongs, drums, bells, chimes, wood blocks, plucked strings and flutes) is played by the
+sampled band; tiles, chips, coins, weather and the interface's clicks are synthesised here."""
 import numpy as np
 
 from . import instruments as ins
+from .sampled import Band
 from .synth import RATE, band, exp_decay, fade_edges, noise, place, reverb, seconds, sine, tail_fade
 
 RECIPES = {}
@@ -27,6 +30,29 @@ def canvas(duration):
 def penta_note(root, step):
     """The MIDI note `step` pentatonic steps above root."""
     return root + 12 * (step // 5) + PENTA[step % 5]
+
+
+def stereo(x):
+    return x if x.ndim == 2 else np.stack([x, x])
+
+
+def mix(*parts):
+    """Signals (mono or stereo) laid over each other from the start, as stereo as long as the longest."""
+    parts = [stereo(np.asarray(p, dtype=float)) for p in parts]
+    out = np.zeros((2, max(p.shape[1] for p in parts)))
+    for p in parts:
+        out[:, : p.shape[1]] += p
+    return out
+
+
+def semitones(pitch):
+    """A frequency ratio as the semitones a pitch bend moves."""
+    return 12 * np.log2(pitch)
+
+
+def velocity(level):
+    """A 0..1 strength as a note velocity: a soft stroke is also a darker one."""
+    return int(np.clip(round(30 + 97 * level), 1, 127))
 
 
 # --- tiles ---------------------------------------------------------------------------------------------------
@@ -178,8 +204,9 @@ def cup_open(rng, brightness=1.0):
     swish = band(noise(n, rng), 800, 5000) * np.sin(np.linspace(0, np.pi, n)) ** 2 * 0.5
     place(out, swish, 0)
     place(out, ins.woodblock(420, 0.1, rng) * 0.6, 0)
-    place(out, ins.bell(ins.midi_hz(88), 0.8, rng, decay=0.5) * 0.3 * brightness, seconds(0.25))
-    return out
+    bells = Band()
+    bells.note(bells.instrument("glock"), 0.25, 88, velocity(0.35 * brightness), 0.6)
+    return mix(out, bells.render(1.0, 0.6) * 0.9)
 
 
 # --- clocks, the wheel -------------------------------------------------------------------------------------------
@@ -187,20 +214,26 @@ def cup_open(rng, brightness=1.0):
 
 @effect("tick")
 def tick(rng, pitch=1.0, tock=False):
-    out = canvas(0.2)
-    place(out, ins.woodblock(1600 * pitch, 0.08, rng), 0)
+    """A clock's wood block; `tock` answers it on the lower block."""
+    clock = Band()
+    clock.bend(clock.kit(), 0, semitones(pitch))
+    clock.hit(0, "block", 96)  # harder strokes are all click: too sharp to stand beside the other effects
     if tock:
-        place(out, ins.woodblock(1100 * pitch, 0.08, rng) * 0.6, seconds(0.09))
-    return out
+        clock.hit(0.09, "low_block", 84)
+    return clock.render(0.2, 0.15)
 
 
 @effect("timeout")
 def timeout(rng, pitch=1.0):
-    """Time is up: two falling bell strokes."""
-    out = canvas(1.2)
-    place(out, ins.bell(ins.midi_hz(84) * pitch, 1.0, rng, decay=0.35), 0)
-    place(out, ins.bell(ins.midi_hz(79) * pitch, 1.0, rng, decay=0.4) * 0.9, seconds(0.18))
-    return out
+    """Time is up: two falling bell strokes, the tubular bells under small bells."""
+    bells = Band()
+    tubes, small = bells.instrument("bells"), bells.instrument("glock", volume=70)
+    for channel in (tubes, small):
+        bells.bend(channel, 0, semitones(pitch))
+    for i, (at, key) in enumerate(((0, 72), (0.18, 67))):
+        bells.note(tubes, at, key, 112 - 10 * i, 0.9)
+        bells.note(small, at, key + 12, 96 - 10 * i, 0.6)
+    return bells.render(1.2, 0.6)
 
 
 @effect("wheel_run")
@@ -219,72 +252,90 @@ def wheel_run(rng, duration=2.5, start_rate=6.0, top_rate=22.0, end_rate=4.0, pi
 # --- jingles ------------------------------------------------------------------------------------------------------
 
 
-def phrase(rng, notes, step, instrument="zither", gain=0.6):
-    """A melody of (pentatonic step, beats) pairs on a root of MIDI 74."""
-    lead = {"zither": ins.pluck, "pipa": ins.pipa, "flute": ins.flute, "bell": ins.bell}[instrument]
-    total = sum(b for _, b in notes) * step + 1.6
-    out = canvas(total)
-    t = 0.0
+# The instruments a jingle may name, as the sampled band's.
+JINGLE_INSTRUMENTS = {"zither": "zheng", "pipa": "pipa", "flute": "dizi", "bell": "glock"}
+
+
+def phrase(notes, step, instrument="zither", gain=0.6, root=74, band=None):
+    """A melody of (pentatonic step, beats) pairs on a root (MIDI 74 by default) on the sampled band (a new one, or
+    the band given, to play more over it), by a jingle's instrument or any of the band's; returns the band and the
+    time of the last note."""
+    band = band or Band()
+    channel = band.instrument(JINGLE_INSTRUMENTS.get(instrument, instrument))
+    t, last = 0.0, 0.0
     for s, beats in notes:
         if s is not None:
-            place(out, lead(ins.midi_hz(penta_note(74, s)), beats * step + 0.9, rng) * gain, seconds(t))
+            band.note(channel, t, penta_note(root, s), velocity(gain + 0.2), beats * step + 0.5)
+            last = t
         t += beats * step
-    return out
+    return band, last
 
 
 @effect("fanfare")
 def fanfare(rng, size=1, step=0.12):
-    """A win: a rising pentatonic run that lands on a bell chord; size 2 and 3 are longer and brighter."""
+    """A win: a rising pentatonic run on the lute over the zither an octave down that lands on a chord of bells with
+    the big drum and a cymbal; size 2 and 3 are longer and brighter."""
     runs = {1: [(0, 1), (2, 1), (4, 1), (5, 3)],
             2: [(0, 1), (1, 1), (2, 1), (4, 1), (5, 1), (7, 1), (9, 1), (10, 4)],
             3: [(0, 1), (2, 1), (4, 1), (5, 1), (4, 1), (5, 1), (7, 1), (9, 1), (10, 2), (12, 5)]}
     notes = runs[int(size)]
-    out = phrase(rng, notes, step, "pipa", 0.55)
-    end = seconds(sum(b for _, b in notes[:-1]) * step)
+    band, end = phrase(notes, step, "pipa", 0.7)
+    phrase(notes, step, "zither", 0.45, root=62, band=band)
+    bells, tubes = band.instrument("glock", volume=80), band.instrument("bells", volume=72)
     for s in (0, 2, 5):
-        place(out, ins.bell(ins.midi_hz(penta_note(86, s)), 1.4, rng, decay=0.6) * 0.25, end)
-    place(out, ins.cymbal(1.2, rng, decay=0.4, low=3000) * 0.12 * size, end)
-    place(out, ins.drum(110, 0.5, rng) * 0.5, end)
-    return out
+        band.note(bells, end, penta_note(86, s), 100, 1.2)
+    band.note(tubes, end, penta_note(74, 0), 104, 1.6)
+    band.kit("room")
+    band.hit(end, "big", 110)
+    band.hit(end, "cymbal" if size < 3 else "crash", 70 + 15 * int(size))
+    if size >= 2:
+        band.hit(end, "floor", 100)
+    return band.render(end + 1.8, 0.8)
 
 
 @effect("lose")
 def lose(rng, step=0.2):
-    """A loss: a soft falling phrase on the flute over a low pluck."""
-    out = phrase(rng, [(5, 1), (4, 1), (2, 1), (1, 1), (0, 3)], step, "flute", 0.5)
-    place(out, ins.pluck(ins.midi_hz(50), 1.5, rng, brightness=0.5, decay=0.8) * 0.35, seconds(4 * step))
-    return out
+    """A loss: a soft falling phrase on the end-blown flute over a low zither string."""
+    band, _ = phrase([(5, 1), (4, 1), (2, 1), (1, 1), (0, 3)], step, "xiao", 0.5)
+    band.note(band.instrument("zheng"), 4 * step, 50, 84, 1.5)
+    return band.render(7 * step + 1.2, 0.8)
 
 
 @effect("jingle")
 def jingle(rng, notes=((0, 1), (2, 1), (4, 2)), step=0.1, instrument="zither", gain=0.6):
-    return phrase(rng, [tuple(n) for n in notes], step, instrument, gain)
+    band, end = phrase([tuple(n) for n in notes], step, instrument, gain)
+    return band.render(end + step * notes[-1][1] + 1.0, 0.6)
 
 
 @effect("gong")
 def gong(rng, pitch=1.0, length=2.5):
-    """A small gong: a low inharmonic stroke with a shimmering swell."""
-    n = seconds(length)
-    t = np.arange(n) / RATE
-    base = 180 * pitch
-    out = np.zeros(n)
-    for ratio, amp, dk in ((1.0, 1.0, 0.9), (1.52, 0.6, 0.7), (2.03, 0.5, 0.6), (2.74, 0.35, 0.45), (3.6, 0.2, 0.3)):
-        out += amp * sine(base * ratio * (1 - 0.02 * np.exp(-t / 0.3)), n, rng.uniform(0, 6)) * exp_decay(n, dk)
-    out += band(noise(n, rng), 1500, 6000) * exp_decay(n, 0.25) * 0.15 * (1 - np.exp(-t / 0.05))
-    out[: seconds(0.004)] *= np.linspace(0, 1, seconds(0.004))
-    return out
+    """A gong: a large bell's low stroke inside the wash of a Chinese cymbal and a splash sunk an octave, on a
+    timpani's thump; a higher pitch is a smaller gong."""
+    band = Band()
+    shift = semitones(pitch)
+    bell, timpani = band.instrument("temple_bell"), band.instrument("timpani", volume=90)
+    band.bend(bell, 0, shift)
+    band.note(bell, 0, 54, 118, length)
+    band.note(timpani, 0, 41 + round(shift), 104, 0.6)
+    band.bend(band.kit(), 0, shift - 12)
+    band.hit(0, "cymbal", 118, length)
+    band.hit(0, "splash", 90, length)
+    return band.render(length, 0.5)
 
 
 @effect("drumroll")
 def drumroll(rng, duration=0.8, hits=16, finish=True):
-    out = canvas(duration + 0.8)
+    """A roll on the small drum that swells; `finish` lands it on the big drum and a cymbal."""
+    band = Band()
+    band.kit("room")
     for i in range(hits):
-        place(out, ins.drum(160 + 20 * rng.random(), 0.2, rng, snap=0.6) * (0.3 + 0.5 * i / hits),
-              seconds(duration * i / hits))
+        at = duration * i / hits + rng.uniform(0, 0.006)
+        band.hit(at, "tom" if i % 2 else "high_tom", 50 + 60 * i / hits)
     if finish:
-        place(out, ins.drum(100, 0.6, rng) * 0.9, seconds(duration))
-        place(out, ins.cymbal(0.8, rng, decay=0.3, low=3000) * 0.3, seconds(duration))
-    return out
+        band.hit(duration, "big", 90)  # the landing carries the roll's loudness: harder, the roll would sink
+        band.hit(duration, "floor", 82)
+        band.hit(duration, "cymbal", 100, 0.8)
+    return band.render(duration + 0.8, 0.6)
 
 
 # --- interface ----------------------------------------------------------------------------------------------------
@@ -318,23 +369,27 @@ def whoosh(rng, duration=0.4, low=600, high=4000, rise=True):
 
 @effect("chime")
 def chime(rng, steps=(0, 2, 4, 7), gap=0.07, root=84, decay=0.6):
-    """A sparkle of small bells up the scale: a notice, a light, a reward."""
-    out = canvas(len(steps) * gap + 1.2)
+    """A sparkle of small bells up the scale: a notice, a light, a reward. The glockenspiel rings over the
+    celesta an octave down."""
+    band = Band()
+    bells, celesta = band.instrument("glock"), band.instrument("celesta", volume=76)
     for i, s in enumerate(steps):
-        place(out, ins.bell(ins.midi_hz(penta_note(root, s)), 1.0, rng, decay=decay) * (0.5 - 0.04 * i),
-              seconds(i * gap))
-    return out
+        key = penta_note(root, s)
+        band.note(bells, i * gap, key, 108 - 6 * i, decay * 1.6)
+        band.note(celesta, i * gap, key - 12, 90 - 6 * i, decay * 1.6)
+    return band.render(len(steps) * gap + 0.6 + decay, 0.6)
 
 
 @effect("sparkle")
 def sparkle(rng, duration=1.2, count=18, root=88):
-    out = canvas(duration + 0.8)
+    """Glitter: small bells at random up the scale over a high, airy sweep."""
+    band = Band()
+    bells, celesta = band.instrument("glock"), band.instrument("celesta", volume=80)
     for i in range(count):
         t = duration * i / count + rng.uniform(0, 0.03)
         note = penta_note(root, int(rng.integers(0, 8)))
-        place(out, ins.bell(ins.midi_hz(note), 0.5, rng, decay=0.2) * rng.uniform(0.15, 0.35), seconds(t))
-    place(out, whoosh(rng, duration, 3000, 10000) * 0.2, 0)
-    return out
+        band.note(bells if i % 3 else celesta, t, note - (12 if i % 3 == 0 else 0), rng.integers(70, 110), 0.4)
+    return mix(band.render(duration + 0.6, 0.4), whoosh(rng, duration, 3000, 10000) * 0.2)
 
 
 @effect("stamp")
@@ -424,24 +479,30 @@ def slash(rng, pitch=1.0):
 
 @effect("seat")
 def seat(rng):
-    """A player sits down: a chair settling and a soft welcome note."""
+    """A player sits down: a chair settling and two welcome notes on the zither."""
     out = canvas(0.8)
     place(out, ins.woodblock(300, 0.15, rng) * 0.6, 0)
-    place(out, ins.pluck(ins.midi_hz(79), 0.7, rng) * 0.4, seconds(0.05))
-    place(out, ins.pluck(ins.midi_hz(86), 0.6, rng) * 0.3, seconds(0.12))
-    return out
+    band = Band()
+    zheng = band.instrument("zheng")
+    band.note(zheng, 0.05, 79, 96, 0.7)
+    band.note(zheng, 0.12, 86, 88, 0.6)
+    return mix(out, band.render(0.8, 0.4) * 1.4)
 
 
 def render(recipe, rng, params):
-    """Runs a recipe; a stereo-free result gets a touch of room so no effect sounds pasted on."""
-    out = tail_fade(RECIPES[recipe](rng, **params), 0.1)
-    wet = reverb(out, np.random.default_rng(3), size=0.2, mix=0.12, tail=0.8)
-    return fade_edges(trim_tail(wet))
+    """Runs a recipe and gives it a touch of room, so no effect sounds pasted on; a stereo result keeps its two
+    sides, each in the same room."""
+    out = RECIPES[recipe](rng, **params)
+    channels = out if out.ndim == 2 else out[np.newaxis, :]
+    wet = [reverb(tail_fade(ch.copy(), 0.1), np.random.default_rng(3), size=0.2, mix=0.12, tail=0.8) for ch in channels]
+    trimmed = trim_tail(np.stack(wet))
+    result = np.stack([fade_edges(ch) for ch in trimmed])
+    return result if out.ndim == 2 else result[0]
 
 
 def trim_tail(x, floor_db=-60.0):
-    """Cuts the silent end, keeping 30 ms past the last sample above the floor."""
-    level = 10 ** (floor_db / 20) * max(np.max(np.abs(x)), 1e-9)
-    loud = np.nonzero(np.abs(x) > level)[0]
-    end = min(len(x), (loud[-1] if len(loud) else 0) + seconds(0.03))
-    return x[: max(end, seconds(0.02))].copy()
+    """Cuts the silent end (of every channel alike), keeping 30 ms past the last sample above the floor."""
+    level = np.max(np.abs(x), axis=0) if x.ndim == 2 else np.abs(x)
+    loud = np.nonzero(level > 10 ** (floor_db / 20) * max(np.max(level), 1e-9))[0]
+    end = min(level.shape[0], (loud[-1] if len(loud) else 0) + seconds(0.03))
+    return x[..., : max(end, seconds(0.02))].copy()

@@ -37,6 +37,25 @@ def loudness_db(x, rate=RATE):
     return 10 * np.log10(kept.mean())
 
 
+def highest_hz(x, rate=RATE, within_db=40.0, band_hz=250.0, size=4096):
+    """The top of a sound's real energy: the upper edge of the highest band_hz-wide band of its long-term spectrum
+    (Hann windows of `size`, half overlapped) that comes within `within_db` of the loudest band. A codec's noise
+    floor and the faint last partials lie further down and do not count."""
+    mono = as_2d(np.asarray(x, dtype=float)).mean(axis=0)
+    if len(mono) < size:
+        mono = np.concatenate([mono, np.zeros(size - len(mono))])
+    window = np.hanning(size)
+    starts = range(0, len(mono) - size + 1, size // 2)
+    power = np.mean([np.abs(np.fft.rfft(mono[i : i + size] * window)) ** 2 for i in starts], axis=0)
+    freqs = np.fft.rfftfreq(size, 1.0 / rate)
+    edges = np.arange(0.0, rate / 2, band_hz)
+    level = np.array([power[(freqs >= low) & (freqs < low + band_hz)].mean() for low in edges])
+    if level.max() <= 0:
+        return 0.0
+    kept = np.nonzero(level >= level.max() * 10 ** (-within_db / 10))[0]
+    return float(edges[kept[-1]] + band_hz)
+
+
 def peak_db(x):
     peak = np.max(np.abs(x)) if np.size(x) else 0.0
     return 20 * np.log10(peak) if peak > 0 else -120.0

@@ -1,5 +1,5 @@
-"""Signal building blocks on numpy float arrays at one sample rate: envelopes, oscillators, noise, FFT filters,
-mixing at an offset (with wrap-around for loops) and a short room reverb."""
+"""Signal building blocks on numpy float arrays at one sample rate: decays, oscillators, noise, FFT filters, mixing
+at an offset (with wrap-around for loops) and a short room reverb."""
 import numpy as np
 
 RATE = 44100
@@ -7,20 +7,6 @@ RATE = 44100
 
 def seconds(n):
     return int(round(n * RATE))
-
-
-def timeline(duration):
-    return np.arange(seconds(duration)) / RATE
-
-
-def adsr(n, attack=0.005, decay=0.1, sustain=0.6, release=0.1):
-    """An attack-decay-sustain-release envelope over n samples (release taken from the end)."""
-    a, d, r = seconds(attack), seconds(decay), seconds(release)
-    a, r = max(1, min(a, n // 3)), max(1, min(r, n // 2))
-    d = max(1, min(d, n - a - r))
-    s = max(0, n - a - d - r)
-    return np.concatenate([np.linspace(0, 1, a, endpoint=False), np.linspace(1, sustain, d, endpoint=False),
-                           np.full(s, sustain), np.linspace(sustain, 0, r)])[:n]
 
 
 def exp_decay(n, time_constant):
@@ -109,9 +95,3 @@ def loop_reverb(x, rng, **kw):
         out[:k] += rest[:k]
         rest = rest[k:]
     return out
-
-
-def pan(x, position):
-    """Mono to stereo at position -1 (left) .. 1 (right), equal power."""
-    angle = (position + 1) * np.pi / 4
-    return np.stack([x * np.cos(angle), x * np.sin(angle)])

@@ -1,4 +1,5 @@
-"""[[effect]]: a sound effect synthesised by a recipe of assets/lib/audio/effects.py and written as Ogg Vorbis.
+"""[[effect]]: a sound effect made by a recipe of assets/lib/audio/effects.py (synthesised, or played by the sampled
+instruments) and written as Ogg Vorbis.
 
     [[effect]]
     name = "audio/effect/game_p_discard.ogg"
@@ -8,7 +9,7 @@
 """
 import inspect
 
-from ..audio import common, effects
+from ..audio import common, effects, sampled
 
 RESERVED = {"name", "recipe", "index", "loudness"}
 
@@ -29,11 +30,11 @@ def validate(entry, ctx):
 
 
 def inputs(entry, ctx):
-    return []
+    return [str(sampled.SOUND_FONT)]
 
 
 def sources(entry, ctx):
-    return common.sources("effects", "instruments")
+    return common.sources("effects", "instruments", "midi", "sampled")
 
 
 def build(entry, ctx):
