@@ -233,7 +233,7 @@ void MJGameLogic::endWonHand() {
     status_ = kWaiting;
     view_->displayGameEnd();
     if (!isPrivateRoom()) {
-        view_->waitInitStatus(offline_ ? WaitState::kOffline : WaitState::kChange, false);
+        view_->waitInitStatus(offline_ ? WaitState::kReady : WaitState::kChangeReady, false);
         if (!offline_) view_->seatsGameEnd();
     }
     view_->infoChangePos();
@@ -252,10 +252,10 @@ void MJGameLogic::endDrawnHand() {
     if (progress_) progress_->clear();
     view_->infoChangePos();
     if (isPrivateRoom()) {
-        view_->waitInitStatus(WaitState::kReady, true);
+        view_->waitInitStatus(WaitState::kNone, true);
         sendReady();
     } else {
-        view_->waitInitStatus(WaitState::kDrawnHand, false);
+        view_->waitInitStatus(WaitState::kChangeAgain, false);
     }
     if (!offline_) {
         view_->myEndDisplayCard();
