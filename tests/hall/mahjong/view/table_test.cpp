@@ -1,6 +1,6 @@
 // The two-player table's discard area and table layer, on the offscreen surface with the built pictures: where the
-// discards lie and how a claim closes a row up, what the back key does with a dialog and with pop-ups open, and the
-// offline table's first hand waiting for my ready.
+// discards lie and how a claim closes a row up, what the back key does with a dialog and with pop-ups open, the
+// offline table's first hand waiting for my ready, and an offer taking the counting prop's result away.
 #include <gtest/gtest.h>
 
 #include "app/data/UserData.h"
@@ -9,6 +9,9 @@
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
+#include "mahjong/view/MJMyCardLayer.h"
+#include "mahjong/view/MJMyCardOprate.h"
+#include "mahjong/view/props/MJGamePlayDJManage.h"
 #include "mahjong/view/seats/MJGameWait.h"
 #include "utils/audio/Audio.h"
 
@@ -115,6 +118,16 @@ TEST_F(OfflineTableTest, TheFirstHandWaitsForMyReady) {
     EXPECT_EQ(wait.getChildByTag(MJGameWait::kMenu), nullptr);
     step(1.5f); // the deal follows a second after the ready
     EXPECT_EQ(logic.getGameStatus(), kPlaying);
+}
+
+TEST_F(OfflineTableTest, AnOfferTakesTheCountingResultAway) {
+    MJGamePlayDJManage& bar = *table_->getMJGamePlayDJManage();
+    MJMyCardOprate& panel = *table_->getMyCardLayer()->getMyCardOperate();
+    bar.djSuanPaiResult(MSG_S_DJ_SuanPai{.chair = 0, .drawsToTile = 6, .tile = 0x05});
+    panel.setOpAction(0); // nothing offered: the result stays
+    EXPECT_NE(bar.getChildByTag(MJGamePlayDJManage::kCountingTag), nullptr);
+    panel.setOpAction(Op::kPeng);
+    EXPECT_EQ(bar.getChildByTag(MJGamePlayDJManage::kCountingTag), nullptr);
 }
 
 struct MenuCase {
