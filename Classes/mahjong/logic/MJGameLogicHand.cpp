@@ -28,6 +28,11 @@ void MJGameLogic::gameSceneFreeMsg(const MSG_GS_FREE& record) {
 void MJGameLogic::gameScenePlayingMsg(const MSG_GS_PLAY& record) {
     data_.gameScenePlayingMsg(record);
     status_ = kPlaying;
+    // Entering a running hand lays the table out as a deal does: the seats in their corners, the room panel and
+    // the gold per fan aside, no ready buttons.
+    view_->seatsGameStart();
+    view_->waitClear();
+    view_->infoChangePos();
     view_->infoSetFanGold(record.fanGold);
     view_->seatSetBanker(record.banker);
     view_->infoSetPlayerTime(data_.currentView, record.turnSeconds);

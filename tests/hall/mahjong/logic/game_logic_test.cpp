@@ -160,6 +160,22 @@ TEST_F(LogicFixture, TheDealRunsSevenPassesThenTheFlowersInArrivalOrder) {
     EXPECT_TRUE(view.called("propsDisplayMenu 1"));
 }
 
+TEST_F(LogicFixture, EnteringARunningHandLaysTheTableOutAsADealDoes) {
+    MSG_GS_PLAY snapshot;
+    snapshot.wallCount = 40;
+    snapshot.turnSeconds = 10;
+    const net::Bytes records[] = {deal().write(), snapshot.write()};
+    for (const net::Bytes& record : records) {
+        build(false);
+        seatBoth(0);
+        view.calls.clear();
+        game(record);
+        EXPECT_EQ(logic->getGameStatus(), kPlaying);
+        for (const char* layout : {"seatsGameStart", "waitClear", "infoChangePos"})
+            EXPECT_TRUE(view.calledName(layout)) << layout << " after record " << (&record - records);
+    }
+}
+
 TEST_F(LogicFixture, TheEndOfAHandWaitsForItsShow) {
     struct Case {
         std::int32_t winner; // chair; I sit at 0
