@@ -331,5 +331,19 @@ TEST_F(MyHandTest, AutoPlayCoversTheHandWithABarWhoseButtonCancelsIt) {
     EXPECT_EQ(hand.getChildByTag(MJMyCardLayer::Tag::TrustBar), nullptr);
 }
 
+TEST_F(MyHandTest, TheFinishedHandStaysOnItsSlotsDimmedAndOutOfTouch) {
+    MJMyCardLayer& hand = deal(14);
+    logic_->getGameLogicData().winnerView = 0;
+    hand.gameEndDisplayCard();
+    EXPECT_FALSE(hand.getCanTouch());
+    EXPECT_FLOAT_EQ(hand.getMyCardPoint(13).x, 724); // my winning tile apart
+    for (int i = 0; i < 14; ++i) {
+        ASSERT_NE(hand.getMyCardByIndx(i), nullptr) << i;
+        EXPECT_EQ(hand.getMyCardByIndx(i)->getPosition(), hand.getMyCardPoint(i)) << i;
+        EXPECT_EQ(hand.getMyCardByIndx(i)->getGreyOpcity(), MJMyCard::kDimmed) << i;
+    }
+    shoot();
+}
+
 } // namespace
 } // namespace hall::mahjong
