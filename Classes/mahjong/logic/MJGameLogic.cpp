@@ -245,9 +245,12 @@ void MJGameLogic::loginFinished(const LoginFinished& record) {
     view_->loadingDismiss();
     view_->playMusic(kMusicTable);
     view_->infoSetRoomInfo(room ? room->getLevel() : 0);
-    if (status_ == kWaiting) {
+    // Online the table gets me ready by itself; offline I press ready, which also tells the lobby of the game.
+    if (status_ == kWaiting && offline_) {
+        view_->waitInitStatus(WaitState::kReady, false);
+    } else if (status_ == kWaiting) {
         sendReady();
-        view_->waitInitStatus(WaitState::kReady, true);
+        view_->waitInitStatus(WaitState::kNone, true);
     }
     loginFinish_ = true;
     msg_->sendProvideUserMsg();
@@ -388,7 +391,7 @@ void MJGameLogic::changeDeskFinish() {
     if (changeDeskHide_)
         sendReady();
     else
-        view_->waitInitStatus(WaitState::kChange, false);
+        view_->waitInitStatus(WaitState::kChangeReady, false);
     changeDeskHide_ = false;
     view_->loadingDismiss();
 }

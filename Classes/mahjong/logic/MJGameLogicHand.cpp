@@ -28,6 +28,11 @@ void MJGameLogic::gameSceneFreeMsg(const MSG_GS_FREE& record) {
 void MJGameLogic::gameScenePlayingMsg(const MSG_GS_PLAY& record) {
     data_.gameScenePlayingMsg(record);
     status_ = kPlaying;
+    // Entering a running hand lays the table out as a deal does: the seats in their corners, the room panel and
+    // the gold per fan aside, no ready buttons.
+    view_->seatsGameStart();
+    view_->waitClear();
+    view_->infoChangePos();
     view_->infoSetFanGold(record.fanGold);
     view_->seatSetBanker(record.banker);
     view_->infoSetPlayerTime(data_.currentView, record.turnSeconds);
@@ -233,7 +238,7 @@ void MJGameLogic::endWonHand() {
     status_ = kWaiting;
     view_->displayGameEnd();
     if (!isPrivateRoom()) {
-        view_->waitInitStatus(offline_ ? WaitState::kOffline : WaitState::kChange, false);
+        view_->waitInitStatus(offline_ ? WaitState::kReady : WaitState::kChangeReady, false);
         if (!offline_) view_->seatsGameEnd();
     }
     view_->infoChangePos();
@@ -252,10 +257,10 @@ void MJGameLogic::endDrawnHand() {
     if (progress_) progress_->clear();
     view_->infoChangePos();
     if (isPrivateRoom()) {
-        view_->waitInitStatus(WaitState::kReady, true);
+        view_->waitInitStatus(WaitState::kNone, true);
         sendReady();
     } else {
-        view_->waitInitStatus(WaitState::kDrawnHand, false);
+        view_->waitInitStatus(WaitState::kChangeAgain, false);
     }
     if (!offline_) {
         view_->myEndDisplayCard();

@@ -22,10 +22,11 @@ struct TablePoint {
 
 // The states of the waiting panel (ready and change-table buttons).
 namespace WaitState {
-inline constexpr int kReady = 0;     // waiting for a hand, the ready button
-inline constexpr int kOffline = 1;   // after an offline hand
-inline constexpr int kChange = 3;    // after a hand or a change of table: ready or change
-inline constexpr int kDrawnHand = 4; // after a drawn hand
+inline constexpr int kNone = 0;        // nothing shown: I am ready, or the table gets me ready itself
+inline constexpr int kReady = 1;       // the ready button: offline, at the login and after a won hand
+inline constexpr int kChange = 2;      // the change-table button
+inline constexpr int kChangeReady = 3; // change table or ready: after a won hand or a change of table
+inline constexpr int kChangeAgain = 4; // change table or play again (a ready button): after a drawn hand
 } // namespace WaitState
 
 class MJTableView {

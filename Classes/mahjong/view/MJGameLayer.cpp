@@ -37,8 +37,12 @@ constexpr const char* kSheets[] = {"game_base.plist", "game_majiang.plist", "gam
 const char* const kLoadingAnimation = "game_loading";
 const char* const kLoadingAnimationFile = "action/game_loading/game_loading.xml";
 const char* const kLoadingCaption = "game_loading_17.png";
+const char* const kLoadingPlate = "game_loading_bg.png";
 const char* const kBackButton = "game_bt_back.png";
 constexpr float kBackX = 8, kBackTop = 12;
+// The overlay veils the table and sets its coin and caption on a plate of their own, so that they never read
+// over the middle of the table (the room panel, the gold per fan, the seats) that stands where they do.
+constexpr std::uint8_t kVeilAlpha = 150;
 constexpr float kToastFont = 24;
 constexpr int kPayGems = 6;
 } // namespace
@@ -49,6 +53,8 @@ bool MJGameLoading::init(bool withBack) {
     if (!eng::Layer::init()) return false;
     listenToTouches(true);
     const eng::Size size = eng::Director::instance().getVisibleSize();
+    addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, kVeilAlpha), size.width, size.height));
+    MyPixoUtils::addImageWithFrameName(this, kLoadingPlate, {size.width / 2, size.height / 2}, {0.5f, 0.5f}, 0, -1);
     if (eng::RefPtr<eng::Sprite> coin = eng::Sprite::create()) {
         coin->setPosition(size.width / 2, size.height / 2 + kAnimationLift);
         coin->setScale(kCoinScale); // the shared coin is drawn large; here it stands above the caption

@@ -98,8 +98,9 @@ void MJMyCardLayer::setCardPosition() {
     float width = static_cast<float>(n - g) * kStep;
     if (selected_ >= 0 && selected_ < n - g) width += kRaisedStep - kStep;
     if (g == 1) width += kStep + kDrawnGap;
-    const float left = n > 0 ? slots_[0].x : x;
-    handRect_ = eng::Rect(left, 0, width, kHandHeight);
+    // The rectangle stands on the first slot, raised with it when that tile is the selected one.
+    const eng::Vec2 first = n > 0 ? slots_[0] : eng::Vec2(x, 0);
+    handRect_ = eng::Rect(first.x, first.y, width, kHandHeight);
 }
 
 void MJMyCardLayer::sortHandCard(bool animate, float seconds) {

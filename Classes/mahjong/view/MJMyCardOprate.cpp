@@ -16,6 +16,7 @@
 #include "mahjong/view/MJCardStand.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJMyCardLayer.h"
+#include "mahjong/view/props/MJGamePlayDJManage.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
@@ -179,7 +180,10 @@ void MJMyCardOprate::setOpAction(int mask) {
     }
     if (mask >= 1) {
         active_ = true;
-        if (table) table->tingHideMine(true);
+        if (!table) return;
+        // The offer takes the place of my ting badge and of the card-counting prop's result.
+        table->tingHideMine(true);
+        if (MJGamePlayDJManage* bar = table->getMJGamePlayDJManage()) bar->clearSuanPaiResult();
     }
 }
 

@@ -368,6 +368,8 @@ void MJMyCardLayer::gameEndDisplayCard() {
     drawnGap_ = model()->winnerView == 0;
     setCardPosition();
     rebuildSprites(false);
+    // The hand is over: it stays to be looked at, dimmed under the waiting panel's buttons that stand on it.
+    handCardGrayAll(kDimmed);
 }
 
 void MJMyCardLayer::hideAllCard() {

@@ -271,6 +271,8 @@ void MJPlayerCardLayer::sortHandCard(bool animate) {
             card->moveEnd();
     };
     if (cards_.getDisplayMode() == 0) {
+        // Backs close up into the gaps and slide there, shown all the way; a back already on its own slot (a
+        // tile just dealt there, still hidden) is placed and shown at once.
         int free = -1;
         for (int index = 0; index < static_cast<int>(kMaxHandTiles); ++index) {
             MJPlayerCard* card = getCardByIndx(index);
@@ -279,10 +281,12 @@ void MJPlayerCardLayer::sortHandCard(bool animate) {
                 continue;
             }
             if (free >= 0 && free < n) {
+                card->setVisible(true);
                 place(card, free);
                 ++free;
             } else if (index < n) {
-                place(card, index);
+                card->setFinalPosition(slots_[index], true);
+                card->moveEnd();
             } else {
                 removeChild(card);
             }
@@ -505,12 +509,12 @@ void MJPlayerCardLayer::gameDJToushiEnd() {
 
 TablePoint MJPlayerCardLayer::gameDJZheDangResult(const MSG_S_DJ_ZheDang& record) {
     const int n = record.covered, c = cards_.getCurCardNum();
-    auto point = [&](int index) { return TablePoint{slots_[index].x, slots_[index].y + kEggLift}; };
+    auto point = [&](int index, float lift) { return TablePoint{slots_[index].x, slots_[index].y + lift}; };
     if (n == 0 || c == 0) return {visible_.width / 2, rowY_};
     if (n >= c) {
         for (int i = 0; i < c; ++i)
             if (MJPlayerCard* card = getCardByIndx(i)) card->setEggCover(true, record.seconds);
-        return point(c / 2);
+        return point(c / 2, 0);
     }
     const int start = eggMemory_ < 0 ? static_cast<int>(lrand48() % (c - n + 1)) : (eggMemory_ + 1) % c;
     int covered = 0;
@@ -518,7 +522,7 @@ TablePoint MJPlayerCardLayer::gameDJZheDangResult(const MSG_S_DJ_ZheDang& record
         if (MJPlayerCard* card = getCardByIndx(i)) card->setEggCover(true, record.seconds);
         eggMemory_ = i;
     }
-    return point((start + covered / 2) % c);
+    return point((start + covered / 2) % c, kEggLift);
 }
 
 void MJPlayerCardLayer::updateAllCard() {

@@ -97,6 +97,13 @@ bool PropsBar::onTouchBegan(eng::Touch& touch) {
     if (!canUse_) return false;
     const int index = press_.began(touch.getLocation());
     if (index < 0) return false;
+    // The place of a button that is not shown (a prop the table does not offer) is the table's, not the bar's:
+    // a button laid there, such as the offline table's way to the online game, must get the touch.
+    const PropButton* button = getDJMenuByIndx(index);
+    if (!button || !button->isVisible()) {
+        press_.release();
+        return false;
+    }
     pressDJOn(index);
     return true;
 }

@@ -499,7 +499,7 @@ void MJGameEndLayer::menuContinue() {
     if (closed_) return;
     if (logic_->isMyGoldCanZhunBei()) {
         logic_->getGameMsg()->sendZhunBeiMsg();
-        if (MJTableView* view = logic_->getView()) view->waitInitStatus(WaitState::kReady, false);
+        if (MJTableView* view = logic_->getView()) view->waitInitStatus(WaitState::kNone, false);
         if (table_) {
             if (MJGameUserManage* seats = table_->getMJGameUserManage()) seats->gameContinue();
             MJAddCSNum* wealth = table_->getAddCSNum();

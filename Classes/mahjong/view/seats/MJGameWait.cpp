@@ -26,7 +26,7 @@ bool MJGameWait::init() {
 
 void MJGameWait::initStatus(int state, bool) {
     state_ = state;
-    if (state == WaitPanel::kNone)
+    if (state == WaitState::kNone)
         clear();
     else
         initMenu();
@@ -57,17 +57,17 @@ void MJGameWait::initMenu() {
     forgetButtons();
     const float centre = visible_.width / 2;
     switch (state_) {
-    case WaitPanel::kReady:
+    case WaitState::kReady:
         left_ = addButton(kReadyButton, centre, &MJGameWait::menuZhunBei, kLeft);
         break;
-    case WaitPanel::kChange:
+    case WaitState::kChange:
         left_ = addButton(kChangeButton, centre, &MJGameWait::menuHuanZhuo, kLeft);
         break;
-    case WaitPanel::kChangeReady:
+    case WaitState::kChangeReady:
         left_ = addButton(kChangeButton, kPairLeftX, &MJGameWait::menuHuanZhuo, kLeft);
         right_ = addButton(kReadyButton, kPairRightX, &MJGameWait::menuZhunBei, kRight);
         break;
-    case WaitPanel::kChangeAgain:
+    case WaitState::kChangeAgain:
         left_ = addButton(kChangeButton, kPairLeftX, &MJGameWait::menuHuanZhuo, kLeft);
         right_ = addButton(kAgainButton, kPairRightX, &MJGameWait::menuZhunBei, kRight);
         break;

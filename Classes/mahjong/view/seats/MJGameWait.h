@@ -8,19 +8,12 @@
 
 #include <functional>
 
+#include "mahjong/logic/MJTableView.h"
+
 namespace hall::mahjong {
 
 class MJGameLayer;
 class MJGameLogic;
-
-// The panel's states.
-namespace WaitPanel {
-inline constexpr int kNone = 0;        // nothing shown
-inline constexpr int kReady = 1;       // the ready button
-inline constexpr int kChange = 2;      // the change-table button
-inline constexpr int kChangeReady = 3; // change table, ready
-inline constexpr int kChangeAgain = 4; // change table, play again (a ready button)
-} // namespace WaitPanel
 
 class MJGameWait : public eng::Node {
 public:
@@ -78,7 +71,7 @@ private:
     eng::Size visible_;
     eng::MenuItem* left_ = nullptr; // children of the panel's menu, forgotten with it
     eng::MenuItem* right_ = nullptr;
-    int state_ = WaitPanel::kNone;
+    int state_ = WaitState::kNone;
     int countdown_ = 0;
 };
 

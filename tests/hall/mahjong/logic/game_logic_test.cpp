@@ -160,6 +160,22 @@ TEST_F(LogicFixture, TheDealRunsSevenPassesThenTheFlowersInArrivalOrder) {
     EXPECT_TRUE(view.called("propsDisplayMenu 1"));
 }
 
+TEST_F(LogicFixture, EnteringARunningHandLaysTheTableOutAsADealDoes) {
+    MSG_GS_PLAY snapshot;
+    snapshot.wallCount = 40;
+    snapshot.turnSeconds = 10;
+    const net::Bytes records[] = {deal().write(), snapshot.write()};
+    for (const net::Bytes& record : records) {
+        build(false);
+        seatBoth(0);
+        view.calls.clear();
+        game(record);
+        EXPECT_EQ(logic->getGameStatus(), kPlaying);
+        for (const char* layout : {"seatsGameStart", "waitClear", "infoChangePos"})
+            EXPECT_TRUE(view.calledName(layout)) << layout << " after record " << (&record - records);
+    }
+}
+
 TEST_F(LogicFixture, TheEndOfAHandWaitsForItsShow) {
     struct Case {
         std::int32_t winner; // chair; I sit at 0
@@ -187,18 +203,34 @@ TEST_F(LogicFixture, TheEndOfAHandWaitsForItsShow) {
     }
 }
 
-TEST_F(LogicFixture, ReadyGoesOfflineAndLoginFinishWithAHandRunningSendsNone) {
-    build(true);
+TEST_F(LogicFixture, TheLoginGetsMeReadyOnlineAndOffersTheReadyButtonOffline) {
     logic->loginFinished(LoginFinished{40});
-    EXPECT_EQ(offlineSent, (std::vector<std::uint32_t>{Msg::kReady}));
-    EXPECT_EQ(sent, (std::vector<std::uint32_t>{Msg::kAskPartners}));
-    EXPECT_FALSE(logic->getHeart()); // no heartbeat offline
+    EXPECT_EQ(offlineSent, (std::vector<std::uint32_t>{Msg::kReady})); // the fixture takes every game request
+    EXPECT_TRUE(view.called("waitInitStatus 0 1"));
 
-    build(false);
+    // Offline the first hand waits for my press, which is what tells the lobby of the offline game.
+    build(true);
+    offlineSent.clear();
     sent.clear();
+    view.calls.clear();
+    logic->loginFinished(LoginFinished{40});
+    EXPECT_TRUE(offlineSent.empty());
+    EXPECT_EQ(sent, (std::vector<std::uint32_t>{Msg::kAskPartners}));
+    EXPECT_TRUE(view.called("waitInitStatus 1 0"));
+    EXPECT_FALSE(logic->getHeart());       // no heartbeat offline
+    logic->getGameMsg()->sendZhunBeiMsg(); // the ready button
+    EXPECT_EQ(offlineSent, (std::vector<std::uint32_t>{Msg::kReady}));
+
+    // With a hand running nothing is sent and no button offered.
+    build(false);
+    offlineSent.clear();
+    sent.clear();
+    view.calls.clear();
     logic->gameDeskInfoMsg(DeskInfo{1});
     logic->loginFinished(LoginFinished{40});
     EXPECT_EQ(sent, (std::vector<std::uint32_t>{Msg::kHeart, Msg::kAskPartners}));
+    EXPECT_TRUE(offlineSent.empty());
+    EXPECT_FALSE(view.calledName("waitInitStatus"));
     EXPECT_TRUE(logic->getLoginFinish());
 }
 

@@ -1,6 +1,6 @@
 // The two-player table views' test ground: the dialogs' fixture (offscreen surface, built resources, a running
 // scene) with the table's sheets, and a game logic on the director's scheduler whose requests a fake connection
-// keeps by request id.
+// keeps by request id; and a whole offline table built on it.
 #pragma once
 
 #include <eng/sprite/SpriteFrame.h>
@@ -8,6 +8,8 @@
 #include "../../dialogs/DialogFixture.h"
 #include "app/data/GameData.h"
 #include "hall/mahjong/logic/FakeTableView.h"
+#include "mahjong/view/MJGameLayer.h"
+#include "utils/audio/Audio.h"
 
 namespace hall::mahjong::testing {
 
@@ -37,6 +39,30 @@ protected:
     FakeTableView view_;
     std::vector<std::uint32_t> sent_;
     std::unique_ptr<MJGameLogic> logic_;
+};
+
+// The offline table, built: its offline service and computer opponent run on the director's scheduler.
+class OfflineTableFixture : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        GameData::getInstance()->setOffLine(true);
+        table_ = MJGameLayer::create();
+        scene_->addChild(table_);
+        step(0.6f); // the table builds itself a quarter of a second after it is made
+        ASSERT_TRUE(table_->getInitFinish());
+    }
+    void TearDown() override {
+        if (table_) table_->removeFromParent();
+        table_ = nullptr;
+        GameData::getInstance()->setOffLine(false);
+        // The table's sounds load on a worker of their own: let it finish while the resources are still there.
+        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+        TableFixture::TearDown();
+    }
+
+    eng::RefPtr<MJGameLayer> table_;
 };
 
 } // namespace hall::mahjong::testing

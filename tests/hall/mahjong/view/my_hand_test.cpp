@@ -54,14 +54,16 @@ struct LayoutCase {
     int melds; // chi melds in the row
     int selected;
     float firstX, lastX, selectedY, width;
+    float rectY; // the hand rectangle stands on the first slot
 };
 
 TEST_F(MyHandTest, SlotsAndTheHandRectangleFollowMeldsSelectionAndTheDrawnTile) {
     const LayoutCase cases[] = {
-        {"13 tiles", 13, false, 0, -1, 30, 654, 0, 676},
-        {"13 and the drawn one apart", 14, true, 0, -1, 30, 724, 0, 746},
-        {"the fourth raised", 14, true, 0, 3, 30, 740, 10, 762},
-        {"after one chi", 11, true, 1, -1, 141, 679, 0, 590},
+        {"13 tiles", 13, false, 0, -1, 30, 654, 0, 676, 0},
+        {"13 and the drawn one apart", 14, true, 0, -1, 30, 724, 0, 746, 0},
+        {"the fourth raised", 14, true, 0, 3, 30, 740, 10, 762, 0},
+        {"the first raised", 14, true, 0, 0, 30, 740, 10, 762, 10},
+        {"after one chi", 11, true, 1, -1, 141, 679, 0, 590, 0},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +80,8 @@ TEST_F(MyHandTest, SlotsAndTheHandRectangleFollowMeldsSelectionAndTheDrawnTile) 
                             MJMyCardLayer::kRaisedStep);
         }
         EXPECT_FLOAT_EQ(hand.getMyCardRect().size.width, c.width);
+        EXPECT_FLOAT_EQ(hand.getMyCardRect().origin.y, c.rectY);
+        EXPECT_FLOAT_EQ(hand.getMyCardRect().origin.x, c.firstX);
         // Every tile stands on its slot under its tag.
         for (int i = 0; i < c.count; ++i) {
             ASSERT_NE(hand.getMyCardByIndx(i), nullptr) << i;
@@ -325,6 +329,20 @@ TEST_F(MyHandTest, AutoPlayCoversTheHandWithABarWhoseButtonCancelsIt) {
     hand.gameTrustResult(false, 1);
     EXPECT_TRUE(hand.getCanTouch());
     EXPECT_EQ(hand.getChildByTag(MJMyCardLayer::Tag::TrustBar), nullptr);
+}
+
+TEST_F(MyHandTest, TheFinishedHandStaysOnItsSlotsDimmedAndOutOfTouch) {
+    MJMyCardLayer& hand = deal(14);
+    logic_->getGameLogicData().winnerView = 0;
+    hand.gameEndDisplayCard();
+    EXPECT_FALSE(hand.getCanTouch());
+    EXPECT_FLOAT_EQ(hand.getMyCardPoint(13).x, 724); // my winning tile apart
+    for (int i = 0; i < 14; ++i) {
+        ASSERT_NE(hand.getMyCardByIndx(i), nullptr) << i;
+        EXPECT_EQ(hand.getMyCardByIndx(i)->getPosition(), hand.getMyCardPoint(i)) << i;
+        EXPECT_EQ(hand.getMyCardByIndx(i)->getGreyOpcity(), MJMyCard::kDimmed) << i;
+    }
+    shoot();
 }
 
 } // namespace

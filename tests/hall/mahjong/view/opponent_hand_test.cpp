@@ -1,5 +1,6 @@
-// The opponent's hand at the two-player table: its slots running leftwards from the melds, the tile it holds
-// raised by its select record and its discard taken from there, and the see-through prop's faces turning back.
+// The opponent's hand at the two-player table: its slots running leftwards from the melds, the dealt backs
+// showing where they land, the tile it holds raised by its select record and its discard taken from there, the
+// see-through prop's faces turning back and where the block prop's egg lands.
 #include <gtest/gtest.h>
 
 #include "hall/mahjong/view/TableFixture.h"
@@ -39,6 +40,47 @@ TEST_F(OpponentHandTest, BacksRunLeftwardsWithTheDrawnTileApart) {
         ASSERT_NE(other.getCardByIndx(i), nullptr);
         EXPECT_EQ(other.getCardByIndx(i)->getCardData(), 0); // backs
     }
+}
+
+TEST_F(OpponentHandTest, DealtBacksShowOnTheirSlotsTheMomentTheyLand) {
+    MJPlayerCardLayer& other = deal(0, false);
+    other.getPlayerCardLogic().setSendCardNum(13);
+    for (int pass = 0; pass < 7; ++pass) {
+        ASSERT_GT(other.sendCard(2, 0.25f), 0) << pass;
+        step(0.3f); // landed: the flying backs are gone
+        for (int i = 0; i < other.getPlayerCardLogic().getCurCardNum(); ++i) {
+            MJPlayerCard* card = other.getCardByIndx(i);
+            ASSERT_NE(card, nullptr) << pass << " " << i;
+            EXPECT_TRUE(card->isVisible()) << pass << " " << i;
+            EXPECT_EQ(card->getPosition(), other.getCardPoint(i)) << pass << " " << i;
+        }
+    }
+    EXPECT_EQ(other.getPlayerCardLogic().getCurCardNum(), 13);
+    EXPECT_EQ(other.sendCard(2, 0.25f), 0);
+}
+
+TEST_F(OpponentHandTest, TheEggLandsAboveARunOfTilesAndOnTheMiddleOfAWhollyCoveredHand) {
+    MJPlayerCardLayer& other = deal(13, false);
+    struct Case {
+        int covered;
+        int coveredTiles;
+        float lift;
+    };
+    for (const Case& c : {Case{3, 3, 16}, Case{13, 13, 0}, Case{20, 13, 0}}) {
+        for (int i = 0; i < 13; ++i) other.getCardByIndx(i)->setEggCover(false, 0);
+        const TablePoint at = other.gameDJZheDangResult(
+            MSG_S_DJ_ZheDang{.chair = 0, .covered = static_cast<std::uint8_t>(c.covered), .seconds = 5});
+        int eggs = 0;
+        for (int i = 0; i < 13; ++i) eggs += other.getCardByIndx(i)->getEggCovered() ? 1 : 0;
+        EXPECT_EQ(eggs, c.coveredTiles) << c.covered;
+        EXPECT_FLOAT_EQ(at.y, 450 - 52 + c.lift) << c.covered;
+        if (c.covered >= 13) {
+            EXPECT_FLOAT_EQ(at.x, other.getCardPoint(6).x);
+        }
+    }
+    const TablePoint none = other.gameDJZheDangResult(MSG_S_DJ_ZheDang{.chair = 0, .covered = 0, .seconds = 5});
+    EXPECT_FLOAT_EQ(none.x, 400);
+    EXPECT_FLOAT_EQ(none.y, 450 - 52);
 }
 
 TEST_F(OpponentHandTest, TheHeldTileIsRaisedAndItsDiscardTakesThatPlace) {

@@ -1,5 +1,6 @@
 // The two-player table's discard area and table layer, on the offscreen surface with the built pictures: where the
-// discards lie and how a claim closes a row up, and what the back key does with a dialog and with pop-ups open.
+// discards lie and how a claim closes a row up, what the back key does with a dialog and with pop-ups open, the
+// offline table's first hand waiting for my ready, and an offer taking the counting prop's result away.
 #include <gtest/gtest.h>
 
 #include "app/data/UserData.h"
@@ -8,6 +9,10 @@
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
+#include "mahjong/view/MJMyCardLayer.h"
+#include "mahjong/view/MJMyCardOprate.h"
+#include "mahjong/view/props/MJGamePlayDJManage.h"
+#include "mahjong/view/seats/MJGameWait.h"
 #include "utils/audio/Audio.h"
 
 namespace hall::mahjong {
@@ -86,6 +91,43 @@ TEST_F(TableTest, TheBackKeyClosesWhatIsOpenBeforeItOffersToLeave) {
     GameData::getInstance()->setOffLine(false);
     // The table's sounds load on a worker of their own: let it finish while the resources are still there.
     for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+}
+
+// The offline table, logged in.
+class OfflineTableTest : public testing::OfflineTableFixture {
+protected:
+    void SetUp() override {
+        OfflineTableFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        step(1.4f); // the service logs both seats in a second after the table is built
+    }
+};
+
+TEST_F(OfflineTableTest, TheFirstHandWaitsForMyReady) {
+    MJGameWait& wait = *table_->getMJGameWait();
+    eng::Node* menu = wait.getChildByTag(MJGameWait::kMenu);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->getChildrenCount(), 1u);
+    EXPECT_EQ(menu->getChildren().front()->describe(), MJGameWait::kReadyButton);
+    shoot();
+    step(3.0f);
+    MJGameLogic& logic = *table_->getGameLogic();
+    EXPECT_EQ(logic.getGameStatus(), kWaiting);
+    EXPECT_EQ(logic.getGameLogicData().handCount[0], 0);
+    tap(*menu->getChildren().front());
+    EXPECT_EQ(wait.getChildByTag(MJGameWait::kMenu), nullptr);
+    step(1.5f); // the deal follows a second after the ready
+    EXPECT_EQ(logic.getGameStatus(), kPlaying);
+}
+
+TEST_F(OfflineTableTest, AnOfferTakesTheCountingResultAway) {
+    MJGamePlayDJManage& bar = *table_->getMJGamePlayDJManage();
+    MJMyCardOprate& panel = *table_->getMyCardLayer()->getMyCardOperate();
+    bar.djSuanPaiResult(MSG_S_DJ_SuanPai{.chair = 0, .drawsToTile = 6, .tile = 0x05});
+    panel.setOpAction(0); // nothing offered: the result stays
+    EXPECT_NE(bar.getChildByTag(MJGamePlayDJManage::kCountingTag), nullptr);
+    panel.setOpAction(Op::kPeng);
+    EXPECT_EQ(bar.getChildByTag(MJGamePlayDJManage::kCountingTag), nullptr);
 }
 
 struct MenuCase {

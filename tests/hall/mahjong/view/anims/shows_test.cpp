@@ -18,29 +18,17 @@
 namespace hall::mahjong {
 namespace {
 
-class ShowsTest : public testing::TableFixture {
+class ShowsTest : public testing::OfflineTableFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
+        OfflineTableFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        GameData::getInstance()->setOffLine(true);
-        table_ = MJGameLayer::create();
-        scene_->addChild(table_);
-        step(0.6f);
-        ASSERT_TRUE(table_->getInitFinish());
         MJGameLogic::getInstance()->getGameProgress()->clear();
         MJGameLogic::getInstance()->getStartSendCard()->clear();
         // No computer and no service deal behind the test's back.
         table_->removeChildByTag(TableTag::OfflineService);
         table_->removeChildByTag(TableTag::OfflinePlayer);
         table_->clearGamePlayData();
-    }
-    void TearDown() override {
-        if (table_) table_->removeFromParent();
-        table_ = nullptr;
-        GameData::getInstance()->setOffLine(false);
-        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
-        TableFixture::TearDown();
     }
     MJMyCardStand& stand() { return *table_->getMyCardLayer()->getMyStandCard(); }
     // The meld of the row shows its tiles (my hand leaves a new one hidden for the show).
@@ -60,8 +48,6 @@ protected:
         while (win.getChildByTag(MJHuAnima::FirstTile + n)) ++n;
         return n;
     }
-
-    eng::RefPtr<MJGameLayer> table_;
 };
 
 TEST_F(ShowsTest, AClaimShowRevealsTheNewMeldWhenItEndsOrIsCutShort) {

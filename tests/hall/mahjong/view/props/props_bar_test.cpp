@@ -108,6 +108,10 @@ TEST_F(PropsBarTest, ATapUsesThePropAndASlideOffUsesNothing) {
 
     tap({300, 300}); // off the bar: not claimed
     EXPECT_EQ(heardBeneath_, 1);
+    // The swap's place holds no button (the offline table's way online stands there): the table hears it.
+    tap(centreOf(2));
+    EXPECT_EQ(heardBeneath_, 2);
+    EXPECT_EQ(bar_->getPressDJIndx(), -1);
 }
 
 TEST_F(PropsBarTest, AutoPlayIsTurnedOffBeforeTheUse) {

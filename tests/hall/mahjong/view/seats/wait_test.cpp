@@ -49,9 +49,9 @@ TEST_F(WaitTest, EachStateShowsItsButtons) {
         int state;
         float leftX, rightX; // 0: no button
     };
-    for (const Case& c : {Case{WaitPanel::kReady, w / 2, 0}, Case{WaitPanel::kChange, w / 2, 0},
-                          Case{WaitPanel::kChangeReady, 315, 490}, Case{WaitPanel::kChangeAgain, 315, 490},
-                          Case{WaitPanel::kNone, 0, 0}, Case{7, 0, 0}}) {
+    for (const Case& c : {Case{WaitState::kReady, w / 2, 0}, Case{WaitState::kChange, w / 2, 0},
+                          Case{WaitState::kChangeReady, 315, 490}, Case{WaitState::kChangeAgain, 315, 490},
+                          Case{WaitState::kNone, 0, 0}, Case{7, 0, 0}}) {
         wait_->initStatus(c.state, false);
         EXPECT_EQ(wait_->getWaitStatus(), c.state);
         eng::MenuItem* left = wait_->getLeftButton();
@@ -69,7 +69,7 @@ TEST_F(WaitTest, EachStateShowsItsButtons) {
 
 TEST_F(WaitTest, WithoutEnoughGoldNeitherButtonSendsAndTheShopOpens) {
     roomWaits(15, 5000); // I hold no gold
-    wait_->initStatus(WaitPanel::kChangeReady, false);
+    wait_->initStatus(WaitState::kChangeReady, false);
     tap(*wait_->getRightButton());
     tap(*wait_->getLeftButton());
     EXPECT_EQ(goldShort_, 2);
@@ -82,13 +82,13 @@ TEST_F(WaitTest, WithoutEnoughGoldNeitherButtonSendsAndTheShopOpens) {
 
 TEST_F(WaitTest, WithGoldReadySendsAndChangeAsksWithTheLoadingShown) {
     roomWaits(15);
-    wait_->initStatus(WaitPanel::kChangeAgain, false);
+    wait_->initStatus(WaitState::kChangeAgain, false);
     tap(*wait_->getRightButton());
     EXPECT_EQ(sentOf(Msg::kReady), 1u);
     EXPECT_EQ(wait_->getRightButton(), nullptr);
 
     logic_->setChangeDeskHide(true);
-    wait_->initStatus(WaitPanel::kChange, false);
+    wait_->initStatus(WaitState::kChange, false);
     tap(*wait_->getLeftButton());
     EXPECT_EQ(sentOf(Msg::kChangeDesk), 1u);
     EXPECT_FALSE(logic_->getChangeDeskHide());
@@ -98,9 +98,9 @@ TEST_F(WaitTest, WithGoldReadySendsAndChangeAsksWithTheLoadingShown) {
 
 TEST_F(WaitTest, OfflineEveryReadyPressIsReportedToTheLobby) {
     logic_->setOfflineMode(true);
-    wait_->initStatus(WaitPanel::kReady, false);
+    wait_->initStatus(WaitState::kReady, false);
     tap(*wait_->getLeftButton());
-    wait_->initStatus(WaitPanel::kReady, false);
+    wait_->initStatus(WaitState::kReady, false);
     tap(*wait_->getLeftButton());
     EXPECT_EQ(reported_, 2);
 }
@@ -145,7 +145,7 @@ TEST_F(WaitTest, TheTipFollowsTheTicksAndTheLastTickAsksForAnotherTable) {
 TEST_F(WaitTest, ClearingThePanelStopsTheCountdown) {
     roomWaits(2);
     wait_->startTimeToHuanZhuo();
-    wait_->initStatus(WaitPanel::kNone, false);
+    wait_->initStatus(WaitState::kNone, false);
     EXPECT_FALSE(wait_->isCountingDown());
     step(3.0f);
     EXPECT_EQ(sentOf(Msg::kChangeDesk), 0u);
