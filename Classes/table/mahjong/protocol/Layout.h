@@ -45,9 +45,16 @@ public:
     void operator()(std::array<T, N>& values) {
         for (T& value : values) io()(value);
     }
+    // A record of records through its own layout; an enumeration through the Io's word. One template for both, so
+    // that no overload of the Io hides it.
     template <class T>
-    requires std::is_class_v<T>
-    void operator()(T& composite) { layout(io(), composite); }
+    requires std::is_class_v<T> || std::is_enum_v<T>
+    void operator()(T& value) {
+        if constexpr (std::is_enum_v<T>)
+            io().enumeration(value);
+        else
+            layout(io(), value);
+    }
 
 private:
     Io& io() { return static_cast<Io&>(*this); }
@@ -69,8 +76,9 @@ public:
     void operator()(Flag32 flag) { flag.value = in_.i32() != 0; }
     // An enumeration of fixed underlying type takes any value of it; the record's check says which are good.
     template <class E>
-    requires std::is_enum_v<E>
-    void operator()(E& value) { value = static_cast<E>(in_.i32()); }
+    void enumeration(E& value) {
+        value = static_cast<E>(in_.i32());
+    }
     void skip(std::size_t count) { in_.skip(count); }
 
 private:
@@ -92,8 +100,9 @@ public:
     }
     void operator()(Flag32 flag) { out_.i32(flag.value ? 1 : 0); }
     template <class E>
-    requires std::is_enum_v<E>
-    void operator()(E value) { out_.i32(static_cast<std::int32_t>(value)); }
+    void enumeration(E value) {
+        out_.i32(static_cast<std::int32_t>(value));
+    }
     void skip(std::size_t count) { out_.zeros(count); }
 
 private:
