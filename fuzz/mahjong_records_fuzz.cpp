@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "BinaryRecordFuzz.h"
 #include "mahjong/protocol/Configs.h"
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/protocol/RedPackets.h"
@@ -16,9 +17,7 @@ namespace {
 using namespace hall;
 using namespace hall::mahjong;
 
-void require(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzz::require;
 
 void checkHand(const EndHand& hand) {
     require(hand.count <= kMaxHandTiles && hand.meldCount <= kMaxMelds);
@@ -57,23 +56,9 @@ void check(const R&) {}
 
 // A record that reads holds to its arrays, writes itself at its size, and reads back to the same bytes.
 template <class R>
-void readOne(net::ByteSpan bytes) {
-    auto record = R::read(net::ByteReader(bytes));
-    if (!record) return;
-    check(*record);
-    net::Bytes written = record->write();
-    require(written.size() == R::kSize);
-    auto again = R::read(net::ByteReader(written));
-    require(again && again->write() == written);
-}
-
-template <class R>
 void readGame(net::ByteSpan payload) {
-    readOne<R>(payload);
-    if (payload.size() < 8) return;
-    net::Bytes patched(payload.begin(), payload.end());
-    net::storeU32le(patched.data() + 4, R::kId);
-    readOne<R>(patched);
+    fuzz::readAsGameRecord<R>(
+        payload, [](net::ByteSpan bytes) { (void)fuzz::readBack<R>(bytes, [](const R& record) { check(record); }); });
 }
 
 template <class... R>
@@ -84,12 +69,7 @@ void readGames(net::ByteSpan payload) {
 // A table record that reads writes itself at its size, and what it writes reads back to the same bytes.
 template <class R>
 void readTable(net::ByteSpan payload) {
-    auto record = R::read(net::ByteReader(payload));
-    if (!record) return;
-    net::Bytes written = record->write();
-    require(written.size() == R::kSize);
-    auto again = R::read(net::ByteReader(written));
-    require(again && again->write() == written);
+    (void)fuzz::readBack<R>(payload, [](const R&) {});
 }
 
 template <class... R>

@@ -58,6 +58,7 @@ set(_nodes "^[ \t]*#[ \t]*include[ \t]*[<\"]eng/(scene|sprite|ui|text|action|ren
 file(GLOB_RECURSE _pure
   ${ROOT}/Classes/*/rules/*.h ${ROOT}/Classes/*/rules/*.cpp
   ${ROOT}/Classes/*/protocol/*.h ${ROOT}/Classes/*/protocol/*.cpp
+  ${ROOT}/Classes/table/mahjong/protocol/*.h ${ROOT}/Classes/table/mahjong/protocol/*.cpp
   ${ROOT}/Classes/*/records/*.h ${ROOT}/Classes/*/records/*.cpp
   ${ROOT}/Classes/*/offline/*.h ${ROOT}/Classes/*/offline/*.cpp
   ${ROOT}/Classes/net/wire/*.h ${ROOT}/Classes/net/wire/*.cpp)

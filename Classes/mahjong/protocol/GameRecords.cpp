@@ -8,8 +8,6 @@
 
 namespace hall::mahjong {
 
-namespace wire {
-
 template <class Io>
 void layout(Io& io, FlowerDraw& r) {
     io(r.flowers);
@@ -237,8 +235,6 @@ void layout(Io& io, MSG_S_UserBoBingResult& r) {
     io(r.advanced);
 }
 
-} // namespace wire
-
 namespace {
 
 using shape::allTiles;
@@ -321,29 +317,15 @@ bool valid(const MSG_S_UserBoBingResult&) { return true; }
 // A record reads when the payload holds all of it, its id is the record's, and what it holds passes its check.
 template <class R>
 std::optional<R> readRecord(net::ByteReader in) {
-    if (in.remaining() < R::kSize) return std::nullopt;
-    in.skip(4); // not read; the offline service writes 0
-    if (in.u32() != R::kId) return std::nullopt;
-    R record;
-    return wire::readFields(in, record) && valid(record) ? std::optional<R>{std::move(record)} : std::nullopt;
+    return wire::readGameRecord<R>(in, [](const R& record) { return valid(record); });
 }
 
 template <class R>
 net::Bytes writeRecord(const R& record) {
-    net::ByteWriter head;
-    head.u32(0);
-    head.u32(R::kId);
-    return wire::writeFields(std::move(head), record, R::kSize);
+    return wire::writeGameRecord(record);
 }
 
 } // namespace
-
-std::optional<std::uint32_t> gameRecordId(net::ByteSpan payload) {
-    net::ByteReader in(payload);
-    in.skip(4);
-    std::uint32_t id = in.u32();
-    return in.ok() ? std::optional{id} : std::nullopt;
-}
 
 std::uint8_t MSG_S_OperateResult::claimedTile() const {
     switch (operation) {

@@ -14,11 +14,12 @@
 #include <optional>
 
 #include "mahjong/protocol/Shapes.h"
+#include "table/mahjong/protocol/MessageTable.h"
 
 namespace hall::mahjong {
 
 // The record id at byte 4, when the payload has one.
-std::optional<std::uint32_t> gameRecordId(net::ByteSpan payload);
+inline std::optional<std::uint32_t> gameRecordId(net::ByteSpan payload) { return mjtable::gameRecordKind(payload); }
 
 // A chair's flowers as the flower records and the draw carry them: every flower laid out so far, their number, and
 // those laid out now with the replacements drawn for them (own copy; a replacement may itself be a flower, laid out

@@ -7,15 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "table/mahjong/protocol/MessageTable.h"
+
 namespace hall::mahjong {
 
-// The channel word w0 of a game frame.
-namespace Channel {
-inline constexpr std::uint32_t kLogin = 0;     // the two game logins
-inline constexpr std::uint32_t kTable = 1;     // every table request
-inline constexpr std::uint32_t kRedPacket = 2; // the red-packet grab, and its answers
-inline constexpr std::uint32_t kRedPacketEvent = 5;
-} // namespace Channel
+namespace Channel = mjtable::Channel;
+namespace SubMsg = mjtable::SubMsg;
 
 // Top-level message ids of the two-player game connection, received and sent.
 namespace Msg {
@@ -80,12 +77,6 @@ inline constexpr std::uint32_t kRoomDissolved = 5421; // "jiesan"
 inline constexpr std::uint32_t kRoomGoldShort = 5430;
 } // namespace Msg
 
-// The side-channel ids (the second table): red-packet events on channel 5, red-packet answers on channel 2.
-namespace SubMsg {
-inline constexpr std::uint32_t kRedPacketEvent = 5;
-inline constexpr std::uint32_t kRedPacketAnswer = 200;
-} // namespace SubMsg
-
 // Ids of the game records received inside Msg::kGame (the uint32 at byte 4).
 namespace GameRecordId {
 inline constexpr std::uint32_t kSendHandCard = 1001; // the deal
@@ -130,5 +121,41 @@ inline constexpr std::array<std::uint32_t, 69> kCommonGameMsg{
 
 // The ids of the side-channel receiver.
 inline constexpr std::array<std::uint32_t, 2> kSubGameMsg{SubMsg::kRedPacketEvent, SubMsg::kRedPacketAnswer};
+
+// The role of each shared message among the two-player ids.
+inline constexpr std::array<mjtable::RoleId, 29> kMsgRoles{{
+    {mjtable::Role::Heart, Msg::kHeart},
+    {mjtable::Role::ConnectError, Msg::kConnectError},
+    {mjtable::Role::LoginOtherPlace, Msg::kLoginOtherPlace},
+    {mjtable::Role::UserInOtherGame, Msg::kUserInOtherGame},
+    {mjtable::Role::LoginSuccess, Msg::kLoginSuccess},
+    {mjtable::Role::LoginFailed, Msg::kLoginFailed},
+    {mjtable::Role::LoginFinished, Msg::kLoginFinished},
+    {mjtable::Role::RoomConfig, Msg::kRoomConfig},
+    {mjtable::Role::UserEnterDesk, Msg::kUserEnterDesk},
+    {mjtable::Role::UserStatus, Msg::kUserStatus},
+    {mjtable::Role::UserGold, Msg::kUserGold},
+    {mjtable::Role::GoldPresent, Msg::kGoldPresent},
+    {mjtable::Role::NewPlayerFlag, Msg::kNewPlayerFlag},
+    {mjtable::Role::Game, Msg::kGame},
+    {mjtable::Role::Trust, Msg::kTrust},
+    {mjtable::Role::QuickChat, Msg::kQuickChat},
+    {mjtable::Role::Voice, Msg::kVoice},
+    {mjtable::Role::PropConfig, Msg::kPropConfig},
+    {mjtable::Role::OwnedProps, Msg::kOwnedProps},
+    {mjtable::Role::PropFailed, Msg::kPropFailed},
+    {mjtable::Role::PropUsed, Msg::kPropUsed},
+    {mjtable::Role::GoldOffers, Msg::kGoldOffers},
+    {mjtable::Role::PropPackOffers, Msg::kPropPackOffers},
+    {mjtable::Role::SinglePropOffers, Msg::kSinglePropOffers},
+    {mjtable::Role::BuyGoldDone, Msg::kBuyGoldDone},
+    {mjtable::Role::WealthList, Msg::kWealthList},
+    {mjtable::Role::WealthDrawFailed, Msg::kWealthDrawFailed},
+    {mjtable::Role::WealthDrawDone, Msg::kWealthDrawDone},
+    {mjtable::Role::Bankrupt, Msg::kBankrupt},
+}};
+
+// The two-player table's id table.
+inline constexpr mjtable::MsgTable kMsgTable{kMsgRoles, kCommonGameMsg, kSubGameMsg};
 
 } // namespace hall::mahjong

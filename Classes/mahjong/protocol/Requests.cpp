@@ -10,6 +10,11 @@
 
 namespace hall::mahjong {
 
+using mjtable::headOnly;
+using mjtable::voiceRequest;
+using mjtable::withByte;
+using mjtable::withInt;
+
 namespace {
 
 constexpr std::size_t kHead = net::kGameRequestHead;
@@ -22,72 +27,16 @@ constexpr std::size_t kLoginPrivateGame = 53;
 constexpr std::int32_t kPrivateLoginWord = 8;
 constexpr std::int32_t kInvitationGame = 2;
 
-// The red-packet grab's fields.
-constexpr std::int32_t kGrabWord = 100;
-constexpr std::int32_t kGrabKind = 1;
-constexpr std::int32_t kGrabCode = 46;
-constexpr std::size_t kGrabLength = 108;
-constexpr std::size_t kGrabNickname = 69;
-constexpr std::size_t kGrabTickets = 104;
-
 constexpr std::size_t kPropRequestLength = 51; // the prop id and two bytes the server expects as zero
 
-GameRequest table(std::uint32_t id, net::Bytes body, std::uint32_t offlineId = 0) {
-    return {Channel::kTable, id, std::move(body), offlineId};
-}
-
-GameRequest headOnly(std::string_view session, std::uint32_t id, std::uint32_t offlineId = 0) {
-    return table(id, RequestBody(session, kHead).take(), offlineId);
-}
-
-GameRequest withInt(std::string_view session, std::uint32_t id, std::int32_t value) {
-    return table(id, RequestBody(session, kHead + 4).i32(kHead, value).take());
-}
-
-GameRequest withByte(std::string_view session, std::uint32_t id, std::uint8_t value) {
-    return table(id, RequestBody(session, kHead + 1).u8(kHead, value).take());
-}
-
 // A game request inside message 4003; `offlineId` names the five that the offline service takes.
-GameRequest game(RequestBody body, std::uint32_t offlineId) { return table(Msg::kGame, body.take(), offlineId); }
+GameRequest game(RequestBody body, std::uint32_t offlineId) {
+    return {Channel::kTable, Msg::kGame, body.take(), offlineId};
+}
+
+GameRequest table(std::uint32_t id, net::Bytes body) { return {Channel::kTable, id, std::move(body), 0}; }
 
 } // namespace
-
-std::string_view fitText(std::string_view text, std::size_t width) {
-    if (text.size() <= width) return text;
-    std::size_t cut = width;
-    // A continuation byte (10xxxxxx) at the cut means the cut falls inside a sequence: back up to its lead byte.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut);
-}
-
-RequestBody::RequestBody(std::string_view session, std::size_t length, std::size_t headAt) : bytes_(length, 0) {
-    net::Bytes head = net::gameRequestHead(session);
-    if (headAt < length) std::copy_n(head.begin(), std::min(head.size(), length - headAt), bytes_.begin() + headAt);
-}
-
-RequestBody& RequestBody::i32(std::size_t at, std::int32_t value) {
-    if (at + 4 <= bytes_.size()) net::storeU32le(bytes_.data() + at, static_cast<std::uint32_t>(value));
-    return *this;
-}
-
-RequestBody& RequestBody::u8(std::size_t at, std::uint8_t value) {
-    if (at < bytes_.size()) bytes_[at] = value;
-    return *this;
-}
-
-RequestBody& RequestBody::text(std::size_t at, std::string_view value, std::size_t width) {
-    if (at >= bytes_.size()) return *this;
-    std::string_view fitted = fitText(value, std::min(width, bytes_.size() - at));
-    std::memcpy(bytes_.data() + at, fitted.data(), fitted.size());
-    return *this;
-}
-
-RequestBody RequestBody::gameFrame(std::string_view session, std::int32_t requestId, std::size_t length) {
-    RequestBody body(session, length);
-    body.i32(kHead, 0).i32(kHead + 4, requestId);
-    return body;
-}
 
 GameRequest MJRequests::login(std::string_view session, const LoginTarget& target) {
     using K = LoginTarget::Kind;
@@ -150,11 +99,7 @@ GameRequest MJRequests::typedChat(std::string_view session, std::string_view tex
 }
 
 GameRequest MJRequests::voice(std::string_view session, std::string_view text) {
-    // The 64-byte copy, 64 zero bytes, then the whole text.
-    constexpr std::size_t textAt = kHead + kVoiceHeadField * 2;
-    RequestBody body(session, textAt + kVoiceTextField);
-    body.text(kHead, text, kVoiceHeadField).text(textAt, text, kVoiceTextField);
-    return table(Msg::kVoice, body.take());
+    return voiceRequest(session, Msg::kVoice, text);
 }
 
 GameRequest MJRequests::operate(std::string_view session, std::int32_t operation, std::uint8_t tile) {
@@ -190,17 +135,7 @@ GameRequest MJRequests::selectCard(std::string_view session, std::uint8_t index)
 
 GameRequest MJRequests::grabRedPacket(std::string_view session, std::int32_t roomGameId, std::string_view nickname,
                                       std::int32_t tickets) {
-    RequestBody body(session, kGrabLength);
-    body.i32(kHead, kGrabWord).i32(kHead + 4, kGrabKind).i32(kHead + 8, kGrabCode).i32(kHead + 12, roomGameId);
-    body.text(kGrabNickname, nickname, kNicknameField).i32(kGrabTickets, tickets);
-    return {Channel::kRedPacket, static_cast<std::uint32_t>(roomGameId), body.take(), 0};
-}
-
-std::optional<std::uint32_t> gameRequestId(net::ByteSpan body) {
-    net::ByteReader in(body);
-    in.skip(RequestBody::kGameFields - 4);
-    const std::uint32_t id = in.u32();
-    return in.ok() ? std::optional{id} : std::nullopt;
+    return mjtable::grabRedPacket(session, roomGameId, nickname, tickets);
 }
 
 std::optional<OperateRequest> OperateRequest::read(net::ByteReader in) {

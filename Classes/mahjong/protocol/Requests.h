@@ -1,6 +1,6 @@
-// The requests of the two-player table, byte for byte: each writer returns the channel, the message id and the bytes
-// that the table's message node hands to the game connection. The bytes are a zeroed buffer of the request's length
-// with the session head at its start (the logins carry it at byte 8) and the request's fields at fixed offsets.
+// The requests of the two-player table, byte for byte, built on the request body every mahjong table shares: each
+// writer returns the channel, the message id and the bytes that the table's message node hands to the game
+// connection.
 //
 // Five requests may instead go to the offline service, which plays the table against the computer: they name the id
 // the service knows them by in `offlineId` (0 for every request that always goes to the connection).
@@ -11,15 +11,13 @@
 #include <string_view>
 
 #include "net/wire/ByteIo.h"
+#include "table/mahjong/protocol/RequestBody.h"
 
 namespace hall::mahjong {
 
-struct GameRequest {
-    std::uint32_t channel = 0;
-    std::uint32_t id = 0;
-    net::Bytes body;
-    std::uint32_t offlineId = 0;
-};
+using mjtable::fitText;
+using mjtable::GameRequest;
+using mjtable::RequestBody;
 
 // How the table logs in: into an ordinary room, by quick start, into a private room, or following an invitation.
 struct LoginTarget {
@@ -27,25 +25,6 @@ struct LoginTarget {
     std::int32_t gameId = 0;        // the entered game id
     std::int32_t privateGameId = 0; // a private room's own game id
     std::int32_t inviteId = 0;      // the inviting room's id
-};
-
-// A zeroed buffer of a request's length with the session head at `headAt`; the fields go in at fixed offsets, and
-// each stays inside the buffer (a field that would not fit is a fault of the caller's layout, and is cut).
-class RequestBody {
-public:
-    RequestBody(std::string_view session, std::size_t length, std::size_t headAt = 0);
-    RequestBody& i32(std::size_t at, std::int32_t value);
-    RequestBody& u8(std::size_t at, std::uint8_t value);
-    // The text cut to the width (never inside a UTF-8 sequence); the rest of the field stays zero.
-    RequestBody& text(std::size_t at, std::string_view value, std::size_t width);
-    // A game request frame: the head, int32 0 at 45, the request id at 49; its fields follow from 53.
-    static RequestBody gameFrame(std::string_view session, std::int32_t requestId, std::size_t length);
-    static constexpr std::size_t kGameFields = 53;
-
-    net::Bytes take() { return std::move(bytes_); }
-
-private:
-    net::Bytes bytes_;
 };
 
 class MJRequests {
@@ -99,7 +78,7 @@ public:
 // The game requests read back, as the offline service and the practice server take them: the whole request, head
 // included, of exactly its length. Another length, an operation that is not one claim, or a tile not of the set
 // drops it.
-std::optional<std::uint32_t> gameRequestId(net::ByteSpan body); // the int32 at byte 49
+using mjtable::gameRequestId; // the int32 at byte 49
 
 struct OperateRequest {
     static constexpr std::size_t kLength = 58;
@@ -114,8 +93,5 @@ struct DiscardRequest {
     std::uint8_t tile = 0;
     static std::optional<DiscardRequest> read(net::ByteReader in);
 };
-
-// The longest start of `text` that fits `width` bytes without cutting a UTF-8 sequence in two.
-std::string_view fitText(std::string_view text, std::size_t width);
 
 } // namespace hall::mahjong

@@ -1,17 +1,18 @@
-// Reading the table's JSON configurations with the lobby's lenient member access.
-#include "mahjong/protocol/Configs.h"
+// Reading the tables' JSON configurations with the lobby's lenient member access.
+#include "table/mahjong/protocol/Configs.h"
 
 #include <functional>
 
 #include "net/records/Json.h"
 
-namespace hall::mahjong {
+namespace hall::mjtable {
 
 namespace {
 
 using Get = DecodeJson;
 
-// The pack's "dj" array: x-ray, block and swap counts at positions 0, 1 and 2; later entries are not read.
+// The pack's "dj" array: x-ray (see-through), block (egg) and swap counts at positions 0, 1 and 2; later entries are
+// not read.
 constexpr std::size_t kPackCounts = 3;
 
 // Every object of the top-level array, in order; a text that is not JSON gives nullopt, one that is not an array
@@ -103,4 +104,4 @@ std::optional<std::vector<QuickBuyInfo>> readSinglePropOffers(std::string_view t
     });
 }
 
-} // namespace hall::mahjong
+} // namespace hall::mjtable

@@ -1,11 +1,11 @@
 // Sorting the side-channel messages and reading the red-packet events.
-#include "mahjong/protocol/RedPackets.h"
+#include "table/mahjong/protocol/RedPackets.h"
 
 #include <algorithm>
 
-#include "mahjong/protocol/MessageIds.h"
+#include "table/mahjong/protocol/MessageTable.h"
 
-namespace hall::mahjong {
+namespace hall::mjtable {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::optional<RedPacketFinal> RedPacketFinal::read(net::ByteReader in) {
     return in.ok() ? std::optional{std::move(r)} : std::nullopt;
 }
 
-} // namespace hall::mahjong
+} // namespace hall::mjtable
