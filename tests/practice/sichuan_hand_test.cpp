@@ -11,28 +11,14 @@
 
 #include "content/sichuan/SichuanComputer.h"
 #include "content/sichuan/SichuanHand.h"
+#include "content/sichuan/SichuanTable.h"
 
 namespace practice::sichuan {
 namespace {
 
 using hall::mahjong::RandomSource;
 
-// Tiles from text: a suit letter (w characters, t bamboo, d dots) followed by its ranks, e.g. "w123 t55 d9".
-std::vector<Tile> tiles(std::string_view text) {
-    std::vector<Tile> out;
-    int suit = 0;
-    for (const char c : text) {
-        if (c == 'w')
-            suit = 0;
-        else if (c == 't')
-            suit = 1;
-        else if (c == 'd')
-            suit = 2;
-        else if (c >= '1' && c <= '9')
-            out.push_back(static_cast<Tile>((suit << 4) | (c - '0')));
-    }
-    return out;
-}
+std::vector<Tile> tiles(std::string_view text) { return *tilesFromText(text); }
 
 std::vector<Tile> sorted(std::vector<Tile> v) {
     std::sort(v.begin(), v.end());

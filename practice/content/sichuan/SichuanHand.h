@@ -192,6 +192,10 @@ public:
     // Every tile of the hand, wherever it lies; always 108 of them, four of each kind.
     std::vector<Tile> allTiles() const;
 
+    // The multiple a win of `chair` would score: with `extra` added to its hand unless the win is self-drawn (the
+    // tile is then in hand already).
+    int multipleOf(int chair, Tile extra, bool selfDrawn, bool kongBloom) const;
+
     // The computer's choices for a chair, which `expire` also plays for a silent player.
     std::array<Tile, kSwapTiles> suggestedSwap(int chair) const;
     int suggestedSuit(int chair) const;
@@ -207,7 +211,6 @@ private:
     bool canWinWith(int chair, Tile tile) const;
     std::uint32_t turnMask(int chair) const;
     std::uint32_t claimMask(int chair, Tile tile) const;
-    int multipleOf(int chair, Tile extra, bool selfDrawn, bool kongBloom) const;
 
     void exchange();
     void beginPlay();
