@@ -47,11 +47,21 @@ public:
     void onConnect(ConnectHandler handler);
     // Called on the server thread when a connection is gone (also for those still open when the server stops).
     void onDisconnect(ConnectHandler handler);
+    // The disconnect handler now set, so that a later area may wrap it.
+    ConnectHandler disconnectHandler() {
+        std::lock_guard lock(connectMutex_);
+        return disconnectHandler_;
+    }
     // The handler now registered for the message number, so that a later area may wrap it.
     Handler handler(std::uint32_t messageNumber) { return handlers_.handler(messageNumber); }
     // Called on the server thread every `everyMs` milliseconds or sooner, between messages: the clock of whatever
     // the server plays on its own (set before start).
     void onTick(std::function<void()> tick, int everyMs);
+    // The tick now set, so that a later area may wrap it.
+    std::function<void()> tickHandler() {
+        std::lock_guard lock(connectMutex_);
+        return tick_;
+    }
 
 protected:
     std::unique_ptr<Session> makeSession() override { return std::make_unique<FrameSession>(key_); }

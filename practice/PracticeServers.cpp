@@ -35,6 +35,7 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installStore(*this, world_);
     installSocial(*this, world_);
     installMahjongGame(*this, world_);
+    installSichuanGame(*this, world_);
     installRewards(*this, world_);
 }
 

@@ -153,12 +153,6 @@ TableRoom quickLevel(std::int32_t gameId, std::int64_t gold) {
     return tableOf(*best);
 }
 
-std::uint32_t seedOf(const std::string& key) {
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : key) hash = (hash ^ c) * 16777619u;
-    return hash;
-}
-
 class GameServer {
 public:
     GameServer(World& world, std::uint32_t seed) : world_(world), seed_(seed) {}

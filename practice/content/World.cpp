@@ -24,4 +24,10 @@ std::string Scenario::get(const std::string& name, const std::string& fallback) 
     return found == values_.end() ? fallback : found->second;
 }
 
+std::uint32_t seedOf(const std::string& key) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : key) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
 } // namespace practice

@@ -103,7 +103,11 @@ std::string settlePayment(World& world, const PracticePayment& payment);
 void payAtPracticeServers(PracticeServers& servers, const PracticePayment& payment);
 void installSocial(PracticeServers& servers, World& world);
 // After installLobbyExtras: the table login shares its number with the private-room creation, which it wraps.
+// A table seed from the run's game key, which --seed fixes: the same key gives the same shuffles.
+std::uint32_t seedOf(const std::string& key);
+
 void installMahjongGame(PracticeServers& servers, World& world);
+void installSichuanGame(PracticeServers& servers, World& world); // after the two-player game, whose ids it shares
 void installRewards(PracticeServers& servers, World& world);
 // The daily login reward's push, as the session's start sends it (under the world's lock).
 std::string dailyAwardPush(const World& world);

@@ -1,0 +1,454 @@
+// The practice Sichuan table: login answer, seats and gold, the records of a hand, its clocks and its computers.
+#include "content/sichuan/SichuanTable.h"
+
+#include <algorithm>
+
+#include "content/mahjong/Opponents.h"
+#include "content/sichuan/SichuanComputer.h"
+#include "sichuan/protocol/GameRecords.h"
+#include "sichuan/protocol/MessageIds.h"
+#include "sichuan/protocol/Requests.h"
+#include "sichuan/protocol/TableRecords.h"
+
+namespace practice::sichuan {
+
+using hall::net::ByteReader;
+using hall::net::Bytes;
+using hall::net::ByteSpan;
+namespace proto = hall::sichuan;
+namespace Msg = proto::Msg;
+
+namespace {
+
+// Seat statuses of the seat and status records.
+constexpr int kSeated = 2, kReady = 3, kPlaying = 4;
+
+// Seconds of the table clock.
+constexpr int kSwapSeconds = 10;
+constexpr int kSuitSeconds = 8;
+constexpr double kGrace = 3;         // past a shown countdown, before the table plays for a silent player
+constexpr double kStartDelay = 1;    // from the last ready to the deal
+constexpr double kSwapShowDelay = 4; // the deal's show, before the swap's choice begins to count
+constexpr double kComputerThinks = 0.8;
+constexpr double kComputerThinksLong = 1.6; // on a swap or a missing suit, which the seats show being chosen
+constexpr double kAutoPlayMove = 1.0;
+constexpr std::int64_t kComputerGold = 300000;
+
+constexpr std::size_t kTrustFlagAt = 45;
+constexpr std::size_t kGameKindAt = 49;
+
+proto::HandTiles handTiles(const std::vector<Tile>& tiles) {
+    proto::HandTiles out{};
+    std::vector<Tile> sorted = tiles;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < sorted.size() && i < out.size(); ++i) out[i] = sorted[i];
+    return out;
+}
+
+std::int32_t opponentId(int chair) { return practice::mahjong::opponentAt(chair - 1).id; }
+
+// How many of `tile` chair 0 cannot see: four, less its own tiles and everything lying open on the table.
+std::uint8_t unseen(const SichuanHand& hand, Tile tile) {
+    int seen = static_cast<int>(std::count(hand.seat(0).hand.begin(), hand.seat(0).hand.end(), tile));
+    for (int chair = 0; chair < kChairs; ++chair) {
+        const Seat& seat = hand.seat(chair);
+        seen += static_cast<int>(std::count(seat.discards.begin(), seat.discards.end(), tile));
+        seen += static_cast<int>(std::count(seat.won.begin(), seat.won.end(), tile));
+        for (const Meld& meld : seat.melds)
+            if (meld.tile == tile) seen += meld.op == Op::kPeng ? 3 : 4;
+    }
+    return static_cast<std::uint8_t>(std::max(0, 4 - seen));
+}
+
+proto::XLCH_tagTingHuCard waitsOf(const SichuanHand& hand, const std::vector<Tile>& tiles) {
+    proto::XLCH_tagTingHuCard card;
+    const int missing = hand.seat(0).missingSuit;
+    for (const Tile wait : waitingTiles(tiles, missing)) {
+        if (card.count == card.tiles.size()) break;
+        card.tiles[card.count] = wait;
+        card.multiples[card.count] = static_cast<std::uint8_t>(hand.multipleOf(0, wait, false, false));
+        card.unseen[card.count] = unseen(hand, wait);
+        ++card.count;
+    }
+    return card;
+}
+
+// For a hand about to discard: each discard that leaves it ready, with what it then waits on.
+proto::XLCH_tagTingCard tingTable(const SichuanHand& hand) {
+    proto::XLCH_tagTingCard table;
+    const std::vector<Tile>& mine = hand.seat(0).hand;
+    if (mine.size() % 3 != 2 || hand.hasWon(0)) return table;
+    std::vector<Tile> kinds = mine;
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    for (const Tile tile : kinds) {
+        std::vector<Tile> rest = mine;
+        rest.erase(std::find(rest.begin(), rest.end(), tile));
+        const auto card = waitsOf(hand, rest);
+        if (card.count == 0 || table.count == table.discards.size()) continue;
+        table.discards[table.count] = tile;
+        table.entries[table.count] = card;
+        ++table.count;
+    }
+    return table;
+}
+
+// After an operation: what a hand of 3k + 1 waits on, as the first entry.
+proto::XLCH_tagTingCard waitingAfter(const SichuanHand& hand) {
+    proto::XLCH_tagTingCard table;
+    const std::vector<Tile>& mine = hand.seat(0).hand;
+    if (mine.size() % 3 != 1) return tingTable(hand);
+    const auto card = waitsOf(hand, mine);
+    if (card.count == 0) return table;
+    table.count = 1;
+    table.entries[0] = card;
+    return table;
+}
+
+// The kongs chair 0 may declare on its turn.
+proto::XLCH_KongChoices kongChoices(const SichuanHand& hand, std::uint32_t mask) {
+    proto::XLCH_KongChoices choices;
+    const Seat& seat = hand.seat(0);
+    std::vector<Tile> kinds = seat.hand;
+    std::sort(kinds.begin(), kinds.end());
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    for (const Tile tile : kinds) {
+        if (suitOf(tile) == seat.missingSuit || choices.count == choices.tiles.size()) continue;
+        std::uint32_t kind = 0;
+        if ((mask & Op::kConcealedKong) && std::count(seat.hand.begin(), seat.hand.end(), tile) == 4)
+            kind = Op::kConcealedKong;
+        for (const Meld& meld : seat.melds)
+            if ((mask & Op::kAddedKong) && meld.op == Op::kPeng && meld.tile == tile) kind = Op::kAddedKong;
+        if (kind == 0) continue;
+        choices.kinds[choices.count] = static_cast<std::uint8_t>(kind);
+        choices.tiles[choices.count] = tile;
+        ++choices.count;
+    }
+    return choices;
+}
+
+} // namespace
+
+SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, hall::mahjong::OfflineScheduler& clock,
+                           std::uint32_t seed, SichuanLevel level)
+    : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), startTimer_(clock), myClock_(clock) {
+    for (auto& timer : moves_) timer = std::make_unique<hall::mahjong::OfflineTimer>(clock);
+    std::string deal;
+    {
+        std::lock_guard lock(world_.mutex);
+        deal = world_.scenario.get("deal");
+        gold_[kMe] = world_.player.gold;
+    }
+    firstDeal_ = sichuanPreset(deal);
+    for (int chair = 1; chair < kChairs; ++chair) gold_[chair] = kComputerGold;
+}
+
+SichuanTable::~SichuanTable() = default;
+
+void SichuanTable::send(std::uint32_t id, const Bytes& payload) {
+    if (send_) send_(id, payload);
+}
+
+void SichuanTable::sendGame(const Bytes& record) { send(Msg::kGame, record); }
+
+void SichuanTable::login(Send send) {
+    send_ = std::move(send);
+    PracticePlayer me;
+    {
+        std::lock_guard lock(world_.mutex);
+        me = world_.player;
+        if (!handRunning()) gold_[kMe] = me.gold;
+    }
+    this->send(Msg::kLoginSuccess, proto::LoginSuccess{.userId = static_cast<std::int32_t>(me.userId),
+                                                       .nickname = me.nickname,
+                                                       .female = me.gender != 0,
+                                                       .gems = me.gems,
+                                                       .gold = gold_[kMe]}
+                                       .write());
+    proto::RoomConfig config;
+    config.lead[0] = 1; // chat enabled
+    config.changeDeskWait = 15;
+    config.inWealthDraw = true;
+    config.minReadyGold = static_cast<std::uint32_t>(level_.entryGold);
+    config.tail[1] = 1; // voice playback
+    this->send(Msg::kRoomConfig, config.write());
+    this->send(Msg::kPropConfig, practice::mahjong::propConfigText());
+    this->send(Msg::kPropPackOffers, practice::mahjong::packOffersText());
+    this->send(Msg::kGoldOffers, practice::mahjong::goldOffersText());
+    this->send(Msg::kSinglePropOffers, practice::mahjong::singleOffersText());
+    this->send(Msg::kOwnedProps, practice::mahjong::ownedPropsText(goods_));
+    this->send(Msg::kWealthList, practice::mahjong::wealthListText(goods_));
+    sendSeats();
+    this->send(Msg::kLoginFinished, proto::LoginFinished{.value = level_.gameId}.write());
+    armClocks();
+}
+
+void SichuanTable::disconnect() {
+    send_ = nullptr;
+    meReady_ = false;
+    armClocks();
+}
+
+void SichuanTable::sendSeats() {
+    PracticePlayer me;
+    {
+        std::lock_guard lock(world_.mutex);
+        me = world_.player;
+    }
+    const bool playing = handRunning();
+    for (int chair = 0; chair < kChairs; ++chair) {
+        proto::MSG_GC_XLCHUserBaseInfo seat;
+        seat.chair = chair;
+        if (chair == kMe) {
+            seat.userId = static_cast<std::int32_t>(me.userId);
+            seat.nickname = me.nickname;
+            seat.female = me.gender != 0;
+            seat.faceId = me.faceId;
+            seat.status = static_cast<hall::mjtable::USER_STATUS>(playing ? kPlaying : meReady_ ? kReady : kSeated);
+        } else {
+            const auto& o = practice::mahjong::opponentAt(chair - 1);
+            seat.userId = o.id;
+            seat.nickname = o.nickname;
+            seat.female = o.female;
+            seat.faceId = o.faceId;
+            seat.vipLevel = o.vip;
+            seat.status = static_cast<hall::mjtable::USER_STATUS>(playing ? kPlaying : kReady);
+        }
+        send(Msg::kUserEnterDesk, seat.write());
+    }
+    for (int chair = 0; chair < kChairs; ++chair)
+        send(Msg::kUserGold,
+             proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId) : opponentId(chair),
+                                   .chair = chair,
+                                   .gems = chair == kMe ? me.gems : 0,
+                                   .gold = gold_[chair]}
+                 .write());
+}
+
+void SichuanTable::sendStatus(int chair, int status) {
+    std::int32_t id = 0;
+    {
+        std::lock_guard lock(world_.mutex);
+        id = chair == kMe ? static_cast<std::int32_t>(world_.player.userId) : opponentId(chair);
+    }
+    send(
+        Msg::kUserStatus,
+        proto::UserStatusChange{.userId = id, .chair = chair, .status = static_cast<hall::mjtable::USER_STATUS>(status)}
+            .write());
+}
+
+void SichuanTable::request(std::uint32_t id, ByteSpan message) {
+    if (id == Msg::kReady) return ready();
+    if (id == Msg::kTrust) {
+        if (message.size() <= kTrustFlagAt) return;
+        autoPlay_ = message[kTrustFlagAt] != 0;
+        std::int32_t me = 0;
+        {
+            std::lock_guard lock(world_.mutex);
+            me = static_cast<std::int32_t>(world_.player.userId);
+        }
+        send(Msg::kTrust, proto::TrustResult{.userId = me, .on = autoPlay_}.write());
+        armClocks();
+        return;
+    }
+    if (id == Msg::kGame) gameRequest(message);
+}
+
+void SichuanTable::ready() {
+    if (handRunning() || meReady_) return;
+    if (gold_[kMe] < level_.entryGold) return;
+    meReady_ = true;
+    sendStatus(kMe, kReady);
+    startTimer_.start(kStartDelay, [this] { startHand(); });
+}
+
+void SichuanTable::startHand() {
+    meReady_ = false;
+    for (int chair = 0; chair < kChairs; ++chair) sendStatus(chair, kPlaying);
+    if (firstDeal_) {
+        hand_ = SichuanHand::laidOut(random_, *firstDeal_, level_.base);
+        firstDeal_.reset();
+    }
+    if (!hand_ || hand_->phase() == Phase::Ended) hand_.emplace(random_, banker_, level_.base);
+    banker_ = hand_->banker();
+    hand_->start();
+    flush();
+}
+
+void SichuanTable::gameRequest(ByteSpan message) {
+    if (!hand_ || message.size() < kGameKindAt + 4) return;
+    ByteReader kindAt(message.subspan(kGameKindAt, 4));
+    const std::uint32_t kind = kindAt.u32();
+    const ByteReader in(message);
+    bool taken = false;
+    switch (kind) {
+    case proto::GameRequestId::kOutCard:
+        if (auto r = proto::OutCardRequest::read(in)) taken = hand_->discard(kMe, r->tile);
+        break;
+    case proto::GameRequestId::kOperate:
+        if (auto r = proto::OperateRequest::read(in)) taken = hand_->operate(kMe, r->operation, r->tile);
+        break;
+    case proto::GameRequestId::kSwapCards:
+        if (auto r = proto::SwapCardsRequest::read(in)) taken = hand_->swap(kMe, r->tiles);
+        break;
+    case proto::GameRequestId::kMissingSuit:
+        if (auto r = proto::MissingSuitRequest::read(in)) taken = hand_->chooseSuit(kMe, r->suit);
+        break;
+    case proto::GameRequestId::kRobKong:
+        if (auto r = proto::RobKongRequest::read(in); r && r->chair == kMe) taken = hand_->robKong(kMe, r->rob);
+        break;
+    default:
+        break;
+    }
+    if (taken) flush();
+}
+
+void SichuanTable::flush() {
+    if (!hand_) return;
+    for (const HandEvent& event : hand_->takeEvents()) report(event);
+    armClocks();
+}
+
+void SichuanTable::report(const HandEvent& event) {
+    std::visit(
+        [this](const auto& e) {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, Event::Dealt>) {
+                proto::XLCH_MSG_SC_CardInfo deal{
+                    .banker = e.banker, .dice = {e.die1, e.die2}, .hand = handTiles(e.hands[kMe])};
+                // The wall's count travels split over the chairs' low bytes.
+                for (int chair = 0, left = e.wallLeft; chair < kChairs; ++chair) {
+                    deal.wallCounts[chair] = std::min(left, 255);
+                    left -= deal.wallCounts[chair];
+                }
+                sendGame(deal.write());
+            } else if constexpr (std::is_same_v<E, Event::SwapBegins>) {
+                sendGame(proto::XLCH_MSG_SC_SwapCard{.suggested = e.suggested[kMe], .seconds = kSwapSeconds}.write());
+            } else if constexpr (std::is_same_v<E, Event::Swapped>) {
+                sendGame(proto::XLCH_MSG_SC_UserCallCard{.direction = static_cast<std::uint8_t>(e.direction),
+                                                         .given = e.given[kMe],
+                                                         .received = e.received[kMe],
+                                                         .missingSeconds = kSuitSeconds,
+                                                         .suggestedSuit = e.suggestedSuit[kMe]}
+                             .write());
+            } else if constexpr (std::is_same_v<E, Event::SuitsChosen>) {
+                sendGame(proto::XLCH_MSG_SC_ReturnCallCard{.suits = e.suits}.write());
+            } else if constexpr (std::is_same_v<E, Event::Turn>) {
+                const bool mine = e.chair == kMe;
+                const std::uint32_t mask = mine ? e.mask : 0;
+                const auto kongs = mine ? kongChoices(*hand_, mask) : proto::XLCH_KongChoices{};
+                const auto ting = mine ? tingTable(*hand_) : proto::XLCH_tagTingCard{};
+                if (e.drawn == 0)
+                    sendGame(proto::XLCH_MSG_SC_GameStart{.chair = e.chair,
+                                                          .mask = mask,
+                                                          .turnSeconds = level_.turnSeconds,
+                                                          .kongs = kongs,
+                                                          .tingTable = ting}
+                                 .write());
+                else
+                    sendGame(proto::XLCH_MSG_SC_SendCard{.tile = mine ? e.drawn : Tile{0},
+                                                         .chair = e.chair,
+                                                         .mask = mask,
+                                                         .kongs = kongs,
+                                                         .tingTable = ting}
+                                 .write());
+            } else if constexpr (std::is_same_v<E, Event::Discarded>) {
+                sendGame(
+                    proto::XLCH_MSG_SC_OutCardResult{.tile = e.tile, .chair = e.chair, .mask = e.masks[kMe]}.write());
+            } else if constexpr (std::is_same_v<E, Event::RobOffered>) {
+                if (e.asked[kMe])
+                    sendGame(proto::XLCH_MSG_SCS_QiangGang{.tile = e.tile, .chair = kMe, .value = e.konger}.write());
+            } else if constexpr (std::is_same_v<E, Event::Operated>) {
+                proto::XLCH_MSG_SC_OperateResult result{.provider = e.provider,
+                                                        .operation = e.op,
+                                                        .tile = e.tile,
+                                                        .mayDiscard = e.mayDiscard,
+                                                        .goldKinds = e.kinds};
+                for (int chair = 0; chair < kChairs; ++chair) result.acting[chair] = e.acting[chair] ? 1 : 0;
+                result.tingTables[kMe] = waitingAfter(*hand_);
+                sendGame(result.write());
+            } else if constexpr (std::is_same_v<E, Event::GoldChanged>) {
+                sendGame(proto::XLCH_MSG_SC_ChangeGold{.kind = e.kind, .amounts = e.amounts}.write());
+            } else if constexpr (std::is_same_v<E, Event::Flowed>) {
+                if (e.row.chair != kMe) return;
+                proto::XLCH_StuGameRecord row{.kinds = e.row.kind,
+                                              .multiplier = e.row.multiple,
+                                              .counterpart = e.row.counterpart,
+                                              .side = static_cast<std::uint8_t>(e.row.amount > 0 ? 1 : 0),
+                                              .amount = e.row.amount};
+                sendGame(proto::XLCH_MSG_SC_GameRecord{.record = row}.write());
+            } else if constexpr (std::is_same_v<E, Event::Ended>) {
+                handEnded(e);
+            }
+        },
+        event);
+}
+
+void SichuanTable::handEnded(const Event::Ended& ended) {
+    proto::XLCH_MSG_SC_GameEnd end;
+    for (int chair = 0; chair < kChairs; ++chair) {
+        end.net[chair] = static_cast<std::int32_t>(ended.net[chair]);
+        end.hands[chair] = handTiles(ended.hands[chair]);
+        end.flowerPig[chair] = ended.flowerPig[chair] ? 1 : 0;
+        end.ready[chair] = ended.ready[chair] ? 1 : 0;
+        end.counts[chair] = static_cast<std::uint8_t>(std::min<std::size_t>(ended.hands[chair].size(), 14));
+        gold_[chair] = std::max<std::int64_t>(0, gold_[chair] + ended.net[chair]);
+        // The computers are topped up between hands, so that a practice table never runs dry.
+        if (chair != kMe && gold_[chair] < kComputerGold / 2) gold_[chair] = kComputerGold;
+    }
+    sendGame(end.write());
+    PracticePlayer me;
+    {
+        std::lock_guard lock(world_.mutex);
+        world_.player.gold = gold_[kMe];
+        ++world_.player.xlchGamesPlayed;
+        me = world_.player;
+    }
+    for (int chair = 0; chair < kChairs; ++chair)
+        send(Msg::kUserGold,
+             proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId) : opponentId(chair),
+                                   .chair = chair,
+                                   .gems = chair == kMe ? me.gems : 0,
+                                   .gold = gold_[chair]}
+                 .write());
+    for (int chair = 0; chair < kChairs; ++chair) sendStatus(chair, chair == kMe ? kSeated : kReady);
+    banker_ = (banker_ + 1) % kChairs;
+}
+
+void SichuanTable::armClocks() {
+    myClock_.stop();
+    for (auto& timer : moves_) timer->stop();
+    if (!handRunning()) return;
+    for (int chair = 0; chair < kChairs; ++chair) {
+        if (!hand_->waitingFor(chair)) continue;
+        if (chair != kMe || playedForMe()) {
+            const bool choosing = hand_->phase() == Phase::Swap || hand_->phase() == Phase::Suit;
+            const double think = chair == kMe ? kAutoPlayMove : choosing ? kComputerThinksLong : kComputerThinks;
+            moves_[chair]->start(think + (choosing ? kSwapShowDelay : 0), [this, chair] { playFor(chair); });
+            continue;
+        }
+        // My own clock: past the countdown shown (and its grace) the table plays for me.
+        double seconds = level_.turnSeconds;
+        if (hand_->phase() == Phase::Swap) seconds = kSwapShowDelay + kSwapSeconds;
+        if (hand_->phase() == Phase::Suit) seconds = kSuitSeconds;
+        myClock_.start(seconds + kGrace, [this] {
+            if (!hand_) return;
+            hand_->expire();
+            flush();
+        });
+    }
+}
+
+void SichuanTable::playFor(int chair) {
+    if (!hand_) return;
+    // Played for, I pass what others' discards offer rather than claim it.
+    if (chair == kMe && hand_->phase() == Phase::Claim)
+        hand_->operate(kMe, Op::kPass, 0);
+    else if (chair == kMe && hand_->phase() == Phase::Rob)
+        hand_->robKong(kMe, false);
+    else
+        computerMove(*hand_, chair);
+    flush();
+}
+
+} // namespace practice::sichuan

@@ -1,0 +1,101 @@
+// One four-seat Sichuan table of the practice game server: the practice player in chair 0 and three computer players
+// in chairs 1 to 3. The rules of a hand are SichuanHand's; the table adds what a game server does around them: the
+// table login and its records, the seats and their gold (the world's player gold follows every hand), the records of
+// every step of the hand as chair 0 sees it, the clocks of the swap, the missing suit and the turns, and playing for
+// a player who stays silent or has left. Everything runs on the server thread; times run on the server's table clock.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "content/World.h"
+#include "content/mahjong/TableGoods.h"
+#include "content/sichuan/SichuanHand.h"
+#include "mahjong/offline/OfflineScheduler.h"
+#include "mahjong/rules/RandomSource.h"
+#include "net/wire/ByteIo.h"
+
+namespace practice::sichuan {
+
+// A Sichuan room of the login's room list.
+struct SichuanLevel {
+    std::int32_t gameId = 0;
+    int level = 1;
+    std::int64_t entryGold = 0; // the least gold that may sit down and get ready
+    std::int32_t base = 100;    // the gold of one multiple
+    int turnSeconds = 15;
+};
+
+inline constexpr SichuanLevel kSichuanLevels[] = {
+    {.gameId = 10, .level = 1, .entryGold = 2000, .base = 100, .turnSeconds = 15},
+    {.gameId = 11, .level = 2, .entryGold = 20000, .base = 500, .turnSeconds = 15},
+    {.gameId = 12, .level = 3, .entryGold = 100000, .base = 2000, .turnSeconds = 12},
+};
+
+// Tiles from text: a suit letter (w characters, t bamboo, d dots) and its ranks, e.g. "w123 t55 d9"; nullopt for
+// anything else.
+std::optional<std::vector<Tile>> tilesFromText(std::string_view text);
+
+// The practice player's choice of a preset first hand (`deal=` of the scenario); nullopt for none or an unknown name.
+std::optional<Layout> sichuanPreset(std::string_view name);
+
+class SichuanTable {
+public:
+    using Send = std::function<void(std::uint32_t id, const hall::net::Bytes& payload)>;
+
+    // `goods` are the props and offers the player's tables share.
+    SichuanTable(World& world, practice::mahjong::TableGoods& goods, hall::mahjong::OfflineScheduler& clock,
+                 std::uint32_t seed, SichuanLevel level);
+    ~SichuanTable();
+
+    const SichuanLevel& level() const { return level_; }
+    bool handRunning() const { return hand_ && hand_->phase() != Phase::Ended; }
+
+    // The player logged in: the whole login answer.
+    void login(Send send);
+    // The player's connection is gone; a running hand goes on, played for it.
+    void disconnect();
+    // A request of the player on the table channel: ready, an in-game request or auto-play.
+    void request(std::uint32_t id, hall::net::ByteSpan message);
+
+private:
+    static constexpr int kMe = 0;
+
+    void send(std::uint32_t id, const hall::net::Bytes& payload);
+    void sendGame(const hall::net::Bytes& record);
+    void sendSeats();
+    void sendStatus(int chair, int status);
+    void ready();
+    void startHand();
+    void gameRequest(hall::net::ByteSpan message);
+    // Sends the records of what the hand did, then sets the clocks of whoever must answer next.
+    void flush();
+    void report(const HandEvent& event);
+    void handEnded(const Event::Ended& ended);
+    void armClocks();
+    void playFor(int chair);
+    bool playedForMe() const { return !send_ || autoPlay_; }
+
+    World& world_;
+    practice::mahjong::TableGoods& goods_;
+    hall::mahjong::OfflineScheduler& clock_;
+    SichuanLevel level_;
+    hall::mahjong::RandomSource random_;
+    std::optional<SichuanHand> hand_;
+    std::optional<Layout> firstDeal_;
+    int banker_ = 0;
+    std::array<std::int64_t, kChairs> gold_{};
+    Send send_;
+    bool autoPlay_ = false;
+    bool meReady_ = false;
+    hall::mahjong::OfflineTimer startTimer_;
+    hall::mahjong::OfflineTimer myClock_;
+    std::array<std::unique_ptr<hall::mahjong::OfflineTimer>, kChairs> moves_;
+};
+
+} // namespace practice::sichuan

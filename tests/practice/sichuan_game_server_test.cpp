@@ -1,0 +1,208 @@
+// The practice Sichuan game server over a real socket: the table login tags the connection with its game and answers
+// the records in their order, a hand runs from the deal through swap three and the missing suit to its end (played
+// for me under auto-play) with the world's gold following it, a two-player login on another connection still reaches
+// the two-player table, and the preset hands bring what their journeys come for.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "MahjongTableClient.h"
+#include "content/sichuan/SichuanComputer.h"
+#include "content/sichuan/SichuanTable.h"
+#include "sichuan/protocol/GameRecords.h"
+#include "sichuan/protocol/MessageIds.h"
+#include "sichuan/protocol/Requests.h"
+#include "sichuan/protocol/TableRecords.h"
+
+namespace practice {
+namespace {
+
+namespace sc = hall::sichuan;
+using hall::net::ByteReader;
+using hall::net::GameMessage;
+using practice::testing::Client;
+using practice::testing::kSession;
+
+constexpr std::int32_t kFirstLevel = 10;
+
+// The table's side of a Sichuan connection.
+class SichuanClient {
+public:
+    SichuanClient(std::uint16_t port, const std::string& key) : socket_(port), codec_(key), reader_(codec_) {}
+    void send(const sc::GameRequest& request) {
+        socket_.send(codec_.encode(request.channel, request.id, request.body));
+    }
+    std::optional<GameMessage> next(int waitMs) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (inbox_.empty() && std::chrono::steady_clock::now() < deadline && !socket_.closed())
+            reader_.feed(socket_.read(50), [this](hall::net::ByteSpan payload) {
+                if (auto message = hall::net::splitPayload(payload)) inbox_.push_back(std::move(*message));
+            });
+        if (inbox_.empty()) return std::nullopt;
+        GameMessage message = std::move(inbox_.front());
+        inbox_.pop_front();
+        return message;
+    }
+    // Reads up to the in-game record of this kind; every message on the way is kept in `seen`.
+    std::optional<GameMessage> untilRecord(std::uint32_t kind, int waitMs = 20000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            auto message = next(100);
+            if (!message) continue;
+            seen.push_back(*message);
+            if (message->w1 == sc::Msg::kGame && recordKind(*message) == kind) return message;
+        }
+        return std::nullopt;
+    }
+    static std::uint32_t recordKind(const GameMessage& message) {
+        return message.message.size() >= 8 ? static_cast<std::uint32_t>(testing::intAt(message.message, 4)) : 0;
+    }
+    std::vector<GameMessage> seen;
+
+private:
+    Client socket_;
+    hall::net::FrameCodec codec_;
+    hall::net::FrameReader reader_;
+    std::deque<GameMessage> inbox_;
+};
+
+class SichuanGameServer : public testing::PracticeServersTest {
+public:
+    SichuanGameServer() : PracticeServersTest(12) {}
+    void SetUp() override {
+        choose("game_clock=20");
+        PracticeServersTest::SetUp();
+    }
+    std::unique_ptr<SichuanClient> client() {
+        return std::make_unique<SichuanClient>(servers.game().port(), keys.game);
+    }
+    std::int64_t gold() {
+        std::lock_guard lock(servers.world().mutex);
+        return servers.world().player.gold;
+    }
+};
+
+TEST_F(SichuanGameServer, TheLoginAnswersInOrderAndAHandRunsToItsEndWithTheWorldsGold) {
+    auto t = client();
+    const std::int64_t before = gold();
+    t->send(sc::XLCHRequests::login(kSession, kFirstLevel, false));
+    std::vector<std::uint32_t> ids;
+    while (auto message = t->next(2000)) {
+        ids.push_back(message->w1);
+        if (message->w1 == sc::Msg::kLoginFinished) break;
+    }
+    using namespace sc::Msg;
+    const std::vector<std::uint32_t> expected{
+        kLoginSuccess, kRoomConfig, kPropConfig,    kPropPackOffers, kGoldOffers,    kSinglePropOffers,
+        kOwnedProps,   kWealthList, kUserEnterDesk, kUserEnterDesk,  kUserEnterDesk, kUserEnterDesk,
+        kUserGold,     kUserGold,   kUserGold,      kUserGold,       kLoginFinished};
+    ASSERT_EQ(ids, expected);
+
+    t->send(sc::XLCHRequests::ready(kSession));
+    auto deal = t->untilRecord(sc::GameRecordId::kCardInfo);
+    ASSERT_TRUE(deal);
+    const auto dealt = sc::XLCH_MSG_SC_CardInfo::read(ByteReader(deal->message));
+    ASSERT_TRUE(dealt);
+    auto swap = t->untilRecord(sc::GameRecordId::kSwapCard);
+    ASSERT_TRUE(swap);
+    const auto offer = sc::XLCH_MSG_SC_SwapCard::read(ByteReader(swap->message));
+    ASSERT_TRUE(offer);
+    // A swap of mixed suits changes nothing; the suggested one is taken.
+    t->send(sc::XLCHRequests::swapCards(kSession, {0x01, 0x11, 0x21}));
+    t->send(sc::XLCHRequests::swapCards(kSession, offer->suggested));
+    auto swapped = t->untilRecord(sc::GameRecordId::kUserCallCard);
+    ASSERT_TRUE(swapped);
+    const auto result = sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(swapped->message));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->given, offer->suggested);
+    t->send(sc::XLCHRequests::missingSuit(kSession, result->suggestedSuit));
+    auto suits = t->untilRecord(sc::GameRecordId::kReturnCallCard);
+    ASSERT_TRUE(suits);
+    EXPECT_EQ(sc::XLCH_MSG_SC_ReturnCallCard::read(ByteReader(suits->message))->suits[0], result->suggestedSuit);
+    ASSERT_TRUE(t->untilRecord(sc::GameRecordId::kGameStart));
+
+    // From here the table plays for me.
+    t->send(sc::XLCHRequests::trust(kSession, true));
+    auto end = t->untilRecord(sc::GameRecordId::kGameEnd, 60000);
+    ASSERT_TRUE(end);
+    const auto ended = sc::XLCH_MSG_SC_GameEnd::read(ByteReader(end->message));
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(std::accumulate(ended->net.begin(), ended->net.end(), 0), 0);
+    // The gold changes of the hand add up to each chair's net.
+    std::array<std::int64_t, 4> moved{};
+    for (const GameMessage& m : t->seen)
+        if (m.w1 == sc::Msg::kGame && SichuanClient::recordKind(m) == sc::GameRecordId::kChangeGold)
+            if (auto change = sc::XLCH_MSG_SC_ChangeGold::read(ByteReader(m.message)))
+                for (int chair = 0; chair < 4; ++chair) moved[chair] += change->amounts[chair];
+    for (int chair = 0; chair < 4; ++chair) EXPECT_EQ(moved[chair], ended->net[chair]) << "chair " << chair;
+    // The world keeps what the hand moved (a loser pays no more than it holds).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (gold() == before && ended->net[0] != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(gold(), std::max<std::int64_t>(0, before + ended->net[0]));
+}
+
+TEST_F(SichuanGameServer, RefusesAStrangerAndAnUnknownLevelAndLeavesTwoPlayerLoginsAlone) {
+    const auto refused = [&](const sc::GameRequest& login) {
+        auto t = client();
+        t->send(login);
+        auto message = t->next(2000);
+        return message && message->w1 == sc::Msg::kLoginFailed ? testing::intAt(message->message, 0) : -1;
+    };
+    EXPECT_EQ(refused(sc::XLCHRequests::login("PS99-1", kFirstLevel, false)), 100);
+    EXPECT_EQ(refused(sc::XLCHRequests::login(kSession, 40, false)), 111);
+    // A two-player login on its own connection still sits at the two-player table.
+    testing::Table twoPlayer(servers.game().port(), keys.game);
+    twoPlayer.login({.kind = hall::mahjong::LoginTarget::Normal, .gameId = testing::kLevel});
+    EXPECT_TRUE(twoPlayer.until(hall::mahjong::Msg::kLoginFinished, 0, 3000));
+}
+
+// The preset hands, played as their journeys play them: I take the suggested swap and suit and make the moves a
+// computer would, and the computers play as ever.
+TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
+    struct Case {
+        const char* name;
+        bool melds;
+    };
+    for (const Case& c : {Case{"melds", true}, Case{"win", false}}) {
+        const auto layout = sichuan::sichuanPreset(c.name);
+        ASSERT_TRUE(layout) << c.name;
+        hall::mahjong::RandomSource random(1);
+        auto hand = sichuan::SichuanHand::laidOut(random, *layout, 100);
+        ASSERT_TRUE(hand) << c.name;
+        hand->start();
+        std::vector<std::uint32_t> mine; // my operations in order
+        bool otherWonFirst = false;
+        int drawsAfterMyWin = 0;
+        for (int step = 0; step < 3000 && hand->phase() != sichuan::Phase::Ended; ++step) {
+            bool moved = false;
+            for (int chair = 0; chair < 4 && !moved; ++chair) moved = sichuan::computerMove(*hand, chair);
+            if (!moved) hand->expire();
+            for (const auto& event : hand->takeEvents()) {
+                if (const auto* op = std::get_if<sichuan::Event::Operated>(&event)) {
+                    const bool win = op->op & (sichuan::Op::kWinOnDiscard | sichuan::Op::kSelfDrawn);
+                    if (op->acting[0])
+                        mine.push_back(win ? sichuan::Op::kSelfDrawn : op->op);
+                    else if (win && mine.empty())
+                        otherWonFirst = true;
+                }
+                if (const auto* turn = std::get_if<sichuan::Event::Turn>(&event))
+                    if (turn->chair == 0 && hand->hasWon(0)) ++drawsAfterMyWin;
+            }
+        }
+        EXPECT_FALSE(otherWonFirst) << c.name;
+        ASSERT_FALSE(mine.empty()) << c.name;
+        if (c.melds) {
+            ASSERT_GE(mine.size(), 3u);
+            EXPECT_EQ(mine[0], sichuan::Op::kPeng);
+            EXPECT_NE(mine[1] & sichuan::Op::kKongs, 0u);
+            EXPECT_EQ(mine[2], sichuan::Op::kSelfDrawn);
+        } else {
+            EXPECT_EQ(mine[0], sichuan::Op::kSelfDrawn);
+        }
+        EXPECT_GE(drawsAfterMyWin, 2) << c.name << ": play goes on after my win";
+    }
+}
+
+} // namespace
+} // namespace practice

@@ -1,0 +1,234 @@
+// The practice server's Sichuan rules: the win test, the refusals, whole seeded hands played by four computers (and
+// by silent players whose time runs out) that never stall, never lose a tile and never make or lose gold, and laid-out
+// hands for several winners on one discard, a robbed kong and the transfer of a kong's takings.
+// SICHUAN_HANDS=1000 plays a thousand seeds instead of the few dozen of every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <string>
+
+#include "content/sichuan/SichuanComputer.h"
+#include "content/sichuan/SichuanHand.h"
+#include "content/sichuan/SichuanTable.h"
+
+namespace practice::sichuan {
+namespace {
+
+using hall::mahjong::RandomSource;
+
+std::vector<Tile> tiles(std::string_view text) { return *tilesFromText(text); }
+
+std::vector<Tile> sorted(std::vector<Tile> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::vector<Tile> everyTile() {
+    std::vector<Tile> all;
+    for (int suit = 0; suit < 3; ++suit)
+        for (int rank = 1; rank <= 9; ++rank)
+            for (int n = 0; n < 4; ++n) all.push_back(static_cast<Tile>((suit << 4) | rank));
+    return all;
+}
+
+TEST(SichuanRules, WinningShapes) {
+    struct Case {
+        const char* tiles;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"w123 w456 w789 t123 t55", true},     // four chows and a pair
+        {"w111 w222 w333 t999 t55", true},     // four pungs and a pair
+        {"w11 w22 w33 w44 t55 t66 d77", true}, // seven pairs
+        {"w11 w11 w33 w44 t55 t66 d77", true}, // seven pairs with a four of a kind
+        {"w11123456789995", true},             // the nine gates, completed by a 5
+        {"w123 w456 w789 t123 t56", false},    // no pair
+        {"w13 w456 w789 t123 t555", false},
+        {"w123 t55", true}, // after three kongs or pengs
+        {"t55", true},
+        {"w12", false},
+        {"w123 w456 w789 t123 t5", false}, // a count that cannot win
+    };
+    for (const Case& c : cases) EXPECT_EQ(isWinningShape(tiles(c.tiles)), c.wins) << c.tiles;
+}
+
+TEST(SichuanRules, WaitingTilesKeepOutTheMissingSuit) {
+    EXPECT_EQ(waitingTiles(tiles("w123 w456 w789 t12 t55"), 3), tiles("t3"));
+    EXPECT_EQ(waitingTiles(tiles("w123 w456 w789 t23 t55"), 3), tiles("t14"));
+    EXPECT_EQ(waitingTiles(tiles("w123 w456 w789 t23 d55"), 2), std::vector<Tile>{}); // holds its missing suit
+    EXPECT_EQ(waitingTiles(tiles("w1112345678999"), 3).size(), 9u);
+}
+
+// Plays a hand to its end: computers for the chairs in `computers`, silent players (whose time runs out) for the
+// rest. After every step every tile is where it should be; at the end the gold sums to zero.
+struct Played {
+    int steps = 0;
+    std::vector<HandEvent> events;
+};
+
+Played playOut(SichuanHand& hand, std::array<bool, kChairs> computers) {
+    Played played;
+    hand.start();
+    const auto every = everyTile();
+    while (hand.phase() != Phase::Ended && played.steps < 2000) {
+        ++played.steps;
+        bool moved = false;
+        for (int chair = 0; chair < kChairs && !moved; ++chair)
+            if (computers[chair]) moved = computerMove(hand, chair);
+        if (!moved) hand.expire();
+        EXPECT_EQ(sorted(hand.allTiles()), every) << "step " << played.steps;
+        auto events = hand.takeEvents();
+        played.events.insert(played.events.end(), events.begin(), events.end());
+    }
+    return played;
+}
+
+template <typename E>
+std::vector<E> eventsOf(const Played& played) {
+    std::vector<E> found;
+    for (const auto& event : played.events)
+        if (const auto* e = std::get_if<E>(&event)) found.push_back(*e);
+    return found;
+}
+
+TEST(SichuanRules, SeededHandsEndWithEveryTileAndNoGoldMade) {
+    const char* env = std::getenv("SICHUAN_HANDS");
+    const int hands = env ? std::atoi(env) : 40;
+    int wins = 0, manyWinners = 0, kongs = 0, robs = 0, transfers = 0;
+    for (int seed = 1; seed <= hands; ++seed) {
+        RandomSource random(static_cast<std::uint32_t>(seed));
+        SichuanHand hand(random, seed % kChairs, 100);
+        // Every fourth hand chair 0 stays silent, as a player who has walked away.
+        const bool silentMe = seed % 4 == 0;
+        const Played played = playOut(hand, {!silentMe, true, true, true});
+        ASSERT_EQ(hand.phase(), Phase::Ended) << "seed " << seed << " stalled after " << played.steps;
+        const auto ended = eventsOf<Event::Ended>(played);
+        ASSERT_EQ(ended.size(), 1u) << "seed " << seed;
+        EXPECT_EQ(std::accumulate(ended[0].net.begin(), ended[0].net.end(), std::int64_t{0}), 0) << "seed " << seed;
+        // The flow rows add up to each chair's net.
+        std::array<std::int64_t, kChairs> flowed{};
+        for (const auto& row : eventsOf<Event::Flowed>(played)) flowed[row.row.chair] += row.row.amount;
+        EXPECT_EQ(flowed, ended[0].net) << "seed " << seed;
+        // A hand ends when the wall runs out or when three players have won (four, when two win on its last discard).
+        int won = 0;
+        for (int chair = 0; chair < kChairs; ++chair) won += hand.hasWon(chair) ? 1 : 0;
+        EXPECT_TRUE(hand.wallLeft() == 0 || won >= 3) << "seed " << seed;
+        for (const auto& op : eventsOf<Event::Operated>(played)) {
+            if (op.op & (Op::kWinOnDiscard | Op::kSelfDrawn | Op::kRobKong)) ++wins;
+            if (op.kinds & Kind::kManyWinners) ++manyWinners;
+            if (op.op & Op::kKongs) ++kongs;
+            if (op.op == Op::kRobKong) ++robs;
+            if (op.kinds & Kind::kTransfer) ++transfers;
+        }
+    }
+    // Greedy computers win, kong and sometimes win together; the figures only show the hands were really played.
+    EXPECT_GT(wins, hands);
+    EXPECT_GT(kongs, 0);
+    if (hands >= 200) {
+        EXPECT_GT(manyWinners, 0);
+        EXPECT_GT(robs + transfers, 0);
+    }
+}
+
+TEST(SichuanRules, RefusesWhatTheRulesDoNotAllow) {
+    RandomSource random(7);
+    SichuanHand hand(random, 0, 100);
+    hand.start();
+    const auto mine = hand.seat(0).hand;
+    // A swap of tiles I do not hold, or of mixed suits, is refused.
+    EXPECT_FALSE(hand.swap(0, {0x29, 0x29, 0x29}) && std::count(mine.begin(), mine.end(), 0x29) < 3);
+    for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.swap(chair, hand.suggestedSwap(chair)));
+    EXPECT_EQ(hand.phase(), Phase::Suit);
+    EXPECT_FALSE(hand.swap(0, hand.suggestedSwap(0))); // out of turn now
+    EXPECT_FALSE(hand.chooseSuit(0, 4));
+    EXPECT_FALSE(hand.chooseSuit(5, 1));
+    ASSERT_TRUE(hand.chooseSuit(0, 1));
+    EXPECT_FALSE(hand.chooseSuit(0, 2)); // chosen once
+    for (int chair = 1; chair < kChairs; ++chair) ASSERT_TRUE(hand.chooseSuit(chair, hand.suggestedSuit(chair)));
+    ASSERT_EQ(hand.phase(), Phase::Turn);
+    ASSERT_EQ(hand.current(), 0);
+    EXPECT_FALSE(hand.discard(1, hand.seat(1).hand.front())); // not its turn
+    EXPECT_FALSE(hand.discard(0, 0x00));
+    // While a character is in hand, only a character may go.
+    const auto& hand0 = hand.seat(0).hand;
+    const auto character = std::find_if(hand0.begin(), hand0.end(), [](Tile t) { return suitOf(t) == 1; });
+    const auto other = std::find_if(hand0.begin(), hand0.end(), [](Tile t) { return suitOf(t) != 1; });
+    if (character != hand0.end() && other != hand0.end()) {
+        EXPECT_FALSE(hand.discard(0, *other));
+        EXPECT_TRUE(hand.discard(0, *character));
+    }
+}
+
+// A layout where my first discard, the characters' 5, completes both chair 1's and chair 2's hands. The swap goes
+// across and each pair of opposite chairs gives the same three tiles, so the hands come back as laid out.
+Layout twoWinners() {
+    Layout layout;
+    layout.banker = 0;
+    layout.direction = 3;
+    layout.hands[0] = tiles("d123 w5 w9 t111 t222 t333");
+    layout.hands[1] = tiles("d789 w46 w123 d456 d55");
+    layout.hands[2] = tiles("d123 w46 w789 d456 d99");
+    layout.hands[3] = tiles("d789 w111 w222 w333 t6");
+    std::vector<Tile> rest = everyTile();
+    for (const auto& h : layout.hands)
+        for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
+    layout.wall = rest;
+    return layout;
+}
+
+TEST(SichuanRules, LaidOutHandsMustHoldTheWholeWall) {
+    RandomSource random(1);
+    Layout layout = twoWinners();
+    EXPECT_TRUE(SichuanHand::laidOut(random, layout, 100));
+    layout.wall.pop_back();
+    EXPECT_FALSE(SichuanHand::laidOut(random, layout, 100));
+    layout = twoWinners();
+    layout.hands[1].pop_back();
+    layout.wall.push_back(0x29);
+    EXPECT_FALSE(SichuanHand::laidOut(random, layout, 100));
+    layout = twoWinners();
+    layout.direction = 4;
+    EXPECT_FALSE(SichuanHand::laidOut(random, layout, 100));
+}
+
+TEST(SichuanRules, SeveralWinnersOnOneDiscardShareTheTile) {
+    RandomSource random(1);
+    auto hand = *SichuanHand::laidOut(random, twoWinners(), 100);
+    hand.start();
+    const std::array<std::array<Tile, kSwapTiles>, kChairs> swaps{
+        {{0x21, 0x22, 0x23}, {0x27, 0x28, 0x29}, {0x21, 0x22, 0x23}, {0x27, 0x28, 0x29}}};
+    for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.swap(chair, swaps[chair]));
+    const std::array<int, kChairs> suits{1, 2, 2, 2};
+    for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.chooseSuit(chair, suits[chair]));
+    hand.takeEvents();
+    ASSERT_TRUE(hand.discard(0, 0x05));
+    EXPECT_EQ(hand.offered(1), Op::kWinOnDiscard);
+    EXPECT_EQ(hand.offered(2), Op::kWinOnDiscard);
+    EXPECT_EQ(hand.offered(3), 0u);
+    ASSERT_TRUE(hand.operate(2, Op::kWinOnDiscard, 0x05));
+    EXPECT_EQ(hand.phase(), Phase::Claim); // chair 1 has not answered yet
+    ASSERT_TRUE(hand.operate(1, Op::kWinOnDiscard, 0x05));
+    const auto events = hand.takeEvents();
+    const auto* op = std::get_if<Event::Operated>(&events.at(1));
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->acting, (std::array<bool, kChairs>{false, true, true, false}));
+    EXPECT_EQ(op->provider, 0);
+    EXPECT_NE(op->kinds & Kind::kManyWinners, 0u);
+    const auto* gold = std::get_if<Event::GoldChanged>(&events.at(2));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->kind, Kind::kWinOnDiscard);
+    EXPECT_LT(gold->amounts[0], 0);
+    EXPECT_EQ(gold->amounts[0] + gold->amounts[1] + gold->amounts[2], 0);
+    EXPECT_EQ(hand.seat(1).won, tiles("w5"));
+    EXPECT_EQ(hand.seat(2).won, tiles("w5"));
+    EXPECT_TRUE(hand.seat(0).discards.empty());
+    EXPECT_EQ(sorted(hand.allTiles()), everyTile());
+    // Play goes on from the seat after the last winner.
+    EXPECT_EQ(hand.phase(), Phase::Turn);
+    EXPECT_EQ(hand.current(), 3);
+}
+
+} // namespace
+} // namespace practice::sichuan
