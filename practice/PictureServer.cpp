@@ -71,7 +71,8 @@ std::size_t PictureServer::uploadCount() {
 void PictureServer::routes() {
     const std::time_t started = std::time(nullptr);
 
-    // Head pictures: an uploaded one, else one of the folder's default faces chosen by the id.
+    // Head pictures: an uploaded one, else one of the folder's default faces: the portrait the world gives the id,
+    // or one the id picks.
     server_->Get(R"(/ponqres/avatar/(\d+)/(\d+)\.jpg)",
                  [this, started](const httplib::Request& request, httplib::Response& response) {
                      unsigned id = static_cast<unsigned>(std::stoul(request.matches[2]));
@@ -91,7 +92,9 @@ void PictureServer::routes() {
                              response.status = 404;
                              return;
                          }
-                         body = readFile(faces[id % faces.size()]);
+                         const std::optional<int> portrait = portraits_ ? portraits_(id) : std::nullopt;
+                         const std::size_t face = portrait && *portrait >= 0 ? std::size_t(*portrait) : id;
+                         body = readFile(faces[face % faces.size()]);
                      }
                      if (request.has_header("If-Modified-Since") &&
                          parseHttpDate(request.get_header_value("If-Modified-Since")) >= started) {

@@ -4,11 +4,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace httplib {
 class Server;
@@ -29,6 +32,11 @@ public:
     PictureServer(const PictureServer&) = delete;
     PictureServer& operator=(const PictureServer&) = delete;
 
+    // The portrait ("avatar_<n>.jpg") of a user id without an upload; nothing: the face the id picks.
+    using Portraits = std::function<std::optional<int>(std::uint32_t userId)>;
+    // Before start.
+    void portraitsFrom(Portraits portraits) { portraits_ = std::move(portraits); }
+
     bool start(std::uint16_t port = 0);
     void stop();
     std::uint16_t port() const { return port_; }
@@ -41,6 +49,7 @@ private:
     void routes();
 
     std::string pictures_;
+    Portraits portraits_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     std::uint16_t port_ = 0;

@@ -27,6 +27,13 @@ PracticeKeys PracticeKeys::make(std::optional<std::uint64_t> seed) {
 PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const std::string& scenario)
     : keys_(std::move(keys)), game_(keys_.game), lobby_(keys_.lobby), pictures_(std::move(pictures)) {
     world_.scenario = Scenario::parse(scenario);
+    // A player's picture is the portrait of the face the world gives the player, so that it matches the gender.
+    pictures_.portraitsFrom([this](std::uint32_t userId) -> std::optional<int> {
+        std::lock_guard lock(world_.mutex);
+        const std::optional<Person> who = personOf(world_, static_cast<std::int32_t>(userId));
+        if (!who) return std::nullopt;
+        return portraitOf(who->gender, who->faceId);
+    });
     installLogin(*this, world_);
     installLobby(*this, world_);
     installLobbyMenu(*this, world_);

@@ -1,10 +1,11 @@
 // The practice lobby's answers for the lobby root: the session with its switches (lucky draw, God-of-Wealth draw and
 // first-recharge offer on) followed by the day's settings and the daily reward, the player's assets, a top list of
-// believable players, the account-binding question, the exit dialog's figures and game invitations with a practice
-// friend who accepts.
+// players of the roster, the account-binding question, the exit dialog's figures and game invitations: a friend who
+// sits at a table accepts the player's invitation, and an accepted invitation either way is kept in the world, so
+// that the table login it leads to seats that friend.
 //
 // Scenario: "lobby=authfail" answers the session with AuthFailRsp (the lobby then offers only the way back to the
-// login); "lobby=rateme" asks the exit dialog to offer the rating before leaving; "lobby=invited" has the practice
+// login); "lobby=rateme" asks the exit dialog to offer the rating before leaving; "lobby=invited" has the first
 // friend invite the player as soon as the session starts; "invite=refused" makes the friend refuse; "daily=new"
 // sends a daily reward not yet collected (otherwise today's is collected already).
 #include "LobbyServer.h"
@@ -27,10 +28,11 @@ using json::answer;
 using json::print;
 using json::requestInt;
 
-constexpr int kFriendId = 80002;
-constexpr const char* kFriendName = "牌友小青";
+constexpr int kInvitingFriend = 80002; // who invites under "lobby=invited"
 constexpr int kInviteWaitSeconds = 30;
-constexpr int kInviteId = 4411;
+constexpr int kFirstInviteId = 4411;
+// What the lobby's invitation request asks: invite, accept or refuse.
+enum Agree : int { kInvite = 0, kAccept = 1, kRefuse = 2 };
 constexpr int kFreeDrawGapMs = 2 * 3600 * 1000 + 17 * 60 * 1000; // the next free lucky draw in 2 h 17 min
 constexpr int kGamesForFullDraw = 30;                            // games to a full God-of-Wealth bar
 
@@ -87,45 +89,32 @@ std::string assets(const PracticePlayer& player) {
 }
 
 // One row of the top list; the value ranked is the day's winnings.
-cJSON* rankRow(int index, int userId, const char* name, long long gold, int won, int gender, int vip) {
+cJSON* rankRow(int index, const Person& who, std::int64_t won) {
     cJSON* row = cJSON_CreateObject();
-    cJSON_AddNumberToObject(row, "userID", userId);
-    cJSON_AddStringToObject(row, "nickName", name);
-    cJSON_AddNumberToObject(row, "num", won);
+    cJSON_AddNumberToObject(row, "userID", who.id);
+    cJSON_AddStringToObject(row, "nickName", who.nickname.c_str());
+    cJSON_AddNumberToObject(row, "num", double(won));
     cJSON_AddNumberToObject(row, "index", index);
-    cJSON_AddStringToObject(row, "gold", std::to_string(gold).c_str());
-    cJSON_AddNumberToObject(row, "faceID", 1 + index % 6);
-    cJSON_AddNumberToObject(row, "vipType", vip > 0 ? 1 : 0);
-    cJSON_AddNumberToObject(row, "nvip", vip);
-    cJSON_AddNumberToObject(row, "ged", gender);
+    cJSON_AddStringToObject(row, "gold", std::to_string(who.gold).c_str());
+    cJSON_AddNumberToObject(row, "faceID", who.faceId);
+    cJSON_AddNumberToObject(row, "vipType", who.vip > 0 ? 1 : 0);
+    cJSON_AddNumberToObject(row, "nvip", who.vip);
+    cJSON_AddNumberToObject(row, "ged", who.gender);
     return row;
 }
 
-std::string topList(const PracticePlayer& player) {
-    struct Row {
-        const char* name;
-        long long gold;
-        int won;
-        int gender;
-        int vip;
-    };
-    constexpr Row kRows[] = {
-        {"清一色大师", 38600000, 2860000, 1, 6}, {"杠上开花", 21400000, 1730000, 2, 4},
-        {"九莲宝灯", 9800000, 964000, 1, 3},     {"小青梅", 7200000, 712000, 2, 2},
-        {"东风不败", 5150000, 488000, 1, 1},     {"海底捞月", 3380000, 301000, 2, 0},
-        {"碰碰胡", 2010000, 187000, 1, 0},       {"一条龙", 1640000, 126000, 1, 0},
-        {"自摸达人", 980000, 84000, 2, 0},       {"七对子", 720000, 51000, 1, 0},
-    };
+constexpr std::int64_t kOwnWinnings = 12800; // the practice player's winnings of the day
+
+std::string topList(const World& world) {
     cJSON* json = answer("getTopListRsp");
     cJSON_AddNumberToObject(json, "topId", 1);
     cJSON* list = cJSON_AddArrayToObject(json, "list");
     int index = 0;
-    for (const Row& row : kRows) {
-        ++index;
-        cJSON_AddItemToArray(list, rankRow(index, 90000 + index, row.name, row.gold, row.won, row.gender, row.vip));
-    }
-    cJSON_AddItemToObject(
-        json, "myData", rankRow(0, int(player.userId), player.nickname.c_str(), player.gold, 12800, player.gender, 0));
+    for (const Ranked& row : topListOfTheDay())
+        if (const Person* who = world.roster.find(row.id))
+            cJSON_AddItemToArray(list, rankRow(++index, *who, row.amount));
+    if (std::optional<Person> me = personOf(world, std::int32_t(world.player.userId)))
+        cJSON_AddItemToObject(json, "myData", rankRow(0, *me, kOwnWinnings));
     return print(json);
 }
 
@@ -138,35 +127,58 @@ std::string bindPopup() {
 std::string leavingFigures(const PracticePlayer& player, bool rateMe) {
     cJSON* json = answer("desSessionRsp");
     cJSON_AddNumberToObject(json, "dailyGold", 3000);
-    cJSON_AddNumberToObject(json, "percent", std::min(100, player.gamesPlayed * 100 / kGamesForFullDraw));
+    cJSON_AddNumberToObject(json, "percent", std::min(100, player.record.games * 100 / kGamesForFullDraw));
     cJSON_AddNumberToObject(json, "nextFlop", kFreeDrawGapMs / 1000);
     cJSON_AddNumberToObject(json, "pop-up", rateMe ? 1 : 0);
     return print(json);
 }
 
-std::string invitationFromFriend() {
+std::string invitationFromFriend(const World& world) {
+    const Person* from = world.roster.find(kInvitingFriend);
     cJSON* json = answer("InvitationPush");
-    cJSON_AddNumberToObject(json, "inviter", kFriendId);
-    cJSON_AddStringToObject(json, "invName", kFriendName);
+    cJSON_AddNumberToObject(json, "inviter", kInvitingFriend);
+    cJSON_AddStringToObject(json, "invName", from ? from->nickname.c_str() : "");
     return print(json);
 }
 
-// The answer to an invitation, an acceptance or a refusal; after an invitation, the friend's decision follows.
-void answerInvitation(LobbyServer::LobbySession& session, const std::string& request, bool refused) {
+// An invitation both sides agreed to: kept for the table login, and pushed so that the hall goes to the table.
+std::string agreed(World& world, const Person& with) {
+    const std::int32_t id = world.invitation ? world.invitation->id + 1 : kFirstInviteId;
+    world.invitation = PracticeInvitation{.id = id, .friendId = with.id};
+    cJSON* result = answer("InvitationResultPush");
+    cJSON_AddNumberToObject(result, "inviter", with.id);
+    cJSON_AddStringToObject(result, "invName", with.nickname.c_str());
+    cJSON_AddNumberToObject(result, "status", 0);
+    cJSON_AddNumberToObject(result, "invid", id);
+    return print(result);
+}
+
+std::string refusedBy(const Person& who) {
+    cJSON* result = answer("InvitationResultPush", 1);
+    cJSON_AddNumberToObject(result, "inviter", who.id);
+    cJSON_AddStringToObject(result, "invName", who.nickname.c_str());
+    cJSON_AddNumberToObject(result, "status", 2);
+    cJSON_AddStringToObject(result, "emsg", (who.nickname + "暂时不方便，下次再约吧").c_str());
+    return print(result);
+}
+
+// The answer to an invitation, an acceptance or a refusal. Only a friend at a table can be invited; the friend's
+// decision follows the answer, and an acceptance of the friend's invitation is followed by the way to the table.
+void answerInvitation(LobbyServer::LobbySession& session, World& world, const std::string& request) {
     const int agree = requestInt(request, "agree");
+    std::lock_guard lock(world.mutex);
+    const Person* other = world.roster.find(requestInt(request, "fid"));
+    if (agree == kInvite && (!other || other->seatedAt == 0))
+        return session.send(print(json::refusal("sendGameInviteRsp", "这位好友现在不在牌桌上，无法邀请")));
     cJSON* json = answer("sendGameInviteRsp");
-    cJSON_AddStringToObject(json, "invName", kFriendName);
+    cJSON_AddStringToObject(json, "invName", other ? other->nickname.c_str() : "");
     cJSON_AddNumberToObject(json, "agree", agree);
     cJSON_AddNumberToObject(json, "gap", kInviteWaitSeconds);
     session.send(print(json));
-    if (agree != 0) return;
-    cJSON* result = answer("InvitationResultPush", refused ? 1 : 0);
-    cJSON_AddNumberToObject(result, "inviter", kFriendId);
-    cJSON_AddStringToObject(result, "invName", kFriendName);
-    cJSON_AddNumberToObject(result, "status", refused ? 2 : 0);
-    cJSON_AddNumberToObject(result, "invid", kInviteId);
-    if (refused) cJSON_AddStringToObject(result, "emsg", "牌友小青暂时不方便，下次再约吧");
-    session.send(print(result));
+    if (!other) return;
+    if (agree == kInvite)
+        return session.send(world.scenario.is("invite", "refused") ? refusedBy(*other) : agreed(world, *other));
+    if (agree == kAccept) session.send(agreed(world, *other));
 }
 
 Scenario scenarioOf(World& world) {
@@ -187,7 +199,9 @@ void installLobby(PracticeServers& servers, World& world) {
             std::lock_guard lock(world.mutex);
             session.send(dailyAwardPush(world));
         }
-        if (scenario.is("lobby", "invited")) session.send(invitationFromFriend());
+        if (!scenario.is("lobby", "invited")) return;
+        std::lock_guard lock(world.mutex);
+        session.send(invitationFromFriend(world));
     });
     lobby.on("getUserAssetsReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage&) {
         std::lock_guard lock(world.mutex);
@@ -195,7 +209,7 @@ void installLobby(PracticeServers& servers, World& world) {
     });
     lobby.on("getTopListReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage&) {
         std::lock_guard lock(world.mutex);
-        session.send(topList(world.player));
+        session.send(topList(world));
     });
     lobby.on("checkBindPopupReq",
              [](LobbyServer::LobbySession& session, const hall::net::LobbyMessage&) { session.send(bindPopup()); });
@@ -204,7 +218,7 @@ void installLobby(PracticeServers& servers, World& world) {
         session.send(leavingFigures(world.player, world.scenario.is("lobby", "rateme")));
     });
     lobby.on("sendGameInviteReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage& m) {
-        answerInvitation(session, m.text, scenarioOf(world).is("invite", "refused"));
+        answerInvitation(session, world, m.text);
     });
 }
 

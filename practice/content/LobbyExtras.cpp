@@ -36,7 +36,6 @@ constexpr std::int32_t kOtherGameId = 102;
 constexpr const char* kOtherGameName = "二人麻将";
 constexpr int kHiddenTaskTrigger = 104; // the banker game's entry
 constexpr int kHiddenTaskCmd = 104;
-constexpr int kHiddenTaskGold = 2000;
 constexpr int kHiddenTaskId = 9;
 constexpr const char* kOfferedKey = "hiddenTaskOffered";
 

@@ -16,7 +16,6 @@ namespace practice {
 
 namespace {
 
-constexpr int kRewardGold = 2000;                   // what the practice server pays for a hidden task
 constexpr long long kOfferLeftMs = 5 * 3600 * 1000; // the special offer runs for five more hours
 constexpr const char* kNoticeState = "noticeSent";
 
@@ -100,7 +99,7 @@ std::string hiddenTaskReward(World& world, const std::string& request) {
     cJSON_Delete(json);
     std::lock_guard lock(world.mutex);
     if (!named || world.scenario.is("hidden", "fail")) return answer.refuse("任务奖励已领取").print();
-    world.player.gold += kRewardGold;
+    world.player.gold += kHiddenTaskGold;
     return answer.text("gold", std::to_string(world.player.gold)).print();
 }
 

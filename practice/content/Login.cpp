@@ -122,7 +122,7 @@ Bytes userReply(const PracticePlayer& player, bool registered) {
     out.i32(player.gems);
     out.i64(player.gold);
     out.i32(player.tickets);
-    out.i32(player.gamesPlayed);
+    out.i32(player.record.games);
     out.zeros(8);
     out.u8(1); // the newcomer tutorial is done
     out.u8(registered ? 1 : 0);

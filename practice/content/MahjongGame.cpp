@@ -1,17 +1,19 @@
 // The practice two-player mahjong game server, on the frame server that answers the login: the table login (3001 in
 // its three forms, 3020 for an invitation) seats the practice player at a table of the named level, or in a private
-// room by its number, against the computer opponent, and the table's requests play whole hands (see
-// mahjong/MahjongTable.h). The heartbeat (100) is answered. One table is kept for the one practice player: leaving
-// or losing the connection in the middle of a hand leaves it running under auto-play, and the next table login
-// comes back into it with the snapshot of the hand. The private-room creation shares 3001 with the table login: a
-// request that carries a stake, or that reads as no login at all, is a creation, handed to the handler that makes
-// rooms, and the room it made is remembered here with its stake and multiplier. Props, purchases, relief, the hand
-// task, the God-of-Wealth draw and the change of table are the table's (mahjong/MahjongTable.h); what the player
-// owns of them outlives a table and is kept here.
+// room by its number, against one of the tables' opponents of the roster, played by the computer; an invitation
+// seats the player at the level of the friend it was made with, with that friend as the opponent. The table's
+// requests play whole hands (see mahjong/MahjongTable.h). The heartbeat (100) is answered. One table is kept for the
+// one practice player: leaving or losing the connection in the middle of a hand leaves it running under auto-play, and
+// the next table login comes back into it with the snapshot of the hand. The private-room creation shares 3001 with the
+// table login: a request that carries a stake, or that reads as no login at all, is a creation, handed to the handler
+// that makes rooms, and the room it made is remembered here with its stake and multiplier. Props, purchases, relief,
+// the hand task, the God-of-Wealth draw and the change of table are the table's (mahjong/MahjongTable.h); what the
+// player owns of them outlives a table and is kept here.
 //
 // Login failures: 100 when the session text is not one the login server gave the practice player, 106 when the player's
 // gold is below the room's entry, 114 for a private-room number nobody made, 111 for a game id that is no two-player
-// room; a login into another room while a hand runs is answered with the unfinished game (110).
+// room or an invitation nobody made; a login into another room while a hand runs is answered with the unfinished game
+// (110).
 //
 // The scenario's choices:
 //   game=silent        answers the table login, then nothing at all (no heartbeat, no hand)
@@ -23,13 +25,10 @@
 //   partner=late       the first table's opponent sits down 6 s after I get ready and gets ready 5 s later
 //   partner=never      the first table stays without an opponent (a change of table finds one)
 #include "FrameServer.h"
-#include "LobbyServer.h"
 #include "PracticeServers.h"
-#include "content/JsonReply.h"
 #include "content/World.h"
 #include "content/mahjong/Levels.h"
 #include "content/mahjong/MahjongTable.h"
-#include "content/mahjong/Opponents.h"
 
 #include <chrono>
 #include <map>
@@ -101,6 +100,7 @@ struct Login {
     enum Kind { Level, QuickStart, PrivateRoom, Invitation } kind = Level;
     std::int32_t gameId = 0;
     std::int32_t roomNumber = 0;
+    std::int32_t inviteId = 0;
 };
 
 constexpr std::size_t kLoginHeadAt = 8;
@@ -127,7 +127,7 @@ bool isCreation(const Bytes& message) {
 std::optional<Login> readLogin(std::uint32_t id, const Bytes& message) {
     if (id == Msg::kInviteLogin) {
         if (message.size() != kLoginLength) return std::nullopt;
-        return Login{.kind = Login::Invitation};
+        return Login{.kind = Login::Invitation, .inviteId = wordAt(message, kQuickGameAt)};
     }
     if (message.size() == kPrivateLoginLength && wordAt(message, 0) == kPrivateWord)
         return Login{
@@ -171,9 +171,16 @@ public:
         if (!sessionOfPlayer(sessionOf(message), playerId())) return fail(session, kUnknownAccount);
         std::optional<TableRoom> room = roomOf(*login);
         if (!room) return fail(session, login->kind == Login::PrivateRoom ? kNoSuchPrivateRoom : kNoSuchGame);
-        if (table_ && table_->handRunning() && !sameRoom(table_->room(), *room)) return otherGame(session);
-        if (playerGold() < room->entryGold && !(table_ && table_->handRunning())) return fail(session, kGoldTooLittle);
-        if (!table_ || !sameRoom(table_->room(), *room)) openTable(*room);
+        const bool running = table_ && table_->handRunning();
+        if (running && !sameRoom(table_->room(), *room)) return otherGame(session);
+        if (playerGold() < room->entryGold && !running) return fail(session, kGoldTooLittle);
+        // The invited friend sits down; any other login keeps the opponent of the table it comes back to.
+        std::optional<std::int32_t> invited;
+        if (login->kind == Login::Invitation)
+            if (const std::optional<PracticeInvitation> made = invitation(login->inviteId)) invited = made->friendId;
+        const bool sameTable =
+            table_ && sameRoom(table_->room(), *room) && (running || !invited || table_->opponentId() == *invited);
+        if (!sameTable) openTable(*room, invited.value_or(opponentIds().front()));
         if (player_ && player_ != &session) table_->disconnect();
         player_ = &session;
         session.state.try_emplace(kSeatedKey, std::size_t{1}, '1');
@@ -239,12 +246,29 @@ private:
             return levelOf(login.gameId);
         case Login::QuickStart:
             return quickLevel(login.gameId, playerGold());
-        case Login::Invitation: // no practice friend keeps a table: the invitation seats the player at the first level
-            return tableOf(kTwoPlayerLevels[0]);
+        case Login::Invitation:
+            return invitationRoom(login.inviteId);
         case Login::PrivateRoom:
             return privateRoom(login.roomNumber);
         }
         return std::nullopt;
+    }
+
+    // The level of the friend an invitation of this id was made with, and who that friend is.
+    std::optional<PracticeInvitation> invitation(std::int32_t id) {
+        std::lock_guard lock(world_.mutex);
+        if (!world_.invitation || world_.invitation->id != id) return std::nullopt;
+        return world_.invitation;
+    }
+    std::optional<TableRoom> invitationRoom(std::int32_t id) {
+        const std::optional<PracticeInvitation> made = invitation(id);
+        if (!made) return std::nullopt;
+        std::int32_t level = 0;
+        {
+            std::lock_guard lock(world_.mutex);
+            if (const Person* with = world_.roster.find(made->friendId)) level = with->seatedAt;
+        }
+        return levelOf(level);
     }
 
     std::optional<TableRoom> privateRoom(std::int32_t number) {
@@ -266,9 +290,10 @@ private:
         return a.gameId == b.gameId && a.roomId == b.roomId;
     }
 
-    void openTable(const TableRoom& room) {
+    void openTable(const TableRoom& room, std::int32_t opponent) {
         if (player_ && table_) table_->disconnect();
-        table_ = std::make_unique<MahjongTable>(world_, goods_, clock_, seed_ + tables_++, room, tableTimes());
+        table_ =
+            std::make_unique<MahjongTable>(world_, goods_, clock_, seed_ + tables_++, room, opponent, tableTimes());
         table_->onDissolved([this](std::int32_t roomId) { forget(roomId); });
     }
 
@@ -319,41 +344,9 @@ private:
     practice::mahjong::TableGoods goods_; // props, reliefs and God-of-Wealth counts, kept from table to table
 };
 
-// The profile of one of the table's opponents, as the lobby answers a profile request.
-std::string opponentProfile(const practice::mahjong::Opponent& o) {
-    cJSON* json = json::answer("getUserInfoRsp");
-    cJSON_AddNumberToObject(json, "userId", o.id);
-    cJSON_AddStringToObject(json, "nickname", o.nickname);
-    cJSON_AddNumberToObject(json, "gender", o.female ? 1 : 0);
-    cJSON_AddNumberToObject(json, "faceid", o.faceId);
-    cJSON_AddStringToObject(json, "gold", std::to_string(o.gold).c_str());
-    cJSON_AddNumberToObject(json, "gem", 0);
-    cJSON_AddNumberToObject(json, "vip", o.vip);
-    cJSON_AddNumberToObject(json, "isFriend", 0);
-    cJSON_AddStringToObject(json, "underWrite", o.sign);
-    cJSON_AddStringToObject(json, "location", o.city);
-    cJSON_AddNumberToObject(json, "allCount", 64);
-    cJSON_AddNumberToObject(json, "winCount", 30);
-    cJSON_AddNumberToObject(json, "maxFun", 32);
-    return json::print(json);
-}
-
-// The table's opponents are players the lobby knows: a profile request for one of them is answered here, any other
-// goes on to the handler the social side registered.
-void answerOpponentProfiles(LobbyServer& lobby) {
-    LobbyServer::Handler others = lobby.handler("getUserInfoReq");
-    lobby.on("getUserInfoReq", [others](LobbyServer::LobbySession& session, const hall::net::LobbyMessage& message) {
-        if (const practice::mahjong::Opponent* o =
-                practice::mahjong::opponentById(json::requestInt(message.text, "friendUserID")))
-            return session.send(opponentProfile(*o));
-        if (others) others(session, message);
-    });
-}
-
 } // namespace
 
 void installMahjongGame(PracticeServers& servers, World& world) {
-    answerOpponentProfiles(servers.lobby());
     auto server = std::make_shared<GameServer>(world, seedOf(servers.settings().at("game_key")));
     FrameServer& frames = servers.game();
     FrameServer::Handler create = frames.handler(Msg::kLogin);

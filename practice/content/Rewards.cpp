@@ -17,6 +17,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace practice {
 
@@ -33,10 +34,6 @@ using json::requestText;
 constexpr const char* kExchangeCode = "MJ8888"; // the code that pays
 constexpr int kCodeGold = 8888;
 constexpr int kFreeDrawGapMs = 2 * 3600 * 1000;
-constexpr int kPropCount = 5;
-
-// Prop keys of the answers, in the order of PracticeRewards::props.
-constexpr std::array<const char*, kPropCount> kPropKeys{"ts", "sp", "qt", "zd", "hp"};
 
 void number(cJSON* json, const char* name, double value) { cJSON_AddNumberToObject(json, name, value); }
 void text(cJSON* json, const char* name, const std::string& value) {
@@ -50,7 +47,7 @@ void balances(cJSON* json, const World& world) {
     number(json, "ticket", world.player.tickets);
     number(json, "tikt", world.player.tickets);
     cJSON* props = cJSON_AddObjectToObject(json, "daoju");
-    for (int i = 0; i < kPropCount; ++i) number(props, kPropKeys[std::size_t(i)], world.store.props[std::size_t(i)]);
+    for (std::size_t i = 0; i < kPropKinds; ++i) number(props, kPropKeys[i], world.player.props[i]);
 }
 
 // Goods codes of the awards: 1 gold, 2 gems, 3 tickets, 41 to 45 the props.
@@ -58,7 +55,7 @@ void pay(World& world, int type, int amount) {
     if (type == 1) world.player.gold += amount;
     if (type == 2) world.player.gems += amount;
     if (type == 3) world.player.tickets += amount;
-    if (type >= 41 && type <= 45) world.store.props[std::size_t(type - 41)] += amount;
+    if (type >= 41 && type <= 45) world.player.props[std::size_t(type - 41)] += amount;
 }
 
 // --- tasks ---
@@ -182,7 +179,7 @@ std::string activityDetail(const World& world, int id) {
         cJSON* ext = cJSON_AddObjectToObject(json, "extInfo");
         number(ext, "progress", 1);
         number(ext, "totle", 100);
-        number(ext, "value", world.player.gamesPlayed);
+        number(ext, "value", world.player.record.games);
         cJSON* boxes = cJSON_AddArrayToObject(ext, "list");
         for (auto [award, need] :
              {std::pair{"2000金币", "10局"}, {"5000金币", "30局"}, {"透视卡x2", "60局"}, {"2万金币", "100局"}}) {
@@ -290,19 +287,15 @@ std::string goods(const World& world) {
             cJSON_AddItemToArray(list, item);
         }
     cJSON* feed = cJSON_AddArrayToObject(json, "el");
-    constexpr std::pair<const char*, const char*> kFeed[] = {
-        {"清一色大师", "10元话费"}, {"小青梅", "30元话费"},   {"杠上开花", "10元话费"}, {"九莲宝灯", "50元话费"},
-        {"东风不败", "10元话费"},   {"海底捞月", "10元话费"}, {"碰碰胡", "30元话费"},
-    };
-    int uid = 90001;
-    for (auto [name, good] : kFeed) {
+    for (const Exchanged& row : exchangeFeed()) {
+        const Person* who = world.roster.find(row.id);
+        if (!who) continue;
         cJSON* item = cJSON_CreateObject();
-        text(item, "un", name);
-        text(item, "en", good);
-        number(item, "uid", uid);
-        number(item, "sex", uid % 2);
-        number(item, "fid", uid % 3);
-        ++uid;
+        text(item, "un", who->nickname);
+        text(item, "en", row.goods);
+        number(item, "uid", who->id);
+        number(item, "sex", who->gender);
+        number(item, "fid", who->faceId);
         cJSON_AddItemToArray(feed, item);
     }
     return print(json);
@@ -386,7 +379,7 @@ std::string wealthDraw(World& world, int tier) {
     if (prize.kind == 5) world.player.tickets += prize.amount;
     constexpr std::array<int, 8> kPropOfKind{-1, 0, 1, 2, -1, -1, 3, 4};
     if (kPropOfKind[std::size_t(prize.kind)] >= 0)
-        world.store.props[std::size_t(kPropOfKind[std::size_t(prize.kind)])] += prize.amount;
+        world.player.props[std::size_t(kPropOfKind[std::size_t(prize.kind)])] += prize.amount;
     cJSON* json = answer(type);
     text(json, "gold", std::to_string(world.player.gold));
     number(json, "rewardID", prize.id);
@@ -452,39 +445,40 @@ std::string stickDraw(World& world, int price) {
     return print(json);
 }
 
-// --- the two ranking lists ---
+// --- the two ranking lists: the richest players and those who paid in most ---
 
-std::string rankings() {
-    struct Row {
-        const char* name;
-        long long gold;
-        int fee;
-        int gender;
-    };
-    constexpr Row kRows[] = {
-        {"清一色大师", 250000000, 6480, 1}, {"杠上开花", 38600000, 3280, 2}, {"九莲宝灯", 9800000, 1980, 1},
-        {"小青梅", 720000, 980, 2},         {"东风不败", 99999, 648, 1},     {"海底捞月", 51000, 300, 2},
-    };
+std::string rankings(const World& world) {
     cJSON* json = answer("getAllTopListRsp");
     number(json, "topId", 1);
-    for (const char* list : {"goldist", "feeist"}) {
-        cJSON* rows = cJSON_AddArrayToObject(json, list);
-        int index = 0;
-        for (const Row& row : kRows) {
-            ++index;
-            cJSON* item = cJSON_CreateObject();
-            number(item, "userID", 90000 + index);
-            text(item, "nickName", row.name);
-            number(item, "num", row.fee);
-            number(item, "index", index);
-            text(item, "gold", std::to_string(row.gold));
-            number(item, "faceID", index % 3);
-            number(item, "vipType", index % 4);
-            number(item, "nvip", 7 - index);
-            number(item, "ged", row.gender);
-            cJSON_AddItemToArray(rows, item);
-        }
+    std::vector<const Person*> richest;
+    for (const Person& person : world.roster.people()) richest.push_back(&person);
+    std::sort(richest.begin(), richest.end(), [](const Person* a, const Person* b) { return a->gold > b->gold; });
+    richest.resize(std::min(richest.size(), allTimeList().size()));
+    std::vector<std::pair<const Person*, std::int64_t>> paidIn;
+    for (const Ranked& row : allTimeList())
+        if (const Person* who = world.roster.find(row.id)) paidIn.emplace_back(who, row.amount);
+    const auto fill = [](cJSON* rows, const Person& who, int index, std::int64_t paid) {
+        cJSON* item = cJSON_CreateObject();
+        number(item, "userID", who.id);
+        text(item, "nickName", who.nickname);
+        number(item, "num", double(paid));
+        number(item, "index", index);
+        text(item, "gold", std::to_string(who.gold));
+        number(item, "faceID", who.faceId);
+        number(item, "vipType", who.vip > 0 ? 1 : 0);
+        number(item, "nvip", who.vip);
+        number(item, "ged", who.gender);
+        cJSON_AddItemToArray(rows, item);
+    };
+    cJSON* gold = cJSON_AddArrayToObject(json, "goldist");
+    for (std::size_t i = 0; i < richest.size(); ++i) {
+        std::int64_t paid = 0;
+        for (const auto& [who, amount] : paidIn)
+            if (who == richest[i]) paid = amount;
+        fill(gold, *richest[i], int(i) + 1, paid);
     }
+    cJSON* fees = cJSON_AddArrayToObject(json, "feeist");
+    for (std::size_t i = 0; i < paidIn.size(); ++i) fill(fees, *paidIn[i].first, int(i) + 1, paidIn[i].second);
     return print(json);
 }
 
@@ -545,7 +539,7 @@ void installRewards(PracticeServers& servers, World& world) {
     answerLocked(lobby, world, "receiveFlopAwardReq", [](World& w, const std::string& m) {
         return w.scenario.is("rewards", "silent") ? std::string() : stickDraw(w, requestInt(m, "gem"));
     });
-    answerLocked(lobby, world, "getAllTopListReq", [](World&, const std::string&) { return rankings(); });
+    answerLocked(lobby, world, "getAllTopListReq", [](World& w, const std::string&) { return rankings(w); });
 }
 
 } // namespace practice

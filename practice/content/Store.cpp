@@ -24,7 +24,6 @@ using json::print;
 
 // Goods codes: 1 gold, 2 gems, 41 TS, 42 SP, 43 QT, 44 ZD, 45 HP; card kinds 61 F, 62 L, 63 Z.
 enum Goods : int { kGold = 1, kGems = 2, kTS = 41, kSP = 42, kQT = 43, kZD = 44, kHP = 45 };
-constexpr const char* kPropKeys[] = {"ts", "sp", "qt", "zd", "hp"};
 
 // A package of the shop's gold tab, bought with gems (or, short of gems, with money at its gem price).
 struct GoldPackage {
@@ -91,21 +90,22 @@ std::string cardCode(int id) { return "practice-card-" + std::to_string(id); }
 
 std::string refuse(const char* type, const char* message) { return json::print(json::refusal(type, message)); }
 
-int& propOf(PracticeStore& store, int type) {
-    return store.props[std::size_t(std::clamp(type, int(kTS), int(kHP)) - kTS)];
+// The player's cards of a goods code (41 to 45, the order of the prop keys).
+int& propOf(PracticePlayer& player, int type) {
+    return player.props[std::size_t(std::clamp(type, int(kTS), int(kHP)) - kTS)];
 }
 
 void addBalances(cJSON* json, const World& world) {
     cJSON_AddStringToObject(json, "gold", std::to_string(world.player.gold).c_str());
     cJSON_AddNumberToObject(json, "gem", world.player.gems);
     cJSON* props = cJSON_AddObjectToObject(json, "daoju");
-    for (std::size_t i = 0; i < 5; ++i) cJSON_AddNumberToObject(props, kPropKeys[i], world.store.props[i]);
+    for (std::size_t i = 0; i < kPropKinds; ++i) cJSON_AddNumberToObject(props, kPropKeys[i], world.player.props[i]);
 }
 
 void addContent(cJSON* item, int ts, int sp, int qt, int zd, int hp) {
     cJSON* content = cJSON_AddObjectToObject(item, "content");
     const int counts[] = {ts, sp, qt, zd, hp};
-    for (std::size_t i = 0; i < 5; ++i) cJSON_AddNumberToObject(content, kPropKeys[i], counts[i]);
+    for (std::size_t i = 0; i < kPropKinds; ++i) cJSON_AddNumberToObject(content, kPropKeys[i], counts[i]);
 }
 
 std::string goldPackages(const World& world) {
@@ -151,27 +151,27 @@ std::string propPackages(const World& world) {
 // A purchase with gems: a gold package or a prop package by its id.
 std::string buyWithGems(World& world, int pid) {
     if (world.scenario.is("buy", "fail")) return refuse("buyPropsRsp", "商品暂时缺货，请稍后再试");
-    PracticeStore& store = world.store;
+    PracticePlayer& player = world.player;
     int price = -1;
     for (const GoldPackage& p : kGoldPackages)
         if (p.id == pid) price = p.price;
     for (const PropPackage& p : kPropPackages)
         if (p.id == pid) price = p.price;
     if (price < 0) return refuse("buyPropsRsp", "没有这件商品");
-    if (world.player.gems < price) return refuse("buyPropsRsp", "钻石不足");
-    world.player.gems -= price;
+    if (player.gems < price) return refuse("buyPropsRsp", "钻石不足");
+    player.gems -= price;
     for (const GoldPackage& p : kGoldPackages)
         if (p.id == pid) {
             if (p.type == kGold)
-                world.player.gold += p.gold + p.bonus;
+                player.gold += p.gold + p.bonus;
             else
-                propOf(store, p.type) += p.gold;
+                propOf(player, p.type) += p.gold;
         }
     for (const PropPackage& p : kPropPackages)
         if (p.id == pid) {
-            propOf(store, kTS) += p.ts;
-            propOf(store, kZD) += p.zd;
-            propOf(store, kHP) += p.hp;
+            propOf(player, kTS) += p.ts;
+            propOf(player, kZD) += p.zd;
+            propOf(player, kHP) += p.hp;
         }
     cJSON* json = answer("buyPropsRsp");
     addBalances(json, world);
@@ -238,15 +238,16 @@ std::string vipCards(const World& world) {
 
 std::string collectVipAward(World& world) {
     PracticeStore& store = world.store;
+    PracticePlayer& player = world.player;
     const int level = vipLevelOf(store.monthFee);
     if (level == 0) return refuse("reveivedVipAwardRsp", "充值成为VIP后即可每日领取");
     if (store.vipAwardCollected) return refuse("reveivedVipAwardRsp", "今日奖励已领取");
     store.vipAwardCollected = true;
     for (const VipLevel& l : kVipLevels)
         if (l.vip == level) {
-            world.player.gold += l.gold;
-            propOf(store, kTS) += l.ts;
-            propOf(store, kZD) += l.zd;
+            player.gold += l.gold;
+            propOf(player, kTS) += l.ts;
+            propOf(player, kZD) += l.zd;
         }
     cJSON* json = answer("reveivedVipAwardRsp");
     addBalances(json, world);
@@ -269,7 +270,7 @@ bool deliver(World& world, const PracticePayment& pay) {
             if (p.type == kGold)
                 player.gold += p.gold + p.bonus;
             else
-                propOf(store, p.type) += p.gold;
+                propOf(player, p.type) += p.gold;
             return true;
         }
     for (const CardPackage& c : kCardPackages)
@@ -283,8 +284,8 @@ bool deliver(World& world, const PracticePayment& pay) {
     if (code == kFirstCode && pay.amount == kFirstPrice && store.firstRechargeOpen) {
         store.firstRechargeOpen = false;
         player.gold += kFirstGold;
-        propOf(store, kTS) += 3;
-        propOf(store, kQT) += 2;
+        propOf(player, kTS) += 3;
+        propOf(player, kQT) += 2;
         return true;
     }
     if (code == kDailyCode && pay.id == kDailyId && !store.dailyBought) {
@@ -296,9 +297,9 @@ bool deliver(World& world, const PracticePayment& pay) {
     if (code == "0" || code.empty()) {
         for (const PropPackage& p : kPropPackages)
             if (pay.id == p.id && pay.amount == p.price) {
-                propOf(store, kTS) += p.ts;
-                propOf(store, kZD) += p.zd;
-                propOf(store, kHP) += p.hp;
+                propOf(player, kTS) += p.ts;
+                propOf(player, kZD) += p.zd;
+                propOf(player, kHP) += p.hp;
                 return true;
             }
         if (pay.amount == kExtraAmount && pay.kind == 0 && pay.id == 0) {

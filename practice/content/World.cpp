@@ -1,4 +1,4 @@
-// The practice scenario's parsing.
+// The practice scenario's parsing, and the people of the world by id.
 #include "content/World.h"
 
 #include <sstream>
@@ -28,6 +28,23 @@ std::uint32_t seedOf(const std::string& key) {
     std::uint32_t hash = 2166136261u;
     for (unsigned char c : key) hash = (hash ^ c) * 16777619u;
     return hash;
+}
+
+std::optional<Person> personOf(const World& world, std::int32_t id) {
+    const PracticePlayer& me = world.player;
+    if (id == static_cast<std::int32_t>(me.userId))
+        return Person{.id = id,
+                      .nickname = me.nickname,
+                      .gender = me.gender,
+                      .faceId = me.faceId,
+                      .gold = me.gold,
+                      .gems = me.gems,
+                      .props = me.props,
+                      .sign = me.sign,
+                      .city = me.city,
+                      .record = me.record};
+    if (const Person* other = world.roster.find(id)) return *other;
+    return std::nullopt;
 }
 
 } // namespace practice

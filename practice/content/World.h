@@ -1,14 +1,18 @@
-// What the practice servers know between messages: the one practice player (account, profile, balances), which the
-// login, lobby and game handlers all read and change, and the scenario a test picked to make them misbehave.
-// Handlers run on the servers' threads, so they take the world's lock around every read and change.
+// What the practice servers know between messages: the one practice player (account, profile and the one store of
+// its balances: gold, gems, tickets and prop cards), which the login, lobby, store, reward and game handlers all read
+// and change; the roster of everybody else; the invitation last made; and the scenario a test picked to make them
+// misbehave. Handlers run on the servers' threads, so they take the world's lock around every read and change.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+
+#include "content/Roster.h"
 
 struct cJSON;
 
@@ -22,12 +26,15 @@ struct PracticePlayer {
     std::string account = "practice";
     std::string password = "mahjong8";
     std::string nickname = "雀友八零零一";
-    int gender = 1;
-    int faceId = 3;
+    int gender = kFemale;
+    int faceId = 1;
     std::int64_t gold = 128000;
     std::int32_t gems = 36;
     std::int32_t tickets = 950;
-    int gamesPlayed = 27;
+    Props props{6, 0, 2, 4, 1};
+    std::string sign;
+    std::string city = "深圳";
+    GameRecord record{.games = 27, .wins = 11, .maxFans = 24, .cleared = 3};
     int xlchGamesPlayed = 5;
     int privateRoomId = 0;
 };
@@ -46,8 +53,11 @@ private:
     std::map<std::string, std::string> values_;
 };
 
+// The game-entry reward: what the hidden task's offer shows and what collecting it pays.
+inline constexpr int kHiddenTaskGold = 2000;
+
 // What the rewards share remembers: collected tasks, activities and codes, today's login reward, the orders, the
-// draws and the God-of-Wealth tiers' counters. The prop cards it pays are the store's.
+// draws and the God-of-Wealth tiers' counters. The prop cards it pays are the player's.
 struct PracticeRewards {
     std::set<int> collectedTasks;
     std::set<int> collectedActivities;
@@ -60,10 +70,9 @@ struct PracticeRewards {
     std::array<int, 3> tierCounters{30, 12, 100}; // tiers 1 and 3 are full
 };
 
-// What the store remembers: the prop cards (ts, sp, qt, zd, hp), the month's top-up that sets the VIP level, today's
-// VIP award, the cards' time left (F, L, Z), and whether the one-time offers were bought.
+// What the store remembers: the month's top-up that sets the VIP level, today's VIP award, the cards' time left (F,
+// L, Z), and whether the one-time offers were bought. The prop cards it sells are the player's.
 struct PracticeStore {
-    std::array<int, 5> props{4, 0, 2, 3, 1};
     int monthFee = 36;
     bool vipAwardCollected = false;
     std::array<int, 3> cardTimes{0, 12, 0};
@@ -80,13 +89,24 @@ struct PracticePayment {
     std::string code;
 };
 
+// An invitation to a friend's table, either way: the id the table login names and the friend who sits there.
+struct PracticeInvitation {
+    std::int32_t id = 0;
+    std::int32_t friendId = 0;
+};
+
 struct World {
     std::mutex mutex;
     PracticePlayer player;
+    Roster roster = Roster::practice();
     Scenario scenario;
     PracticeStore store;
     PracticeRewards rewards;
+    std::optional<PracticeInvitation> invitation;
 };
+
+// Anybody of the world as the others see them, the practice player included; nothing for an id nobody has.
+std::optional<Person> personOf(const World& world, std::int32_t id);
 
 // Each area of the practice servers teaches them its messages; PracticeServers calls these once, before starting.
 void installLogin(PracticeServers& servers, World& world);

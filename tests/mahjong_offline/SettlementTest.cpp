@@ -1,6 +1,7 @@
 // Wins and their settlement on laid-out hands: the marks of a win on the dealt tiles, on the first draw, on the
 // banker's first discard and after a ting on the first discard; the payout capped at the loser's gold and the
-// top-up that follows; the win refused for too few fans, the double that declines it and what the double is worth.
+// top-up that follows, and the cap of a computer with gold of its own; the win refused for too few fans, the double
+// that declines it and what the double is worth.
 #include <gtest/gtest.h>
 
 #include "mahjong_offline/OfflineTable.h"
@@ -55,6 +56,24 @@ TEST(OfflineSettlement, AWinOnTheDealtTilesIsCappedAtTheLosersGold) {
     EXPECT_EQ(table.service.hand().status, OfflineHand::Free);
     EXPECT_EQ(table.service.tileCensus(), 72);
     EXPECT_EQ(table.service.lastGameEnd(), table.records.back().bytes);
+}
+
+// The computer's gold of its own, when it has one, is what it holds and what caps its payout.
+TEST(OfflineSettlement, TheComputersOwnGoldCapsWhatItPays) {
+    OfflineConfig config;
+    config.startGold = 100000;
+    config.computerStartGold = 2500;
+    config.topUpBelow = 0;
+    OfflineTable table(1, SeatKind::Script, SeatKind::Script, config);
+    EXPECT_EQ(table.service.getUserGoldByChairId(1), 2500);
+    table.deal(wallFor(kComplete13, kQuiet, tiles("5")));
+    table.now(0, MJRequests::operate("", Op::kZiMo, tile('5')));
+    auto end = table.lastRecord<MSG_S_GameEnd>(1);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->goldChange[0], 2500);
+    EXPECT_EQ(end->goldChange[1], -2500);
+    EXPECT_EQ(table.service.getUserGoldByChairId(0), 102500);
+    EXPECT_EQ(table.service.getUserGoldByChairId(1), 0);
 }
 
 TEST(OfflineSettlement, WinMarksFollowWhenAndHowTheHandWasWon) {

@@ -114,7 +114,8 @@ private:
 
 class MahjongGameServerTest : public PracticeServersTest {
 public:
-    MahjongGameServerTest() : PracticeServersTest(11) {}
+    explicit MahjongGameServerTest(std::string pictures = "/nonexistent")
+        : PracticeServersTest(11, std::move(pictures)) {}
     void SetUp() override {
         choose("game_clock=20 turn_grace=600"); // quick deals; a turn waits for this client however slow the machine
         PracticeServersTest::SetUp();
@@ -134,6 +135,15 @@ public:
     void setGems(std::int32_t gems) {
         std::lock_guard lock(servers.world().mutex);
         servers.world().player.gems = gems;
+    }
+    // The player's prop cards, in the order of the lobby's keys.
+    Props cards() {
+        std::lock_guard lock(servers.world().mutex);
+        return servers.world().player.props;
+    }
+    void setCards(PropKind kind, int cards) {
+        std::lock_guard lock(servers.world().mutex);
+        servers.world().player.props[kind] = cards;
     }
     std::unique_ptr<Table> table() {
         auto table = std::make_unique<Table>(servers.game().port(), keys.game);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PracticeClient.h"
@@ -16,7 +17,9 @@ namespace practice::testing {
 
 class PracticeServersTest : public ::testing::Test {
 protected:
-    explicit PracticeServersTest(std::uint64_t keySeed) : keys(PracticeKeys::make(keySeed)) {}
+    // `pictures`: the folder the picture server offers (none by default).
+    explicit PracticeServersTest(std::uint64_t keySeed, std::string pictures = "/nonexistent")
+        : keys(PracticeKeys::make(keySeed)), pictures(std::move(pictures)) {}
 
     void SetUp() override { ASSERT_TRUE(servers.start()); }
 
@@ -50,7 +53,8 @@ protected:
     }
 
     PracticeKeys keys;
-    PracticeServers servers{keys, "/nonexistent"};
+    std::string pictures;
+    PracticeServers servers{keys, pictures};
 };
 
 // The 32-bit number at the offset of a game message.

@@ -115,9 +115,22 @@ TEST_F(LobbyRootServer, TheFriendAcceptsAnInvitationUnlessTheScenarioRefuses) {
     EXPECT_NE(refused.Status, 0);
     EXPECT_FALSE(refused.emsg.empty());
 
+    // A friend who sits at no table cannot be invited.
+    got = ask({request("sendGameInviteReq", R"(,"fid":80003,"agree":0)")});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_NE(decoded<hall::SendGameInviteRsp>(got[0]).succ, 0);
+
+    // Accepting the friend's invitation is answered, then leads to the friend's table as an invitation would.
     got = ask({request("sendGameInviteReq", R"(,"fid":80002,"agree":1)")});
-    ASSERT_EQ(got.size(), 1u); // an acceptance is only answered
+    ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(decoded<hall::SendGameInviteRsp>(got[0]).AgreeType, 1);
+    const auto accepted = decoded<hall::InvitationResultPush>(got[1]);
+    EXPECT_EQ(accepted.Status, 0);
+    EXPECT_EQ(accepted.InviteID, 4412);
+    std::lock_guard lock(servers.world().mutex);
+    ASSERT_TRUE(servers.world().invitation);
+    EXPECT_EQ(servers.world().invitation->id, 4412);
+    EXPECT_EQ(servers.world().invitation->friendId, 80002);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(LoginServer, AVisitorGetsThePlayerTheRoomsAndAnAccountEndingWithTheLogin)
     EXPECT_EQ(static_cast<std::uint32_t>(intAt(user, 0)), 80001u);
     EXPECT_EQ(textAt(user, 4, 32), PracticePlayer{}.nickname);
 
-    // Rooms of every kind; two-player levels of three game ids or more with their table keys.
+    // Rooms of every kind; the two-player levels, with their table keys, are the two the lobby's level page lists.
     const Bytes& rooms = got[1].message;
     ASSERT_EQ(rooms.size() % 304, 0u);
     std::set<int> kinds, mahjongIds;
@@ -97,7 +97,7 @@ TEST_F(LoginServer, AVisitorGetsThePlayerTheRoomsAndAnAccountEndingWithTheLogin)
         }
     }
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 3, 5, 6, 7, 8}));
-    EXPECT_GE(mahjongIds.size(), 3u);
+    EXPECT_EQ(mahjongIds, (std::set<int>{40, 41}));
 
     for (std::size_t list : {2u, 3u}) {
         ASSERT_GT(got[list].message.size(), 8u);

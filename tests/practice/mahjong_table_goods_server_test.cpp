@@ -4,7 +4,7 @@
 #include <cjson/cJSON.h>
 
 #include "MahjongTableClient.h"
-#include "content/mahjong/Opponents.h"
+#include "content/Roster.h"
 #include "content/mahjong/TableGoods.h"
 #include "mahjong/protocol/Configs.h"
 #include "net/records/rewards/WealthDraw.h"
@@ -57,8 +57,8 @@ TEST_F(MahjongTableGoods, TheLoginsConfigurationsReadAsTheTableReadsThem) {
     EXPECT_EQ((*props)[1].cc, 2);
     const auto mine = readOwnedProps(textOf(*owned));
     ASSERT_TRUE(mine);
-    EXPECT_EQ(mine->xRay, 2);
-    EXPECT_EQ(mine->block, 3);
+    EXPECT_EQ(mine->xRay, cards()[kXRayCards]);
+    EXPECT_EQ(mine->block, cards()[kBlockCards]);
     const auto goldOffers = readGoldOffers(textOf(*gold), {});
     ASSERT_TRUE(goldOffers);
     ASSERT_EQ(goldOffers->size(), mahjong::goldOffers().size());
@@ -94,6 +94,7 @@ std::int32_t refusalOf(Table& t) {
 // The x-ray's cards per use are 1, 1, 2: two owned cards pay the first two uses, gems the third, and a fourth use
 // is past the hand's limit.
 TEST_F(MahjongTableGoods, PropsArePaidInCardsThenGemsAndShowTheirEffect) {
+    setCards(kXRayCards, 2);
     auto t = seated();
     t->send(MJRequests::useProp(kSession, Prop::kXRay));
     EXPECT_EQ(refusalOf(*t), 2) << "a prop was taken with no hand running";
@@ -107,6 +108,7 @@ TEST_F(MahjongTableGoods, PropsArePaidInCardsThenGemsAndShowTheirEffect) {
     const auto owned = t->until(Msg::kOwnedProps, 0, 2000);
     ASSERT_TRUE(owned);
     EXPECT_EQ(readOwnedProps(payloadText(owned->message))->xRay, 1);
+    EXPECT_EQ(cards()[kXRayCards], 1) << "the card was not taken from the world's";
     const auto shown = t->until(Msg::kGame, MSG_S_DJ_TouShi::kId, 2000);
     ASSERT_TRUE(shown);
     const auto xray = MSG_S_DJ_TouShi::read(ByteReader(shown->message));
@@ -156,6 +158,7 @@ TEST_F(MahjongTableGoods, PurchasesArePaidInGemsAndARefusalMovesNoBalance) {
     auto t = seated();
     setGems(30);
     const std::int64_t start = gold();
+    const Props before = cards();
     t->send(MJRequests::buyGold(kSession, 1));
     const auto bought = t->until(Msg::kBuyGoldDone, 0, 2000);
     ASSERT_TRUE(bought);
@@ -176,8 +179,9 @@ TEST_F(MahjongTableGoods, PurchasesArePaidInGemsAndARefusalMovesNoBalance) {
     EXPECT_EQ(items->countOf(Prop::kSwap), 1);
     const auto owned = t->until(Msg::kOwnedProps, 0, 2000);
     ASSERT_TRUE(owned);
-    EXPECT_EQ(readOwnedProps(payloadText(owned->message))->xRay, 5);
-    EXPECT_EQ(readOwnedProps(payloadText(owned->message))->block, 6);
+    EXPECT_EQ(readOwnedProps(payloadText(owned->message))->xRay, before[kXRayCards] + 3);
+    EXPECT_EQ(readOwnedProps(payloadText(owned->message))->block, before[kBlockCards] + 3);
+    EXPECT_EQ(cards()[kSwapCards], before[kSwapCards] + 1) << "the swap cards bought did not reach the world's";
     EXPECT_EQ(gems(), 0);
 
     // With no gems left every offer is refused with the payment's failure, and unknown offers as not sold.
@@ -249,7 +253,7 @@ TEST_F(MahjongTableGoods, AChangeOfTableSeatsAnotherOpponentBetweenHandsOnly) {
         const auto info = MSG_GC_UserBaseInfo::read(ByteReader(seat->message));
         if (info && info->chair == 1) opponent = info;
     }
-    EXPECT_NE(opponent->userId, practice::mahjong::kOpponents[0].id) << "the same opponent sits at the new table";
+    EXPECT_NE(opponent->userId, practice::opponentIds().front()) << "the same opponent sits at the new table";
     ASSERT_TRUE(t->until(Msg::kChangeDeskFinished, 0, 2000));
 
     toFirstTurn(*t);

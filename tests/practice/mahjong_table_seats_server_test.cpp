@@ -1,7 +1,7 @@
-// The practice two-player game server around the seats, over a real socket: the partner search's candidates, and
-// the scenario of a first table whose opponent sits down late or never.
+// The practice two-player game server around the seats, over a real socket: the partner search's candidates, the
+// opponents as players of the world, and the scenario of a first table whose opponent sits down late or never.
 #include "MahjongTableClient.h"
-#include "content/mahjong/Opponents.h"
+#include "content/Roster.h"
 #include "mahjong/offline/MJGameOfflineService.h"
 #include "net/records/lobby/UserInfo.h"
 
@@ -26,22 +26,20 @@ TEST_F(MahjongTableSeats, ThePartnerSearchGetsAFewPlayersOfTheWorld) {
     }
 }
 
-TEST_F(MahjongTableSeats, TheOpponentsAreNoOfflineComputerAndTheLobbyAnswersTheirProfiles) {
-    for (const mahjong::Opponent& o : mahjong::kOpponents) {
-        EXPECT_NE(o.id, hall::mahjong::OfflineConfig{}.computerId) << o.nickname;
+TEST_F(MahjongTableSeats, TheOpponentsArePlayersOfTheWorldAndTheLobbyAnswersTheirProfiles) {
+    for (const std::int32_t id : opponentIds()) {
+        EXPECT_NE(id, hall::mahjong::OfflineConfig{}.computerId);
+        const Person* o = servers.world().roster.find(id);
+        ASSERT_NE(o, nullptr) << id;
         const std::vector<std::string> answers =
-            askLobby({R"({"type":"getUserInfoReq","friendUserID":)" + std::to_string(o.id) + "}"});
+            askLobby({R"({"type":"getUserInfoReq","friendUserID":)" + std::to_string(id) + "}"});
         ASSERT_EQ(answers.size(), 1u);
         hall::GetUserInfoRsp profile;
         ASSERT_TRUE(hall::decodeAnswerText(profile, answers[0])) << answers[0];
         EXPECT_TRUE(profile.ok());
-        EXPECT_EQ(profile.userId, o.id);
-        EXPECT_EQ(profile.nickName, o.nickname);
+        EXPECT_EQ(profile.userId, id);
+        EXPECT_EQ(profile.nickName, o->nickname);
     }
-    // Anyone else is still the social side's to answer.
-    const std::vector<std::string> others = askLobby({R"({"type":"getUserInfoReq","friendUserID":80002})"});
-    ASSERT_EQ(others.size(), 1u);
-    EXPECT_NE(others[0].find("牌友小青"), std::string::npos) << others[0];
 }
 
 TEST_F(MahjongTableSeats, WithoutAPartnerTheTableWaitsAndAChangeOfTableFindsOne) {

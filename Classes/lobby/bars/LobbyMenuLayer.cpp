@@ -685,6 +685,8 @@ void LobbyMenuLayer::onHiddenTaskRsp(const cJSON* json) {
     if (!answer.decode(json) || !answer.ok()) return;
     UserData* user = UserData::getInstance();
     user->setGold(answer.gold);
+    // The info bar shows the gold the reward brought, not the balance from before it.
+    if (parent_) parent_->renewUserInfo();
     HiddenTaskPush& task = user->hiddenTaskPush;
     task.hasReward = false;
     GoldFallLayer::getInstance()->display(task.goldNum);

@@ -70,7 +70,8 @@ struct OfflineConfig {
     std::int32_t computerId = 88888;
     std::string computerNickname = "雀友小翠";
     std::int64_t startGold = 100000;
-    std::int64_t topUpBelow = 300; // a seat left with less gold after a hand is topped up
+    std::optional<std::int64_t> computerStartGold; // the computer's own gold at the start; none: startGold
+    std::int64_t topUpBelow = 300;                 // a seat left with less gold after a hand is topped up
     std::int64_t topUpTo = 100000;
 };
 

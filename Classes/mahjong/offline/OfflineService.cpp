@@ -53,7 +53,7 @@ void MJGameOfflineService::init() {
 void MJGameOfflineService::initUserBase() {
     userId_ = {user_.id, config_.computerId};
     gems_ = {0, 0};
-    gold_ = {config_.startGold, config_.startGold};
+    gold_ = {config_.startGold, config_.computerStartGold.value_or(config_.startGold)};
     winStreak_ = {0, 0};
 }
 

@@ -1,6 +1,5 @@
 // The practice two-player table: login answer, seats and gold, auto-play, snapshot and the private room's win/loss.
 #include "content/mahjong/MahjongTable.h"
-#include "content/mahjong/Opponents.h"
 
 #include "content/mahjong/DealPresets.h"
 
@@ -35,18 +34,21 @@ OfflineUser userOf(const PracticePlayer& player) {
                        .faceId = player.faceId};
 }
 
-OfflineConfig configOf(const TableRoom& room, std::int64_t gold, int opponent) {
+OfflineConfig configOf(const TableRoom& room, std::int64_t gold, const Person& opponent) {
     OfflineConfig config;
-    const Opponent& o = opponentAt(opponent);
-    config.computerId = o.id;
-    config.computerNickname = o.nickname;
+    config.computerId = opponent.id;
+    config.computerNickname = opponent.nickname;
     config.fanGold = room.fanGold;
     config.qiHuFan = room.minFans;
     config.doubleBase = room.doubleBase;
     config.startGold = gold;
+    config.computerStartGold = opponent.gold;
     config.topUpBelow = 0; // real gold: a loser pays what it holds and nobody is topped up
     return config;
 }
+
+// Somebody to sit in chair 1 when the roster has no such id.
+Person nobody(std::int32_t id) { return Person{.id = id, .nickname = "雀友"}; }
 
 // A chair's double multiplier as the double record carries it: the factor raised to the doubles made, 0 before any.
 // The tiles of a count form as a list, less one `without` tile when it is held (0: nothing left out).
@@ -59,14 +61,16 @@ std::uint8_t listOf(CardCounts counts, HandTiles& tiles, std::uint8_t without = 
 } // namespace
 
 MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
-                           TableTimes times)
-    : world_(world), clock_(clock), room_(room), times_(times), random_(seed), goods_(goods),
-      service_(std::in_place, *this, clock, random_, userOf(playerOf(world)), configOf(room, playerOf(world).gold, 0)),
+                           std::int32_t opponent, TableTimes times)
+    : world_(world), clock_(clock), room_(room), times_(times), random_(seed), goods_(goods), opponentId_(opponent),
+      service_(std::in_place, *this, clock, random_, userOf(playerOf(world)),
+               configOf(room, playerOf(world).gold, this->opponent())),
       computer_(
           clock, random_,
           [this](std::uint32_t id, ByteSpan request) { service_->OnGameMessage(kComputer, id, request); }, room.minFans,
           kComputer),
-      turnTimer_(clock), checkTimer_(clock), serviceGold_(service_->getUserGoldByChairId(kPlayer)) {
+      turnTimer_(clock), checkTimer_(clock), serviceGold_{service_->getUserGoldByChairId(kPlayer),
+                                                          service_->getUserGoldByChairId(kComputer)} {
     std::string deal;
     {
         std::lock_guard lock(world_.mutex);
@@ -83,8 +87,8 @@ MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& cl
 void MahjongTable::reseat() {
     const PracticePlayer me = player();
     service_.reset();
-    service_.emplace(*this, clock_, random_, userOf(me), configOf(room_, me.gold, opponent_));
-    serviceGold_ = service_->getUserGoldByChairId(kPlayer);
+    service_.emplace(*this, clock_, random_, userOf(me), configOf(room_, me.gold, opponent()));
+    serviceGold_ = {service_->getUserGoldByChairId(kPlayer), service_->getUserGoldByChairId(kComputer)};
     // A table seated afresh before the first hand (another table, or gold bought) still deals the scenario's hand.
     if (firstDeal_) service_->presetNextDeal(firstDeal_->wall, firstDeal_->die1, firstDeal_->die2);
 }
@@ -94,6 +98,23 @@ MahjongTable::~MahjongTable() = default;
 PracticePlayer MahjongTable::playerOf(World& world) {
     std::lock_guard lock(world.mutex);
     return world.player;
+}
+
+Person MahjongTable::opponent() const {
+    std::lock_guard lock(world_.mutex);
+    const Person* seated = world_.roster.find(opponentId_);
+    return seated ? *seated : nobody(opponentId_);
+}
+
+MSG_GC_UserBaseInfo MahjongTable::opponentSeat(USER_STATUS status) const {
+    const Person other = opponent();
+    return MSG_GC_UserBaseInfo{.userId = other.id,
+                               .nickname = other.nickname,
+                               .female = other.gender == kFemale,
+                               .faceId = other.faceId,
+                               .chair = kComputer,
+                               .status = status,
+                               .vipLevel = other.vip};
 }
 
 bool MahjongTable::handRunning() const { return service_->hand().status != OfflineHand::Free; }
@@ -108,7 +129,6 @@ void MahjongTable::sendGame(const Bytes& record) { send(Msg::kGame, record); }
 
 void MahjongTable::sendSeats(bool playing) {
     const PracticePlayer me = player();
-    const OfflineConfig& config = service_->config();
     send(Msg::kUserEnterDesk, MSG_GC_UserBaseInfo{.userId = static_cast<std::int32_t>(me.userId),
                                                   .nickname = me.nickname,
                                                   .female = me.gender != 0,
@@ -121,18 +141,11 @@ void MahjongTable::sendSeats(bool playing) {
              UserGoldChange{.userId = static_cast<std::int32_t>(me.userId), .gems = me.gems, .gold = me.gold}.write());
         return;
     }
-    send(Msg::kUserEnterDesk, MSG_GC_UserBaseInfo{.userId = config.computerId,
-                                                  .nickname = config.computerNickname,
-                                                  .female = opponentAt(opponent_).female,
-                                                  .faceId = opponentAt(opponent_).faceId,
-                                                  .chair = kComputer,
-                                                  .status = playing ? USER_STATUS::Playing : USER_STATUS::Ready,
-                                                  .vipLevel = opponentAt(opponent_).vip}
-                                  .write());
+    const Person other = opponent();
+    send(Msg::kUserEnterDesk, opponentSeat(playing ? USER_STATUS::Playing : USER_STATUS::Ready).write());
     send(Msg::kUserGold,
          UserGoldChange{.userId = static_cast<std::int32_t>(me.userId), .gems = me.gems, .gold = me.gold}.write());
-    send(Msg::kUserGold,
-         UserGoldChange{.userId = config.computerId, .gold = service_->getUserGoldByChairId(kComputer)}.write());
+    send(Msg::kUserGold, UserGoldChange{.userId = other.id, .gems = other.gems, .gold = other.gold}.write());
 }
 
 void MahjongTable::sendStatus(int chair, USER_STATUS status) {
@@ -251,7 +264,7 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
     case Msg::kReady: {
         if (handRunning() || player().gold < room_.entryGold) return;
         // Gold bought, drawn or given between hands is the gold the next hand is played for.
-        if (player().gold != serviceGold_) reseat();
+        if (player().gold != serviceGold_[kPlayer] || opponent().gold != serviceGold_[kComputer]) reseat();
         sendStatus(kPlayer, USER_STATUS::Ready);
         if (partnerAbsent()) return waitForPartner(message);
         return service_->OnGameMessage(kPlayer, Msg::kReady, message);
@@ -301,17 +314,22 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
 
 // ---- the partner search and a late opponent ----
 
-// A few players of the practice world for the partner search: the table's opponents, with their gold.
+// A few players of the practice world for the partner search: the tables' opponents, as the roster has them.
 void MahjongTable::sendPartners() {
     Bytes list;
-    for (const Opponent& o : kOpponents) {
-        const Bytes one = UserProvideInfo{.userId = static_cast<std::uint32_t>(o.id),
-                                          .faceId = o.faceId,
-                                          .female = o.female,
-                                          .gold = o.gold,
-                                          .nickname = o.nickname}
-                              .write();
-        list.insert(list.end(), one.begin(), one.end());
+    {
+        std::lock_guard lock(world_.mutex);
+        for (const std::int32_t id : opponentIds()) {
+            const Person* o = world_.roster.find(id);
+            if (!o) continue;
+            const Bytes one = UserProvideInfo{.userId = static_cast<std::uint32_t>(o->id),
+                                              .faceId = o->faceId,
+                                              .female = o->gender == kFemale,
+                                              .gold = o->gold,
+                                              .nickname = o->nickname}
+                                  .write();
+            list.insert(list.end(), one.begin(), one.end());
+        }
     }
     send(Msg::kPartners, list);
 }
@@ -329,17 +347,9 @@ void MahjongTable::waitForPartner(ByteSpan ready) {
 
 void MahjongTable::seatPartner() {
     partnerSeated_ = true;
-    const OfflineConfig& config = service_->config();
-    send(Msg::kUserEnterDesk, MSG_GC_UserBaseInfo{.userId = config.computerId,
-                                                  .nickname = config.computerNickname,
-                                                  .female = opponentAt(opponent_).female,
-                                                  .faceId = opponentAt(opponent_).faceId,
-                                                  .chair = kComputer,
-                                                  .status = USER_STATUS::Seated,
-                                                  .vipLevel = opponentAt(opponent_).vip}
-                                  .write());
-    send(Msg::kUserGold,
-         UserGoldChange{.userId = config.computerId, .gold = service_->getUserGoldByChairId(kComputer)}.write());
+    const Person other = opponent();
+    send(Msg::kUserEnterDesk, opponentSeat(USER_STATUS::Seated).write());
+    send(Msg::kUserGold, UserGoldChange{.userId = other.id, .gems = other.gems, .gold = other.gold}.write());
     partnerTimer_.start(kPartnerGetsReady, [this] {
         sendStatus(kComputer, USER_STATUS::Ready);
         service_->OnGameMessage(kPlayer, Msg::kReady, heldReady_);
@@ -368,27 +378,32 @@ void MahjongTable::gameRecord(int chair, ByteSpan record) {
     });
 }
 
-void MahjongTable::seatChanged(int chair, std::int64_t gold, std::int32_t gems, std::int32_t wins) {
-    if (chair == kComputer) {
-        send(Msg::kUserGold,
-             UserGoldChange{.userId = service_->config().computerId, .gems = gems, .gold = gold, .winStreak = wins}
-                 .write());
-        return;
-    }
-    // The world's gold moves by what the hand moved; the service only ever saw the gold of the table's start.
-    const std::int64_t change = gold - serviceGold_;
-    serviceGold_ = gold;
-    PracticePlayer player;
+void MahjongTable::seatChanged(int chair, std::int64_t gold, std::int32_t, std::int32_t wins) {
+    if (chair != kPlayer && chair != kComputer) return;
+    // Each player's gold in the world moves by what the hand moved; the service only ever saw the gold of the
+    // table's start, and the world's may have changed since (a purchase, a reward, a gift).
+    const std::int64_t change = gold - serviceGold_[std::size_t(chair)];
+    serviceGold_[std::size_t(chair)] = gold;
+    UserGoldChange seat{.winStreak = wins};
     {
         std::lock_guard lock(world_.mutex);
-        world_.player.gold = std::max<std::int64_t>(world_.player.gold + change, 0);
-        player = world_.player;
+        if (chair == kPlayer) {
+            PracticePlayer& me = world_.player;
+            me.gold = std::max<std::int64_t>(me.gold + change, 0);
+            seat.userId = static_cast<std::int32_t>(me.userId);
+            seat.gems = me.gems;
+            seat.gold = me.gold;
+        } else if (Person* other = world_.roster.find(opponentId_)) {
+            other->gold = std::max<std::int64_t>(other->gold + change, 0);
+            seat.userId = other->id;
+            seat.gems = other->gems;
+            seat.gold = other->gold;
+        } else {
+            seat.userId = opponentId_;
+            seat.gold = gold;
+        }
     }
-    send(Msg::kUserGold, UserGoldChange{.userId = static_cast<std::int32_t>(player.userId),
-                                        .gems = player.gems,
-                                        .gold = player.gold,
-                                        .winStreak = wins}
-                             .write());
+    send(Msg::kUserGold, seat.write());
 }
 
 Bytes MahjongTable::withRoomWinLoss(ByteSpan end) {

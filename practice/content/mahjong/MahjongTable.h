@@ -1,11 +1,11 @@
-// One two-player mahjong table of the practice game server: the practice player in chair 0 and the computer opponent
-// in chair 1. The hall's own offline game service plays the hand and the hall's own computer opponent plays chair 1;
-// the table adds what a game server does around them: the table login and its records, seats and gold (the world's
-// player gold follows every settlement), auto-play of a silent player, the snapshot for a re-entry and the private
-// room's running win or loss. Around the hands it answers what a game server answers at the table (see
-// MahjongTableGoods.cpp): the props and their effects, the shop's purchases, the bankruptcy relief, the hand task,
-// the God-of-Wealth counter and its draw, and the change of table, which seats another computer opponent. Everything
-// runs on the server thread; times run on the server's table clock.
+// One two-player mahjong table of the practice game server: the practice player in chair 0 and an opponent of the
+// world's roster in chair 1. The hall's own offline game service plays the hand and the hall's own computer opponent
+// plays chair 1 for that player; the table adds what a game server does around them: the table login and its
+// records, seats and gold (both players' gold in the world follows every settlement), auto-play of a silent player, the
+// snapshot for a re-entry and the private room's running win or loss. Around the hands it answers what a game server
+// answers at the table (see MahjongTableGoods.cpp): the props and their effects, the shop's purchases, the bankruptcy
+// relief, the hand task, the God-of-Wealth counter and its draw, and the change of table, which seats the next of the
+// tables' opponents. Everything runs on the server thread; times run on the server's table clock.
 #pragma once
 
 #include <cstdint>
@@ -53,11 +53,13 @@ public:
     // Told when a private room comes to its end (the cap reached, or dissolved by its owner).
     using Dissolved = std::function<void(std::int32_t roomId)>;
 
+    // `opponent`: the roster id of the player who sits in chair 1 first.
     MahjongTable(World& world, TableGoods& goods, hall::mahjong::OfflineScheduler& clock, std::uint32_t seed,
-                 TableRoom room, TableTimes times = {});
+                 TableRoom room, std::int32_t opponent, TableTimes times = {});
     ~MahjongTable() override;
 
     const TableRoom& room() const { return room_; }
+    std::int32_t opponentId() const { return opponentId_; }
     bool handRunning() const;
     bool autoPlay() const { return autoPlay_; }
     const hall::mahjong::MJGameOfflineService& service() const { return *service_; }
@@ -82,6 +84,9 @@ private:
 
     static PracticePlayer playerOf(World& world);
     PracticePlayer player() const { return playerOf(world_); }
+    // The player in chair 1 as the roster has them now.
+    Person opponent() const;
+    hall::mahjong::MSG_GC_UserBaseInfo opponentSeat(hall::mahjong::USER_STATUS status) const;
     void send(std::uint32_t id, const hall::net::Bytes& payload);
     void sendGame(const hall::net::Bytes& record);
     void sendSeats(bool playing);
@@ -102,7 +107,7 @@ private:
     void sendGoods();
     void sendMyGold();
     void sendOwnedProps();
-    // Seats the service afresh with the world's gold (and the opponent of `opponent_`), between hands.
+    // Seats the service afresh with both players' gold of the world, between hands.
     void reseat();
     void useProp(ByteSpan message);
     bool payGems(std::int32_t gems);
@@ -134,7 +139,7 @@ private:
     TableTimes times_;
     hall::mahjong::RandomSource random_;
     TableGoods& goods_;
-    int opponent_ = 0; // which of the practice opponents sits in chair 1
+    std::int32_t opponentId_ = 0; // the roster id of the player in chair 1
     std::optional<hall::mahjong::MJGameOfflineService> service_;
     hall::mahjong::MJGameOfflinePlayer computer_;
     hall::mahjong::OfflineTimer turnTimer_;
@@ -142,7 +147,7 @@ private:
     Send send_;
     Dissolved dissolved_;
     bool autoPlay_ = false;
-    std::int64_t serviceGold_ = 0; // chair 0's gold as the service last told it
+    std::array<std::int64_t, hall::mahjong::kSeats> serviceGold_{}; // each chair's gold as the service last told it
     std::array<std::int64_t, hall::mahjong::kSeats> winLoss_{};
     PropCounts propUses_{}; // this hand's uses by props-bar index
     std::optional<hall::mahjong::MSG_S_TempTask> task_;

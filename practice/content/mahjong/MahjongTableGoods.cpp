@@ -50,6 +50,11 @@ std::optional<std::int32_t> wordOf(ByteSpan message) {
 
 int barIndex(int propId) { return propId == Prop::kSwap ? 2 : propId == Prop::kBlock ? 1 : 0; }
 
+// The player's cards of a table prop, among the world's prop cards.
+int& cardsOf(PracticePlayer& player, int propId) {
+    return player.props[propId == Prop::kSwap ? kSwapCards : propId == Prop::kBlock ? kBlockCards : kXRayCards];
+}
+
 // "prop=refuse": every prop use is turned down, as when the opponent's block stops an x-ray.
 bool refusesProps(World& world) {
     std::lock_guard lock(world.mutex);
@@ -88,7 +93,7 @@ void MahjongTable::sendGoods() {
     send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
 }
 
-void MahjongTable::sendOwnedProps() { send(Msg::kOwnedProps, ownedPropsText(goods_)); }
+void MahjongTable::sendOwnedProps() { send(Msg::kOwnedProps, ownedPropsText(player().props)); }
 
 void MahjongTable::sendMyGold() {
     const PracticePlayer me = player();
@@ -121,12 +126,23 @@ void MahjongTable::useProp(ByteSpan message) {
     int& uses = propUses_[barIndex(propId)];
     if (uses >= static_cast<int>(rule->cards.size())) return refuse(kPropNotNow);
     const int cost = std::max(rule->cards[uses], 0);
-    int& owned = goods_.props[propId];
     // The cards missing are paid in gems, each gem worth `price` cards (at least one).
     const int factor = std::max(rule->price, 1);
-    const int missing = std::max(cost - owned, 0);
-    if (!payGems((missing + factor - 1) / factor)) return refuse(kPropNoGems);
-    owned = std::max(owned - cost, 0);
+    int missing = 0;
+    bool paid = false;
+    {
+        std::lock_guard lock(world_.mutex);
+        int& owned = cardsOf(world_.player, propId);
+        missing = std::max(cost - owned, 0);
+        const int gems = (missing + factor - 1) / factor;
+        paid = world_.player.gems >= gems;
+        if (paid) {
+            world_.player.gems -= gems;
+            owned = std::max(owned - cost, 0);
+        }
+    }
+    // The game connection's messages go out with the world's lock released: sending looks at the scenario.
+    if (!paid) return refuse(kPropNoGems);
     ++uses;
     send(Msg::kPropUsed, PropUsed{.first = static_cast<std::int32_t>(player().userId), .second = propId}.write());
     sendOwnedProps();
@@ -175,9 +191,12 @@ void MahjongTable::buyPropPack(ByteSpan message) {
         return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kPaymentFailed}.write());
     PropPackBought bought;
     const int ids[] = {Prop::kXRay, Prop::kBlock, Prop::kSwap};
-    for (std::size_t i = 0; i < std::size(ids); ++i) {
-        goods_.props[ids[i]] += offer->props[i];
-        bought.items[i] = {.propId = ids[i], .count = offer->props[i]};
+    {
+        std::lock_guard lock(world_.mutex);
+        for (std::size_t i = 0; i < std::size(ids); ++i) {
+            cardsOf(world_.player, ids[i]) += offer->props[i];
+            bought.items[i] = {.propId = ids[i], .count = offer->props[i]};
+        }
     }
     send(Msg::kBuyPropPackDone, bought.write());
     sendOwnedProps();
@@ -191,7 +210,10 @@ void MahjongTable::buySingleProp(ByteSpan message) {
     };
     if (!offer) return refuse(kSingleOtherFailure);
     if (refusesPurchases(world_) || !payGems(offer->gems)) return refuse(kSinglePaymentFailed);
-    goods_.props[offer->propId] += offer->count;
+    {
+        std::lock_guard lock(world_.mutex);
+        cardsOf(world_.player, offer->propId) += offer->count;
+    }
     send(Msg::kBuySinglePropDone, SinglePropBought{.first = offer->propId, .second = offer->count}.write());
     sendOwnedProps();
     sendMyGold();
@@ -203,7 +225,10 @@ void MahjongTable::changeDesk(ByteSpan message) {
     if (handRunning() || player().gold < room_.entryGold || room_.isPrivate())
         return send(Msg::kChangeDeskFailed, Bytes(4, 0));
     send(Msg::kChangeDeskStarted, ChangeDeskStarted{.value = wordOf(message).value_or(0) != 0 ? 1 : 0}.write());
-    ++opponent_;
+    // The next of the tables' opponents (the first after a friend who sat here).
+    const std::vector<std::int32_t>& ids = opponentIds();
+    const auto at = std::find(ids.begin(), ids.end(), opponentId_);
+    opponentId_ = at == ids.end() || std::next(at) == ids.end() ? ids.front() : *std::next(at);
     autoPlay_ = false;
     reseat();
     sendSeats(false);

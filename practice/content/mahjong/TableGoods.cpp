@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "mahjong/protocol/Configs.h"
+
 namespace practice::mahjong {
 
 namespace {
@@ -111,12 +113,10 @@ Bytes propConfigText() {
     });
 }
 
-Bytes ownedPropsText(const TableGoods& goods) {
+Bytes ownedPropsText(const Props& props) {
     Json json(cJSON_CreateObject());
-    for (const int id : {1, 4}) {
-        const auto owned = goods.props.find(id);
-        cJSON_AddNumberToObject(json.get(), std::to_string(id).c_str(), owned == goods.props.end() ? 0 : owned->second);
-    }
+    cJSON_AddNumberToObject(json.get(), std::to_string(hall::mahjong::Prop::kXRay).c_str(), props[kXRayCards]);
+    cJSON_AddNumberToObject(json.get(), std::to_string(hall::mahjong::Prop::kBlock).c_str(), props[kBlockCards]);
     return payloadOf(json);
 }
 

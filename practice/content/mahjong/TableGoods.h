@@ -1,8 +1,8 @@
-// What the two-player tables sell and what the practice player keeps from one table to the next: the prop cards
-// owned, the rules of each prop (how many cards each use of a hand costs, the cool-downs), the in-table shop's gold,
-// prop-pack and single-prop offers (all paid in gems), the reliefs taken and the God-of-Wealth counts by room level.
-// The tables send the rules and offers as their JSON configurations, so the shop and the props bar show what this
-// file holds and a purchase is checked against the same numbers.
+// What the two-player tables sell and what the practice player keeps from one table to the next besides the world's
+// balances (whose prop cards the tables use and sell): the rules of each prop (how many cards each use of a hand costs,
+// the cool-downs), the in-table shop's gold, prop-pack and single-prop offers (all paid in gems), the reliefs taken and
+// the God-of-Wealth counts by room level. The tables send the rules and offers as their JSON configurations, so the
+// shop and the props bar show what this file holds and a purchase is checked against the same numbers.
 #pragma once
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Roster.h"
 #include "net/wire/ByteIo.h"
 
 namespace practice::mahjong {
@@ -76,14 +77,14 @@ inline std::int64_t taskReward(std::int32_t level, std::int32_t fanGold) { retur
 
 // What the player keeps between tables.
 struct TableGoods {
-    std::map<int, int> props{{1, 2}, {4, 3}, {5, 0}}; // owned cards by prop id
     int reliefsTaken = 0;
     std::map<int, int> wealth; // hands offered by room level
 };
 
 // The JSON configurations, each as its message's payload (the text and its terminating zero).
 hall::net::Bytes propConfigText();
-hall::net::Bytes ownedPropsText(const TableGoods& goods);
+// The player's x-ray and block cards, by the table's prop ids.
+hall::net::Bytes ownedPropsText(const Props& props);
 hall::net::Bytes goldOffersText();
 hall::net::Bytes packOffersText();
 hall::net::Bytes singleOffersText();

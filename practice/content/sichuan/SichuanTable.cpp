@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "content/mahjong/Opponents.h"
+#include "content/Roster.h"
 #include "content/sichuan/SichuanComputer.h"
 #include "sichuan/protocol/GameRecords.h"
 #include "sichuan/protocol/MessageIds.h"
@@ -32,7 +32,7 @@ constexpr double kSwapShowDelay = 4; // the deal's show, before the swap's choic
 constexpr double kComputerThinks = 0.8;
 constexpr double kComputerThinksLong = 1.6; // on a swap or a missing suit, which the seats show being chosen
 constexpr double kAutoPlayMove = 1.0;
-constexpr std::int64_t kComputerGold = 300000;
+constexpr std::int64_t kComputerTopUp = 300000; // a computer that runs low is topped up between hands
 
 constexpr std::size_t kTrustFlagAt = 45;
 constexpr std::size_t kGameKindAt = 49;
@@ -45,7 +45,11 @@ proto::HandTiles handTiles(const std::vector<Tile>& tiles) {
     return out;
 }
 
-std::int32_t opponentId(int chair) { return practice::mahjong::opponentAt(chair - 1).id; }
+// The computer players are the first opponents of the practice world's roster.
+std::int32_t opponentId(int chair) {
+    const auto& ids = opponentIds();
+    return ids[static_cast<std::size_t>(chair - 1) % ids.size()];
+}
 
 // How many of `tile` chair 0 cannot see: four, less its own tiles and everything lying open on the table.
 std::uint8_t unseen(const SichuanHand& hand, Tile tile) {
@@ -138,9 +142,10 @@ SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, h
         std::lock_guard lock(world_.mutex);
         deal = world_.scenario.get("deal");
         gold_[kMe] = world_.player.gold;
+        for (int chair = 1; chair < kChairs; ++chair)
+            if (const Person* o = world_.roster.find(opponentId(chair))) gold_[chair] = o->gold;
     }
     firstDeal_ = sichuanPreset(deal);
-    for (int chair = 1; chair < kChairs; ++chair) gold_[chair] = kComputerGold;
 }
 
 SichuanTable::~SichuanTable() = default;
@@ -176,7 +181,7 @@ void SichuanTable::login(Send send) {
     this->send(Msg::kPropPackOffers, practice::mahjong::packOffersText());
     this->send(Msg::kGoldOffers, practice::mahjong::goldOffersText());
     this->send(Msg::kSinglePropOffers, practice::mahjong::singleOffersText());
-    this->send(Msg::kOwnedProps, practice::mahjong::ownedPropsText(goods_));
+    this->send(Msg::kOwnedProps, practice::mahjong::ownedPropsText(me.props));
     this->send(Msg::kWealthList, practice::mahjong::wealthListText(goods_));
     sendSeats();
     this->send(Msg::kLoginFinished, proto::LoginFinished{.value = level_.gameId}.write());
@@ -191,11 +196,10 @@ void SichuanTable::disconnect() {
 
 void SichuanTable::sendSeats() {
     PracticePlayer me;
-    {
-        std::lock_guard lock(world_.mutex);
-        me = world_.player;
-    }
+    std::unique_lock lock(world_.mutex);
+    me = world_.player;
     const bool playing = handRunning();
+    std::vector<Bytes> seats;
     for (int chair = 0; chair < kChairs; ++chair) {
         proto::MSG_GC_XLCHUserBaseInfo seat;
         seat.chair = chair;
@@ -206,16 +210,20 @@ void SichuanTable::sendSeats() {
             seat.faceId = me.faceId;
             seat.status = static_cast<hall::mjtable::USER_STATUS>(playing ? kPlaying : meReady_ ? kReady : kSeated);
         } else {
-            const auto& o = practice::mahjong::opponentAt(chair - 1);
-            seat.userId = o.id;
-            seat.nickname = o.nickname;
-            seat.female = o.female;
-            seat.faceId = o.faceId;
-            seat.vipLevel = o.vip;
+            const std::optional<Person> o = personOf(world_, opponentId(chair));
+            seat.userId = opponentId(chair);
+            if (o) {
+                seat.nickname = o->nickname;
+                seat.female = o->gender == kFemale;
+                seat.faceId = o->faceId;
+                seat.vipLevel = o->vip;
+            }
             seat.status = static_cast<hall::mjtable::USER_STATUS>(playing ? kPlaying : kReady);
         }
-        send(Msg::kUserEnterDesk, seat.write());
+        seats.push_back(seat.write());
     }
+    lock.unlock();
+    for (const Bytes& seat : seats) send(Msg::kUserEnterDesk, seat);
     for (int chair = 0; chair < kChairs; ++chair)
         send(Msg::kUserGold,
              proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId) : opponentId(chair),
@@ -394,13 +402,15 @@ void SichuanTable::handEnded(const Event::Ended& ended) {
         end.counts[chair] = static_cast<std::uint8_t>(std::min<std::size_t>(ended.hands[chair].size(), 14));
         gold_[chair] = std::max<std::int64_t>(0, gold_[chair] + ended.net[chair]);
         // The computers are topped up between hands, so that a practice table never runs dry.
-        if (chair != kMe && gold_[chair] < kComputerGold / 2) gold_[chair] = kComputerGold;
+        if (chair != kMe && gold_[chair] < kComputerTopUp / 2) gold_[chair] = kComputerTopUp;
     }
     sendGame(end.write());
     PracticePlayer me;
     {
         std::lock_guard lock(world_.mutex);
         world_.player.gold = gold_[kMe];
+        for (int chair = 1; chair < kChairs; ++chair)
+            if (Person* o = world_.roster.find(opponentId(chair))) o->gold = gold_[chair];
         ++world_.player.xlchGamesPlayed;
         me = world_.player;
     }

@@ -7,6 +7,7 @@
 #include "dialogs/shared/ComToastText.h"
 #include "dialogs/shared/WaitingLayer.h"
 #include "lobby/bars/LobbyInfoLayer.h"
+#include "lobby/bars/LobbyMenuLayer.h"
 #include "lobby/root/LobbyRules.h"
 #include "lobby/root/QuitLayer.h"
 #include "net/records/lobby/LobbyStatus.h"
@@ -76,6 +77,21 @@ TEST_F(LobbyRoot, TheBackKeysRemovalOfADialogShowsTheBalanceItLeft) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gems->getText(), "96");
     EXPECT_EQ(gold->getText(), UserData::getFormatDisplayByWanOrYi(178000, true));
+}
+
+TEST_F(LobbyRoot, TheGameEntryRewardShowsItsGoldOnTheInfoBar) {
+    buildLobby(0.1f);
+    user().setGold(128000);
+    lobby_->renewUserInfo();
+    user().hiddenTaskPush.hasReward = true;
+    user().hiddenTaskPush.goldNum = 2000;
+    ASSERT_NE(lobby_->menuBar(), nullptr);
+    lobby_->menuBar()->submitHiddenTask();
+    deliver("submitHiddenTaskRsp", R"({"type":"submitHiddenTaskRsp","succ":0,"gold":"130000"})");
+    auto* gold = dynamic_cast<eng::BitmapLabel*>(
+        at(lobby_->infoBar(), LobbyInfoLayer::kTagGoldPlate, LobbyInfoLayer::kTagGoldText));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getText(), UserData::getFormatDisplayByWanOrYi(130000, true));
 }
 
 TEST_F(LobbyRoot, PopLeavesTheStackUnlessTheTagIsOnTop) {
