@@ -4,6 +4,7 @@
 #include "hall/store/StoreFixture.h"
 
 #include "dialogs/shared/WaitingLayer.h"
+#include "store/offers/EveryDayDiscount.h"
 #include "store/offers/FirstRecharge.h"
 #include "store/shop/ShopLayer.h"
 #include "store/vip/BuyVipLayer.h"
@@ -323,6 +324,35 @@ TEST_F(StoreTest, TheFirstRechargeHeadlineSetsItsAmountsOffAndSinksThemUnderTheT
     ASSERT_NE(title, nullptr);
     EXPECT_FLOAT_EQ(row->getBoundingBox().minY(), title->getBoundingBox().minY());
     EXPECT_FLOAT_EQ(row->getBoundingBox().midX(), title->getBoundingBox().midX());
+}
+
+TEST_F(StoreTest, TheDailyDiscountsCounterCrossesNeitherTile) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        json::Owned daily = json::parse(kDaily);
+        user().dailyPreRsp.decode(daily.get());
+        user().dailyPreRsp.dailyMode = mode;
+        lobby_->enterEveryDayDiscount();
+        step();
+        eng::Node* ground = findTagged(dialog(LobbyTag::EveryDayDiscount), EveryDayDiscount::Background);
+        ASSERT_NE(ground, nullptr);
+        const int counter[] = {mode == 1 ? EveryDayDiscount::LeftPicture : EveryDayDiscount::BoughtPicture,
+                               mode == 1 ? EveryDayDiscount::LeftNumber : EveryDayDiscount::BoughtNumber,
+                               EveryDayDiscount::CounterEnd};
+        for (int tag : counter) {
+            eng::Node* piece = ground->getChildByTag(tag);
+            ASSERT_NE(piece, nullptr) << tag;
+            for (int other : {EveryDayDiscount::GoodsTile, EveryDayDiscount::GiftTile, EveryDayDiscount::Buy})
+                EXPECT_FALSE(piece->getBoundingBox().intersects(findTouchable(ground, other)->getBoundingBox()))
+                    << tag << " over " << other;
+            for (const auto& child : ground->getChildren()) {
+                if (child->getTag() != EveryDayDiscount::Plate) continue;
+                EXPECT_FALSE(piece->getBoundingBox().intersects(child->getBoundingBox())) << tag;
+            }
+        }
+        lobby_->closeEveryDayDiscount();
+        step();
+    }
 }
 
 } // namespace
