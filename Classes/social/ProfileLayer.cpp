@@ -57,8 +57,9 @@ const ProfileLayout SmallProfileLayer::kLayout{{580, 336},
                                                {196, 42},
                                                {{258, 42}, {419, 42}},
                                                {40, 119},
-                                               {60, 90},
-                                               {60, 62},
+                                               // The captions "ID:" and "账号:" end here, clear of the column's rim.
+                                               {76, 90},
+                                               {76, 62},
                                                {90, 50},
                                                false};
 

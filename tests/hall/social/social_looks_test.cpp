@@ -1,11 +1,12 @@
 // What the social dialogs show beyond what their buttons do: each row button lights its own caption while it is
-// held, and the gift row's gold stands on its icon's line.
+// held, the gift row's gold stands on its icon's line, and the compact card's id row stays inside its column.
 #include "hall/social/SocialFixture.h"
 
 #include "app/Texts.h"
 #include "social/FriendAddLayer.h"
 #include "social/FriendGiveGold.h"
 #include "social/ProfileLayer.h"
+#include "table/TableDialogHooks.h"
 
 namespace hall::testing {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(SocialLooks, AGiftRowsGoldStandsRightOfItsIconOnItsLine) {
     EXPECT_FLOAT_EQ(gold->getBoundingBox().minX(), icon->getBoundingBox().maxX() + 10);
     EXPECT_FLOAT_EQ(gold->getBoundingBox().minY(), middle - 10);
     EXPECT_NEAR(gold->getBoundingBox().midY(), icon->getBoundingBox().midY(), 4) << "on the icon's line";
+}
+
+TEST_F(SocialLooks, TheCompactCardsIdAndAccountRowsStayInsideTheColumn) {
+    for (int id : {90002, int(kMe)}) {
+        SCOPED_TRACE(id);
+        table::TableDialogHooks::Dialog card = table::tableDialogHooks().profile(id, [] {});
+        ASSERT_NE(card, nullptr);
+        scene_->addChild(card, 1000);
+        deliver("getUserInfoRsp", profileAnswer(id));
+        step();
+        eng::Node* frame = dynamic_cast<social::ProfileCard*>(card.get())->getContextSprite();
+        eng::Node* column = findShown(frame, "lobby_profile_bg2.png");
+        ASSERT_NE(column, nullptr);
+        constexpr float kRim = 6; // the column's sunken edge
+        for (const char* caption : {"lobby_profile_uid.png", "lobby_profile_edit_name.png"}) {
+            eng::Node* shown = findShown(frame, caption);
+            if (!shown) {
+                EXPECT_STREQ(caption, "lobby_profile_edit_name.png") << "only the own card has the account";
+                continue;
+            }
+            EXPECT_GE(shown->getBoundingBox().minX(), column->getBoundingBox().minX() + kRim) << caption;
+        }
+        scene_->removeChild(card.get());
+    }
 }
 
 } // namespace
