@@ -1,5 +1,6 @@
 // What the social dialogs show beyond what their buttons do: each row button lights its own caption while it is
-// held, the gift row's gold stands on its icon's line, and the compact card's id row stays inside its column.
+// held, the gift row's gold stands on its icon's line, the compact card's id row stays inside its column, and an
+// empty conversation says what writing there does.
 #include "hall/social/SocialFixture.h"
 
 #include "app/Texts.h"
@@ -116,6 +117,28 @@ TEST_F(SocialLooks, TheCompactCardsIdAndAccountRowsStayInsideTheColumn) {
         }
         scene_->removeChild(card.get());
     }
+}
+
+TEST_F(SocialLooks, AnEmptyConversationSaysWhatWritingThereDoes) {
+    FriendLayer* friends = openFriends(2);
+    ASSERT_NE(friends, nullptr);
+    auto hint = [this]() -> std::string {
+        eng::Node* shown = findTagged(chat(), int(social::ChatLayer::Tag::EmptyHint));
+        return shown ? shown->describe() : std::string();
+    };
+    friends->chatWith(0);
+    EXPECT_EQ(hint(), textFor("chat_empty_help"));
+    chat()->dismiss();
+    press(findTouchable(friends, int(FriendLayer::Tag::PublicChat)));
+    EXPECT_EQ(hint(), textFor("chat_empty_speaker"));
+    chat()->dismiss();
+    friends->chatWith(1);
+    EXPECT_EQ(hint(), textFor("chat_empty_friend"));
+    // The first message takes the hint's place.
+    deliver("UserMessagePush", privateMessage(90000, kMe, "在吗？"));
+    step();
+    EXPECT_EQ(hint(), "");
+    EXPECT_NE(findShown(chat(), "在吗？"), nullptr);
 }
 
 } // namespace
