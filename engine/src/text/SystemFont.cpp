@@ -96,33 +96,34 @@ float SystemFont::lineHeight() const { return float(TTF_FontLineSkip(impl_->font
 bool SystemFont::hasGlyph(char32_t c) const { return TTF_GlyphIsProvided32(impl_->font, Uint32(c)) != 0; }
 
 const SystemFont& SystemFont::fontFor(char32_t c) const {
-    if (c < 0x80 || hasGlyph(c)) return *this;
+    if (c < 0x80) return *this;
+    // Each character is looked up once: the answer, this font or a fallback, is kept.
     if (const auto known = impl_->owners.find(c); known != impl_->owners.end()) return *known->second;
-    if (!impl_->fallbacksOpened) {
-        impl_->fallbacksOpened = true;
-        for (const std::string& path : FontLibrary::instance().fallbackPaths())
-            if (path != impl_->path)
-                if (std::shared_ptr<SystemFont> font = get(path, int(std::lround(float(pixelSize_) * kFallbackScale))))
-                    impl_->fallbacks.push_back(font);
-    }
     const SystemFont* owner = this;
-    for (const std::shared_ptr<SystemFont>& font : impl_->fallbacks)
-        if (font->hasGlyph(c)) {
-            owner = font.get();
-            break;
+    if (!hasGlyph(c)) {
+        if (!impl_->fallbacksOpened) {
+            impl_->fallbacksOpened = true;
+            const int size = int(std::lround(float(pixelSize_) * kFallbackScale));
+            for (const std::string& path : FontLibrary::instance().fallbackPaths())
+                if (path != impl_->path)
+                    if (std::shared_ptr<SystemFont> font = get(path, size)) impl_->fallbacks.push_back(font);
         }
+        for (const std::shared_ptr<SystemFont>& font : impl_->fallbacks)
+            if (font->hasGlyph(c)) {
+                owner = font.get();
+                break;
+            }
+    }
     impl_->owners.emplace(c, owner);
     return *owner;
 }
 
 float SystemFont::advance(char32_t c) const {
-    if (drawsNothing(c)) return 0;
-    const SystemFont& owner = fontFor(c);
-    const auto it = owner.impl_->advances.find(c);
-    if (it != owner.impl_->advances.end()) return it->second;
+    if (const auto known = impl_->advances.find(c); known != impl_->advances.end()) return known->second;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, adv = 0;
-    if (TTF_GlyphMetrics32(owner.impl_->font, Uint32(c), &minX, &maxX, &minY, &maxY, &adv) != 0) adv = 0;
-    owner.impl_->advances.emplace(c, float(adv));
+    if (drawsNothing(c) || TTF_GlyphMetrics32(fontFor(c).impl_->font, Uint32(c), &minX, &maxX, &minY, &maxY, &adv) != 0)
+        adv = 0;
+    impl_->advances.emplace(c, float(adv));
     return float(adv);
 }
 
