@@ -45,6 +45,8 @@ constexpr float kItemGap = 16;
 constexpr float kSpeakerGap = 38;
 constexpr eng::Size kHistorySize{654, 286};
 constexpr eng::Size kScrollSize{646, 278};
+constexpr float kEmptyHintSize = 22, kEmptyHintWidth = 460;
+constexpr eng::Color3B kEmptyHintColor{140, 119, 104};
 constexpr std::size_t kShownChars = 300; // a longer message shows its start
 constexpr eng::Vec2 kModeButtonAt{84, 24};
 constexpr eng::Vec2 kEmojiButtonAt{30, 24};
@@ -211,6 +213,7 @@ void ChatLayer::showHistory(const std::vector<HistoryItem>& items, float gap) {
         frame, "hy_lt_azd.png", eng::Vec2((frame->getContentSize().width - kHistorySize.width) / 2, 74), kHistorySize,
         kBoxInsets, kBottomLeft, 100, tagOf(Tag::History));
     if (!history) return;
+    if (items.empty()) return addEmptyHint(*history);
     auto layer = eng::Node::create();
     float y = 0;
     for (const HistoryItem& item : items) {
@@ -227,6 +230,18 @@ void ChatLayer::showHistory(const std::vector<HistoryItem>& items, float gap) {
     scroll->setContainerSize(eng::Size(kScrollSize.width, height));
     scroll->setContentOffset(eng::Vec2(0, 0));
     history->addChild(scroll, 100, tagOf(Tag::HistoryScroll));
+}
+
+// An empty history says what writing here does: to the help desk, to the whole lobby, or to a friend.
+void ChatLayer::addEmptyHint(eng::Node& history) {
+    const char* key = userId_ == kSpeakerChannelId ? "chat_empty_speaker"
+                      : userId_ == kServiceUserId  ? "chat_empty_help"
+                                                   : "chat_empty_friend";
+    auto hint = textLabel(textFor(key), kEmptyHintSize, kEmptyHintColor, kEmptyHintWidth);
+    hint->setHorizontalAlignment(eng::TextHAlignment::Center);
+    hint->setAnchorPoint(kMiddle);
+    hint->setPosition(eng::Vec2(history.getContentSize().width / 2, history.getContentSize().height / 2));
+    history.addChild(hint, 100, tagOf(Tag::EmptyHint));
 }
 
 void ChatLayer::initChatScrollView() {

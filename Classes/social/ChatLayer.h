@@ -35,6 +35,7 @@ public:
         Emoji = 600, // + the emoji's number
         History = 700,
         HistoryScroll = 701,
+        EmptyHint = 702, // in the history frame while it holds no message
         Play = 800,
     };
     static constexpr eng::Size kFrameSize{700, 416};
@@ -95,6 +96,7 @@ private:
         bool own;
     };
     void showHistory(const std::vector<HistoryItem>& items, float gap);
+    void addEmptyHint(eng::Node& history);
     void initChatScrollView();
     void initSpeakerScrollView();
     eng::RefPtr<eng::Node> speakerItem(const SpeakerMsg& line, bool mine, const std::string& now);

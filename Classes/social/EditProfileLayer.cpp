@@ -104,7 +104,7 @@ bool EditProfileLayer::init(ProfileCard* profile) {
                                        118);
     MyPixoUtils::addLabel(frame, eng::Vec2(115, 62), ownAccount(), 16, kTextColor, kMiddleLeft, 117, 103);
     sizedButton(
-        frame, "hy_tj_bt_03.png", "hy_tj_bt_04.png", "lobby_profile_edit_save.png", eng::Vec2(606, 62), kMiddle,
+        frame, {"hy_tj_bt_03.png", "hy_tj_bt_04.png", "lobby_profile_edit_save.png"}, eng::Vec2(606, 62), kMiddle,
         eng::Size(126, 48), [this](eng::MenuItem*) { sendModifyMsg(); }, tagOf(Tag::Save), 103);
     return true;
 }

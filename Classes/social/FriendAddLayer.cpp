@@ -100,15 +100,16 @@ void FriendAddLayer::initUpBar() {
         box_->setMaxLength(10);
         strip->addChild(box_, 1, int(Tag::Box));
     }
-    addCaptionButton(
-        strip.get(), "ty_ch_1a.png", "ty_ch_1b.png", "hy_tjhs_bt_1a.png", eng::Vec2(566, 24), kMiddleLeft,
+    captionedButton(
+        strip.get(), {"ty_ch_1a.png", "ty_ch_1b.png", "hy_tjhs_bt_1a.png", "hy_tjhs_bt_1b.png"}, eng::Vec2(566, 24),
+        kMiddleLeft,
         [this](eng::MenuItem*) {
             const int id = box_ ? std::atoi(box_->getText().c_str()) : 0;
             if (FriendLayer* friends = getUpParent())
                 MsgControl::getInstance()->addFriend(id, friends, &FriendLayer::friendRspNotify);
             dismiss();
         },
-        1, int(Tag::Add));
+        int(Tag::Add), 1);
 }
 
 void FriendAddLayer::initTableView() {
@@ -157,9 +158,9 @@ eng::RefPtr<eng::TableViewCell> FriendAddLayer::tableCellAtIndex(eng::TableView&
     name->setAnchorPoint(kMiddleLeft);
     name->setPosition(eng::Vec2(x, middle));
     cell->addChild(name, 1);
-    addCaptionButton(
-        cell.get(), "ty_cl_1a.png", "ty_cl_1b.png", "hy_tjls_bt_1a.png", eng::Vec2(540, middle), kMiddleLeft,
-        [this, i](eng::MenuItem*) { inviteContact(i); }, 1, kInviteBase + int(i));
+    captionedButton(
+        cell.get(), {"ty_cl_1a.png", "ty_cl_1b.png", "hy_tjls_bt_1a.png", "hy_tjls_bt_1b.png"}, eng::Vec2(540, middle),
+        kMiddleLeft, [this, i](eng::MenuItem*) { inviteContact(i); }, kInviteBase + int(i), 1);
     return cell;
 }
 

@@ -24,13 +24,18 @@ namespace {
 using anchor::kBottomLeft;
 using anchor::kMiddleLeft;
 
+// The gold's foot stands this far right of its icon and below the row's middle, which centres its figures on the
+// icon.
+constexpr float kGoldRight = 10, kGoldBelow = 10;
+
 struct StatusLook {
     int status;
-    const char *normal, *pressed, *caption;
+    ButtonArt art;
 };
-constexpr StatusLook kLooks[] = {{1, "hy_tj_bt_03.png", "hy_tj_bt_04.png", "hy_tjls_bt_1b.png"},
-                                 {2, "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_zs_bt_1a.png"},
-                                 {3, "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_lqhz_bt_1a.png"}};
+// The send label is "hy_zs_bt": "hy_tt.png" is the SMS invitation's title.
+constexpr StatusLook kLooks[] = {{1, {"hy_tj_bt_03.png", "hy_tj_bt_04.png", "hy_tjls_bt_1b.png", "hy_tjls_bt_1c.png"}},
+                                 {2, {"hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_zs_bt_1a.png", "hy_zs_bt_1b.png"}},
+                                 {3, {"hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_lqhz_bt_1a.png", "hy_lqhz_bt_1b.png"}}};
 
 } // namespace
 
@@ -84,15 +89,15 @@ eng::RefPtr<eng::TableViewCell> FriendGiveGold::tableCellAtIndex(eng::TableView&
     if (row.giftingStatus != 1) {
         auto icon = MyPixoUtils::addImageWithFrameName(node.get(), "com_icon_s_gold.png", eng::Vec2(280, middle),
                                                        kMiddleLeft, 101, -1);
-        const float x = 280 + (icon ? icon->getContentSize().width : 0) + 10;
+        const float x = 280 + (icon ? icon->getContentSize().width : 0) + kGoldRight;
         MyPixoUtils::addLabelBMFont(node.get(), StringFormat::intsert(row.gold, 3, ","), "lobFont/hy_jbgs_font.fnt",
-                                    eng::Vec2(x, middle), kMiddleLeft, 101, -1);
+                                    eng::Vec2(x, middle - kGoldBelow), kBottomLeft, 101, -1);
     }
     for (const StatusLook& look : kLooks)
         if (look.status == row.giftingStatus)
             sizedButton(
-                node.get(), look.normal, look.pressed, look.caption, eng::Vec2(530, middle), kMiddleLeft,
-                eng::Size(126, 48), [this, i](eng::MenuItem*) { sendOrAccept(i); }, kButtonBase + int(i));
+                node.get(), look.art, eng::Vec2(530, middle), kMiddleLeft, eng::Size(126, 48),
+                [this, i](eng::MenuItem*) { sendOrAccept(i); }, kButtonBase + int(i));
     return cell;
 }
 

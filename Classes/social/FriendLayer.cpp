@@ -56,7 +56,6 @@ constexpr eng::Size kCellButton{100, 40};
 constexpr int kSpeakerHornTag = 117;
 constexpr int kSpeakerWavesTag = 118;
 constexpr int kSpeakerTextTag = 113;
-constexpr int kPublicChatTag = 114;
 
 int tagOf(FriendLayer::Tag tag) { return static_cast<int>(tag); }
 int buttonTag(FriendLayer::RowButton kind, std::size_t index) { return static_cast<int>(kind) + int(index); }
@@ -148,9 +147,10 @@ void FriendLayer::buildSpeakerStrip() {
     }
     renewUpSpeaker(newest);
     sizedButton(
-        strip.get(), "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_kq_bt_1a.png", eng::Vec2(560, 14), kBottomLeft,
-        kRowButton, [this](eng::MenuItem*) { addFriendChatLayer(kSpeakerChannelId, 0, textFor("friend_all_talk"), 0); },
-        kPublicChatTag);
+        strip.get(), {"hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_kq_bt_1a.png", "hy_kq_bt_1b.png"}, eng::Vec2(560, 14),
+        kBottomLeft, kRowButton,
+        [this](eng::MenuItem*) { addFriendChatLayer(kSpeakerChannelId, 0, textFor("friend_all_talk"), 0); },
+        tagOf(Tag::PublicChat));
 }
 
 void FriendLayer::buildIdStrip() {
@@ -176,8 +176,9 @@ void FriendLayer::buildIdStrip() {
         strip->addChild(idBox_, 1, tagOf(Tag::IdBox));
     }
     sizedButton(
-        strip.get(), "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_tjhs_bt_1b.png", eng::Vec2(560, 0), kBottomLeft,
-        kStripButton, [this](eng::MenuItem*) { sendAddFriendMsg(); }, tagOf(Tag::AddById));
+        strip.get(), {"hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_tjhs_bt_1b.png", "hy_tjhs_bt_1c.png"},
+        eng::Vec2(560, 0), kBottomLeft, kStripButton, [this](eng::MenuItem*) { sendAddFriendMsg(); },
+        tagOf(Tag::AddById));
 }
 
 void FriendLayer::initTopMenu(int tab) {
@@ -280,12 +281,13 @@ eng::RefPtr<eng::Node> FriendLayer::friendRow(std::size_t i) {
     MyPixoUtils::addLabel(node.get(), eng::Vec2(right + 16, 12), note, 18, kNoteColor, kBottomLeft, tag + kRowNoteTag,
                           101);
     sizedButton(
-        node.get(), "hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_yqhy_bt_1b.png", eng::Vec2(535, 20), kBottomLeft,
-        kRowButton, [this, i](eng::MenuItem*) { chatWith(i); }, buttonTag(RowButton::Chat, i));
+        node.get(), {"hy_tj_bt_01.png", "hy_tj_bt_02.png", "hy_yqhy_bt_1b.png", "hy_yqhy_bt_1c.png"},
+        eng::Vec2(535, 20), kBottomLeft, kRowButton, [this, i](eng::MenuItem*) { chatWith(i); },
+        buttonTag(RowButton::Chat, i));
     const bool invitable = row.canInvite > 0;
     if (invitable)
         sizedButton(
-            node.get(), "hy_tj_bt_03.png", "hy_tj_bt_04.png", "hy_tjhs_bt_2a.png", eng::Vec2(424, 20), kBottomLeft,
+            node.get(), {"hy_tj_bt_03.png", "hy_tj_bt_04.png", "hy_tjhs_bt_2a.png"}, eng::Vec2(424, 20), kBottomLeft,
             kRowButton, [this, i](eng::MenuItem*) { inviteRow(i); }, buttonTag(RowButton::Invite, i));
     if (row.hasNewMsg) {
         auto mark = MyPixoUtils::addImageWithFrameName(node.get(), "lob_hy_ltts.png",
@@ -520,7 +522,7 @@ void FriendLayer::addRecommendedCell(eng::Node& grid, std::size_t i) {
         return;
     }
     sizedButton(
-        info.get(), "hy_tj_bt_03.png", "hy_tj_bt_04.png", "hy_tjhs_bt_1a.png", eng::Vec2(-6, -8), kBottomLeft,
+        info.get(), {"hy_tj_bt_03.png", "hy_tj_bt_04.png", "hy_tjhs_bt_1a.png"}, eng::Vec2(-6, -8), kBottomLeft,
         kCellButton,
         [uid, this](eng::MenuItem*) { MsgControl::getInstance()->addFriend(uid, this, &FriendLayer::friendRspNotify); },
         buttonTag(RowButton::AddCell, i));

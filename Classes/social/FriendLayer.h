@@ -28,6 +28,7 @@ public:
         Plate0 = 108,
         Plate1 = 109,
         Strip0 = 111,
+        PublicChat = 114, // on strip 0
         Strip1 = 120,
         Gift = 122,
         Table = 123,

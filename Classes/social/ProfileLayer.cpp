@@ -57,8 +57,9 @@ const ProfileLayout SmallProfileLayer::kLayout{{580, 336},
                                                {196, 42},
                                                {{258, 42}, {419, 42}},
                                                {40, 119},
-                                               {60, 90},
-                                               {60, 62},
+                                               // The captions "ID:" and "账号:" end here, clear of the column's rim.
+                                               {76, 90},
+                                               {76, 62},
                                                {90, 50},
                                                false};
 
@@ -189,8 +190,9 @@ void ProfileCard::renewProfile() {
                           tagOf(Tag::Nickname), 103);
     if (layout_.full && enterType_ == 0)
         sizedButton(
-            frame, "hy_tj_bt_03.png", "hy_tj_bt_04.png", "lobby_profile_modify.png", eng::Vec2(608, layout_.gender.y),
-            kMiddle, kButtonSize, [this](eng::MenuItem*) { menuCallback(106); }, tagOf(Tag::Edit), 103);
+            frame, {"hy_tj_bt_03.png", "hy_tj_bt_04.png", "lobby_profile_modify.png", "lobby_profile_modify_h.png"},
+            eng::Vec2(608, layout_.gender.y), kMiddle, kButtonSize, [this](eng::MenuItem*) { menuCallback(106); },
+            tagOf(Tag::Edit), 103);
     MyPixoUtils::addImageWithFrameName(frame, "lobby_profile_sign.png", layout_.signIcon, kMiddle, 103,
                                        tagOf(Tag::SignIcon));
     std::string sign;
@@ -264,9 +266,11 @@ void ProfileCard::addFriendButton() {
     const bool add = record_.isFriend == 0;
     const Tag tag = add ? Tag::AddFriend : Tag::RemoveFriend;
     sizedButton(
-        frame, add ? "hy_tj_bt_01.png" : "hy_tj_bt_03.png", add ? "hy_tj_bt_02.png" : "hy_tj_bt_04.png",
-        add ? "lobby_profile_add_friend_btn.png" : "lobby_profile_del_friend_btn.png", layout_.friendButton, kMiddle,
-        kButtonSize, [this, tag](eng::MenuItem*) { menuCallback(tagOf(tag)); }, tagOf(tag), 102);
+        frame,
+        {add ? "hy_tj_bt_01.png" : "hy_tj_bt_03.png", add ? "hy_tj_bt_02.png" : "hy_tj_bt_04.png",
+         add ? "lobby_profile_add_friend_btn.png" : "lobby_profile_del_friend_btn.png"},
+        layout_.friendButton, kMiddle, kButtonSize, [this, tag](eng::MenuItem*) { menuCallback(tagOf(tag)); },
+        tagOf(tag), 102);
 }
 
 void ProfileCard::displayUserHead(int gender) {

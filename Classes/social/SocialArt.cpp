@@ -235,11 +235,35 @@ std::string ownAccount() {
     return shownText(account, 16);
 }
 
-eng::RefPtr<eng::MenuItemSprite> sizedButton(eng::Node* parent, const char* normal, const char* pressed,
-                                             const char* caption, eng::Vec2 at, eng::Vec2 anchor, eng::Size size,
-                                             eng::MenuItem::Callback callback, int tag, int z) {
-    auto up = eng::Scale9Sprite::createWithSpriteFrameName(normal);
-    auto down = eng::Scale9Sprite::createWithSpriteFrameName(pressed);
+namespace {
+
+eng::RefPtr<eng::MenuItemSprite> buttonOf(eng::Node* parent, eng::RefPtr<eng::Node> up, eng::RefPtr<eng::Node> down,
+                                          const ButtonArt& art, eng::Vec2 at, eng::Vec2 anchor,
+                                          eng::MenuItem::Callback callback, int tag, int z) {
+    for (auto [look, caption] :
+         {std::pair{up.get(), art.caption}, {down.get(), art.pressedCaption ? art.pressedCaption : art.caption}}) {
+        if (!caption) continue;
+        const eng::Size s = look->getContentSize();
+        MyPixoUtils::addImageWithFrameName(look, caption, eng::Vec2(s.width / 2, s.height / 2), eng::Vec2(0.5f, 0.5f),
+                                           1, -1);
+    }
+    return MyPixoUtils::addMenu(parent, at, std::move(up), std::move(down), std::move(callback), tag, anchor, z);
+}
+
+} // namespace
+
+eng::RefPtr<eng::MenuItemSprite> captionedButton(eng::Node* parent, const ButtonArt& art, eng::Vec2 at,
+                                                 eng::Vec2 anchor, eng::MenuItem::Callback callback, int tag, int z) {
+    auto up = eng::Sprite::createWithSpriteFrameName(art.normal);
+    auto down = eng::Sprite::createWithSpriteFrameName(art.pressed);
+    if (!up || !down) return nullptr;
+    return buttonOf(parent, up, down, art, at, anchor, std::move(callback), tag, z);
+}
+
+eng::RefPtr<eng::MenuItemSprite> sizedButton(eng::Node* parent, const ButtonArt& art, eng::Vec2 at, eng::Vec2 anchor,
+                                             eng::Size size, eng::MenuItem::Callback callback, int tag, int z) {
+    auto up = eng::Scale9Sprite::createWithSpriteFrameName(art.normal);
+    auto down = eng::Scale9Sprite::createWithSpriteFrameName(art.pressed);
     if (!up || !down) return nullptr;
     for (eng::Scale9Sprite* look : {up.get(), down.get()}) {
         const eng::Size s = look->getContentSize();
@@ -247,12 +271,7 @@ eng::RefPtr<eng::MenuItemSprite> sizedButton(eng::Node* parent, const char* norm
         look->setCapInsets(eng::Rect(side, 0, s.width - 2 * side, s.height));
         look->setPreferredSize(size);
     }
-    auto item = MyPixoUtils::addMenu(parent, at, eng::RefPtr<eng::Node>(up), eng::RefPtr<eng::Node>(down),
-                                     std::move(callback), tag, anchor, z);
-    if (item && caption)
-        MyPixoUtils::addImageWithFrameName(item.get(), caption, eng::Vec2(size.width / 2, size.height / 2),
-                                           eng::Vec2(0.5f, 0.5f), 1, -1);
-    return item;
+    return buttonOf(parent, up, down, art, at, anchor, std::move(callback), tag, z);
 }
 
 } // namespace hall::social

@@ -113,11 +113,22 @@ eng::RefPtr<eng::TableView> addList(eng::Node& parent, Source* source, eng::Size
     return view;
 }
 
-// A button of two stretched pictures `size` large with its caption picture in the middle: the rows' buttons, whose
-// pictures are made for wider places.
-eng::RefPtr<eng::MenuItemSprite> sizedButton(eng::Node* parent, const char* normal, const char* pressed,
-                                             const char* caption, eng::Vec2 at, eng::Vec2 anchor, eng::Size size,
-                                             eng::MenuItem::Callback callback, int tag, int z = 101);
+// The pictures of a button and the captions laid on them: `caption` in the middle of the normal look and
+// `pressedCaption` in the middle of the pressed one (the same caption on both when it is null).
+struct ButtonArt {
+    const char* normal;
+    const char* pressed;
+    const char* caption;
+    const char* pressedCaption = nullptr;
+};
+// A button of the two pictures as they are, with their captions.
+eng::RefPtr<eng::MenuItemSprite> captionedButton(eng::Node* parent, const ButtonArt& art, eng::Vec2 at,
+                                                 eng::Vec2 anchor, eng::MenuItem::Callback callback, int tag,
+                                                 int z = 101);
+// A button of the two pictures stretched to `size`, with their captions: the rows' buttons, whose pictures are made
+// for wider places.
+eng::RefPtr<eng::MenuItemSprite> sizedButton(eng::Node* parent, const ButtonArt& art, eng::Vec2 at, eng::Vec2 anchor,
+                                             eng::Size size, eng::MenuItem::Callback callback, int tag, int z = 101);
 
 // The JSON text an answer's envelope carries.
 std::string_view answerText(const CCProtocol* envelope);

@@ -236,6 +236,12 @@ class BuiltFilesTest(unittest.TestCase):
             name = "f/gold.fnt"
             size = 24
 
+            [[font]]
+            name = "f/value.fnt"
+            size = 24
+            chars = "0123456789Y元"
+            drawn_as = { Y = "元" }
+
             [[atlas]]
             name = "f/sign.png"
             cell = [20, 29]
@@ -316,6 +322,24 @@ class BuiltFilesTest(unittest.TestCase):
         self.assertLessEqual(max(digits) - min(digits), 1)
         for unit in "万亿":  # the CJK units come from another face but stand on the digits' line
             self.assertLessEqual(abs(bottom[unit] - min(digits)), 3)
+
+    def glyph(self, font, ch):
+        """The metrics and the page pixels of one glyph."""
+        import cairo
+
+        _, chars = read_fnt(self.res / f"f/{font}.fnt")
+        g = chars[ord(ch)]
+        surf = cairo.ImageSurface.create_from_png(str(self.res / f"f/{font}.png"))
+        data = np.frombuffer(surf.get_data(), dtype=np.uint8).reshape(surf.get_height(), surf.get_stride() // 4, 4)
+        pixels = data[g["y"] : g["y"] + g["height"], g["x"] : g["x"] + g["width"]].tobytes()
+        return (g["width"], g["height"], g["xoffset"], g["yoffset"], g["xadvance"]), pixels
+
+    def test_unit_letters_show_their_characters_and_a_font_may_give_a_letter_its_own(self):
+        for letter, sign in (("W", "万"), ("w", "万"), ("y", "亿")):
+            with self.subTest(letter=letter):
+                self.assertEqual(self.glyph("gold", letter), self.glyph("gold", sign))
+        self.assertNotEqual(self.glyph("gold", "Y"), self.glyph("gold", "万"))  # the yuan sign of a price
+        self.assertEqual(self.glyph("value", "Y"), self.glyph("value", "元"))
 
     def test_an_atlas_has_equal_cells_each_inked_and_none_spilling_into_the_next(self):
         path = self.res / "f/sign.png"

@@ -165,8 +165,15 @@ AwardButton vipAwardButton(const std::vector<BuyVipItem>& items, int level, int 
 }
 
 int vipLevelPicture(int level) {
-    if (level < 2) return -1;
+    if (level < 1) return -1;
     return std::min(level, kLevelPictureTop) - 1;
+}
+
+float vipAwardLineY(std::size_t index, std::size_t count) {
+    constexpr float kFirst = 65, kStep = 35;
+    constexpr std::size_t kRows = 3;
+    const float shift = count < kRows ? float(kRows - count) * kStep / 2 : 0;
+    return kFirst + kStep * float(index) + shift;
 }
 
 CardLook cardLook(int kind) {

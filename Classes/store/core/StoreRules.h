@@ -67,8 +67,12 @@ float vipBarLength(const std::vector<BuyVipItem>& items, int level, int fee, int
 // The award button's look: 0 collect (state 1), 1 collected (state 2 at or above the last item's level), 2 upgrade.
 enum class AwardButton { Collect, Collected, Upgrade };
 AwardButton vipAwardButton(const std::vector<BuyVipItem>& items, int level, int received);
-// The level picture's number of a level card: none (-1) for levels 0 and 1, level - 1 up to 10.
+// The level picture's number of a level card: none (-1) for level 0, level - 1 up to 10. Level 1 shows its shield
+// too, so that the first card does not stand bare beside the others.
 int vipLevelPicture(int level);
+// The height of a level card's award line `index` of `count`: 65, 100 and 135 for three; fewer lines are centred on
+// the three rows' band, so that a short list leaves no empty row at the top of its card.
+float vipAwardLineY(std::size_t index, std::size_t count);
 
 // A card package's look by kind; an unknown kind takes the F card's picture and caption and is not sold.
 struct CardLook {

@@ -10,6 +10,8 @@
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
+#include <cmath>
+
 namespace hall {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr const char* kPlateFont = "lobFont/lob_mrth_font1.fnt";
 constexpr eng::Vec2 kGoodsTileAt{180, 224};
 constexpr float kPlateBelowTile = 36, kBadgeAboveTile = 40;
 constexpr eng::Vec2 kCloseAt{546, 314};
+constexpr float kCounterTop = 140, kCounterGap = 4, kNumberDrop = 2;
 
 } // namespace
 
@@ -67,22 +70,31 @@ void EveryDayDiscount::initDiscountLayer() {
     initBuyMenu(bg);
 }
 
+// The counter line ("仅剩 3 份", "已售 3 份"): the picture, the number 4 right of it and 2 lower, the end picture 4
+// right of the number. 80 below the ground's top it would lie across both tiles, so it stands centred between their
+// plates and the buy button.
 void EveryDayDiscount::addCounter(eng::Node& bg) {
     const GetDailyPreRsp& offer = UserData::getInstance()->dailyPreRsp;
     if (offer.dailyMode == 0) return;
     const bool left = offer.dailyMode == 1;
-    const eng::Size size = bg.getContentSize();
-    const eng::Vec2 at(size.width / 2 - (left ? 40 : 60), size.height - 80);
-    auto picture = MyPixoUtils::addImageWithFrameName(&bg, left ? "dt_mrth_4.png" : "dt_mrth_6.png", at, kTopLeft, 101,
-                                                      left ? LeftPicture : BoughtPicture);
-    if (!picture) return;
-    const float pictureRight = at.x + picture->getContentSize().width;
-    auto number =
-        MyPixoUtils::addLabelBMFont(&bg, std::to_string(left ? offer.leftNumber : offer.buyNumber), kNumberFont,
-                                    {pictureRight + 4, at.y - 2}, kTopLeft, 102, left ? LeftNumber : BoughtNumber);
-    const float numberRight = pictureRight + 4 + (number ? number->getContentSize().width : 0);
-    MyPixoUtils::addImageWithFrameName(&bg, left ? "dt_mrth_5.png" : "dt_mrth_7.png", {numberRight + 4, at.y}, kTopLeft,
-                                       101, CounterEnd);
+    auto picture = eng::Sprite::createWithSpriteFrameName(left ? "dt_mrth_4.png" : "dt_mrth_6.png");
+    auto number = MyPixoUtils::addLabelBMFont(nullptr, std::to_string(left ? offer.leftNumber : offer.buyNumber),
+                                              kNumberFont, {}, kTopLeft, 0, -1);
+    auto end = eng::Sprite::createWithSpriteFrameName(left ? "dt_mrth_5.png" : "dt_mrth_7.png");
+    if (!picture || !number || !end) return;
+    const float width = picture->getContentSize().width + kCounterGap + number->getContentSize().width + kCounterGap +
+                        end->getContentSize().width;
+    const eng::Vec2 at(std::floor(bg.getContentSize().width / 2 - width / 2), kCounterTop);
+    const auto place = [&bg](eng::RefPtr<eng::Node> node, eng::Vec2 where, int z, int tag) {
+        node->setAnchorPoint(kTopLeft);
+        node->setPosition(where);
+        bg.addChild(node, z, tag);
+    };
+    const float numberX = at.x + picture->getContentSize().width + kCounterGap;
+    const float endX = numberX + number->getContentSize().width + kCounterGap;
+    place(picture, at, 101, left ? LeftPicture : BoughtPicture);
+    place(number, {numberX, at.y - kNumberDrop}, 102, left ? LeftNumber : BoughtNumber);
+    place(end, {endX, at.y}, 101, CounterEnd);
 }
 
 void EveryDayDiscount::initDiscountContent(eng::Node& bg) {

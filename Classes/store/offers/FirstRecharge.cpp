@@ -9,6 +9,8 @@
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
+#include <cmath>
+
 namespace hall {
 
 namespace {
@@ -24,6 +26,7 @@ constexpr float kBuyY = 93;
 constexpr float kAwardScale = 0.85f;
 constexpr const char* kAwardFont = "lobFont/sc_zk_num.fnt";
 constexpr const char* kHeadlineFont = "lobFont/sc_yb_anszx.fnt";
+constexpr float kHeadlineGap = 2, kSunk = -3;
 
 } // namespace
 
@@ -108,15 +111,35 @@ void FirstRecharge::addHeadline(eng::Node& bg, eng::Vec2 titleCentre, float titl
     auto row = eng::Node::create();
     auto piece = [](const char* frame) { return eng::Sprite::createWithSpriteFrameName(frame); };
     auto number = [](int value) {
-        return MyPixoUtils::addLabelBMFont(nullptr, std::to_string(value), kHeadlineFont, {}, kMiddleLeft, 0, -1);
+        return MyPixoUtils::addLabelBMFont(nullptr, std::to_string(value), kHeadlineFont, {}, kBottomLeft, 0, -1);
     };
-    auto a = piece("sc_yscz2.png"), b = piece("sc_yb_ansz3.png"), c = piece("sc_yscz3.png");
-    auto d = piece("sc_yb_ansz3.png"), e = piece("sc_yscz4.png");
-    auto price = number(offer.FCAmount), value = number(offer.GivePrice);
-    store::layRow(*row, {a.get(), price.get(), b.get(), c.get(), value.get(), d.get(), e.get()}, 2);
+    auto unit = piece("sc_yb_ansz3.png");
+    // The words stand on the row's foot; the two amounts and their "元" sink 3 below it, and only the amounts keep
+    // 2 from the word before them.
+    struct Piece {
+        eng::RefPtr<eng::Node> node;
+        float gapBefore, y;
+    };
+    const Piece pieces[] = {{piece("sc_yscz2.png"), 0, 0},
+                            {number(offer.FCAmount), kHeadlineGap, kSunk},
+                            {unit, 0, kSunk},
+                            {piece("sc_yscz3.png"), 0, 0},
+                            {number(offer.GivePrice), kHeadlineGap, kSunk},
+                            {piece("sc_yb_ansz3.png"), 0, kSunk},
+                            {piece("sc_yscz4.png"), 0, 0}};
+    float x = 0;
+    for (const Piece& p : pieces) {
+        if (!p.node) continue;
+        x = std::floor(x + p.gapBefore);
+        p.node->setAnchorPoint(kBottomLeft);
+        p.node->setPosition(x, p.y);
+        row->addChild(p.node);
+        x += p.node->getContentSize().width;
+    }
+    row->setContentSize({x, unit ? unit->getContentSize().height : 0});
     row->setAnchorPoint(kMiddleBottom);
-    row->setPosition(titleCentre.x, titleCentre.y - titleHeight / 2 - row->getContentSize().height);
-    bg.addChild(row, 102);
+    row->setPosition(titleCentre.x, titleCentre.y - titleHeight / 2);
+    bg.addChild(row, 102, Headline);
 }
 
 void FirstRecharge::addGoods(eng::Node& bg, const InitSessionRsp& offer) {

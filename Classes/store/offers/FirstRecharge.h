@@ -14,7 +14,7 @@ struct InitSessionRsp;
 
 class FirstRecharge : public eng::Layer {
 public:
-    enum Tag : int { Background = 1000, Close = 1001, Buy = 1002 };
+    enum Tag : int { Background = 1000, Close = 1001, Buy = 1002, Headline = 1003 };
     static constexpr float kAwardX = 305, kAwardStep = 95, kAwardY = 203, kAwardAmountY = 164;
 
     static eng::RefPtr<FirstRecharge> create();

@@ -288,7 +288,7 @@ eng::RefPtr<eng::Sprite> BuyVipLayer::disBuyVipItem(const BuyVipItem& item) {
     for (std::size_t j = 0; j < item.awardItems.size(); ++j) {
         auto line = disVipAwardItem(item.awardItems[j]);
         line->setAnchorPoint(kBottomLeft);
-        line->setPosition(10, 65 + 35 * float(j));
+        line->setPosition(10, store::vipAwardLineY(j, item.awardItems.size()));
         card->addChild(line, 101);
     }
     const eng::Vec2 badgeAt(143, 145);

@@ -8,6 +8,7 @@ with Pango and Cairo in one of the hall's number styles (gold, white, red, green
     chars = "0123456789"  # optional: the characters it holds (DEFAULT_CHARS by default); a space is always added
     family = "latin"      # optional: a role of assets/lib/fonts.py or a family name
     tracking = -1         # optional: pixels added to every advance (negative packs the digits tighter)
+    drawn_as = { Y = "亿" }  # optional: characters whose glyph shows another sign here (over DRAWN_AS below)
 
 The page is "<name without .fnt>.png". Every glyph is cut to its own ink plus the outline and shadow, so labels
 measure by the real figures, not by empty boxes.
@@ -22,8 +23,10 @@ from ..draw import Pango, PangoCairo
 # What the number labels write: digits, signs, separators, and the unit letters and characters the callers append
 # (10k and 100M units, "x" multipliers, "Y" prices, "%" percentages, time colons).
 DEFAULT_CHARS = "0123456789+-.,:/%xXwWyYMmfhjdk万亿"
-# Characters whose glyph shows another sign: the labels write prices as "Y6", and the player reads the yuan sign.
-DRAWN_AS = {"Y": "¥"}
+# Characters whose glyph shows another sign. The labels write prices as "Y6", and the player reads the yuan sign; they
+# write the 10k and 100M units as the letters "w", "W" and "y", and the player reads 万 and 亿, the same on every
+# screen. A font whose labels write "Y" as a unit (gold of 亿, a value in 元) says so in its own `drawn_as`.
+DRAWN_AS = {"Y": "¥", "W": "万", "w": "万", "y": "亿"}
 # Style: fill gradient top to bottom, outline colour and width (in pixels at size 20), shadow colour and alpha.
 STYLES = {
     "gold": {"fill": ("gold_light", "gold", "gold_dark"), "outline": "wood_deep", "width": 2.4, "shadow": 0.45},
@@ -41,7 +44,7 @@ STYLES = {
     "grey": {"fill": ("grey_light", "grey", "grey_dark"), "outline": "grey_dark", "width": 1.6, "shadow": 0.3},
     "vermilion": {"fill": ("gold_light", "orange", "red"), "outline": "red_deep", "width": 2.6, "shadow": 0.45},
 }
-KEYS = {"name", "index", "style", "size", "chars", "family", "tracking"}
+KEYS = {"name", "index", "style", "size", "chars", "family", "tracking", "drawn_as"}
 PAGE_WIDTH = 256
 GAP = 1  # pixels between glyphs on the page, so that filtering never bleeds a neighbour in
 
@@ -84,14 +87,21 @@ def paint_glyph(cr, lay, style, size, x, y):
     cr.fill()
 
 
+def drawn_as(entry):
+    """What each character's glyph shows in this font."""
+    return {**DRAWN_AS, **entry.get("drawn_as", {})}
+
+
 def glyph_layouts(entry):
     """(character, layout) for each character, on a scratch surface, with the line metrics."""
     cr = cairo.Context(draw.surface(8, 8))
     family, size = entry.get("family", "latin"), float(entry.get("size", 20))
+    shown = drawn_as(entry)
     out = []
     for ch in characters(entry):
-        role = family if ord(ch) < 0x2E80 else "label"  # CJK units come from the CJK face
-        out.append((ch, draw.layout(cr, DRAWN_AS.get(ch, ch), role, size)))
+        sign = shown.get(ch, ch)
+        role = family if ord(sign[0]) < 0x2E80 else "label"  # CJK units come from the CJK face
+        out.append((ch, draw.layout(cr, sign, role, size)))
     base_lay = draw.layout(cr, "0", family, size)
     _, logical = base_lay.get_pixel_extents()
     return out, logical.height, base_lay.get_baseline() / Pango.SCALE
@@ -155,6 +165,9 @@ def validate(entry, ctx):
         ctx.fail(f"font size {entry['size']} is outside 6 to 96")
     if not characters(entry):
         ctx.fail("a font needs at least one character")
+    signs = entry.get("drawn_as", {})
+    if not isinstance(signs, dict) or any(len(k) != 1 or not isinstance(v, str) or not v for k, v in signs.items()):
+        ctx.fail("drawn_as maps single characters to the signs their glyphs show")
 
 
 def inputs(entry, ctx):

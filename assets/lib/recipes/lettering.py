@@ -5,8 +5,10 @@ from . import recipe
 
 
 @recipe("title")
-def title(cr, w, h, ctx, text, gradient=("gold_light", "gold", "gold_dark"), outline="red_deep", glow=None):
-    """Gold title lettering on transparent ground, as large as fits."""
+def title(cr, w, h, ctx, text, gradient=("gold_light", "gold", "gold_dark"), outline="red_deep", glow=None, foot=0):
+    """Gold title lettering on transparent ground, as large as fits; `foot` keeps that much room empty below it
+    (where the caller lays a line of its own inside the title's box)."""
+    h -= foot
     pad = h * 0.12
     size = draw.fit_size(cr, text, "title", h, w - 2 * pad, h - 2 * pad, letter_spacing=h * 0.05)
     draw.lettering(cr, text, w / 2, h / 2, size, family="title", gradient=list(gradient), outline=outline,

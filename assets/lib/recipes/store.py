@@ -1,7 +1,7 @@
 """The store's own pictures: the card packages' card art (phoenix, dragon and supreme cards), the VIP progress
-bar's track and fill, the strike-through over a full price and the top-up bubble."""
+bar's track and fill, the strike-through over a full price, the top-up bubble and the daily discount's ground."""
 from .. import draw
-from . import frames, recipe
+from . import backgrounds, frames, objects, recipe
 
 CARD_LOOKS = {
     "feng": ("凤", "凤卡", ("red_light", "red_dark")),
@@ -67,3 +67,24 @@ def store_tall_frame(cr, w, h, ctx):
     """A lacquered frame drawn at the full height it is shown at, so that only its middle column stretches
     sideways: the full-screen store lists' frames."""
     frames.body(cr, w, h, "lacquer", 14, 4, 10)
+
+
+@recipe("discount_ground")
+def discount_ground(cr, w, h, ctx):
+    """The left half of the daily discount's ground (the hall mirrors it): the lacquered frame with a heap of gold
+    coins and an ingot in its lower corner and auspicious clouds drifting above it, so that the wide dialog is not
+    bare on either side of its two tiles, which stand in the middle."""
+    frames.half_ground(cr, w, h, ctx)
+    for cx, cy, s, alpha in ((w * 0.2, h * 0.3, 26, 0.35), (w * 0.34, h * 0.44, 18, 0.25), (w * 0.12, h * 0.56, 14, 0.2)):
+        backgrounds.cloud(cr, cx, cy, s, "gold_light", alpha)
+    # Smaller and softer than the goods' own gold, so that it reads as the ground's ornament, not as part of the offer.
+    heap = w * 0.34
+    cr.save()
+    cr.push_group()
+    cr.translate(w * 0.08, h - 46 - heap * 0.86)
+    objects.coin_pile(cr, heap, heap * 0.86, ctx)
+    cr.pop_group_to_source()
+    cr.paint_with_alpha(0.6)
+    cr.restore()
+    for cx, cy, r in ((w * 0.1, h * 0.64, 5), (w * 0.44, h * 0.7, 4), (w * 0.3, h * 0.62, 3)):
+        objects.sparkle_star(cr, cx, cy, r, "gold_light", 0.9)

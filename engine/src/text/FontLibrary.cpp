@@ -1,4 +1,5 @@
-// Font name to font file, with the default Chinese font as the fallback for every name that maps to nothing.
+// Font name to font file, with the default Chinese font as the fallback for every name that maps to nothing, and the
+// symbol font for the characters the Chinese font lacks.
 #include <eng/text/FontLibrary.h>
 
 #include <eng/base/Log.h>
@@ -43,7 +44,8 @@ FontLibrary& FontLibrary::instance() {
 
 FontLibrary::FontLibrary()
     : folders_{"/usr/share/fonts/truetype/wqy/", "/usr/share/fonts/truetype/", "/usr/local/share/fonts/"},
-      trees_{"/usr/share/fonts/", "/usr/local/share/fonts/"}, defaultFile_("wqy-microhei.ttc") {
+      trees_{"/usr/share/fonts/", "/usr/local/share/fonts/"},
+      defaultFile_("wqy-microhei.ttc"), fallbackFiles_{"Symbola_hint.ttf"} {
     if (const char* home = std::getenv("HOME"); home && *home)
         trees_.push_back(std::string(home) + "/.local/share/fonts/");
 }
@@ -63,6 +65,26 @@ void FontLibrary::setAlias(const std::string& name, const std::string& file) {
 void FontLibrary::setDefaultFile(const std::string& file) {
     defaultFile_ = file;
     resolved_.clear();
+}
+
+void FontLibrary::setFallbackFiles(std::vector<std::string> files) {
+    fallbackFiles_ = std::move(files);
+    fallbacksResolved_ = false;
+}
+
+const std::vector<std::string>& FontLibrary::fallbackPaths() {
+    if (fallbacksResolved_) return fallbackPaths_;
+    fallbacksResolved_ = true;
+    fallbackPaths_.clear();
+    for (const std::string& file : fallbackFiles_) {
+        if (std::string path = findFile(file); !path.empty())
+            fallbackPaths_.push_back(std::move(path));
+        else
+            reportMissingResource("font", file,
+                                  "the font for emoji and symbols is in none of the font folders (Debian package "
+                                  "fonts-symbola); such characters show as empty boxes");
+    }
+    return fallbackPaths_;
 }
 
 std::string FontLibrary::findFile(const std::string& file) const {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -117,6 +118,51 @@ TEST_F(LabelTest, UnchangedPropertiesChangeNothing) {
     label->setFontName("Arial");
     EXPECT_EQ(label->getContentSize(), before);
     EXPECT_EQ(label->getRasterizationCount(), 0u) << "nothing is rasterised before a draw";
+}
+
+// Column by column, how much ink a line has: the picture of the text whatever its height on the canvas.
+std::vector<int> inkColumns(const SystemFont& font, const std::string& text) {
+    TextCanvas canvas(96, 80);
+    font.drawLine(text, 4, 16, canvas);
+    std::vector<int> columns(std::size_t(canvas.width), 0);
+    for (int y = 0; y < canvas.height; ++y)
+        for (int x = 0; x < canvas.width; ++x) columns[std::size_t(x)] += canvas.alphaAt(x, y);
+    return columns;
+}
+
+TEST_F(LabelTest, WhatTheChineseFontLacksIsDrawnAndMeasuredByTheSymbolFont) {
+    FontLibrary& fonts = FontLibrary::instance();
+    const std::shared_ptr<SystemFont> chinese = SystemFont::get(fonts.resolve("Arial"), 24);
+    const std::shared_ptr<SystemFont> symbols =
+        SystemFont::get(fonts.resolve("Symbola_hint.ttf"), int(std::lround(24 * SystemFont::kFallbackScale)));
+    ASSERT_TRUE(chinese && symbols) << "the symbol font comes with the Debian package fonts-symbola";
+    ASSERT_NE(fonts.resolve("Symbola_hint.ttf"), fonts.resolve("Arial"));
+    ASSERT_FALSE(chinese->hasGlyph(U'😀'));
+
+    for (const char* emoji : {"😀", "👍", "❤", "🀄"}) {
+        SCOPED_TRACE(emoji);
+        EXPECT_EQ(inkColumns(*chinese, emoji), inkColumns(*symbols, emoji)) << "not an empty box";
+        EXPECT_FLOAT_EQ(chinese->measure(emoji), symbols->measure(emoji));
+    }
+    // In a line each piece keeps its own font's width; a label wraps and centres by that width.
+    EXPECT_FLOAT_EQ(chinese->measure("雀神😀"), chinese->measure("雀神") + symbols->measure("😀"));
+    auto label = Label::create("雀神😀", "Arial", 24);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, chinese->measure("雀神😀"));
+    // A presentation selector or a joiner takes no room and draws nothing.
+    EXPECT_FLOAT_EQ(chinese->measure("❤\uFE0F"), chinese->measure("❤"));
+    EXPECT_EQ(inkColumns(*chinese, "👍\u200D"), inkColumns(*symbols, "👍"));
+}
+
+TEST_F(LabelTest, AMissingSymbolFontIsReportedOnce) {
+    MissingResources missing;
+    FontLibrary& fonts = FontLibrary::instance();
+    const std::vector<std::string> standard = fonts.getFallbackFiles();
+    fonts.setFallbackFiles({"no-such-symbols.ttf"});
+    EXPECT_TRUE(fonts.fallbackPaths().empty());
+    EXPECT_TRUE(fonts.fallbackPaths().empty());
+    fonts.setFallbackFiles(standard);
+    EXPECT_EQ(missing.reports, std::vector<std::string>{"font:no-such-symbols.ttf"});
+    EXPECT_FALSE(fonts.fallbackPaths().empty());
 }
 
 } // namespace

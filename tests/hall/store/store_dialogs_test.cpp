@@ -1,9 +1,11 @@
 // The store's dialogs in a whole lobby: what every pay button hands to the partner SDK, the visitor who must bind
 // first, purchases with gems and their refusals, lists of every length, answers that come after their dialog closed,
-// and the card page that meets a card of an unknown kind.
+// the card page that meets a card of an unknown kind, and the offers' lines laid out as the player reads them.
 #include "hall/store/StoreFixture.h"
 
 #include "dialogs/shared/WaitingLayer.h"
+#include "store/offers/EveryDayDiscount.h"
+#include "store/offers/FirstRecharge.h"
 #include "store/shop/ShopLayer.h"
 #include "store/vip/BuyVipLayer.h"
 #include "store/vip/VIPCardLayer.h"
@@ -291,6 +293,66 @@ TEST_F(StoreTest, TheVipAwardIsCollectedOnceItsButtonPulses) {
                                    R"("daoju":{"ts":5,"sp":0,"qt":2,"zd":3,"hp":1}})");
     EXPECT_EQ(user().getGold(), 131000);
     EXPECT_THAT(sentTypes(), Contains("getVipCardReq"));
+}
+
+TEST_F(StoreTest, TheFirstRechargeHeadlineSetsItsAmountsOffAndSinksThemUnderTheTitle) {
+    lobby_->enterFristRecharge();
+    step();
+    eng::Node* ground = findTagged(dialog(LobbyTag::FirstRecharge), FirstRecharge::Background);
+    ASSERT_NE(ground, nullptr);
+    eng::Node* first = findShown(ground, "sc_yscz2.png");
+    ASSERT_NE(first, nullptr);
+    eng::Node* row = first->getParent();
+    // 仅需 6元 即得价值 30元 豪礼: a gap of 2 before each amount only; the amounts and their 元 3 below the words.
+    const std::vector<std::pair<std::string, float>> pieces{{"sc_yscz2.png", 0}, {"6", 2},  {"sc_yb_ansz3.png", 0},
+                                                            {"sc_yscz3.png", 0}, {"30", 2}, {"sc_yb_ansz3.png", 0},
+                                                            {"sc_yscz4.png", 0}};
+    const auto& children = row->getChildren();
+    ASSERT_EQ(children.size(), pieces.size());
+    float end = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const eng::Node& piece = *children[i];
+        SCOPED_TRACE(pieces[i].first);
+        EXPECT_EQ(piece.describe(), pieces[i].first);
+        const bool sunk = pieces[i].first == "6" || pieces[i].first == "30" || pieces[i].first == "sc_yb_ansz3.png";
+        EXPECT_FLOAT_EQ(piece.getBoundingBox().minX(), std::floor(end + pieces[i].second));
+        EXPECT_FLOAT_EQ(piece.getBoundingBox().minY(), sunk ? -3.0f : 0.0f);
+        end = piece.getBoundingBox().maxX();
+    }
+    // The row's foot is the title's: it stands inside the title's box, in the room below its lettering.
+    eng::Node* title = findShown(ground, "sc_yscz1.png");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(row->getBoundingBox().minY(), title->getBoundingBox().minY());
+    EXPECT_FLOAT_EQ(row->getBoundingBox().midX(), title->getBoundingBox().midX());
+}
+
+TEST_F(StoreTest, TheDailyDiscountsCounterCrossesNeitherTile) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        json::Owned daily = json::parse(kDaily);
+        user().dailyPreRsp.decode(daily.get());
+        user().dailyPreRsp.dailyMode = mode;
+        lobby_->enterEveryDayDiscount();
+        step();
+        eng::Node* ground = findTagged(dialog(LobbyTag::EveryDayDiscount), EveryDayDiscount::Background);
+        ASSERT_NE(ground, nullptr);
+        const int counter[] = {mode == 1 ? EveryDayDiscount::LeftPicture : EveryDayDiscount::BoughtPicture,
+                               mode == 1 ? EveryDayDiscount::LeftNumber : EveryDayDiscount::BoughtNumber,
+                               EveryDayDiscount::CounterEnd};
+        for (int tag : counter) {
+            eng::Node* piece = ground->getChildByTag(tag);
+            ASSERT_NE(piece, nullptr) << tag;
+            for (int other : {EveryDayDiscount::GoodsTile, EveryDayDiscount::GiftTile, EveryDayDiscount::Buy})
+                EXPECT_FALSE(piece->getBoundingBox().intersects(findTouchable(ground, other)->getBoundingBox()))
+                    << tag << " over " << other;
+            for (const auto& child : ground->getChildren()) {
+                if (child->getTag() != EveryDayDiscount::Plate) continue;
+                EXPECT_FALSE(piece->getBoundingBox().intersects(child->getBoundingBox())) << tag;
+            }
+        }
+        lobby_->closeEveryDayDiscount();
+        step();
+    }
 }
 
 } // namespace

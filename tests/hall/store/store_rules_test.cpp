@@ -126,9 +126,16 @@ TEST(StoreRules, TheAwardButtonReadsOnlyTheItemsPresent) {
     EXPECT_EQ(vipAwardButton({}, 2, 2), AwardButton::Upgrade);
 }
 
+TEST(StoreRules, ALevelCardsAwardLinesFillItsThreeRowsFromTheMiddle) {
+    const std::vector<std::pair<std::size_t, std::vector<float>>> cases{
+        {3, {65, 100, 135}}, {2, {82.5f, 117.5f}}, {1, {100}}, {4, {65, 100, 135, 170}}};
+    for (const auto& [count, heights] : cases)
+        for (std::size_t j = 0; j < count; ++j) EXPECT_FLOAT_EQ(vipAwardLineY(j, count), heights[j]) << count;
+}
+
 TEST(StoreRules, LevelPicturesAndCardKinds) {
     EXPECT_EQ(vipLevelPicture(0), -1);
-    EXPECT_EQ(vipLevelPicture(1), -1);
+    EXPECT_EQ(vipLevelPicture(1), 0);
     EXPECT_EQ(vipLevelPicture(2), 1);
     EXPECT_EQ(vipLevelPicture(11), 10);
     EXPECT_EQ(vipLevelPicture(30), 10);

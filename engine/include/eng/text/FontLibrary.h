@@ -1,6 +1,7 @@
 // Which font file a font name stands for. The hall names fonts ("Arial", "fonts/x.ttf"); names map to files found
 // through a search list, and a name that maps to nothing falls back to the default Chinese font, so every label can
-// show Chinese text whatever font it asks for.
+// show Chinese text whatever font it asks for. Characters that font lacks (emoji, symbols) come from the fallback
+// files.
 #pragma once
 
 #include <map>
@@ -21,6 +22,9 @@ public:
     void setAlias(const std::string& name, const std::string& file);
     void setDefaultFile(const std::string& file);
     const std::string& getDefaultFile() const { return defaultFile_; }
+    // The files asked, in order, for a character the label's own font lacks (by default the symbol and emoji font).
+    void setFallbackFiles(std::vector<std::string> files);
+    const std::vector<std::string>& getFallbackFiles() const { return fallbackFiles_; }
 
     // The full path of the font file for `name`:
     // - a name ending in .ttf, .ttc or .otf is a file, looked up through the resource search paths, then as it is,
@@ -28,9 +32,14 @@ public:
     // - any other name goes through the aliases; an unknown name falls back without a report.
     // The fallback is the default file in the search folders; empty when even that is missing (reported once).
     std::string resolve(const std::string& name);
+    // The full paths of the fallback files that exist, in order; each one found nowhere is reported once.
+    const std::vector<std::string>& fallbackPaths();
 
     // Forgets resolved names (after a change of search paths).
-    void clearCache() { resolved_.clear(); }
+    void clearCache() {
+        resolved_.clear();
+        fallbacksResolved_ = false;
+    }
 
 private:
     FontLibrary();
@@ -41,7 +50,10 @@ private:
     std::vector<std::string> trees_;
     std::map<std::string, std::string> aliases_;
     std::string defaultFile_;
+    std::vector<std::string> fallbackFiles_;
     std::map<std::string, std::string> resolved_;
+    std::vector<std::string> fallbackPaths_;
+    bool fallbacksResolved_ = false;
 };
 
 } // namespace eng
