@@ -39,31 +39,9 @@ void MJGameMsg::onRedPacket(RedPacketMessage kind, net::ByteSpan payload) {
 
 void MJGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
     MJGameLogic& l = logic_;
+    if (std::optional<mjtable::Role> role = kMsgTable.roleOf(id); role && mjtable::deliverShared(l, *role, payload))
+        return;
     switch (id) {
-    case Msg::kHeart:
-        l.receiveHeart();
-        break;
-    case Msg::kConnectError:
-        deliver<ConnectError>(payload, [&](auto& r) { l.connectError(r); });
-        break;
-    case Msg::kLoginOtherPlace:
-        deliver<LoginOtherPlace>(payload, [&](auto& r) { l.loginOtherPlace(r); });
-        break;
-    case Msg::kUserInOtherGame:
-        deliver<UserInOtherGame>(payload, [&](auto& r) { l.userInOtherGame(r); });
-        break;
-    case Msg::kLoginSuccess:
-        deliver<LoginSuccess>(payload, [&](auto& r) { l.loginSuccess(r); });
-        break;
-    case Msg::kLoginFailed:
-        deliver<LoginFailed>(payload, [&](auto& r) { l.loginFaild(r); });
-        break;
-    case Msg::kLoginFinished:
-        deliver<LoginFinished>(payload, [&](auto& r) { l.loginFinished(r); });
-        break;
-    case Msg::kRoomConfig:
-        deliver<RoomConfig>(payload, [&](auto& r) { l.gameRoomConfigData(r); });
-        break;
     case Msg::kPatternValues:
         deliver<PatternValues>(payload, [&](auto& r) { l.gamePatternValues(r); });
         break;
@@ -76,14 +54,8 @@ void MJGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kUserStatus:
         deliver<UserStatusChange>(payload, [&](auto& r) { l.userStatusChange(r); });
         break;
-    case Msg::kUserGold:
-        deliver<UserGoldChange>(payload, [&](auto& r) { l.userGoldChange(r); });
-        break;
     case Msg::kDeskInfo:
         deliver<DeskInfo>(payload, [&](auto& r) { l.gameDeskInfoMsg(r); });
-        break;
-    case Msg::kTrust:
-        deliver<TrustResult>(payload, [&](auto& r) { l.gameTrustMsg(r); });
         break;
     case Msg::kPropUsed:
         deliver<PropUsed>(payload, [&](auto& r) { l.gameDJResult(r); });
@@ -96,9 +68,6 @@ void MJGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
         break;
     case Msg::kChangeDeskFailed:
         l.changeDeskFaild();
-        break;
-    case Msg::kBankrupt:
-        deliver<BankruptInfo>(payload, [&](auto& r) { l.bankruptMsg(r); });
         break;
     case Msg::kPartners:
         l.userProvideMsg(UserProvideInfo::readList(payload));
@@ -158,9 +127,6 @@ void MJGameMsg::dispatchShop(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kBuySinglePropFailed:
         deliver<SinglePropFailed>(payload, [&](auto& r) { l.buySingleDJFail(r); });
         break;
-    case Msg::kNewPlayerFlag:
-        deliver<NewPlayerFlag>(payload, [&](auto& r) { l.userNewFlag(r); });
-        break;
     case Msg::kWealthList:
         l.BCSListMsg(payloadText(payload, kWealthListLimit));
         break;
@@ -178,9 +144,6 @@ void MJGameMsg::dispatchShop(std::uint32_t id, net::ByteSpan payload) {
         break;
     case Msg::kVoice:
         deliver<VoiceMessage>(payload, [&](auto& r) { l.gameVKMsg(r); });
-        break;
-    case Msg::kGoldPresent:
-        deliver<GoldPresent>(payload, [&](auto& r) { l.userGoldPresent(r); });
         break;
     case Msg::kInviteCost:
         deliver<InviteCost>(payload, [&](auto& r) { l.inviteFriendCostMsg(r); });

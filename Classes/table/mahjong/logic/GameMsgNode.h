@@ -16,6 +16,7 @@
 #include "net/wire/ByteIo.h"
 #include "table/mahjong/protocol/MessageTable.h"
 #include "table/mahjong/protocol/RequestBody.h"
+#include "table/mahjong/protocol/TableRecords.h"
 
 namespace hall {
 class CCProtocol;
@@ -83,5 +84,58 @@ private:
     bool leaveFlag_ = false;
     bool registered_ = false;
 };
+
+// Hands a message of a shared role to the game logic's handler of the same name, its record read first (dropped when
+// it does not read); answers false for a role whose record differs between the tables, which the game's node
+// dispatches itself.
+template <class Logic>
+bool deliverShared(Logic& l, Role role, net::ByteSpan payload) {
+    auto deliver = [payload]<class Record>(auto handler) {
+        if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
+    };
+    switch (role) {
+    case Role::Heart:
+        l.receiveHeart();
+        return true;
+    case Role::ConnectError:
+        deliver.template operator()<ConnectError>([&](auto& r) { l.connectError(r); });
+        return true;
+    case Role::LoginOtherPlace:
+        deliver.template operator()<LoginOtherPlace>([&](auto& r) { l.loginOtherPlace(r); });
+        return true;
+    case Role::UserInOtherGame:
+        deliver.template operator()<UserInOtherGame>([&](auto& r) { l.userInOtherGame(r); });
+        return true;
+    case Role::LoginSuccess:
+        deliver.template operator()<LoginSuccess>([&](auto& r) { l.loginSuccess(r); });
+        return true;
+    case Role::LoginFailed:
+        deliver.template operator()<LoginFailed>([&](auto& r) { l.loginFaild(r); });
+        return true;
+    case Role::LoginFinished:
+        deliver.template operator()<LoginFinished>([&](auto& r) { l.loginFinished(r); });
+        return true;
+    case Role::RoomConfig:
+        deliver.template operator()<RoomConfig>([&](auto& r) { l.gameRoomConfigData(r); });
+        return true;
+    case Role::UserGold:
+        deliver.template operator()<UserGoldChange>([&](auto& r) { l.userGoldChange(r); });
+        return true;
+    case Role::GoldPresent:
+        deliver.template operator()<GoldPresent>([&](auto& r) { l.userGoldPresent(r); });
+        return true;
+    case Role::NewPlayerFlag:
+        deliver.template operator()<NewPlayerFlag>([&](auto& r) { l.userNewFlag(r); });
+        return true;
+    case Role::Trust:
+        deliver.template operator()<TrustResult>([&](auto& r) { l.gameTrustMsg(r); });
+        return true;
+    case Role::Bankrupt:
+        deliver.template operator()<BankruptInfo>([&](auto& r) { l.bankruptMsg(r); });
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace hall::mjtable
