@@ -3,11 +3,13 @@
 // Sichuan logic's message node, and every request the logic sends goes back to the table. After each record the
 // logic's model must place all 108 tiles (hands, melds, discards, won rows, wall); the hand must end without a
 // stall and its gold must sum to zero. SICHUAN_HANDS=1000 plays a thousand seeds instead of the few dozen of every
-// run.
+// run. SICHUAN_LOGIC_SEEDS=DIR writes each hand's stream of messages there as an input of the Sichuan logic's fuzz
+// target (its raw chunks, and a clock step after each timed move).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <numeric>
 
 #include "content/World.h"
@@ -29,7 +31,7 @@ int handsToPlay() {
 class SeededHand {
 public:
     explicit SeededHand(std::uint32_t seed)
-        : table_(world_, goods_, clock_, seed, practice::sichuan::kSichuanLevels[0]) {
+        : seed_(seed), table_(world_, goods_, clock_, seed, practice::sichuan::kSichuanLevels[0]) {
         world_.player.gold = 1'000'000;
         XLCHGameLogic::Setup setup;
         setup.view = &view_;
@@ -42,17 +44,39 @@ public:
 
     // Plays until the end record; returns a failure text, or empty.
     std::string play() {
+        std::string fault = playHand();
+        if (const char* dir = std::getenv("SICHUAN_LOGIC_SEEDS"); dir && fault.empty()) {
+            std::ofstream out(std::string(dir) + "/hand_" + std::to_string(seed_), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(stream_.data()), static_cast<std::streamsize>(stream_.size()));
+        }
+        return fault;
+    }
+
+private:
+    static constexpr std::uint8_t kRawChunk = 254;     // the fuzz target's chunk of a message id and its payload
+    static constexpr std::uint8_t kAdvanceChunk = 255; // and of a step of the clock
+
+    void record(std::uint8_t selector, std::uint32_t id, const net::Bytes& payload) {
+        const std::size_t length = selector == kRawChunk ? payload.size() + 4 : 0;
+        stream_.insert(stream_.end(),
+                       {selector, static_cast<std::uint8_t>(length & 0xFF), static_cast<std::uint8_t>(length >> 8)});
+        if (selector != kRawChunk) return;
+        for (int shift = 0; shift < 32; shift += 8) stream_.push_back(static_cast<std::uint8_t>(id >> shift));
+        stream_.insert(stream_.end(), payload.begin(), payload.end());
+    }
+
+    std::string playHand() {
         table_.login([this](std::uint32_t id, const net::Bytes& payload) { toLogic_.push_back({id, payload}); });
         for (int step = 0; step < kMostClockSteps; ++step) {
             if (std::string fault = drain(); !fault.empty()) return fault;
             if (ended_) return {};
             if (!clock_.runNext()) return "the table waits for nothing and the hand has not ended";
             scheduler_.update(0.5f);
+            record(kAdvanceChunk, 0, {});
         }
         return "the hand stalled";
     }
 
-private:
     struct Message {
         std::uint32_t id;
         net::Bytes payload;
@@ -76,6 +100,7 @@ private:
             while (!toLogic_.empty()) {
                 Message message = std::move(toLogic_.front());
                 toLogic_.pop_front();
+                record(kRawChunk, message.id, message.payload);
                 logic_->getGameMsg()->dispatch(message.id, message.payload);
                 if (std::string fault = check(message); !fault.empty()) return fault;
             }
@@ -112,6 +137,7 @@ private:
         return {};
     }
 
+    std::uint32_t seed_;
     practice::World world_;
     practice::mahjong::TableGoods goods_;
     mahjong::ManualScheduler clock_;
@@ -122,6 +148,7 @@ private:
     std::deque<GameRequest> requests_;
     std::unique_ptr<XLCHGameLogic> logic_;
     bool ended_ = false;
+    std::vector<std::uint8_t> stream_;
 };
 
 TEST(SichuanWholeHands, SeededHandsEndWithEveryTilePlacedAndTheGoldConserved) {
