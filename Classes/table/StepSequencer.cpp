@@ -29,7 +29,10 @@ void StepSequencer::nextProcess() {
         if (spec.action) spec.action();
         // The action ended the step itself (a clear, or a nested nextProcess that moved on).
         if (current_ != code || timers_.isScheduled(kHoldKey)) return;
-        if (spec.hold) delayToNextProcess(*spec.hold);
+        if (spec.holdWhenRun)
+            delayToNextProcess(spec.holdWhenRun());
+        else if (spec.hold)
+            delayToNextProcess(*spec.hold);
         return;
     }
 }

@@ -22,6 +22,9 @@ struct StepSpec {
     // Seconds the step holds the queue before the next one runs. None: the step ends when someone calls
     // nextProcess (a deal animation that reports when it has dealt), or it clears the sequencer itself.
     std::optional<float> hold;
+    // When set, the hold is worked out after the action has run (a step that lasts as long as the animation it
+    // started reports) and takes the place of `hold`.
+    std::function<float()> holdWhenRun;
 };
 
 class StepSequencer {
@@ -37,6 +40,8 @@ public:
 
     // Appends the steps; when idle, the first runs at once.
     void queue(std::initializer_list<StepCode> codes);
+    // Appends one step without starting it, even when idle (the caller decides when the queue moves).
+    void append(StepCode code) { queue_.push_back(code); }
     // Ends the current step and runs the next queued one; with nothing queued the sequencer goes idle. The step is
     // taken off the queue before its action runs, so an action that clears or queues is safe. A code without an
     // entry in the table is dropped and the next one runs.

@@ -32,6 +32,21 @@ HandConfig roomConfig(bool offline) {
 
 const char* const kMusicTable = "gamebg.mp3";
 
+using mjtable::FailureDialog;
+using mjtable::FailureExit;
+
+constexpr FailureDialog kLoginFailureCodes[] = {
+    {100, "game_network_account_not_found_tip", FailureExit::ReEntryLobby},
+    {106, "game_login_fail_gold_little", FailureExit::BackToLobby},
+    {109, "siRenRoomId_full_tip", FailureExit::BackToLobby},
+    {110, "game_network_bind_room_tip", FailureExit::ReEntryLobby},
+    {111, "game_network_fail_tip", FailureExit::BackToLobby},
+    {113, "gameInvite_fail_tip", FailureExit::BackToLobby},
+    {114, "siRenRoomId_noExist_tip", FailureExit::BackToLobby},
+};
+const mjtable::FailureDialogTable kLoginFailures{kLoginFailureCodes,
+                                                 {0, "game_login_fail", FailureExit::BackToLobby, true}};
+
 } // namespace
 
 MJGameLogic* MJGameLogic::getInstance() {
@@ -82,11 +97,11 @@ void MJGameLogic::setView(MJTableView* view) {
             [this] { view_->displayGameBackDialog(text("game_network_fail_tip")); });
 }
 
-std::string MJGameLogic::text(const std::string& key) const { return text_ ? text_(key) : key; }
-
-std::string MJGameLogic::textWithCode(const std::string& key, int code) const {
-    return text(key) + "(" + std::to_string(code) + ")";
+void MJGameLogic::showFailure(const mjtable::FailureDialogTable& table, int code) {
+    mjtable::showFailureDialog(*view_, table, code, [this](const std::string& key) { return text(key); });
 }
+
+std::string MJGameLogic::text(const std::string& key) const { return text_ ? text_(key) : key; }
 
 bool MJGameLogic::isPrivateRoom() const { return GameData::getInstance()->getIsSiRenRoom(); }
 
@@ -191,32 +206,7 @@ void MJGameLogic::loginSuccess(const LoginSuccess& record) {
 
 void MJGameLogic::loginFaild(const LoginFailed& record) {
     view_->loadingDismiss();
-    switch (record.value) {
-    case 100:
-        view_->displayReEntryLobbyDialog(text("game_network_account_not_found_tip"));
-        break;
-    case 106:
-        view_->displayGameBackDialog(text("game_login_fail_gold_little"));
-        break;
-    case 109:
-        view_->displayGameBackDialog(text("siRenRoomId_full_tip"));
-        break;
-    case 110:
-        view_->displayReEntryLobbyDialog(text("game_network_bind_room_tip"));
-        break;
-    case 111:
-        view_->displayGameBackDialog(text("game_network_fail_tip"));
-        break;
-    case 113:
-        view_->displayGameBackDialog(text("gameInvite_fail_tip"));
-        break;
-    case 114:
-        view_->displayGameBackDialog(text("siRenRoomId_noExist_tip"));
-        break;
-    default:
-        view_->displayGameBackDialog(textWithCode("game_login_fail", record.value));
-        break;
-    }
+    showFailure(kLoginFailures, record.value);
 }
 
 void MJGameLogic::setPrivateGameData(const PrivateRoomData& record) {
@@ -264,29 +254,7 @@ void MJGameLogic::connectError(const ConnectError& record) {
     if (msg_->getLeaveFlag()) return;
     if (heart_) heart_->stop();
     view_->loadingDismiss();
-    switch (record.value) {
-    case 1:
-        view_->displayGameBackDialog(text("game_network_fail_tip"));
-        break;
-    case 2:
-        view_->displayGameBackDialog(text("game_network_room_closed_tip"));
-        break;
-    case 3:
-        view_->displayGameBackDialog(text("game_timeout_tips"));
-        break;
-    case 4:
-        view_->displayReEntryLobbyDialog(text("game_network_account_not_found_tip"));
-        break;
-    case 5:
-        view_->displayReEntryLobbyDialog(textWithCode("game_network_connect_fial_tip", 5));
-        break;
-    case 7:
-        view_->displayGameBackDialog(text("game_login_fail_gold_little"));
-        break;
-    default:
-        view_->displayGameBackDialog(textWithCode("game_network_connect_fial_tip", record.value));
-        break;
-    }
+    showFailure(mjtable::kConnectFailures, record.value);
 }
 
 void MJGameLogic::loginOtherPlace(const LoginOtherPlace& record) {

@@ -24,6 +24,7 @@
 #include "mahjong/protocol/TableRecords.h"
 #include "net/records/rewards/WealthDraw.h"
 #include "table/Heartbeat.h"
+#include "table/mahjong/logic/FailureDialogs.h"
 
 namespace hall::mahjong {
 
@@ -230,7 +231,7 @@ public:
 
 private:
     std::string text(const std::string& key) const;
-    std::string textWithCode(const std::string& key, int code) const;
+    void showFailure(const mjtable::FailureDialogTable& table, int code);
     bool isPrivateRoom() const;
     bool isMyRecord(std::int32_t userId) const { return static_cast<std::uint32_t>(userId) == myUserId(); }
     std::uint32_t myUserId() const;

@@ -5,67 +5,20 @@
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/protocol/MessageIds.h"
 #include "mahjong/protocol/RedPackets.h"
-#include "net/hub/MsgControl.h"
-#include "net/hub/SocketWrapper.h"
 
 namespace hall::mahjong {
 
-namespace {
-
-class SocketGameTransport : public MJGameTransport {
-public:
-    void connect() override { EventController::getInstance()->MJGameConnect(); }
-    void close() override { SocketWrapper::getInstance()->gameClose(); }
-    bool send(const GameRequest& request) override {
-        return SocketWrapper::getInstance()->gameSendMsg(request.channel, request.id,
-                                                         reinterpret_cast<const char*>(request.body.data()),
-                                                         static_cast<unsigned>(request.body.size()));
-    }
-};
-
-} // namespace
-
-std::unique_ptr<MJGameTransport> socketGameTransport() { return std::make_unique<SocketGameTransport>(); }
+std::unique_ptr<MJGameTransport> socketGameTransport() {
+    return mjtable::socketGameTransport([] { EventController::getInstance()->MJGameConnect(); });
+}
 
 MJGameMsg::MJGameMsg(MJGameLogic& logic, MsgControl* hub, std::unique_ptr<MJGameTransport> transport,
                      std::function<std::string()> session)
-    : logic_(logic), hub_(hub), transport_(std::move(transport)), session_(std::move(session)) {
-    if (!hub_) return;
-    for (std::uint32_t id : kCommonGameMsg) hub_->regMsgCallback(id, this, &MJGameMsg::onGameMessage);
-    for (std::uint32_t id : kSubGameMsg) hub_->regMsgCallback(id, this, &MJGameMsg::subMsgReceiver);
-    registered_ = true;
-}
+    : GameMsgNode(kMsgTable, hub, std::move(transport), std::move(session)), logic_(logic) {}
 
-MJGameMsg::~MJGameMsg() { close(); }
-
-void MJGameMsg::connect() {
-    if (transport_) transport_->connect();
-}
-
-void MJGameMsg::close() {
-    if (registered_ && hub_) hub_->unregAllFor(this);
-    registered_ = false;
-    if (transport_) transport_->close();
-    transport_.reset();
-}
-
-void MJGameMsg::onGameMessage(CCProtocol* envelope) {
-    if (!envelope) return;
-    auto bytes = reinterpret_cast<const std::uint8_t*>(envelope->data());
-    dispatch(envelope->w1(), net::ByteSpan(bytes, bytes ? envelope->dataLen() : 0));
-}
-
-void MJGameMsg::subMsgReceiver(CCProtocol* envelope) {
-    if (!envelope || !envelope->data()) return;
-    auto bytes = reinterpret_cast<const std::uint8_t*>(envelope->data());
-    dispatchSideChannel(envelope->w0(), envelope->w1(), net::ByteSpan(bytes, envelope->dataLen()));
-}
-
-void MJGameMsg::dispatchSideChannel(std::uint32_t channel, std::uint32_t id, net::ByteSpan payload) {
-    std::optional<RedPacketMessage> kind = redPacketMessage(channel, id, payload);
-    if (!kind) return;
+void MJGameMsg::onRedPacket(RedPacketMessage kind, net::ByteSpan payload) {
     MJGameLogic& l = logic_;
-    switch (*kind) {
+    switch (kind) {
     case RedPacketMessage::Begin:
         deliver<RedPacketBegin>(payload, [&](auto& r) { l.beginQHBMsg(r); });
         break;
@@ -84,39 +37,11 @@ void MJGameMsg::dispatchSideChannel(std::uint32_t channel, std::uint32_t id, net
     }
 }
 
-// Reads the record and hands it on; a record that does not read is dropped.
-template <class Record, class Handler>
-void MJGameMsg::deliver(net::ByteSpan payload, Handler handler) {
-    if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
-}
-
-void MJGameMsg::dispatch(std::uint32_t id, net::ByteSpan payload) {
+void MJGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
     MJGameLogic& l = logic_;
+    if (std::optional<mjtable::Role> role = kMsgTable.roleOf(id); role && mjtable::deliverShared(l, *role, payload))
+        return;
     switch (id) {
-    case Msg::kHeart:
-        l.receiveHeart();
-        break;
-    case Msg::kConnectError:
-        deliver<ConnectError>(payload, [&](auto& r) { l.connectError(r); });
-        break;
-    case Msg::kLoginOtherPlace:
-        deliver<LoginOtherPlace>(payload, [&](auto& r) { l.loginOtherPlace(r); });
-        break;
-    case Msg::kUserInOtherGame:
-        deliver<UserInOtherGame>(payload, [&](auto& r) { l.userInOtherGame(r); });
-        break;
-    case Msg::kLoginSuccess:
-        deliver<LoginSuccess>(payload, [&](auto& r) { l.loginSuccess(r); });
-        break;
-    case Msg::kLoginFailed:
-        deliver<LoginFailed>(payload, [&](auto& r) { l.loginFaild(r); });
-        break;
-    case Msg::kLoginFinished:
-        deliver<LoginFinished>(payload, [&](auto& r) { l.loginFinished(r); });
-        break;
-    case Msg::kRoomConfig:
-        deliver<RoomConfig>(payload, [&](auto& r) { l.gameRoomConfigData(r); });
-        break;
     case Msg::kPatternValues:
         deliver<PatternValues>(payload, [&](auto& r) { l.gamePatternValues(r); });
         break;
@@ -129,17 +54,8 @@ void MJGameMsg::dispatch(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kUserStatus:
         deliver<UserStatusChange>(payload, [&](auto& r) { l.userStatusChange(r); });
         break;
-    case Msg::kUserGold:
-        deliver<UserGoldChange>(payload, [&](auto& r) { l.userGoldChange(r); });
-        break;
     case Msg::kDeskInfo:
         deliver<DeskInfo>(payload, [&](auto& r) { l.gameDeskInfoMsg(r); });
-        break;
-    case Msg::kGame:
-        dispatchGameRecord(payload);
-        break;
-    case Msg::kTrust:
-        deliver<TrustResult>(payload, [&](auto& r) { l.gameTrustMsg(r); });
         break;
     case Msg::kPropUsed:
         deliver<PropUsed>(payload, [&](auto& r) { l.gameDJResult(r); });
@@ -152,9 +68,6 @@ void MJGameMsg::dispatch(std::uint32_t id, net::ByteSpan payload) {
         break;
     case Msg::kChangeDeskFailed:
         l.changeDeskFaild();
-        break;
-    case Msg::kBankrupt:
-        deliver<BankruptInfo>(payload, [&](auto& r) { l.bankruptMsg(r); });
         break;
     case Msg::kPartners:
         l.userProvideMsg(UserProvideInfo::readList(payload));
@@ -214,9 +127,6 @@ void MJGameMsg::dispatchShop(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kBuySinglePropFailed:
         deliver<SinglePropFailed>(payload, [&](auto& r) { l.buySingleDJFail(r); });
         break;
-    case Msg::kNewPlayerFlag:
-        deliver<NewPlayerFlag>(payload, [&](auto& r) { l.userNewFlag(r); });
-        break;
     case Msg::kWealthList:
         l.BCSListMsg(payloadText(payload, kWealthListLimit));
         break;
@@ -235,9 +145,6 @@ void MJGameMsg::dispatchShop(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kVoice:
         deliver<VoiceMessage>(payload, [&](auto& r) { l.gameVKMsg(r); });
         break;
-    case Msg::kGoldPresent:
-        deliver<GoldPresent>(payload, [&](auto& r) { l.userGoldPresent(r); });
-        break;
     case Msg::kInviteCost:
         deliver<InviteCost>(payload, [&](auto& r) { l.inviteFriendCostMsg(r); });
         break;
@@ -246,11 +153,9 @@ void MJGameMsg::dispatchShop(std::uint32_t id, net::ByteSpan payload) {
     }
 }
 
-void MJGameMsg::dispatchGameRecord(net::ByteSpan payload) {
-    std::optional<std::uint32_t> id = gameRecordId(payload);
-    if (!id) return;
+void MJGameMsg::onGameRecord(std::uint32_t kind, net::ByteSpan payload) {
     MJGameLogic& l = logic_;
-    switch (*id) {
+    switch (kind) {
     case MSG_S_SendHandCard::kId:
         deliver<MSG_S_SendHandCard>(payload, [&](auto& r) { l.gamePlayStartCard(r); });
         break;
@@ -315,46 +220,38 @@ void MJGameMsg::send(const GameRequest& request) {
         offline_(request.offlineId, request.body);
         return;
     }
-    if (transport_) transport_->send(request);
+    sendToServer(request);
 }
 
-static std::string sessionOf(const std::function<std::string()>& session) {
-    return session ? session() : std::string();
-}
-
-void MJGameMsg::sendLoginMsg(const LoginTarget& target) { send(MJRequests::login(sessionOf(session_), target)); }
+void MJGameMsg::sendLoginMsg(const LoginTarget& target) { send(MJRequests::login(session(), target)); }
 void MJGameMsg::sendInviteLoginMsg(const LoginTarget& target) {
     LoginTarget invite = target;
     invite.kind = LoginTarget::Invitation;
-    send(MJRequests::login(sessionOf(session_), invite));
+    send(MJRequests::login(session(), invite));
 }
-void MJGameMsg::sendHeartMsg() { send(MJRequests::heart(sessionOf(session_))); }
-void MJGameMsg::sendZhunBeiMsg() { send(MJRequests::ready(sessionOf(session_))); }
+void MJGameMsg::sendHeartMsg() { send(MJRequests::heart(session())); }
+void MJGameMsg::sendZhunBeiMsg() { send(MJRequests::ready(session())); }
 void MJGameMsg::sendLeftMsg() {
-    leaveFlag_ = true;
-    send(MJRequests::leave(sessionOf(session_)));
+    setLeaveFlag(true);
+    send(MJRequests::leave(session()));
 }
-void MJGameMsg::sendTrustMsg(bool on) { send(MJRequests::trust(sessionOf(session_), on)); }
-void MJGameMsg::sendProvideUserMsg() { send(MJRequests::askPartners(sessionOf(session_))); }
-void MJGameMsg::sendChangeDeskMsg(bool selfStarted) {
-    send(MJRequests::changeDesk(sessionOf(session_), selfStarted ? 1 : 0));
-}
-void MJGameMsg::sendDissolveRoomMsg() { send(MJRequests::dissolveRoom(sessionOf(session_))); }
+void MJGameMsg::sendTrustMsg(bool on) { send(MJRequests::trust(session(), on)); }
+void MJGameMsg::sendProvideUserMsg() { send(MJRequests::askPartners(session())); }
+void MJGameMsg::sendChangeDeskMsg(bool selfStarted) { send(MJRequests::changeDesk(session(), selfStarted ? 1 : 0)); }
+void MJGameMsg::sendDissolveRoomMsg() { send(MJRequests::dissolveRoom(session())); }
 void MJGameMsg::sendOperateMsg(std::int32_t operation, std::uint8_t tile) {
-    send(MJRequests::operate(sessionOf(session_), operation, tile));
+    send(MJRequests::operate(session(), operation, tile));
 }
-void MJGameMsg::sendOutCardMsg(std::uint8_t tile) { send(MJRequests::outCard(sessionOf(session_), tile)); }
-void MJGameMsg::sendTingMsg(std::uint8_t tile) { send(MJRequests::ting(sessionOf(session_), tile)); }
-void MJGameMsg::sendDoubleMsg() { send(MJRequests::doubleUp(sessionOf(session_))); }
-void MJGameMsg::reqAddCSNumMsg() { send(MJRequests::addCSNum(sessionOf(session_))); }
-void MJGameMsg::sendSelectCardMsg(std::uint8_t index) { send(MJRequests::selectCard(sessionOf(session_), index)); }
-void MJGameMsg::sendUsePropMsg(std::int32_t propId) { send(MJRequests::useProp(sessionOf(session_), propId)); }
-void MJGameMsg::sendQuickBuyGoldMsg(std::int32_t offerId) { send(MJRequests::buyGold(sessionOf(session_), offerId)); }
-void MJGameMsg::sendQuickBuyDJMsg(std::int32_t offerId) { send(MJRequests::buyPropPack(sessionOf(session_), offerId)); }
-void MJGameMsg::sendQuickBuyDJSingleMsg(std::int32_t offerId) {
-    send(MJRequests::buySingleProp(sessionOf(session_), offerId));
-}
-void MJGameMsg::sendTakeReliefMsg() { send(MJRequests::takeRelief(sessionOf(session_))); }
-void MJGameMsg::sendWealthDrawMsg(std::int32_t value) { send(MJRequests::wealthDraw(sessionOf(session_), value)); }
+void MJGameMsg::sendOutCardMsg(std::uint8_t tile) { send(MJRequests::outCard(session(), tile)); }
+void MJGameMsg::sendTingMsg(std::uint8_t tile) { send(MJRequests::ting(session(), tile)); }
+void MJGameMsg::sendDoubleMsg() { send(MJRequests::doubleUp(session())); }
+void MJGameMsg::reqAddCSNumMsg() { send(MJRequests::addCSNum(session())); }
+void MJGameMsg::sendSelectCardMsg(std::uint8_t index) { send(MJRequests::selectCard(session(), index)); }
+void MJGameMsg::sendUsePropMsg(std::int32_t propId) { send(MJRequests::useProp(session(), propId)); }
+void MJGameMsg::sendQuickBuyGoldMsg(std::int32_t offerId) { send(MJRequests::buyGold(session(), offerId)); }
+void MJGameMsg::sendQuickBuyDJMsg(std::int32_t offerId) { send(MJRequests::buyPropPack(session(), offerId)); }
+void MJGameMsg::sendQuickBuyDJSingleMsg(std::int32_t offerId) { send(MJRequests::buySingleProp(session(), offerId)); }
+void MJGameMsg::sendTakeReliefMsg() { send(MJRequests::takeRelief(session())); }
+void MJGameMsg::sendWealthDrawMsg(std::int32_t value) { send(MJRequests::wealthDraw(session(), value)); }
 
 } // namespace hall::mahjong

@@ -10,20 +10,21 @@
 
 namespace hall::sichuan {
 
-using mjtable::BankruptInfo;     // 4061
-using mjtable::BuyFailed;        // 4043
-using mjtable::BuyGoldDone;      // 4032
-using mjtable::ConnectError;     // 101
-using mjtable::GoldPresent;      // 3508
-using mjtable::LoginFailed;      // 3004
-using mjtable::LoginFinished;    // 3005
-using mjtable::LoginOtherPlace;  // 109
-using mjtable::LoginSuccess;     // 3003
-using mjtable::NewPlayerFlag;    // 3509
-using mjtable::PropFailed;       // 4013
-using mjtable::PropUsed;         // 4014
-using mjtable::RoomConfig;       // 3006
-using mjtable::TrustResult;      // 4006
+using mjtable::BankruptInfo;    // 4061
+using mjtable::BuyFailed;       // 4043
+using mjtable::BuyGoldDone;     // 4032
+using mjtable::ConnectError;    // 101
+using mjtable::GoldPresent;     // 3508
+using mjtable::LoginFailed;     // 3004
+using mjtable::LoginFinished;   // 3005
+using mjtable::LoginOtherPlace; // 109
+using mjtable::LoginSuccess;    // 3003
+using mjtable::NewPlayerFlag;   // 3509
+using mjtable::PropFailed;      // 4013
+using mjtable::PropUsed;        // 4014
+using mjtable::RoomConfig;      // 3006
+using mjtable::TrustResult;     // 4006
+using mjtable::USER_STATUS;
 using mjtable::UserGoldChange;   // 3504
 using mjtable::UserInOtherGame;  // 110
 using mjtable::VoiceMessage;     // 4021

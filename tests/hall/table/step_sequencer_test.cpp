@@ -100,5 +100,21 @@ TEST_F(Fixture, DelayToNextProcessReplacesTheHold) {
     EXPECT_NEAR(ran[1].first, 0.3f, 0.02f);
 }
 
+TEST_F(Fixture, AHoldWorkedOutWhenTheStepRunsLastsAsLongAsItsActionReports) {
+    // The action starts an animation whose length is known only once it has started.
+    float animation = 0;
+    StepSpec win{[this, &animation] {
+                     ran.emplace_back(now, 9);
+                     animation += 1.25f;
+                 },
+                 std::nullopt, [&animation] { return animation; }};
+    sequencer.setSteps({{9, win}, {12, step(12, 2.0f)}});
+    sequencer.queue({9, 9, 12});
+    advance(5);
+    ASSERT_EQ(ran.size(), 3u);
+    EXPECT_NEAR(ran[1].first, 1.25f, 0.02f); // the first animation's length
+    EXPECT_NEAR(ran[2].first, 3.75f, 0.02f); // then the second, measured when it ran: 2.5 s
+}
+
 } // namespace
 } // namespace hall::table

@@ -1,0 +1,215 @@
+// The game logic of the Sichuan table, one for the life of a table layer (the layer owns it, so a layer that goes
+// leaves the next one's logic alone): it owns the message node, the hand model, the sequencer and the heartbeat, keeps
+// who sits where and the records the server sends once per table, logs in, and turns every received record into
+// updates of the hand model, then calls on the table's views and queues on the sequencer what must wait for an
+// animation. A record about a chair or user the table does not know, or one that comes out of turn, is dropped with
+// the table intact.
+#pragma once
+
+#include <eng/scene/Scheduler.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sichuan/logic/XLCHGameLogicData.h"
+#include "sichuan/logic/XLCHGameMsg.h"
+#include "sichuan/logic/XLCHGameProgress.h"
+#include "sichuan/logic/XLCHTableView.h"
+#include "sichuan/protocol/TableRecords.h"
+#include "table/Heartbeat.h"
+#include "table/mahjong/logic/FailureDialogs.h"
+#include "table/mahjong/logic/SeatMap.h"
+
+namespace hall::sichuan {
+
+namespace XLCHGameStatus {
+inline constexpr int kWaiting = 0;
+inline constexpr int kPlaying = 1;
+inline constexpr int kHandEnded = 2; // its end is being shown
+} // namespace XLCHGameStatus
+
+// One seated player, from the seat record; gem and gold from the gold changes, the status from the status changes.
+struct XLCHPlayerInfo {
+    std::int32_t userId = 0;
+    std::string nickname;
+    bool female = false;
+    std::int32_t faceId = 0;
+    std::int32_t vipLevel = 0;
+    std::int32_t chair = 0;
+    std::int32_t secondCardSeconds = 0;
+    std::int32_t weekCardSeconds = 0;
+    std::uint8_t playerFlag = 0;
+    std::int32_t gems = 0;
+    std::int64_t gold = 0;
+    USER_STATUS status = USER_STATUS::Left;
+};
+
+// The God-of-Wealth progress in percent: 0 when the maximum is not positive, never past 100.
+int wealthProgressPercent(std::int64_t current, std::int64_t maximum);
+
+class XLCHGameLogic {
+public:
+    // What the logic is built on: the table's views, the director's scheduler, the hall's connection, text table and
+    // player data; tests give fakes.
+    struct Setup {
+        XLCHTableView* view = nullptr;
+        eng::Scheduler* scheduler = nullptr;
+        MsgControl* hub = nullptr;
+        std::unique_ptr<mjtable::GameTransport> transport;
+        std::function<std::string()> session;                // the session text of every request
+        std::function<std::string(const std::string&)> text; // a text key's text
+        std::uint32_t myUserId = 0;                          // used until the login-success record names me
+        std::int32_t gameId = 0;                             // the room to log in to
+        bool quickStart = false;
+        std::function<int()> matchingSeconds;                             // the room's wait for a table
+        std::function<void(std::int32_t roomGameId)> loggedIn;            // the hall remembers the room entered
+        std::function<void(std::int64_t gold, std::int32_t gems)> myGold; // the hall's balance follows mine
+    };
+
+    // The logic of a Sichuan table layer, on the hall's services.
+    static std::unique_ptr<XLCHGameLogic> create(XLCHTableView& view, std::int32_t gameId, bool quickStart);
+    explicit XLCHGameLogic(Setup setup);
+    ~XLCHGameLogic();
+    XLCHGameLogic(const XLCHGameLogic&) = delete;
+    XLCHGameLogic& operator=(const XLCHGameLogic&) = delete;
+
+    XLCHTableView& getView() const { return *view_; }
+    XLCHGameMsg* getGameMsg() const { return msg_.get(); }
+    XLCHGameLogicData& getGameLogicData() { return data_; }
+    const XLCHGameLogicData& getGameLogicData() const { return data_; }
+    XLCHGameProgress& getGameProgress() { return *progress_; }
+    table::Heartbeat& getHeart() { return *heart_; }
+
+    bool getChangeDeskHide() const { return changeDeskHide_; }
+    void setChangeDeskHide(bool hide) { changeDeskHide_ = hide; }
+    int getGameStatus() const { return status_; }
+    void setGameStatus(int status) { status_ = status; }
+    bool getLoginFinish() const { return loginFinish_; }
+    bool getTrustStatus() const { return trust_; }
+    void setTrustStatus(bool on) { trust_ = on; }
+    bool getConfigDataIsOK() const { return configOk_; }
+    int getisDisCSMenu() const { return disCSMenu_; }
+    void setisDisCSMenu(int mode) { disCSMenu_ = mode; }
+
+    const LoginSuccess& getMyGameInfo() const { return myInfo_; }
+    const UserInOtherGame& getUserInOtherGameInfo() const { return otherGame_; }
+    const std::optional<RoomConfig>& getGameRoomConfig() const { return roomConfig_; }
+    const std::optional<XLCH_MSG_SC_GameEnd>& getGameEndData() const { return endRecord_; }
+    const BankruptInfo& getBankruptInfo() const { return bankrupt_; }
+    void clearBankruptInfo() { bankrupt_ = {}; }
+    const std::vector<XLCH_StuGameRecord>& getGameFlowList() const { return flows_; }
+    std::int64_t getGameFlowAllGolds() const;
+    void clearGameFlowList() { flows_.clear(); }
+    void clearGameData();
+
+    // Seats and views.
+    const mjtable::SeatMap& seats() const { return seats_; }
+    std::optional<int> getViewIdByChairId(int chair) const { return seats_.viewOf(chair); }
+    int getChairIdByUserId(std::int32_t userId) const;               // -1 when not seated
+    std::optional<int> getViewIdByUserId(std::int32_t userId) const; // none when not seated
+    std::int32_t getUserIdByViewId(int view) const;                  // 0 when empty
+    int getMyChairID() const { return seats_.myChair().value_or(0); }
+    const XLCHPlayerInfo* getUserInfoByViewId(int view) const;
+    const XLCHPlayerInfo* getUserInfoByChairId(int chair) const;
+    bool isUserOnDesk(std::int32_t userId) const { return getChairIdByUserId(userId) >= 0; }
+    bool isViewIDOnDesk(int view) const { return getUserInfoByViewId(view) != nullptr; }
+    bool isViewIDZhunBei(int view) const;
+    bool isMeTingStatus() const;
+    bool isSpeakerCanDisplay() const;
+    bool isMyGoldCanZhunBei() const;
+    void showAllPlayerEnter();
+    // The shop's purchase once a platform payment went through: buy type 0 the gold offer, 1 the single prop.
+    void purchaseAfterPayment(int buyType, std::int32_t offerId);
+
+    // Login and the connection.
+    void loginGame();
+    void loginSuccess(const LoginSuccess& record);
+    void loginFaild(const LoginFailed& record);
+    void loginFinished(const LoginFinished& record);
+    void gameRoomConfigData(const RoomConfig& record);
+    void connectError(const ConnectError& record);
+    void loginOtherPlace(const LoginOtherPlace& record);
+    void userInOtherGame(const UserInOtherGame& record);
+    void sitFailed(const SitFailed& record);
+    void receiveHeart() { heart_->receiveHeart(); }
+
+    // Seats, ready, table changes, bankruptcy.
+    void userEnterDesk(const MSG_GC_XLCHUserBaseInfo& record);
+    void userStatusChange(const UserStatusChange& record);
+    void userGoldChange(const UserGoldChange& record);
+    void gameTrustMsg(const TrustResult& record);
+    void changeDeskSucess();
+    void changeDeskFinish();
+    void changeDeskFaild();
+    void waitReadyAnswer(bool changeDesk);
+    void bankruptMsg(const BankruptInfo& record);
+    void userGoldPresent(const GoldPresent& record);
+    void userNewFlag(const NewPlayerFlag& record) { disCSMenu_ = record.value; }
+
+    // The hand, record by record.
+    void gamePlayStartCard(const XLCH_MSG_SC_CardInfo& record);
+    void gameStartSwapCard(const XLCH_MSG_SC_SwapCard& record);
+    void gameSwapResult(const XLCH_MSG_SC_UserCallCard& record);
+    void gameDingQueResult(const XLCH_MSG_SC_ReturnCallCard& record);
+    void gamePlayStart(const XLCH_MSG_SC_GameStart& record);
+    void gamePlaySendCard(const XLCH_MSG_SC_SendCard& record);
+    void gamePlayOutCardResult(const XLCH_MSG_SC_OutCardResult& record);
+    void gamePlayOperateResult(const XLCH_MSG_SC_OperateResult& record);
+    void gameQiangGang(const XLCH_MSG_SCS_QiangGang& record);
+    void gameRecordMsg(const XLCH_MSG_SC_GameRecord& record);
+    void gameChangeGold(const XLCH_MSG_SC_ChangeGold& record);
+    void gameMinGold(const XLCH_MSG_SC_MinGold& record);
+    void gameGiveUp(const XLCH_MSG_SC_GiveUp& record);
+    void gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record);
+    void gameBCSMsg(const XLCH_MSG_SC_BCS& record);
+    void gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record);
+    void gameDeskFree();
+    void gameScenePlayingMsg(const XLCH_MSG_GS_PLAY& record);
+
+private:
+    struct Seated {
+        XLCHPlayerInfo info;
+        XLCH_SaveUserBaseInfo copy;
+    };
+    std::string text(const std::string& key) const { return text_ ? text_(key) : key; }
+    void showFailure(const mjtable::FailureDialogTable& table, int code);
+    bool isMine(std::int32_t userId) const { return static_cast<std::uint32_t>(userId) == myUserId(); }
+    std::uint32_t myUserId() const;
+    int viewOf(int chair) const { return data_.getViewIdByChairId(chair); }
+    bool inPlay() const { return status_ == XLCHGameStatus::kPlaying && data_.phase >= HandPhase::kPlayFrom; }
+    bool operationFits(const XLCH_MSG_SC_OperateResult& record) const;
+    void sendReady() { msg_->sendZhunBeiMsg(); }
+
+    XLCHTableView* view_;
+    std::function<std::string(const std::string&)> text_;
+    std::uint32_t fallbackUserId_;
+    std::int32_t gameId_;
+    bool quickStart_;
+    std::function<int()> matchingSeconds_;
+    std::function<void(std::int32_t)> loggedIn_;
+    std::function<void(std::int64_t, std::int32_t)> myGold_;
+    bool changeDeskHide_ = false;
+    int status_ = XLCHGameStatus::kWaiting;
+    bool loginFinish_ = false;
+    bool trust_ = false;
+    bool configOk_ = false;
+    int disCSMenu_ = 1;
+    eng::RefPtr<XLCHGameMsg> msg_;
+    XLCHGameLogicData data_;
+    mjtable::SeatMap seats_{kSeats};
+    std::map<int, Seated> players_; // by chair; those seated before me wait for my chair to get a view
+    UserInOtherGame otherGame_;
+    LoginSuccess myInfo_;
+    std::optional<RoomConfig> roomConfig_;
+    BankruptInfo bankrupt_;
+    std::optional<XLCH_MSG_SC_GameEnd> endRecord_; // its amounts by view, its flags by chair
+    std::vector<XLCH_StuGameRecord> flows_;
+    std::unique_ptr<XLCHGameProgress> progress_;
+    std::unique_ptr<table::Heartbeat> heart_;
+};
+
+} // namespace hall::sichuan
