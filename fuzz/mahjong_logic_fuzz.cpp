@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "TableMessageStream.h"
 #include "app/data/GameData.h"
 #include "hall/mahjong/logic/FakeTableView.h"
 #include "mahjong/protocol/GameRecords.h"
@@ -108,22 +109,16 @@ struct Table {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Table table;
-    std::size_t at = 0;
-    while (at + 3 <= size) {
-        const std::uint8_t selector = data[at];
-        const std::size_t length = std::min<std::size_t>(data[at + 1] | (data[at + 2] << 8), size - at - 3);
-        net::Bytes payload(data + at + 3, data + at + 3 + length);
-        at += 3 + length;
+    fuzz::forEachChunk(data, size, [&](std::uint8_t selector, net::Bytes payload) {
         if (selector == kAdvance) {
             table.advance();
         } else if (selector >= kGameRecordBase) {
-            if (payload.size() < 8) payload.resize(8);
-            net::storeU32le(payload.data() + 4, kGameRecords[(selector - kGameRecordBase) % kGameRecords.size()]);
-            table.logic->getGameMsg()->dispatch(Msg::kGame, payload);
+            const std::uint32_t kind = kGameRecords[(selector - kGameRecordBase) % kGameRecords.size()];
+            table.logic->getGameMsg()->dispatch(Msg::kGame, fuzz::withRecordKind(std::move(payload), kind));
         } else {
             table.logic->getGameMsg()->dispatch(kReceived[selector % kReceived.size()], payload);
         }
-    }
+    });
     table.advance();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "TableMessageStream.h"
 #include "hall/sichuan/logic/FakeXLCHView.h"
 #include "sichuan/protocol/MessageIds.h"
 
@@ -100,27 +101,21 @@ struct Table {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Table table;
-    std::size_t at = 0;
-    while (at + 3 <= size) {
-        const std::uint8_t selector = data[at];
-        const std::size_t length = std::min<std::size_t>(data[at + 1] | (data[at + 2] << 8), size - at - 3);
-        net::Bytes payload(data + at + 3, data + at + 3 + length);
-        at += 3 + length;
+    fuzz::forEachChunk(data, size, [&](std::uint8_t selector, net::Bytes payload) {
         if (selector == kAdvance) {
             table.advance();
         } else if (selector == kRaw) {
-            if (payload.size() < 4) continue;
+            if (payload.size() < 4) return;
             const std::uint32_t id = net::loadU32le(payload.data());
             table.logic->getGameMsg()->dispatch(id, net::ByteSpan(payload).subspan(4));
         } else if (selector >= kGameRecordBase) {
-            if (payload.size() < 8) payload.resize(8);
-            net::storeU32le(payload.data() + 4, kGameRecords[(selector - kGameRecordBase) % kGameRecords.size()]);
-            table.logic->getGameMsg()->dispatch(Msg::kGame, payload);
+            const std::uint32_t kind = kGameRecords[(selector - kGameRecordBase) % kGameRecords.size()];
+            table.logic->getGameMsg()->dispatch(Msg::kGame, fuzz::withRecordKind(std::move(payload), kind));
         } else {
             table.logic->getGameMsg()->dispatch(kReceived[selector % kReceived.size()], payload);
         }
         table.check();
-    }
+    });
     table.advance();
     table.check();
     return 0;
