@@ -224,6 +224,10 @@ void SichuanTable::sendSeats() {
     }
     lock.unlock();
     for (const Bytes& seat : seats) send(Msg::kUserEnterDesk, seat);
+    sendGold(me);
+}
+
+void SichuanTable::sendGold(const PracticePlayer& me) {
     for (int chair = 0; chair < kChairs; ++chair)
         send(Msg::kUserGold,
              proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId) : opponentId(chair),
@@ -414,13 +418,7 @@ void SichuanTable::handEnded(const Event::Ended& ended) {
         ++world_.player.xlchGamesPlayed;
         me = world_.player;
     }
-    for (int chair = 0; chair < kChairs; ++chair)
-        send(Msg::kUserGold,
-             proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId) : opponentId(chair),
-                                   .chair = chair,
-                                   .gems = chair == kMe ? me.gems : 0,
-                                   .gold = gold_[chair]}
-                 .write());
+    sendGold(me);
     for (int chair = 0; chair < kChairs; ++chair) sendStatus(chair, chair == kMe ? kSeated : kReady);
     banker_ = (banker_ + 1) % kChairs;
 }

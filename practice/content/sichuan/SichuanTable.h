@@ -69,6 +69,8 @@ private:
     void send(std::uint32_t id, const hall::net::Bytes& payload);
     void sendGame(const hall::net::Bytes& record);
     void sendSeats();
+    // Every chair's gold (and my gems), as the seats show them.
+    void sendGold(const PracticePlayer& me);
     void sendStatus(int chair, int status);
     void ready();
     void startHand();
