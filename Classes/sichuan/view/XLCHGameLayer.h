@@ -1,0 +1,166 @@
+// The Sichuan table layer: the hub of the four-seat table. It loads the table's sheets and animation packs behind a
+// loading overlay, builds every part of the table under its fixed tag, owns the game logic and binds it, hands each
+// of the logic's calls to the child that shows it, and finds the children for each other by tag. It owns the
+// pop-up stack the back key walks, the table's message box, the screen effects, the per-hand clearing and the ways
+// of leaving the table.
+//
+// The table's display is split by area, one source file each: every area builds its children in its init
+// function, clears them in its clear function (the reset of a hand calls them in the table's order) and adds its
+// own operations here.
+#pragma once
+
+#include <eng/scene/Scene.h>
+
+#include <memory>
+#include <string>
+
+#include "sichuan/logic/XLCHTableView.h"
+#include "sichuan/view/XLCHTableTags.h"
+
+namespace hall::sichuan {
+
+class XLCHGameLogic;
+
+class XLCHGameLayer : public eng::Layer, public XLCHTableView {
+public:
+    static eng::RefPtr<XLCHGameLayer> create() { return eng::make<XLCHGameLayer>(); }
+    bool init() override;
+    ~XLCHGameLayer() override;
+
+    XLCHGameLogic* getGameLogic() const { return logic_.get(); }
+    eng::Size visibleSize() const { return visible_; }
+
+    // Adds a child under its tag unless one is there already; the child under the tag either way.
+    template <class T>
+    T* addTableChild(eng::RefPtr<T> node, TableTag tag, TableZ z) {
+        if (T* existing = child<T>(tag)) return existing;
+        if (!node) return nullptr;
+        T* raw = node.get();
+        addChild(std::move(node), static_cast<int>(z), static_cast<int>(tag));
+        return raw;
+    }
+    template <class T>
+    T* child(TableTag tag) const {
+        return getChildByTag<T>(static_cast<int>(tag));
+    }
+
+    // --- the table layer itself: XLCHGameLayer.cpp ---
+    void loadingDismiss() override;
+    void displayGameBackDialog(const std::string& text) override;
+    void displayReEntryLobbyDialog(const std::string& text) override;
+    void displayExitAllDialog(const std::string& text) override;
+    void displayInOtherGameDialog(const std::string& text) override;
+    void displayInMatchingTimeOutDialog(bool changeDesk) override;
+    void toast(const std::string& text, int fontSize) override;
+    void clearGamePlayData() override;
+    void clearGameDesk() override;
+    void clearGameEndLayer() override;
+    void displayGameEnd() override;
+    void displayGoldNotEnoughLayer(bool iHaveWon) override;
+    void playMusic(const std::string& name) override;
+    void stopMusic() override;
+    void showFallingGold(std::int32_t amount) override;
+    void chatButton(bool enabled) override;
+    void propsShow(bool shown) override;
+    void propsClear() override;
+    void propsSnapshot() override;
+    void reliefClose() override;
+
+    // --- seats, profiles, seat badges, waiting panel, start animation, action tips: XLCHGameLayerSeats.cpp ---
+    void initSeatViews();
+    void clearSeatViews();
+    void seatPlayerEntry(int view, const XLCH_SaveUserBaseInfo& seat) override;
+    void seatChangeStatus(int chair, USER_STATUS status) override;
+    void seatShowGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t winStreak) override;
+    void seatStartTurn(int view) override;
+    void seatsClearOthers() override;
+    void seatClearMine() override;
+    void waitInitStatus(int state, int seconds) override;
+    void waitPlayerReady(int view) override;
+    void waitClear() override;
+    void matchingStart() override;
+    void startAnimaStart() override;
+    void startAnimaClear() override;
+    void tipsSetGenders(const std::array<bool, kSeats>& femaleByView) override;
+    void tipsStart(int view, std::uint32_t operation) override;
+    void statusBadge(int view, int badge) override;
+    void goldBadge(std::int64_t gold, bool shown) override;
+    void wealthBadgeRefresh() override;
+
+    // --- table information, turn clock, wall counter, direction picture, dice, tips: XLCHGameLayerInfo.cpp ---
+    void initInfoViews();
+    void clearInfoViews();
+    void infoSetRoomInfo() override;
+    void infoDimRoomInfo() override;
+    void infoSetRemainCards(int count) override;
+    void infoReduceCards(int count) override;
+    void infoSetPlayerTime(int view, int seconds) override;
+    void infoClearPlayerTime() override;
+    void infoSetCurTime(int seconds) override;
+    void infoSetPlayAudio(bool on) override;
+    void directionTurnTo(int view) override;
+    void outCardTipClear() override;
+    void playTipEnd() override;
+    void diceThrow(std::int32_t first, std::int32_t second) override;
+
+    // --- my hand, the claim panel, the deal, swap three and the missing suit: XLCHGameLayerHands.cpp ---
+    void initHandViews();
+    void clearHandViews();
+    void myHandDeal() override;
+    void mySetCanTouch(bool on) override;
+    void myOutCardResult() override;
+    void myOfferClaim(const XLCH_MSG_SC_OutCardResult& record) override;
+    void myTrustResult(bool on, std::uint8_t flag) override;
+    void myShowDefaultSwap(const std::array<std::uint8_t, 3>& tiles) override;
+    void mySortAndGreyMissing() override;
+    void myHandGameEnd() override;
+    void handDraw(int view, const XLCH_MSG_SC_SendCard& record) override;
+    void handOperation(int view, const XLCH_MSG_SC_OperateResult& record) override;
+    void handDelRobbedKong(int view, std::uint8_t tile) override;
+    void handsGameStart() override;
+    void handsEndDisplay() override;
+    void handSnapshot(int view) override;
+    void claimClear() override;
+    void claimOffer(std::uint32_t operation) override;
+    void dealAnimaStart() override;
+    void dealAnimaClear() override;
+    void swapChoosing(bool on) override;
+    void swapAnimaStart() override;
+    void dingQueStart() override;
+    void dingQueResult() override;
+    void dingQueShowAll(const PerChair<std::int32_t>& suitsByView) override;
+    void dingQueClean() override;
+
+    // --- the discards, the opponents' hands, melds and won tiles: XLCHGameLayerDesk.cpp ---
+    void initDeskViews();
+    void clearDeskViews();
+    void oppSetCount(int view, int count) override;
+    void oppThrowOutCard(int view, std::uint8_t tile) override;
+    void oppRefreshWinningMarks() override;
+    void discardsRemoveClaimed(int providerView, std::uint32_t operation) override;
+    void discardsClearArrow() override;
+    void discardsSnapshot() override;
+    // What the hands area hands on for the seats of views 1 to 3.
+    void opponentDraw(int view, const XLCH_MSG_SC_SendCard& record);
+    void opponentOperation(int view, const XLCH_MSG_SC_OperateResult& record);
+    void opponentDelRobbedKong(int view, std::uint8_t tile);
+    void opponentsGameStart();
+    void opponentsEndDisplay();
+    void opponentSnapshot(int view);
+
+    // --- the effects of a hand: XLCHGameLayerEffects.cpp ---
+    void initEffectViews();
+    void clearEffectViews();
+    void claimAnima(const XLCH_MSG_SC_OperateResult& record, int view) override;
+    void kongEffect(int view, std::uint32_t operation, std::uint32_t goldKinds) override;
+    void huAnimaStart(const XLCH_MSG_SC_OperateResult& record) override;
+    float huAnimaTotalTime() const override;
+    void endAnimaFlowerPig() override;
+    void endAnimaNotReady() override;
+
+private:
+    eng::Size visible_;
+    std::unique_ptr<XLCHGameLogic> logic_;
+};
+
+} // namespace hall::sichuan
