@@ -71,17 +71,6 @@ void MJGameLayer::initShopViews() {
     if (!GameData::getInstance()->getOffLine() && !UserData::getInstance()->getisCheck())
         if (MJAddCSNum* counter = addTableChild(MJAddCSNum::create(), TableTag::AddWealthNum, z(ShopZ::AddWealthNum)))
             counter->setParentLayer(this);
-
-    // A completed payment buys what the open shop kept, then the table closes the offers that sold it. The notice
-    // finds the table through a weak reference, so it never reaches a table that is gone.
-    eng::WeakRef<MJGameLayer> table(this);
-    ComMsgReceiver::getInstance()->setFeePushNotify([table](const FeePush&) {
-        MJGameLayer* layer = table.get();
-        if (!layer) return;
-        if (MJShopLayer* shop = layer->getShopLayer(); shop && layer->getGameLogic())
-            layer->getGameLogic()->purchaseAfterPayment(static_cast<int>(shop->getBuyType()), shop->getShopPropID());
-        layer->MJGameFeePush();
-    });
 }
 
 void MJGameLayer::clearShopViews() {
@@ -209,11 +198,7 @@ void MJGameLayer::reqBCSResult(float value) {
     if (logic_) logic_->getGameMsg()->sendWealthDrawMsg(static_cast<std::int32_t>(value));
 }
 
-void MJGameLayer::wealthDrawResult(bool won) {
-    eng::Node* draw = getChildByTag(TableTag::WealthDraw);
-    const auto& tell = table::tableDialogHooks().wealthDrawResult;
-    if (draw && tell) tell(*draw, won);
-}
+void MJGameLayer::wealthDrawResult(bool won) { tellWealthDraw(won); }
 
 bool MJGameLayer::wealthButtonsShown() const { return getAddCSNum() && getMJDeskMenu(); }
 
