@@ -22,6 +22,7 @@
 namespace hall::mahjong {
 
 namespace {
+constexpr int kFirstRechargeZ = 33, kMonthVipZ = 30; // the store's two offers, over the shop and under the draw
 // The sheets of what this table shows, there before its loading overlay; the table's display adds its own when it
 // is built.
 mjtable::TableLayerConfig tableConfig() {
@@ -36,6 +37,10 @@ mjtable::TableLayerConfig tableConfig() {
     config.firstRechargeTag = static_cast<int>(TableTag::QuickBuy);
     config.monthVipTag = static_cast<int>(TableTag::MonthVip);
     config.wealthDrawTag = static_cast<int>(TableTag::WealthDraw);
+    config.firstRechargeZ = kFirstRechargeZ;
+    config.monthVipZ = kMonthVipZ;
+    config.profileTag = static_cast<int>(TableTag::Profile);
+    config.profileZ = static_cast<int>(TableZ::Profile);
     config.background = "game_bg.png";
     config.entrySheets = {"game_base.plist", "game_majiang.plist", "game_op.plist"};
     config.effects = kMJGameEffects;

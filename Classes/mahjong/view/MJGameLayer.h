@@ -178,8 +178,6 @@ public:
     class MJGameUserManage* getMJGameUserManage() const;
     class MJGameUserInfoMenu* getMJGameUserInfoMenu() const;
     class MJGameWait* getMJGameWait() const;
-    // Another player's profile (my own for my seat) over the table; an open one is replaced.
-    void displayPlayerInfo(std::int32_t userId);
     std::int64_t getSeatGold(int view) const;
     void seatPlayerEntry(const MSG_GC_UserBaseInfo& player) override;
     void seatChangeStatus(int, USER_STATUS) override;
@@ -247,18 +245,14 @@ public:
     class MJGameTask* getMJGameTask() const;
     class MJSiRenRoomInfo* getMJSiRenRoomInfo() const;
     // The shop (title type 1 bankrupt, 2 short of gold), or first the first-recharge offer while the player has it.
-    void displayShopLayer(int type);
-    void displayQuickBuy(int type);
+    void displayShopLayer(int type) override;
     void displayDialogQuickBuy(int type);
     void displayDialogShopLayer(int type);
     void displayDialogGoldNotEnoughOK();
     void displayGoldNotEnoughDialog(const std::string& text);
-    void closeFristRecharge();
     // The relief dialog, when the kept bankruptcy record offers relief.
     void displayBankrupt();
     void checkBankrupt();
-    void displayWeekVipLayer(const LFCardPackageItem& item, int flag);
-    void closeMonthVipLayer();
     // The God-of-Wealth draw of this room's tier.
     void displayBCSLayer();
     void closeBCSLayer();
@@ -289,6 +283,7 @@ protected:
     UserInOtherGame otherGameInfo() const override;
     void buyAfterPayment(int buyType, std::int32_t offerId) override;
     std::string quitConfirmText() const override;
+    void firstRechargeClosed() override { checkBankrupt(); }
 
 private:
     // What the table's own file clears of a hand, after the areas.

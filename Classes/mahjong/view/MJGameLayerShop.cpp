@@ -30,16 +30,7 @@ const char* const kSheet = "game_shop.plist";
 const char* const kGemSheet = "lobby_menu.plist";
 const char* const kWealthAnimations = "action/BCSAction/gameCSAction.xml";
 
-enum class ShopZ : int {
-    Task = 5,
-    SiRenRoomInfo = 6,
-    AddWealthNum = 21,
-    Bankrupt = 29,
-    MonthVip = 30,
-    Shop = 32,
-    QuickBuy = 33,
-    WealthDraw = 34
-};
+enum class ShopZ : int { Task = 5, SiRenRoomInfo = 6, AddWealthNum = 21, Bankrupt = 29, Shop = 32, WealthDraw = 34 };
 
 constexpr int kShortOfGold = 2;
 constexpr int kFirstTier = 1, kLastTier = 3;
@@ -90,21 +81,6 @@ void MJGameLayer::displayShopLayer(int type) {
     pushGameLayer(tagOf(TableTag::Shop));
 }
 
-void MJGameLayer::displayQuickBuy(int type) {
-    const bool firstRecharge = UserData::getInstance()->initSessionRsp.FirstRecharge != 0;
-    if (!firstRecharge || UserData::getInstance()->getisCheck()) return displayShopLayer(type);
-    if (getShopLayer() || getChildByTag(TableTag::QuickBuy)) return;
-    const auto& make = table::tableDialogHooks().firstRecharge;
-    if (!make) return toast(textFor(kComingSoon));
-    eng::WeakRef<MJGameLayer> table(this);
-    eng::RefPtr<eng::Node> offer = make([table] {
-        if (MJGameLayer* layer = table.get()) layer->closeFristRecharge();
-    });
-    if (!offer) return;
-    addChild(offer, z(ShopZ::QuickBuy), tagOf(TableTag::QuickBuy));
-    pushGameLayer(tagOf(TableTag::QuickBuy));
-}
-
 void MJGameLayer::displayDialogQuickBuy(int type) {
     dialogDismiss();
     displayQuickBuy(type);
@@ -122,12 +98,6 @@ void MJGameLayer::displayDialogGoldNotEnoughOK() {
 
 void MJGameLayer::displayGoldNotEnoughDialog(const std::string& /*text*/) { displayShopLayer(kShortOfGold); }
 
-void MJGameLayer::closeFristRecharge() {
-    cleanGameLayer(tagOf(TableTag::QuickBuy));
-    removeChildByTag(TableTag::QuickBuy);
-    checkBankrupt();
-}
-
 // --- relief and the week card ---
 
 void MJGameLayer::displayBankrupt() {
@@ -140,24 +110,6 @@ void MJGameLayer::displayBankrupt() {
 
 void MJGameLayer::checkBankrupt() {
     if (logic_ && logic_->getBankruptInfo().reliefsAllowed != 0) displayBankrupt();
-}
-
-void MJGameLayer::displayWeekVipLayer(const LFCardPackageItem& item, int flag) {
-    if (getChildByTag(TableTag::MonthVip)) return;
-    const auto& make = table::tableDialogHooks().monthVip;
-    if (!make) return toast(textFor(kComingSoon));
-    eng::WeakRef<MJGameLayer> table(this);
-    eng::RefPtr<eng::Node> offer = make(item, flag, [table] {
-        if (MJGameLayer* layer = table.get()) layer->closeMonthVipLayer();
-    });
-    if (!offer) return;
-    addChild(offer, z(ShopZ::MonthVip), tagOf(TableTag::MonthVip));
-    pushGameLayer(tagOf(TableTag::MonthVip));
-}
-
-void MJGameLayer::closeMonthVipLayer() {
-    cleanGameLayer(tagOf(TableTag::MonthVip));
-    removeChildByTag(TableTag::MonthVip);
 }
 
 void MJGameLayer::displayGoldFall(std::int32_t gold) { GoldFallLayer::getInstance()->display(gold); }

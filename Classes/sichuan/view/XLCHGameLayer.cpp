@@ -31,6 +31,10 @@ mjtable::TableLayerConfig tableConfig() {
     config.firstRechargeTag = tagOf(TableTag::QuickBuy);
     config.monthVipTag = tagOf(TableTag::MonthVip);
     config.wealthDrawTag = tagOf(TableTag::WealthDraw);
+    config.firstRechargeZ = zOf(TableZ::QuickBuy);
+    config.monthVipZ = zOf(TableZ::MonthVip);
+    config.profileTag = tagOf(TableTag::Profile);
+    config.profileZ = zOf(TableZ::Profile);
     config.background = "four_game_bg.png";
     // The load entry's caption and back button are on these two; the rest come in the background.
     config.entrySheets = {"game_base.plist", "xlch_game.plist"};
@@ -141,9 +145,10 @@ void XLCHGameLayer::toast(const std::string& text, int fontSize) { MahjongTableL
 
 // --- windows ---
 
-// The end-of-hand panel, the gold-short panel and the relief panel come with the table's end of hand and its shop;
-// until they do, these show nothing and the hand goes on to the next.
+// The end-of-hand panel, the gold-short panel, the relief panel and the in-table shop come with the table's end of hand
+// and its shop; until they do, these show nothing and the hand goes on to the next.
 void XLCHGameLayer::displayGameEnd() {}
+void XLCHGameLayer::displayShopLayer(int /*type*/) {}
 void XLCHGameLayer::displayGoldNotEnoughLayer(bool /*iHaveWon*/) {}
 void XLCHGameLayer::checkBankrupt() {}
 void XLCHGameLayer::clearGameEndLayer() { closePopup(tagOf(TableTag::GameEnd)); }

@@ -45,6 +45,7 @@ public:
     void clearGameDesk() override;
     void clearGameEndLayer() override;
     void displayGameEnd() override;
+    void displayShopLayer(int type) override;
     void displayGoldNotEnoughLayer(bool iHaveWon) override;
     void playMusic(const std::string& name) override;
     void stopMusic() override;

@@ -12,9 +12,11 @@
 #include <algorithm>
 
 #include "app/Texts.h"
+#include "app/data/UserData.h"
 #include "app/nav/EventController.h"
 #include "dialogs/shared/ComToastText.h"
 #include "java/VelkUtils.h"
+#include "lobby/root/LobbyDialogHooks.h"
 #include "net/hub/ComMsgReceiver.h"
 #include "table/TableDialogHooks.h"
 #include "table/shop/TableShopLayer.h"
@@ -409,6 +411,59 @@ void MahjongTableLayer::paymentFinished() {
         buyAfterPayment(static_cast<int>(shop->getBuyType()), shop->getShopPropID());
     for (int offer : {config_.firstRechargeTag, config_.monthVipTag})
         if (getChildByTag(offer)) closePopup(offer);
+}
+
+// --- the store's offers and the profile ---
+
+void MahjongTableLayer::openPopup(eng::RefPtr<eng::Node> window, int tag, int z) {
+    if (!window) return;
+    addChild(std::move(window), z, tag);
+    pushGameLayer(tag);
+}
+
+void MahjongTableLayer::displayQuickBuy(int type) {
+    const bool firstRecharge = UserData::getInstance()->initSessionRsp.FirstRecharge != 0;
+    if (!firstRecharge || UserData::getInstance()->getisCheck()) return displayShopLayer(type);
+    if (getChildByTag(config_.shopTag) || getChildByTag(config_.firstRechargeTag)) return;
+    const auto& make = table::tableDialogHooks().firstRecharge;
+    if (!make) return toast(textFor(kComingSoonText));
+    eng::WeakRef<MahjongTableLayer> table(this);
+    openPopup(make([table] {
+                  if (MahjongTableLayer* layer = table.get()) layer->closeFristRecharge();
+              }),
+              config_.firstRechargeTag, config_.firstRechargeZ);
+}
+
+void MahjongTableLayer::closeFristRecharge() {
+    closePopup(config_.firstRechargeTag);
+    firstRechargeClosed();
+}
+
+void MahjongTableLayer::displayWeekVipLayer(const LFCardPackageItem& item, int flag) {
+    if (getChildByTag(config_.monthVipTag)) return;
+    const auto& make = table::tableDialogHooks().monthVip;
+    if (!make) return toast(textFor(kComingSoonText));
+    eng::WeakRef<MahjongTableLayer> table(this);
+    openPopup(make(item, flag,
+                   [table] {
+                       if (MahjongTableLayer* layer = table.get()) layer->closeMonthVipLayer();
+                   }),
+              config_.monthVipTag, config_.monthVipZ);
+}
+
+void MahjongTableLayer::closeMonthVipLayer() { closePopup(config_.monthVipTag); }
+
+void MahjongTableLayer::displayPlayerInfo(std::int32_t userId) {
+    if (getChildByTag(config_.profileTag)) closePopup(config_.profileTag);
+    const auto& make = table::tableDialogHooks().profile;
+    if (!make) return toast(textFor(kComingSoonText));
+    eng::WeakRef<MahjongTableLayer> table(this);
+    const int tag = config_.profileTag;
+    openPopup(make(userId,
+                   [table, tag] {
+                       if (MahjongTableLayer* layer = table.get()) layer->closePopup(tag);
+                   }),
+              tag, config_.profileZ);
 }
 
 void MahjongTableLayer::tellWealthDraw(bool won) {

@@ -23,6 +23,10 @@ namespace eng {
 class Texture2D;
 }
 
+namespace hall {
+struct LFCardPackageItem;
+}
+
 namespace hall::mjtable {
 
 // Counts the completions of the background loads a table asked for. Each request counts, so a picture asked for
@@ -85,7 +89,9 @@ struct TableLayerConfig {
     int dialogTag = 0, dialogZ = 0;
     // The pop-ups the payment notice reads or closes.
     int shopTag = 0, firstRechargeTag = 0, monthVipTag = 0;
-    int wealthDrawTag = 0;            // the God-of-Wealth draw, told its answer
+    int wealthDrawTag = 0; // the God-of-Wealth draw, told its answer
+    int firstRechargeZ = 0, monthVipZ = 0;
+    int profileTag = 0, profileZ = 0;
     const char* background = nullptr; // centred at z-order 0, without a tag
     // Sprite sheets (".plist" names) loaded at once, before the entry overlay shows their pictures.
     std::vector<std::string> entrySheets;
@@ -188,6 +194,17 @@ public:
     void freeConnect();
     // A platform payment went through: the open shop's offer is bought, and the offers that sold it close.
     void paymentFinished();
+    // The store's offers and another player's profile, from the hall's dialog hooks (a toast while a hook is
+    // empty). The quick buy is the first-recharge offer while the player has it outside the restricted display
+    // mode, else the shop of that type.
+    void displayQuickBuy(int type);
+    void closeFristRecharge();
+    void displayWeekVipLayer(const LFCardPackageItem& item, int flag);
+    void closeMonthVipLayer();
+    // An open profile is replaced.
+    void displayPlayerInfo(std::int32_t userId);
+    virtual void displayShopLayer(int type) = 0;
+
     // The God-of-Wealth draw's answer came (whether it was won): an open draw window is told.
     void tellWealthDraw(bool won);
 
@@ -209,6 +226,8 @@ protected:
     virtual void buyAfterPayment(int buyType, std::int32_t offerId) = 0;
     // The leave confirmation's text, which says what leaving a hand in play costs.
     virtual std::string quitConfirmText() const = 0;
+    // After the first-recharge offer closed.
+    virtual void firstRechargeClosed() {}
     // The clearing the ends of leaving do before the connection goes.
     virtual void clearForLeaving() { clearGameDesk(); }
     // Enters the screen a leave ends in; tests record it instead.
@@ -233,6 +252,8 @@ protected:
     bool isExit_ = false;
 
 private:
+    // Adds a window a hook made under its tag and puts the tag on the pop-up stack.
+    void openPopup(eng::RefPtr<eng::Node> window, int tag, int z);
     void loadEntrySheets();
     void resourcesArrived();
     std::vector<std::string> sheetFiles() const; // every sheet the table loaded, once each

@@ -6,16 +6,27 @@
 
 #include <eng/sprite/SpriteFrame.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../../../dialogs/DialogFixture.h"
+#include "app/data/UserData.h"
+#include "table/TableDialogHooks.h"
 #include "table/mahjong/view/MahjongTableLayer.h"
 #include "utils/audio/Audio.h"
 
 namespace hall::mjtable {
 namespace {
 
-enum Tag : int { kLoadEntry = 49, kLoading = 48, kDialog = 50, kShop = 32, kQuickBuy = 33, kMonthVip = 35 };
+enum Tag : int {
+    kProfile = 22,
+    kLoadEntry = 49,
+    kLoading = 48,
+    kDialog = 50,
+    kShop = 32,
+    kQuickBuy = 33,
+    kMonthVip = 35
+};
 enum ChildTag : int { kFirstChild = 8, kSecondChild = 9 };
 
 const char* const kSheet = "game_base.plist";
@@ -32,6 +43,10 @@ TableLayerConfig testConfig() {
     config.shopTag = kShop;
     config.firstRechargeTag = kQuickBuy;
     config.monthVipTag = kMonthVip;
+    config.firstRechargeZ = 38;
+    config.monthVipZ = 35;
+    config.profileTag = kProfile;
+    config.profileZ = 1000;
     config.entrySheets = {kSheet, "xlch_game.plist"};
     config.sheets = {"game_base", "xlch_game"};
     config.packs = {kRepeatedPack, "action/gameCpgEffect/game_hu_dian1", kRepeatedPack};
@@ -57,6 +72,9 @@ public:
     std::vector<TableExit> exits;
     std::vector<int> exitKinds;
     std::vector<std::string> cleared;
+    std::vector<int> shops; // the shop's title types, as opened
+
+    void displayShopLayer(int type) override { shops.push_back(type); }
 
 protected:
     void buildTable() override {
@@ -325,6 +343,64 @@ TEST_F(TableLayerTest, APaymentClosesTheOffersThatSoldIt) {
     EXPECT_FALSE(shown(kQuickBuy));
     EXPECT_FALSE(shown(kMonthVip));
     EXPECT_TRUE(table.popups().empty());
+}
+
+TEST_F(TableLayerTest, TheQuickBuyIsTheFirstRechargeOfferWhileThePlayerHasItAndTheProfileIsReplaced) {
+    FakeTable& table = setUpTable();
+    const table::TableDialogHooks saved = table::tableDialogHooks();
+    int offersMade = 0, profilesMade = 0;
+    table::TableDialogHooks::Close closeOffer;
+    table::tableDialogHooks().firstRecharge = [&](table::TableDialogHooks::Close close) {
+        ++offersMade;
+        closeOffer = std::move(close);
+        return eng::Node::create();
+    };
+    table::tableDialogHooks().profile = [&](int, table::TableDialogHooks::Close) {
+        ++profilesMade;
+        return eng::Node::create();
+    };
+    UserData& me = *UserData::getInstance();
+    const auto firstRecharge = me.initSessionRsp.FirstRecharge;
+    const bool restricted = me.getisCheck();
+    me.setisCheck(false);
+
+    me.initSessionRsp.FirstRecharge = 0;
+    table.displayQuickBuy(2);
+    EXPECT_EQ(table.shops, (std::vector<int>{2}));
+    EXPECT_EQ(offersMade, 0);
+
+    me.initSessionRsp.FirstRecharge = 1;
+    table.displayQuickBuy(2);
+    table.displayQuickBuy(2); // open already
+    EXPECT_EQ(offersMade, 1);
+    EXPECT_TRUE(shown(kQuickBuy));
+    EXPECT_TRUE(table.popups().contains(kQuickBuy));
+    closeOffer();
+    EXPECT_FALSE(shown(kQuickBuy));
+    EXPECT_FALSE(table.popups().contains(kQuickBuy));
+    table.addChild(eng::Node::create(), 37, kShop);
+    table.displayQuickBuy(2); // the shop is open: nothing more
+    EXPECT_EQ(offersMade, 1);
+    EXPECT_EQ(table.shops.size(), 1u);
+
+    table.displayPlayerInfo(7);
+    eng::RefPtr<eng::Node> first = table.getChildByTag(kProfile); // kept, so that its address is not reused
+    table.displayPlayerInfo(8);
+    EXPECT_EQ(profilesMade, 2);
+    ASSERT_TRUE(shown(kProfile));
+    EXPECT_NE(table.getChildByTag(kProfile), first.get());
+    EXPECT_EQ(std::count(table.popups().tags().begin(), table.popups().tags().end(), kProfile), 1);
+
+    // In the restricted display mode the offer is not made: the shop opens instead.
+    table.removeChildByTag(kShop);
+    me.setisCheck(true);
+    table.displayQuickBuy(1);
+    EXPECT_EQ(offersMade, 1);
+    EXPECT_EQ(table.shops, (std::vector<int>{2, 1}));
+
+    me.initSessionRsp.FirstRecharge = firstRecharge;
+    me.setisCheck(restricted);
+    table::tableDialogHooks() = saved;
 }
 
 } // namespace
