@@ -246,10 +246,6 @@ public:
     class MJSiRenRoomInfo* getMJSiRenRoomInfo() const;
     // The shop (title type 1 bankrupt, 2 short of gold), or first the first-recharge offer while the player has it.
     void displayShopLayer(int type) override;
-    void displayDialogQuickBuy(int type);
-    void displayDialogShopLayer(int type);
-    void displayDialogGoldNotEnoughOK();
-    void displayGoldNotEnoughDialog(const std::string& text);
     // The relief dialog, when the kept bankruptcy record offers relief.
     void displayBankrupt();
     void checkBankrupt();

@@ -32,7 +32,6 @@ const char* const kWealthAnimations = "action/BCSAction/gameCSAction.xml";
 
 enum class ShopZ : int { Task = 5, SiRenRoomInfo = 6, AddWealthNum = 21, Bankrupt = 29, Shop = 32, WealthDraw = 34 };
 
-constexpr int kShortOfGold = 2;
 constexpr int kFirstTier = 1, kLastTier = 3;
 constexpr int kFullProgress = 100;
 
@@ -80,23 +79,6 @@ void MJGameLayer::displayShopLayer(int type) {
     addChild(shop, z(ShopZ::Shop), tagOf(TableTag::Shop));
     pushGameLayer(tagOf(TableTag::Shop));
 }
-
-void MJGameLayer::displayDialogQuickBuy(int type) {
-    dialogDismiss();
-    displayQuickBuy(type);
-}
-
-void MJGameLayer::displayDialogShopLayer(int type) {
-    dialogDismiss();
-    displayShopLayer(type);
-}
-
-void MJGameLayer::displayDialogGoldNotEnoughOK() {
-    dialogDismiss();
-    displayQuickBuy(kShortOfGold);
-}
-
-void MJGameLayer::displayGoldNotEnoughDialog(const std::string& /*text*/) { displayShopLayer(kShortOfGold); }
 
 // --- relief and the week card ---
 

@@ -169,6 +169,7 @@ void MahjongTableLayer::plistImageAsyncCallback(eng::Texture2D* /*texture*/) {
 }
 
 void MahjongTableLayer::resourcesArrived() {
+    if (isExit_) return; // a table being left is not built any more
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
     for (const std::string& sheet : config_.sheets) {
         const std::string plist = withExtension(sheet, ".plist");
@@ -433,6 +434,23 @@ void MahjongTableLayer::displayQuickBuy(int type) {
               }),
               config_.firstRechargeTag, config_.firstRechargeZ);
 }
+
+void MahjongTableLayer::displayDialogQuickBuy(int type) {
+    dialogDismiss();
+    displayQuickBuy(type);
+}
+
+void MahjongTableLayer::displayDialogShopLayer(int type) {
+    dialogDismiss();
+    displayShopLayer(type);
+}
+
+void MahjongTableLayer::displayDialogGoldNotEnoughOK() {
+    dialogDismiss();
+    displayQuickBuy(kShortOfGold);
+}
+
+void MahjongTableLayer::displayGoldNotEnoughDialog(const std::string& /*text*/) { displayShopLayer(kShortOfGold); }
 
 void MahjongTableLayer::closeFristRecharge() {
     closePopup(config_.firstRechargeTag);

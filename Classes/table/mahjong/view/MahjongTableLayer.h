@@ -111,6 +111,7 @@ public:
     static constexpr float kStartDelay = 0.25f;
     static constexpr float kExitDelay = 0.5f;
     static constexpr int kToastFont = 24;
+    static constexpr int kShortOfGold = 2; // the shop's title type when gold is short
 
     explicit MahjongTableLayer(TableLayerConfig config) : config_(std::move(config)) {}
     ~MahjongTableLayer() override;
@@ -198,6 +199,12 @@ public:
     // empty). The quick buy is the first-recharge offer while the player has it outside the restricted display
     // mode, else the shop of that type.
     void displayQuickBuy(int type);
+    // From the table dialog: it closes first.
+    void displayDialogQuickBuy(int type);
+    void displayDialogShopLayer(int type);
+    void displayDialogGoldNotEnoughOK();
+    // Short of gold: the shop titled for it (the text is the server's and is not shown).
+    void displayGoldNotEnoughDialog(const std::string& text);
     void closeFristRecharge();
     void displayWeekVipLayer(const LFCardPackageItem& item, int flag);
     void closeMonthVipLayer();
