@@ -144,12 +144,21 @@ TEST_F(TableLayerTest, TheTableIsBuiltOnceEveryRequestHasAnsweredTheRepeatedPack
     EXPECT_TRUE(table_->getLoadingMode());
     step(0.2f); // the entry overlay waits a quarter of a second before it loads
     EXPECT_EQ(table_->builds, 0);
+    // The entry's way back offers to leave only once the table is set up.
+    auto* entry = table_->getChildByTag<TableLoadingLayer>(kLoadEntry);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->onBack);
+    entry->onBack();
+    EXPECT_FALSE(shown(kDialog));
     for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
     ASSERT_TRUE(table_->getInitFinish());
     EXPECT_EQ(table_->builds, 1);
     EXPECT_EQ(table_->getcurLoadResCount(), 5); // two sheets and three pack requests, one pack twice
     EXPECT_TRUE(eng::SpriteFrameCache::instance().isSheetLoaded("xlch_game.plist"));
     EXPECT_TRUE(shown(kFirstChild));
+    entry->onBack();
+    EXPECT_TRUE(shown(kDialog));
+    table_->dialogDismiss();
     table_->initStart(); // a second start builds nothing again
     step(0.5f);
     EXPECT_EQ(table_->builds, 1);
