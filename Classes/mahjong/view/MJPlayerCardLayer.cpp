@@ -177,16 +177,13 @@ void MJPlayerCardLogic::addBuHuaData(const FlowerTiles& flowers, int count) {
 
 // --- the melds row ---
 
+void MJPlayerCardStand::setPostionRight(eng::Vec2 right) {
+    right_ = right;
+    setSlots({.first = right, .step = {-kSlotStep, 0}, .anchor = {1, 0}, .capacity = kMaxMelds});
+}
+
 void MJPlayerCardStand::addStandCard(const eng::RefPtr<MJCardStand>& stand, bool animate) {
-    if (!stand) return;
-    stand->setAnchorPoint({1, 0});
-    const eng::Vec2 at(right_.x - width_, right_.y);
-    stand->setPosition(animate ? at + eng::Vec2(0, kDropLift) : at);
-    addChild(stand, 0, count_ + 10);
-    if (animate) stand->runAction(eng::MoveTo::create(kDropSeconds, at));
-    ++count_;
-    width_ = static_cast<float>(count_) * (stand->getContentSize().width + kGap);
-    Audio::getInstance()->playEffect("game_effect_19");
+    addMeld(stand, "game_effect_19", animate ? kDropLift : 0, kDropSeconds);
 }
 
 void MJPlayerCardStand::addStand(int style, std::uint8_t tile, bool animate) {
@@ -201,32 +198,23 @@ void MJPlayerCardStand::addStandEnd(const tagWeaveItem& item) {
     addStandCard(MJCardStand::create(item, true, false, tileSet()), false);
 }
 
-bool MJPlayerCardStand::isStandJiaGang(std::uint8_t tile) const {
-    for (int i = 0; i < count_; ++i)
-        if (auto* stand = getChildByTag<MJCardStand>(i + 10);
+MJCardStand* MJPlayerCardStand::pengOf(std::uint8_t tile) const {
+    for (int i = 0; i < getCurStandNum(); ++i)
+        if (auto* stand = meldAt<MJCardStand>(i);
             stand && stand->getStandType() == StandType::kPeng && stand->getBaseCardData() == tile)
-            return true;
-    return false;
+            return stand;
+    return nullptr;
 }
 
+bool MJPlayerCardStand::isStandJiaGang(std::uint8_t tile) const { return pengOf(tile) != nullptr; }
+
 void MJPlayerCardStand::standJiaGang(std::uint8_t tile) {
-    for (int i = 0; i < count_; ++i)
-        if (auto* stand = getChildByTag<MJCardStand>(i + 10);
-            stand && stand->getStandType() == StandType::kPeng && stand->getBaseCardData() == tile) {
-            stand->standJiaGang(true);
-            return;
-        }
+    if (MJCardStand* stand = pengOf(tile)) stand->standJiaGang(true);
 }
 
 void MJPlayerCardStand::updateAllStand(const WeaveRow& melds, int count) {
     clear();
     for (int i = 0; i < count && i < kMaxMelds; ++i) addStand(melds[i], false);
-}
-
-void MJPlayerCardStand::clear() {
-    count_ = 0;
-    width_ = 0;
-    removeAllChildren();
 }
 
 // --- the hand ---

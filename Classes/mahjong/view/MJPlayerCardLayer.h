@@ -16,6 +16,7 @@
 #include "mahjong/view/MJTileArt.h"
 #include "table/TileSearch.h"
 #include "table/TileSprite.h"
+#include "table/mahjong/view/MeldRow.h"
 
 namespace hall::mahjong {
 
@@ -92,15 +93,17 @@ private:
     int flowerCount_ = 0;
 };
 
-// The opponent's melds row, growing leftwards from its right position.
-class MJPlayerCardStand : public eng::Node, public TileSetUser {
+// The opponent's melds row, growing leftwards from its right position: the mahjong tables' meld row with one slot
+// a small meld's width and a gap apart.
+class MJPlayerCardStand : public mjtable::MeldRow, public TileSetUser {
 public:
     static constexpr float kGap = 6, kDropLift = 10, kDropSeconds = 0.2f;
+    static constexpr float kSlotStep = 3 * MJCardStand::kSmallStep + kGap;
     static eng::RefPtr<MJPlayerCardStand> create() { return eng::make<MJPlayerCardStand>(); }
-    float getAllStandWidth() const { return width_; }
-    void setAllStandWidth(float width) { width_ = width; }
+    // How far left of the right position the melds reach.
+    float getAllStandWidth() const { return right_.x - nextPoint().x; }
     eng::Vec2 getPostionRight() const { return right_; }
-    void setPostionRight(eng::Vec2 right) { right_ = right; }
+    void setPostionRight(eng::Vec2 right);
 
     void addStandCard(const eng::RefPtr<MJCardStand>& stand, bool animate);
     void addStand(int style, std::uint8_t tile, bool animate);
@@ -109,12 +112,11 @@ public:
     bool isStandJiaGang(std::uint8_t tile) const;
     void standJiaGang(std::uint8_t tile);
     void updateAllStand(const WeaveRow& melds, int count);
-    void clear();
 
 private:
+    MJCardStand* pengOf(std::uint8_t tile) const;
+
     eng::Vec2 right_;
-    int count_ = 0;
-    float width_ = 0;
 };
 
 class MJPlayerCardLayer : public eng::Node, public TileSetUser {
