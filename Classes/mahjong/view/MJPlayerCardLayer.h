@@ -17,6 +17,7 @@
 #include "table/TileSearch.h"
 #include "table/TileSprite.h"
 #include "table/mahjong/view/MeldRow.h"
+#include "table/mahjong/view/OpponentTiles.h"
 
 namespace hall::mahjong {
 
@@ -53,42 +54,17 @@ private:
     int coverTime_ = 0;
 };
 
-// The opponent's tile list: only a count in display mode 0, the known tiles first in mode 1, every tile in mode 2.
-class MJPlayerCardLogic {
+// The opponent's tile list: only a count in display mode 0, the known tiles first in mode 1, every tile in mode 2;
+// with the flowers it laid out.
+class MJPlayerCardLogic : public mjtable::OpponentTiles {
 public:
-    int getCurCardNum() const { return count_; }
-    void setCurCardNum(int count) { count_ = count; }
-    int getSendCardNum() const { return dealTarget_; }
-    void setSendCardNum(int count) { dealTarget_ = count; }
-    int getDisplayMode() const { return mode_; }
-    void setDisplayMode(int mode) { mode_ = mode; }
-    int getDisplayCardNum() const { return known_; }
-    void setDisplayCardNum(int count) { known_ = count; }
-    std::uint8_t getCardData(int index) const { return index >= 0 && index < 14 ? tiles_[index] : 0; }
-
-    void addCard(std::uint8_t tile);
-    void addCards(const std::uint8_t* tiles, int count);
-    void deleteCardData(std::uint8_t tile);
-    void deleteCardIndx(int index);
-    void sortCardData();
-    void initSearchData() { search_.reset(tiles_, mode_ == 1 ? known_ : count_); }
-    int searchCardIndx(std::uint8_t tile, int start) { return search_.find(tile, start != -1); }
-    bool isSendCardOver() const { return count_ >= dealTarget_; }
+    int searchCardIndx(std::uint8_t tile, int start) { return OpponentTiles::searchCardIndx(tile, start != -1); }
     bool isHandCardCorrect(const MJGameLogicData& data) const { return count_ == data.handCount[1]; }
     void updateHandCardData(const MJGameLogicData& data);
-    void setDisplayAllCardData(int count, const std::uint8_t* tiles);
-    void setDisplayToushiCardData(int count, const std::uint8_t* tiles);
-    void setDisplayNone();
     void addBuHuaData(const FlowerTiles& flowers, int count);
     void clear() { *this = MJPlayerCardLogic(); }
 
 private:
-    int count_ = 0;
-    int dealTarget_ = 13;
-    int mode_ = 0;
-    int known_ = 0;
-    HandTiles tiles_{};
-    table::TileSearch<kMaxHandTiles> search_;
     FlowerTiles flowers_{};
     int flowerCount_ = 0;
 };
