@@ -55,7 +55,7 @@ TilePlacement XLCHPlayerCard::placement(int view, int kind) {
             .mirror = left,
             .face = {.size = FaceSize::Small,
                      .anchor = {0.5f, 0.5f},
-                     .at = left ? eng::Vec2(25.5f, 0.78f) : eng::Vec2(5, 22.8f),
+                     .at = left ? eng::Vec2(13.5f, 13) : eng::Vec2(22.5f, 13), // on the face band
                      .scale = {0.8f, 0.9f},
                      .skew = {0, left ? -15.f : 12.f},
                      .rotation = left ? 90.f : -90.f}};
