@@ -20,11 +20,6 @@
 namespace hall::sichuan {
 
 class XLCHGameLogic;
-class XLCHGameThrowCard;
-class XLCHOpponentCardLayer;
-class XLCHPlayerCardLayer;
-class XLCHPlayerCardLayer2;
-class XLCHPlayerCardLayer3;
 
 class XLCHGameLayer : public eng::Layer, public XLCHTableView {
 public:
@@ -152,12 +147,13 @@ public:
     void opponentsGameStart();
     void opponentsEndDisplay();
     void opponentSnapshot(int view);
-    XLCHGameThrowCard* getThrowCardOnDesk() const;
-    XLCHPlayerCardLayer* getPlayerCardLayer() const;
-    XLCHPlayerCardLayer2* getPlayerCardLayer2() const;
-    XLCHPlayerCardLayer3* getPlayerCardLayer3() const;
+    // The children of this area (the classes are declared here, in the table's namespace).
+    class XLCHGameThrowCard* getThrowCardOnDesk() const;
+    class XLCHPlayerCardLayer* getPlayerCardLayer() const;
+    class XLCHPlayerCardLayer2* getPlayerCardLayer2() const;
+    class XLCHPlayerCardLayer3* getPlayerCardLayer3() const;
     // The hand view of an opponent's view (1-3); null for any other view.
-    XLCHOpponentCardLayer* getOpponentCardLayer(int view) const;
+    class XLCHOpponentCardLayer* getOpponentCardLayer(int view) const;
 
     // --- the effects of a hand: XLCHGameLayerEffects.cpp ---
     void initEffectViews();
