@@ -238,6 +238,23 @@ TEST_F(SichuanDiscardArea, ASnapshotCountPastTheListIsClampedToIt) {
     EXPECT_EQ(desk_->getCount(0), 0);
 }
 
+TEST_F(SichuanDiscardArea, ACodeThatIsNoTileLiesAsABlankTileAndAViewOutOfRangeIsDropped) {
+    XLCH_MSG_GS_PLAY snapshot;
+    snapshot.discardCount = {1, 0, 0, 0};
+    snapshot.discards[0][0] = 0x3A;
+    desk_->gameSecenPlayingData(snapshot);
+    ASSERT_NE(tileAt(0, 0), nullptr);
+    EXPECT_EQ(tileAt(0, 0)->getChildByTag(mjtable::kFaceTag), nullptr);
+    const std::size_t children = desk_->getChildrenCount();
+    desk_->throwToDesk(4, 0x01, {0, 0});
+    desk_->throwToDesk(-1, 0x01, {0, 0});
+    desk_->deleteOperateCard(9, Op::kPeng);
+    desk_->updatePlayerOutCard(5, true);
+    EXPECT_EQ(desk_->getChildrenCount(), children);
+    EXPECT_EQ(desk_->checkPlayerOutCard(6), -1);
+    EXPECT_EQ(desk_->getDisplayCardNum(-3), 0);
+}
+
 TEST_F(SichuanDiscardArea, ReloadingFromTheModelRedrawsAView) {
     for (std::uint8_t tile : {0x01, 0x02, 0x03}) model().addDiscardOnDesk(1, tile);
     desk_->updatePlayerOutCard(1, true);

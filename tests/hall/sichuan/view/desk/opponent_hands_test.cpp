@@ -197,6 +197,18 @@ TEST_F(OpponentHands, KongsTakeTheirTilesAndAnAddedKongCompletesThePeng) {
     EXPECT_EQ(melds.standAt(0)->getChildrenCount(), 3u);
 }
 
+TEST_F(OpponentHands, AnOperationThatNamesNoMeldOrWinLeavesTheSeatAlone) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    for (std::uint32_t op : {Op::kPass, Op::kChow, Op::kTing, 3u, 0x200u, 0xFFFFFFFFu})
+        right.gameOpResult(operation(1, op, 0x05));
+    EXPECT_EQ(right.getPlayerCardLogic().getCurCardNum(), 13);
+    EXPECT_EQ(right.getStandCard()->getCurStandNum(), 0);
+    EXPECT_EQ(right.getHuCard()->getCurHuNum(), 0);
+    // A fifth meld has no slot: the row keeps four.
+    for (int k = 0; k < 5; ++k) right.getStandCard()->addStand(StandType::kPeng, 0x01, true);
+    EXPECT_EQ(right.getStandCard()->getCurStandNum(), 4);
+}
+
 TEST_F(OpponentHands, TheOppositeRowStartsLeftOfItsMelds) {
     XLCHOpponentCardLayer& top = dealt(2, 13);
     EXPECT_EQ(top.getStandingSlot(0).point, eng::Vec2(586, 225 + 186));
