@@ -19,8 +19,8 @@ int huPlace(int index) { return ((index % XLCHCard::kHuPlaces) + XLCHCard::kHuPl
 int comboSlot(int slot) { return std::clamp(slot, 0, XLCHCard::kComboSlots - 1); }
 int comboPosition(int position) { return std::clamp(position, 0, XLCHCard::kComboPositions - 1); }
 
-eng::RefPtr<eng::Sprite> frameAlone(const std::string& frame, bool mirror = false) {
-    return mjtable::buildTile(TilePlacement{.frame = frame, .mirror = mirror}, std::string());
+eng::RefPtr<eng::Sprite> frameAlone(const std::string& frame) {
+    return mjtable::buildTile(TilePlacement{.frame = frame}, std::string());
 }
 
 eng::RefPtr<eng::Sprite> build(const TilePlacement& placement, std::uint8_t tile) {
@@ -158,17 +158,22 @@ eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer3HuCard(int index, std::uint8_t
     return build(otherHu(3, index), tile);
 }
 
-eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayerHandCard(int view) {
+TilePlacement XLCHCard::otherHandPlacement(int view) {
     switch (view) {
     case 1:
-        return frameAlone("xlch_cf_05.png");
+        return {.frame = "xlch_cf_05.png"};
     case 2:
-        return frameAlone("xlch_turnover_other_04.png");
+        return {.frame = "xlch_turnover_other_04.png"};
     case 3:
-        return frameAlone("xlch_cf_05.png", true);
+        return {.frame = "xlch_cf_05.png", .mirror = true};
     default:
-        return nullptr;
+        return {};
     }
+}
+
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayerHandCard(int view) {
+    const TilePlacement placement = otherHandPlacement(view);
+    return placement.frame.empty() ? nullptr : mjtable::buildTile(placement, std::string());
 }
 
 eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayerSwapCard() { return frameAlone("four_mj_1_swap_0.png"); }

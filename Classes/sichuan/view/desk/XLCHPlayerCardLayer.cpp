@@ -47,9 +47,8 @@ void XLCHPlayerCardLogic::updateHandCardData(int view, const XLCHGameLogicData& 
 // --- a tile ---
 
 TilePlacement XLCHPlayerCard::placement(int view, int kind) {
-    if (view == 2) return {.frame = "xlch_turnover_other_04.png"};
+    if (view == 2 || kind == kStanding) return XLCHCard::otherHandPlacement(view);
     const bool left = view == 3;
-    if (kind == kStanding) return {.frame = "xlch_cf_05.png", .mirror = left};
     if (kind == kLying) return {.frame = "xlch_cf_01.png", .mirror = left};
     return {.frame = "four_mj_1_hand_showdown.png",
             .mirror = left,
