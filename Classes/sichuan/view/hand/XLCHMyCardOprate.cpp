@@ -208,23 +208,26 @@ bool XLCHMyCardOprate::act(int operation) {
 }
 
 eng::RefPtr<eng::Node> XLCHMyCardOprate::makeChoice(const mjtable::ClaimChoice& choice) {
+    return getCGChooseCom(choice.operation, choice.shownFrom);
+}
+
+eng::RefPtr<eng::Node> XLCHMyCardOprate::getCGChooseCom(std::uint32_t operation, std::uint8_t tile) {
     eng::RefPtr<eng::Scale9Sprite> card = eng::Scale9Sprite::createWithSpriteFrameName(kPreviewCard, kPreviewInsets);
     if (!card) return nullptr;
-    if (showsHandTiles(choice.operation)) {
+    if (showsHandTiles(operation)) {
         card->setContentSize(kTilesCard);
         for (float x : kPreviewTileX) {
-            eng::RefPtr<eng::Sprite> tile = XLCHCard::getCardNormal(choice.shownFrom);
-            if (!tile) continue;
-            tile->setScale(kPreviewTileScale.x, kPreviewTileScale.y);
-            tile->setAnchorPoint({0, 0.5f});
-            tile->setPosition(x, kTilesCard.height / 2 + kPreviewTileRise);
-            card->addChild(tile);
+            eng::RefPtr<eng::Sprite> handTile = XLCHCard::getCardNormal(tile);
+            if (!handTile) continue;
+            handTile->setScale(kPreviewTileScale.x, kPreviewTileScale.y);
+            handTile->setAnchorPoint({0, 0.5f});
+            handTile->setPosition(x, kTilesCard.height / 2 + kPreviewTileRise);
+            card->addChild(handTile);
         }
         return card;
     }
     card->setContentSize(kStandCard);
-    if (eng::RefPtr<XLCHCardStand> stand =
-            XLCHCardStand::createFromOpType(choice.operation, choice.shownFrom, 0, true)) {
+    if (eng::RefPtr<XLCHCardStand> stand = XLCHCardStand::createFromOpType(operation, tile, 0, true)) {
         stand->setAnchorPoint({0.5f, 0});
         stand->setPosition(kStandCard.width / 2, kPreviewStandY);
         card->addChild(stand);

@@ -53,6 +53,9 @@ public:
     int getCGChooseNum(std::uint32_t kind) const;
     // Opens the chooser on the candidates of a kind; nothing when there are fewer than two.
     void initCGChooseMode(std::uint32_t kind);
+    // The preview of one candidate: a card holding four hand tiles of the tile (an added kong) or my meld stand of
+    // the kong (a direct or concealed one).
+    static eng::RefPtr<eng::Node> getCGChooseCom(std::uint32_t operation, std::uint8_t tile);
 
 protected:
     eng::Vec2 placeOn(eng::Size visible) const override;
