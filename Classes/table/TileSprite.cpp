@@ -14,13 +14,7 @@ bool TileSprite::initTile(const std::string& body, const std::string& face, floa
 }
 
 void TileSprite::setFace(const std::string& face, float faceY) {
-    removeChildByTag(kFaceTag);
-    if (face.empty()) return;
-    eng::RefPtr<eng::Sprite> picture = eng::Sprite::createWithSpriteFrameName(face);
-    if (!picture) return;
-    picture->setAnchorPoint({0.5f, 0});
-    picture->setPosition(getContentSize().width / 2, faceY);
-    addChild(picture, 0, kFaceTag);
+    mjtable::layFace(*this, {.at = {0, faceY}, .widthShare = 0.5f, .z = 0}, face);
 }
 
 void TileSprite::setFinalPosition(eng::Vec2 point, bool wait) {

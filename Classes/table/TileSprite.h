@@ -9,12 +9,14 @@
 
 #include <string>
 
+#include "table/mahjong/view/TileArt.h"
+
 namespace hall::table {
 
 class TileSprite : public eng::Sprite {
 public:
     // The child tag of the face laid on the body.
-    static constexpr int kFaceTag = 1;
+    static constexpr int kFaceTag = mjtable::kFaceTag;
 
     // The body frame and, when `face` is not empty, the face anchored middle-bottom at (half the width, faceY).
     bool initTile(const std::string& body, const std::string& face, float faceY);

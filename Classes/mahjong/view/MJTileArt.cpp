@@ -5,21 +5,17 @@
 #include <eng/action/Composite.h>
 #include <eng/action/Instant.h>
 
-#include "table/TileSprite.h"
+#include "table/mahjong/view/TileArt.h"
 
 namespace hall::mahjong {
 
+mjtable::TilePlacement placementOf(const TilePicture& picture) {
+    return {
+        .frame = picture.body, .face = {.at = {0, picture.faceY}, .widthShare = 0.5f, .z = 0}, .scale = picture.scale};
+}
+
 eng::RefPtr<eng::Sprite> pictureNode(const TilePicture& picture) {
-    eng::RefPtr<eng::Sprite> body = eng::Sprite::createWithSpriteFrameName(picture.body);
-    if (!body) return nullptr;
-    if (!picture.face.empty())
-        if (eng::RefPtr<eng::Sprite> face = eng::Sprite::createWithSpriteFrameName(picture.face)) {
-            face->setAnchorPoint({0.5f, 0});
-            face->setPosition(body->getContentSize().width / 2, picture.faceY);
-            body->addChild(face, 0, table::TileSprite::kFaceTag);
-        }
-    if (picture.scale != 1) body->setScale(picture.scale);
-    return body;
+    return mjtable::buildTile(placementOf(picture), picture.face);
 }
 
 eng::RefPtr<eng::Sprite> tileNode(TileFamily family, std::uint8_t code, const TilePictureSet& set) {

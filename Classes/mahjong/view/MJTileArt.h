@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "mahjong/rules/MJCard.h"
+#include "table/mahjong/view/TileArt.h"
 
 namespace hall::mahjong {
 
@@ -27,8 +28,9 @@ private:
 eng::RefPtr<eng::Sprite> tileNode(TileFamily family, std::uint8_t code, const TilePictureSet& set = kTwoPlayerTiles);
 // A face-down tile.
 eng::RefPtr<eng::Sprite> backNode(TileBack back, const TilePictureSet& set = kTwoPlayerTiles);
-// The body and face of a picture, built.
+// The body and face of a picture, built: the face anchored middle-bottom at half the body's width and its height.
 eng::RefPtr<eng::Sprite> pictureNode(const TilePicture& picture);
+mjtable::TilePlacement placementOf(const TilePicture& picture);
 
 // The egg of the block prop over a tile, both hands alike: shown (created at `at` the first time, transparent when
 // `startHidden`), it fades in after half a second, stays `seconds`, fades out in a second, and then `off` runs.

@@ -1,0 +1,173 @@
+// The Sichuan tile pictures as placements: frames per view and position, face placements by formula.
+#include "sichuan/view/card/XLCHCard.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "utils/text/Printed.h"
+
+namespace hall::sichuan {
+
+using mjtable::FacePlacement;
+using mjtable::FaceSize;
+using mjtable::TilePlacement;
+
+namespace {
+
+// The index's place along a won row: 0-3, whatever its sign.
+int huPlace(int index) { return ((index % XLCHCard::kHuPlaces) + XLCHCard::kHuPlaces) % XLCHCard::kHuPlaces; }
+int comboSlot(int slot) { return std::clamp(slot, 0, XLCHCard::kComboSlots - 1); }
+int comboPosition(int position) { return std::clamp(position, 0, XLCHCard::kComboPositions - 1); }
+
+eng::RefPtr<eng::Sprite> frameAlone(const std::string& frame, bool mirror = false) {
+    return mjtable::buildTile(TilePlacement{.frame = frame, .mirror = mirror}, std::string());
+}
+
+eng::RefPtr<eng::Sprite> build(const TilePlacement& placement, std::uint8_t tile) {
+    return mjtable::buildTile(placement, tile, &XLCHCard::faceOf);
+}
+
+// A side seat's tile lying across the view: the face turned a quarter towards the seat.
+FacePlacement sideFace(int view, float skewY, eng::Vec2 at, eng::Vec2 scale) {
+    return {.size = FaceSize::Small,
+            .anchor = {0.5f, 0.5f},
+            .at = at,
+            .scale = scale,
+            .skew = {0, skewY},
+            .rotation = view == 1 ? -90.f : 90.f};
+}
+
+TilePlacement otherCombo(int view, int slot, int position) {
+    if (view != 2) {
+        const bool left = view == 3;
+        return {.frame = "four_mj_1_com_a00.png",
+                .backFrame = "four_mj_1_com_b00.png",
+                .mirror = left,
+                .face =
+                    left ? sideFace(3, -15, {25, -2.2f}, {0.72f, 0.9f}) : sideFace(1, 15, {1, 17.8f}, {0.72f, 0.9f})};
+    }
+    const int s = comboSlot(slot), p = comboPosition(position);
+    const float k = static_cast<float>(p + 3 * s);
+    const bool near = s <= 1;
+    return {.frame = printed("four_mj_2_com_a%d%d.png", s, p),
+            .backFrame = printed("four_mj_2_com_b%d%d.png", s, p),
+            .face = {.size = FaceSize::Small,
+                     .at = {near ? 17 - 0.6f * k : 13 - 0.2f * k, 11},
+                     .scale = {0.72f, 0.5f},
+                     .skew = {near ? 1.5f * k - 12 : 1.5f * k - 10.5f, 0}}};
+}
+
+TilePlacement otherHu(int view, int index) {
+    const int m = huPlace(index);
+    const bool odd = m % 2 == 1;
+    TilePlacement placement{.frame = printed("four_mj_%d_hu_a%d.png", view, m)};
+    if (view == 1) {
+        placement.face = odd ? sideFace(1, 11, {-1, 13.5f}, {0.51f, 0.68f}) : sideFace(1, 11, {-1, 13}, {0.53f, 0.7f});
+    } else if (view == 2) {
+        placement.face = {.size = FaceSize::Small,
+                          .at = {odd ? 11.2f : 11, 11},
+                          .scale = m <= 1 ? eng::Vec2(0.76f, 0.52f) : eng::Vec2(0.74f, 0.5f),
+                          .skew = {10 + 1.5f * static_cast<float>(m % 2), 0}};
+    } else {
+        placement.face = m == 2 ? sideFace(3, -11, {26, -5.2f}, {0.94f, 0.98f})
+                                : sideFace(3, -11, {25.8f, m <= 1 ? -6.f : -5.2f}, {0.96f, 1});
+    }
+    return placement;
+}
+
+} // namespace
+
+std::string XLCHCard::faceOf(FaceSize size, std::uint8_t code) {
+    return size == FaceSize::Big ? getCardBigStringByData(code) : getCardMinStringByData(code);
+}
+
+TilePlacement XLCHCard::normalPlacement() {
+    return {.frame = "four_mj_my_hand.png",
+            .face = {.size = FaceSize::Big, .at = {0, 5}, .widthShare = 0.5f, .scale = {0.97f, 0.97f}, .z = 0}};
+}
+
+TilePlacement XLCHCard::tingPlacement() {
+    return {.frame = "game_mjz_bg1.png", .face = {.size = FaceSize::Small, .at = {0, 12}, .widthShare = 0.5f, .z = 0}};
+}
+
+TilePlacement XLCHCard::comboPlacement(int slot, int position) {
+    const int s = comboSlot(slot), p = comboPosition(position);
+    const float j = static_cast<float>(p + 3 * s);
+    const bool row = s <= 2; // the first three slots lean along one line, the fourth stands by itself
+    return {.frame = printed("four_mj_0_com_a%d%d.png", s, p),
+            .backFrame = printed("four_mj_0_com_b%d%d.png", s, p),
+            .face = {.size = FaceSize::Big,
+                     .at = {row ? 19 - 0.2f * j : 19 + 0.5f * static_cast<float>(p), 18},
+                     .scale = {0.68f, 0.56f},
+                     .skew = {row ? 12 - 1.5f * j : -1.5f * static_cast<float>(p), 0}}};
+}
+
+TilePlacement XLCHCard::normalHuPlacement(int index) {
+    const int m = huPlace(index);
+    const bool near = m <= 1, odd = m % 2 == 1;
+    return {.frame = printed("four_mj_0_hu_a%d.png", m),
+            .face = {.size = FaceSize::Big,
+                     .at = {odd ? 24.2f : 23.2f, near ? 16.f : 13.f},
+                     .scale = near ? eng::Vec2(0.65f, 0.5f) : eng::Vec2(0.63f, 0.48f),
+                     .skew = {odd ? -10.5f : -10.f, 0}}};
+}
+
+TilePlacement XLCHCard::otherComboPlacement(int view, int slot, int position) {
+    return otherCombo(view, slot, position);
+}
+TilePlacement XLCHCard::otherHuPlacement(int view, int index) { return otherHu(view, index); }
+
+eng::RefPtr<eng::Sprite> XLCHCard::getCardNormal(std::uint8_t tile) { return build(normalPlacement(), tile); }
+eng::RefPtr<eng::Sprite> XLCHCard::getTingCard(std::uint8_t tile) { return build(tingPlacement(), tile); }
+eng::RefPtr<eng::Sprite> XLCHCard::getMyCardBackFP() { return frameAlone("turnover_my_00.png"); }
+
+eng::RefPtr<eng::Sprite> XLCHCard::getComboCard(int slot, int position, std::uint8_t tile) {
+    return build(comboPlacement(slot, position), tile);
+}
+eng::RefPtr<eng::Sprite> XLCHCard::getComboCardZZ(int slot, int position) {
+    return frameAlone(printed("four_mj_0_com_c%d%d.png", comboSlot(slot), comboPosition(position)));
+}
+eng::RefPtr<eng::Sprite> XLCHCard::getComboCardZZPlayer2(int slot, int position) {
+    return frameAlone(printed("four_mj_2_com_c%d%d.png", comboSlot(slot), comboPosition(position)));
+}
+eng::RefPtr<eng::Sprite> XLCHCard::getCardNormalHu(int index, std::uint8_t tile) {
+    return build(normalHuPlacement(index), tile);
+}
+
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer1ComboCard(std::uint8_t tile) {
+    return build(otherCombo(1, 0, 0), tile);
+}
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer2ComboCard(int slot, int position, std::uint8_t tile) {
+    return build(otherCombo(2, slot, position), tile);
+}
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer3ComboCard(std::uint8_t tile) {
+    return build(otherCombo(3, 0, 0), tile);
+}
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer1HuCard(int index, std::uint8_t tile) {
+    return build(otherHu(1, index), tile);
+}
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer2HuCard(int index, std::uint8_t tile) {
+    return build(otherHu(2, index), tile);
+}
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer3HuCard(int index, std::uint8_t tile) {
+    return build(otherHu(3, index), tile);
+}
+
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayerHandCard(int view) {
+    switch (view) {
+    case 1:
+        return frameAlone("xlch_cf_05.png");
+    case 2:
+        return frameAlone("xlch_turnover_other_04.png");
+    case 3:
+        return frameAlone("xlch_cf_05.png", true);
+    default:
+        return nullptr;
+    }
+}
+
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayerSwapCard() { return frameAlone("four_mj_1_swap_0.png"); }
+
+long XLCHCard::GetRandValue() { return lrand48(); }
+
+} // namespace hall::sichuan

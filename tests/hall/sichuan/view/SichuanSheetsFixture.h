@@ -1,0 +1,32 @@
+// The Sichuan views' test ground: the dialogs' fixture (offscreen surface, built resources, a running scene) with
+// the sheets the four-seat table's tiles, desk and turning tiles are drawn from.
+#pragma once
+
+#include <eng/sprite/Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
+
+#include <string>
+
+#include "../../dialogs/DialogFixture.h"
+#include "table/mahjong/view/TileArt.h"
+
+namespace hall::sichuan::testing {
+
+class SichuanSheetsTest : public hall::testing::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (const char* sheet :
+             {"game_majiang.plist", "four_mj.plist", "xlch_game.plist", "action/xlchAnim/xlch_anim.plist"})
+            eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    }
+};
+
+inline const eng::Sprite* faceOf(const eng::Node& tile) { return tile.getChildByTag<eng::Sprite>(mjtable::kFaceTag); }
+inline std::string frameOf(const eng::Node* node) {
+    const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+    return sprite ? sprite->getResourceName() : std::string("<none>");
+}
+
+} // namespace hall::sichuan::testing
