@@ -63,15 +63,9 @@ void MJMyCard::setEggCover(bool on, int seconds, bool startHidden) {
 
 void MJMyCardStand::place(const eng::RefPtr<MJCardStand>& stand, bool show) {
     if (!stand) return;
-    const float x = count_ * (stand->getContentSize().width + kGap) + left_.x;
-    last_ = {x, left_.y};
-    stand->setAnchorPoint({0, 0});
-    stand->setPosition(last_);
-    stand->setAllCardVisable(show);
-    width_ = x + stand->getContentSize().width;
-    addChild(stand, 0, count_ + 10);
-    ++count_;
-    if (show) Audio::getInstance()->playEffect("game_effect_19");
+    const float x = static_cast<float>(getCurStandNum()) * (stand->getContentSize().width + kGap) + getPostionLeft().x;
+    if (MeldRow::place(stand, {x, getPostionLeft().y}, show) && show)
+        Audio::getInstance()->playEffect("game_effect_19");
 }
 
 void MJMyCardStand::addStand(int style, std::uint8_t tile, bool show) {
@@ -82,49 +76,13 @@ void MJMyCardStand::addStand(const tagWeaveItem& item, bool show) {
     place(MJCardStand::create(item, true, false, tileSet()), show);
 }
 
-bool MJMyCardStand::isStandJiaGang(std::uint8_t tile) const {
-    for (int i = 0; i < count_; ++i)
-        if (MJCardStand* stand = getStandCard(i);
-            stand && stand->getStandType() == StandType::kPeng && stand->getBaseCardData() == tile)
-            return true;
-    return false;
-}
-
-int MJMyCardStand::getGangStandIndx(std::uint8_t tile) const {
-    for (int i = 0; i < count_; ++i)
-        if (MJCardStand* stand = getStandCard(i); stand && stand->isGangStand() && stand->getBaseCardData() == tile)
-            return i;
-    return -1;
-}
-
 void MJMyCardStand::standJiaGang(std::uint8_t tile, bool show) {
-    for (int i = 0; i < count_; ++i)
-        if (MJCardStand* stand = getStandCard(i);
-            stand && stand->getStandType() == StandType::kPeng && stand->getBaseCardData() == tile) {
-            stand->standJiaGang(show);
-            return;
-        }
-}
-
-void MJMyCardStand::displayAllStand() {
-    for (int i = 0; i < count_; ++i)
-        if (MJCardStand* stand = getStandCard(i)) stand->setAllCardVisable(true);
-}
-
-eng::Vec2 MJMyCardStand::getStandPoint(int index) const {
-    MJCardStand* stand = getStandCard(index);
-    return stand ? stand->getPosition() : left_;
+    if (MJCardStand* stand = pengOf(tile)) stand->standJiaGang(show);
 }
 
 void MJMyCardStand::updateAllStand(const WeaveRow& melds, int count) {
     clear();
     for (int i = 0; i < count && i < kMaxMelds; ++i) addStand(melds[i], true);
-}
-
-void MJMyCardStand::clear() {
-    count_ = 0;
-    width_ = 0;
-    removeAllChildren();
 }
 
 } // namespace hall::mahjong

@@ -8,6 +8,7 @@
 #include "mahjong/view/MJCardStand.h"
 #include "mahjong/view/MJTileArt.h"
 #include "table/mahjong/hand/HandTile.h"
+#include "table/mahjong/hand/MeldRow.h"
 
 namespace hall::mahjong {
 
@@ -30,38 +31,19 @@ public:
 };
 
 // The row of my exposed melds: small tiles, faces shown, left to right from its left position.
-class MJMyCardStand : public eng::Node, public TileSetUser {
+class MJMyCardStand : public mjtable::MeldRow<MJCardStand, StandType::kPeng>, public TileSetUser {
 public:
     static constexpr float kGap = 6;
     static eng::RefPtr<MJMyCardStand> create() { return eng::make<MJMyCardStand>(); }
 
-    float getAllStandWidth() const { return width_; }
-    void setAllStandWidth(float width) { width_ = width; }
-    eng::Vec2 getPostionLeft() const { return left_; }
-    void setPostionLeft(eng::Vec2 left) { left_ = left; }
-    int getCurStandNum() const { return count_; }
-    void setCurStandNum(int count) { count_ = count; }
-    eng::Vec2 getLastStandPos() const { return last_; }
-
     void addStand(int style, std::uint8_t tile, bool show);
     void addStand(const tagWeaveItem& item, bool show);
-    bool isStandJiaGang(std::uint8_t tile) const;
-    int getGangStandIndx(std::uint8_t tile) const;
     void standJiaGang(std::uint8_t tile, bool show);
-    void displayAllStand();
-    MJCardStand* getStandCard(int index) const { return getChildByTag<MJCardStand>(index + 10); }
-    eng::Vec2 getStandPoint(int index) const;
     // Rebuilt from the hand model's melds of view 0, shown.
     void updateAllStand(const WeaveRow& melds, int count);
-    void clear();
 
 private:
     void place(const eng::RefPtr<MJCardStand>& stand, bool show);
-
-    eng::Vec2 left_;
-    eng::Vec2 last_;
-    int count_ = 0;
-    float width_ = 0;
 };
 
 } // namespace hall::mahjong

@@ -130,34 +130,6 @@ void MJMyCardLayer::setCardSelectNone(bool animate) {
 
 // --- touches ---
 
-void MJMyCardLayer::applyTouch(const mjtable::HandTouch::Steps& steps, eng::Vec2 point) {
-    for (const mjtable::HandStep& step : steps) {
-        switch (step.kind) {
-        case mjtable::HandStep::Select:
-            setCardSelect(step.index, false);
-            break;
-        case mjtable::HandStep::SelectFromMove:
-            setCardSelect(step.index, true);
-            break;
-        case mjtable::HandStep::SelectNone:
-            setCardSelectNone(false);
-            break;
-        case mjtable::HandStep::HoldOn:
-            holdCardOn(step.index, point);
-            break;
-        case mjtable::HandStep::HoldMove:
-            holdCardMove(point);
-            break;
-        case mjtable::HandStep::HoldOff:
-            holdCardOff();
-            break;
-        case mjtable::HandStep::ThrowOut:
-            selectCardThrowOut(step.index, holdPoint_);
-            break;
-        }
-    }
-}
-
 bool MJMyCardLayer::onTouchBegan(eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     const eng::Rect& rect = slots_.rect();
@@ -169,7 +141,7 @@ bool MJMyCardLayer::onTouchBegan(eng::Touch& touch) {
     if (!canTouch_ || pressing_) return false;
     mjtable::HandTouch::Steps steps;
     const bool taken = rules_.began({rect.contains(p), rect.contains(p) ? hitCard(p) : -1}, selected_, steps);
-    applyTouch(steps, p);
+    mjtable::applyHandSteps(*this, steps, p);
     pressing_ = taken;
     return taken;
 }
@@ -184,7 +156,7 @@ void MJMyCardLayer::onTouchMoved(eng::Touch& touch) {
     const bool inside = slots_.rect().contains(p);
     mjtable::HandTouch::Steps steps;
     rules_.moved({inside, inside ? hitCard(p) : -1}, selected_, steps);
-    applyTouch(steps, p);
+    mjtable::applyHandSteps(*this, steps, p);
 }
 
 void MJMyCardLayer::onTouchEnded(eng::Touch& touch) {
@@ -195,7 +167,7 @@ void MJMyCardLayer::onTouchEnded(eng::Touch& touch) {
     const bool inside = slots_.rect().contains(p);
     mjtable::HandTouch::Steps steps;
     rules_.ended({inside, inside ? hitCard(p) : -1}, selected_, steps);
-    applyTouch(steps, p);
+    mjtable::applyHandSteps(*this, steps, p);
 }
 
 void MJMyCardLayer::holdCardOn(int index, eng::Vec2 point) {

@@ -183,7 +183,6 @@ public:
 private:
     // The sprites of the hand in the order of their tags (10-23); a tag may be held twice for a moment in the deal.
     std::vector<MJMyCard*> handSprites() const;
-    void applyTouch(const mjtable::HandTouch::Steps& steps, eng::Vec2 point);
     const MJGameLogicData* model() const;
     bool meReady() const;
     void sendSelect(int index);

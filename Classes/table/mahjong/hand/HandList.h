@@ -38,9 +38,11 @@ public:
         count_ = std::clamp(count, 0, kMaxTiles);
         std::copy_n(tiles, count_, hand_.begin());
     }
-    // Clears the first slot holding the tile; 1 when one was found.
+    // Clears the first slot holding the tile; 1 when one was found. Every slot is looked at, not only those below
+    // the count: removals leave gaps until the next sort, and a tile pushed past the shrinking count must still be
+    // found (a kong of the last four tiles of a hand takes all four).
     int deleteCardData(std::uint8_t tile) {
-        for (int i = 0; i < count_; ++i)
+        for (int i = 0; i < kMaxTiles; ++i)
             if (hand_[i] == tile && tile != 0) {
                 hand_[i] = 0;
                 --count_;

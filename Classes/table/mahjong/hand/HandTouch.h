@@ -9,6 +9,8 @@
 // drops the selection.
 #pragma once
 
+#include <eng/base/Geometry.h>
+
 #include <vector>
 
 namespace hall::mjtable {
@@ -62,5 +64,36 @@ private:
     bool doublePressed_ = false;
     int status_ = kSelectIdle;
 };
+
+// Hands each step to the hand's operation of that name: setCardSelect (index, from a move), setCardSelectNone,
+// holdCardOn (index, point), holdCardMove, holdCardOff and selectCardThrowOut (index, from the hold point).
+template <class Hand>
+void applyHandSteps(Hand& hand, const HandTouch::Steps& steps, eng::Vec2 point) {
+    for (const HandStep& step : steps) {
+        switch (step.kind) {
+        case HandStep::Select:
+            hand.setCardSelect(step.index, false);
+            break;
+        case HandStep::SelectFromMove:
+            hand.setCardSelect(step.index, true);
+            break;
+        case HandStep::SelectNone:
+            hand.setCardSelectNone(false);
+            break;
+        case HandStep::HoldOn:
+            hand.holdCardOn(step.index, point);
+            break;
+        case HandStep::HoldMove:
+            hand.holdCardMove(point);
+            break;
+        case HandStep::HoldOff:
+            hand.holdCardOff();
+            break;
+        case HandStep::ThrowOut:
+            hand.selectCardThrowOut(step.index, hand.getHoldPoint());
+            break;
+        }
+    }
+}
 
 } // namespace hall::mjtable

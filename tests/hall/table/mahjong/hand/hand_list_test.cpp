@@ -45,6 +45,16 @@ TEST(HandList, AFullHandTakesNoMoreAndClearedSlotsCloseUpOnSorting) {
     EXPECT_EQ(list.getCardData(14), 0);
 }
 
+TEST(HandList, SeveralRemovalsBeforeASortFindTilesPastTheShrinkingCount) {
+    // Four copies at the end of a full hand: each removal lowers the count below the next copy's slot.
+    List list = listOf({1, 2, 3, 4, 5, 6, 7, 8, 0x12, 0x11, 9, 9, 9, 9});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(list.deleteCardData(9), 1) << i;
+    EXPECT_EQ(list.deleteCardData(9), 0);
+    list.sortWith(packAndSort);
+    EXPECT_EQ(list.getCurCardNum(), 10);
+    EXPECT_EQ(list.getCardDataLast(), 0x12);
+}
+
 TEST(HandList, EqualTilesMapToDistinctSlotsUntilTheSearchIsRenewed) {
     List list = listOf({1, 2, 2, 2, 5});
     list.initSearchData();
