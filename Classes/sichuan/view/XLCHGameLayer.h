@@ -16,33 +16,24 @@
 
 #include "sichuan/logic/XLCHTableView.h"
 #include "sichuan/view/XLCHTableTags.h"
+#include "table/mahjong/view/MahjongTableLayer.h"
 
 namespace hall::sichuan {
 
 class XLCHGameLogic;
+class XLCHMyCardLayer;
+class XLCHMyCardOprate;
+class XLCHGameStartSendCard;
+class XLCHSwapCardAnima;
+class XLCHDingQue;
 
-class XLCHGameLayer : public eng::Layer, public XLCHTableView {
+class XLCHGameLayer : public mjtable::MahjongTableLayer, public XLCHTableView {
 public:
+    XLCHGameLayer();
     static eng::RefPtr<XLCHGameLayer> create() { return eng::make<XLCHGameLayer>(); }
-    bool init() override;
     ~XLCHGameLayer() override;
 
     XLCHGameLogic* getGameLogic() const { return logic_.get(); }
-    eng::Size visibleSize() const { return visible_; }
-
-    // Adds a child under its tag unless one is there already; the child under the tag either way.
-    template <class T>
-    T* addTableChild(eng::RefPtr<T> node, TableTag tag, TableZ z) {
-        if (T* existing = child<T>(tag)) return existing;
-        if (!node) return nullptr;
-        T* raw = node.get();
-        addChild(std::move(node), static_cast<int>(z), static_cast<int>(tag));
-        return raw;
-    }
-    template <class T>
-    T* child(TableTag tag) const {
-        return getChildByTag<T>(static_cast<int>(tag));
-    }
 
     // --- the table layer itself: XLCHGameLayer.cpp ---
     void loadingDismiss() override;
@@ -51,11 +42,15 @@ public:
     void displayExitAllDialog(const std::string& text) override;
     void displayInOtherGameDialog(const std::string& text) override;
     void displayInMatchingTimeOutDialog(bool changeDesk) override;
+    // The keep-waiting answers: the matching countdown again, or another table.
+    void startMatchingWait();
+    void startChangeDesk();
     void toast(const std::string& text, int fontSize) override;
     void clearGamePlayData() override;
     void clearGameDesk() override;
     void clearGameEndLayer() override;
     void displayGameEnd() override;
+    void displayShopLayer(int type) override;
     void displayGoldNotEnoughLayer(bool iHaveWon) override;
     void playMusic(const std::string& name) override;
     void stopMusic() override;
@@ -65,6 +60,12 @@ public:
     void propsClear() override;
     void propsSnapshot() override;
     void reliefClose() override;
+    // The relief offer, when the kept bankruptcy record allows one.
+    void checkBankrupt();
+    // Closes the table dialog, then offers relief when it is allowed, else gives the hand up.
+    void displayDialogGoldNotEnoughCancel();
+    void disBCSResult(bool won);
+    void reqBCSResult(float value);
 
     // --- seats, profiles, seat badges, waiting panel, start animation, action tips: XLCHGameLayerSeats.cpp ---
     void initSeatViews();
@@ -130,6 +131,18 @@ public:
     void dingQueResult() override;
     void dingQueShowAll(const PerChair<std::int32_t>& suitsByView) override;
     void dingQueClean() override;
+    XLCHMyCardLayer* getMyCardLayer() const;
+    XLCHMyCardOprate* getMyCardOperate() const;
+    XLCHGameStartSendCard* getStartSendCard() const;
+    XLCHSwapCardAnima* getSwapCardAnima() const;
+    XLCHDingQue* getDingQue() const;
+    // Lights every shown tile of that code on the table (0 and false: none); my hand's rows for now.
+    void changeAllDeskSameCard(std::uint8_t tile, bool on);
+    // My discard leaves my hand at the point for my discard rows.
+    void myDiscardFlies(std::uint8_t tile, eng::Vec2 from);
+    // Whether my discard rows already show the discard the server reported: 1 yes, 0 not yet, -1 they disagree.
+    int myDiscardShown() const;
+    void myDiscardsReload();
 
     // --- the discards, the opponents' hands, melds and won tiles: XLCHGameLayerDesk.cpp ---
     void initDeskViews();
@@ -158,9 +171,23 @@ public:
     void endAnimaFlowerPig() override;
     void endAnimaNotReady() override;
 
+protected:
+    void buildTable() override;
+    bool logicBound() const override { return logic_ != nullptr; }
+    void sendLeaveRequest() override;
+    void closeGameConnection() override;
+    mjtable::UserInOtherGame otherGameInfo() const override;
+    void buyAfterPayment(int buyType, std::int32_t offerId) override;
+    std::string quitConfirmText() const override;
+
 private:
-    eng::Size visible_;
+    // The layer's own share of the reset of a hand: the sequencer's steps, and the chat button after everything.
+    void clearSequencer();
+    void enableChatAfterHand();
+    void clearSeatsOfDesk();
+
     std::unique_ptr<XLCHGameLogic> logic_;
+    bool myHandGivenUp_ = false; // since my chat button went dark for giving up, until the next hand
 };
 
 } // namespace hall::sichuan
