@@ -12,8 +12,8 @@
 #include <array>
 
 #include "sichuan/logic/XLCHGameLogic.h"
-#include "sichuan/view/card/XLCHCard.h"
 #include "sichuan/view/card/XLCHCardStand.h"
+#include "sichuan/view/hand/XLCHMyCard.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::sichuan {
@@ -217,7 +217,7 @@ eng::RefPtr<eng::Node> XLCHMyCardOprate::getCGChooseCom(std::uint32_t operation,
     if (showsHandTiles(operation)) {
         card->setContentSize(kTilesCard);
         for (float x : kPreviewTileX) {
-            eng::RefPtr<eng::Sprite> handTile = XLCHCard::getCardNormal(tile);
+            eng::RefPtr<XLCHMyCard> handTile = XLCHMyCard::create(tile);
             if (!handTile) continue;
             handTile->setScale(kPreviewTileScale.x, kPreviewTileScale.y);
             handTile->setAnchorPoint({0, 0.5f});
