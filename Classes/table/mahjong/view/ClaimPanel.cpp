@@ -222,11 +222,12 @@ void ClaimPanel::openChooser(std::span<const ClaimChoice> choices) {
     for (int j = 0; j < places->count && j < static_cast<int>(choices.size()); ++j) {
         const ClaimChoice& choice = choices[static_cast<std::size_t>(j)];
         const float x = places->centres[static_cast<std::size_t>(j)];
-        if (eng::RefPtr<eng::Node> preview = makeChoice(choice)) {
-            preview->setAnchorPoint({0.5f, 0.5f});
-            preview->setPosition(x, height / 2);
-            addChild(preview, Z::Choice, static_cast<int>(Tag::FirstChoice) + shown);
-        }
+        // A candidate that cannot be drawn takes no place: nothing unseen is touchable.
+        eng::RefPtr<eng::Node> preview = makeChoice(choice);
+        if (!preview) continue;
+        preview->setAnchorPoint({0.5f, 0.5f});
+        preview->setPosition(x, height / 2);
+        addChild(preview, Z::Choice, static_cast<int>(Tag::FirstChoice) + shown);
         areas[static_cast<std::size_t>(shown)] = eng::Rect(x - places->halfWidth, 0, 2 * places->halfWidth, height);
         choices_[static_cast<std::size_t>(shown)] = choice;
         ++shown;
