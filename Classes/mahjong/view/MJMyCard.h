@@ -1,5 +1,5 @@
-// One tile of my hand (an upright tile with its face, a grey overlay for tiles that may not be played, the egg of
-// the block prop and the ready mark) and the row of my exposed melds at the left of the hand.
+// One tile of my hand (the tables' own-hand tile with the two-player pictures, the egg of the block prop and the
+// ready mark) and the row of my exposed melds at the left of the hand.
 #pragma once
 
 #include <eng/scene/Node.h>
@@ -7,17 +7,15 @@
 #include "mahjong/protocol/Shapes.h"
 #include "mahjong/view/MJCardStand.h"
 #include "mahjong/view/MJTileArt.h"
-#include "table/TileSprite.h"
+#include "table/mahjong/hand/HandTile.h"
+#include "table/mahjong/hand/MeldRow.h"
 
 namespace hall::mahjong {
 
-class MJMyCard : public table::TileSprite {
+class MJMyCard : public mjtable::HandTile {
 public:
-    enum class Tag : int { Egg = 5, Grey = 6, TingMark = 8 };
+    enum class Tag : int { Egg = 5, Grey = kGreyTag, TingMark = 8 };
     static constexpr float kWidth = 52, kHeight = 78;
-    static constexpr float kSelectedScale = 1.3f;
-    static constexpr std::uint8_t kHeldOpacity = 80;
-    static constexpr std::uint8_t kDimmed = 200;
 
     static eng::RefPtr<MJMyCard> create(int tile, bool drawn = false, const TilePictureSet& set = kTwoPlayerTiles) {
         return eng::make<MJMyCard>(tile, drawn, &set);
@@ -25,77 +23,27 @@ public:
     using table::TileSprite::init;
     bool init(int tile, bool drawn, const TilePictureSet* set);
 
-    int getCardData() const { return tile_; }
-    void setCardData(int tile) { tile_ = tile; }
-    bool getCatchCard() const { return drawn_; }
-    void setCatchCard(bool drawn) { drawn_ = drawn; }
-    bool getUnTouchMode() const { return untouchable_; }
-    void setUnTouchMode(bool untouchable) { untouchable_ = untouchable; }
-    bool getEggCovered() const { return eggCovered_; }
-    void setEggCovered(bool covered) { eggCovered_ = covered; }
-    int getCurCoverTime() const { return coverTime_; }
-    void setCurCoverTime(int seconds) { coverTime_ = seconds; }
-    int getGreyOpcity() const { return greyOpacity_; }
-    void setGreyOpcity(int opacity) { greyOpacity_ = opacity; }
-
-    void setSelect(bool selected);
-    void setHoldOn(bool held);
-    void moveToFinalPosition() { table::TileSprite::moveToFinalPosition(kMoveSeconds); }
-    void moveToFinalPosition(float seconds) { table::TileSprite::moveToFinalPosition(seconds); }
     // The drawn tile's drop: from 80 above, down with a small bounce.
-    void catchShake();
-    // The drawn tile finds its place inside the hand: up, across above the hand, down.
-    void insertToFinalPosition();
-    void setCardGray(int opacity);
-    void setUnTouch(bool untouchable);
+    void catchShake() override;
     // The ready look: untouchable, unselected, the ready mark for a second, then dimmed.
     void setTingMode();
     void setEggCover(bool on, int seconds, bool startHidden);
-
-    static constexpr float kMoveSeconds = 0.3f;
-
-private:
-    int tile_ = 0;
-    bool drawn_ = false;
-    bool untouchable_ = false;
-    bool eggCovered_ = false;
-    int coverTime_ = 0;
-    int greyOpacity_ = 0;
 };
 
 // The row of my exposed melds: small tiles, faces shown, left to right from its left position.
-class MJMyCardStand : public eng::Node, public TileSetUser {
+class MJMyCardStand : public mjtable::MeldRow<MJCardStand, StandType::kPeng>, public TileSetUser {
 public:
     static constexpr float kGap = 6;
     static eng::RefPtr<MJMyCardStand> create() { return eng::make<MJMyCardStand>(); }
 
-    float getAllStandWidth() const { return width_; }
-    void setAllStandWidth(float width) { width_ = width; }
-    eng::Vec2 getPostionLeft() const { return left_; }
-    void setPostionLeft(eng::Vec2 left) { left_ = left; }
-    int getCurStandNum() const { return count_; }
-    void setCurStandNum(int count) { count_ = count; }
-    eng::Vec2 getLastStandPos() const { return last_; }
-
     void addStand(int style, std::uint8_t tile, bool show);
     void addStand(const tagWeaveItem& item, bool show);
-    bool isStandJiaGang(std::uint8_t tile) const;
-    int getGangStandIndx(std::uint8_t tile) const;
     void standJiaGang(std::uint8_t tile, bool show);
-    void displayAllStand();
-    MJCardStand* getStandCard(int index) const { return getChildByTag<MJCardStand>(index + 10); }
-    eng::Vec2 getStandPoint(int index) const;
     // Rebuilt from the hand model's melds of view 0, shown.
     void updateAllStand(const WeaveRow& melds, int count);
-    void clear();
 
 private:
     void place(const eng::RefPtr<MJCardStand>& stand, bool show);
-
-    eng::Vec2 left_;
-    eng::Vec2 last_;
-    int count_ = 0;
-    float width_ = 0;
 };
 
 } // namespace hall::mahjong

@@ -18,6 +18,7 @@
 #include "mahjong/view/MJMyCardOprate.h"
 #include "mahjong/view/MJTileArt.h"
 #include "table/OneShot.h"
+#include "table/mahjong/hand/HandSprites.h"
 #include "utils/audio/Audio.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -36,13 +37,7 @@ const char* const kSelectSound = "game_p_select_card";
 } // namespace
 
 std::vector<MJMyCard*> MJMyCardLayer::handSprites() const {
-    std::vector<MJMyCard*> sprites;
-    for (const auto& child : getChildren())
-        if (child->getTag() >= 10 && child->getTag() < 10 + static_cast<int>(kMaxHandTiles))
-            if (auto* card = dynamic_cast<MJMyCard*>(child.get())) sprites.push_back(card);
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const MJMyCard* a, const MJMyCard* b) { return a->getTag() < b->getTag(); });
-    return sprites;
+    return mjtable::handTiles<MJMyCard>(*this, static_cast<int>(Tag::FirstCard), static_cast<int>(kMaxHandTiles));
 }
 
 bool MJMyCardLayer::init() {
@@ -50,7 +45,7 @@ bool MJMyCardLayer::init() {
     listenToTouches(true);
     visible_ = eng::Director::instance().getVisibleSize();
     readyRect_ = eng::Rect(226, 0, 480, visible_.height / 2 - 35);
-    confirmMode_ = !Settings::getInstance()->getClickMode();
+    rules_.setDoublePressMode(!Settings::getInstance()->getClickMode());
     eng::RefPtr<MJMyCardStand> stand = MJMyCardStand::create();
     stand->setPostionLeft(kStandLeft);
     addChild(stand, Z::Stand, Tag::Stand);
@@ -78,59 +73,23 @@ void MJMyCardLayer::setOpAction(std::uint32_t mask) {
     if (MJMyCardOprate* operate = getMyCardOperate()) operate->setOpAction(static_cast<int>(mask));
 }
 
-eng::Vec2 MJMyCardLayer::getMyCardPoint(int index) const {
-    return index >= 0 && index < static_cast<int>(kMaxHandTiles) ? slots_[index] : eng::Vec2();
-}
+eng::Vec2 MJMyCardLayer::getMyCardPoint(int index) const { return slots_.slot(index); }
 
 // --- layout and selection ---
 
 void MJMyCardLayer::setCardPosition() {
-    const int n = cards_.getCurCardNum();
-    const int g = drawnGap_ && n > 0 ? 1 : 0;
     const MJMyCardStand* stand = getMyStandCard();
-    float x = (stand ? stand->getAllStandWidth() : 0) + kSlotX;
-    slots_ = {};
-    for (int i = 0; i < n - g; ++i) {
-        slots_[i] = {x, i == selected_ ? kRaise : 0};
-        x += i == selected_ ? kRaisedStep : kStep;
-    }
-    if (g == 1) slots_[n - 1] = {x + kDrawnGap, 0};
-    float width = static_cast<float>(n - g) * kStep;
-    if (selected_ >= 0 && selected_ < n - g) width += kRaisedStep - kStep;
-    if (g == 1) width += kStep + kDrawnGap;
-    // The rectangle stands on the first slot, raised with it when that tile is the selected one.
-    const eng::Vec2 first = n > 0 ? slots_[0] : eng::Vec2(x, 0);
-    handRect_ = eng::Rect(first.x, first.y, width, kHandHeight);
+    slots_.layOut(cards_.getCurCardNum(), drawnGap_, selected_, stand ? stand->getAllStandWidth() : 0);
 }
 
 void MJMyCardLayer::sortHandCard(bool animate, float seconds) {
-    cards_.initSearchData();
-    const int last = cards_.getCurCardNum() - 1;
-    for (MJMyCard* card : handSprites()) {
-        const int index = cards_.searchCardIndx(static_cast<std::uint8_t>(card->getCardData()), -1);
-        if (index < 0) {
-            removeChild(card);
-            continue;
-        }
-        card->setFinalPosition(slots_[index], true);
-        if (!animate)
-            card->moveEnd();
-        else if (card->getCatchCard() && index != last)
-            card->insertToFinalPosition();
-        else
-            card->moveToFinalPosition(seconds > 0 ? seconds : MJMyCard::kMoveSeconds);
-        if (index != last) card->setCatchCard(false);
-        card->setTag(index + 10);
-    }
+    mjtable::sortHandSprites<MJMyCard>(*this, cards_, slots_, static_cast<int>(Tag::FirstCard), animate, seconds);
 }
 
 int MJMyCardLayer::hitCard(eng::Vec2 point) const {
-    for (int i = 0; i < cards_.getCurCardNum(); ++i)
-        if (slots_[i].x <= point.x && point.x < slots_[i].x + kStep) {
-            const MJMyCard* card = getMyCardByIndx(i);
-            return card && !card->getUnTouchMode() ? i : -1;
-        }
-    return -1;
+    const int i = slots_.indexAt(point, cards_.getCurCardNum());
+    const MJMyCard* card = getMyCardByIndx(i);
+    return card && !card->getUnTouchMode() ? i : -1;
 }
 
 void MJMyCardLayer::setCardSelect(int index, bool fromMove) {
@@ -153,11 +112,11 @@ void MJMyCardLayer::setCardSelect(int index, bool fromMove) {
     setCardPosition();
     for (MJMyCard* card : handSprites()) {
         const int i = card->getTag() - 10;
-        card->setFinalPosition(slots_[i]);
+        card->setFinalPosition(slots_.slot(i));
         card->moveEnd();
         card->setSelect(i == selected_);
     }
-    holdPoint_ = slots_[index] + eng::Vec2(MJMyCard::kWidth / 2, MJMyCard::kHeight / 2);
+    holdPoint_ = slots_.slot(index) + eng::Vec2(MJMyCard::kWidth / 2, MJMyCard::kHeight / 2);
 }
 
 void MJMyCardLayer::setCardSelectNone(bool animate) {
@@ -173,63 +132,31 @@ void MJMyCardLayer::setCardSelectNone(bool animate) {
 
 bool MJMyCardLayer::onTouchBegan(eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
-    if (meReady() && (handRect_.contains(p) || readyRect_.contains(p))) {
+    const eng::Rect& rect = slots_.rect();
+    if (meReady() && (rect.contains(p) || readyRect_.contains(p))) {
         displayTingCardOverInfo();
         pressing_ = true;
         return true;
     }
     if (!canTouch_ || pressing_) return false;
-    if (!handRect_.contains(p)) {
-        setCardSelectNone(false);
-        return false;
-    }
-    const int index = hitCard(p);
-    if (index < 0) return false;
-    secondPress_ = index == selected_;
-    selectStatus_ = kSelectPressed;
-    setCardSelect(index, false);
-    pressing_ = true;
-    return true;
+    mjtable::HandTouch::Steps steps;
+    const bool taken = rules_.began({rect.contains(p), rect.contains(p) ? hitCard(p) : -1}, selected_, steps);
+    mjtable::applyHandSteps(*this, steps, p);
+    pressing_ = taken;
+    return taken;
 }
 
 void MJMyCardLayer::onTouchMoved(eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     if (meReady()) {
-        if (!handRect_.contains(p) && !readyRect_.contains(p)) clearTingCardInfo();
+        if (!slots_.rect().contains(p) && !readyRect_.contains(p)) clearTingCardInfo();
         return;
     }
     if (!canTouch_) return;
-    const bool inside = handRect_.contains(p);
-    const int index = inside ? hitCard(p) : -1;
-    if (confirmMode_) {
-        if (selectStatus_ == kSelectIdle && index >= 0) {
-            if (index != selected_) secondPress_ = false;
-            selectStatus_ = kSelectPressed;
-            setCardSelect(index, true);
-        } else if (selectStatus_ == kSelectPressed) {
-            if (index >= 0) {
-                if (index != selected_) secondPress_ = false;
-                setCardSelect(index, true);
-            } else if (!inside) {
-                selectStatus_ = kSelectDragging;
-                holdCardOn(selected_, p);
-            }
-        } else if (selectStatus_ == kSelectDragging) {
-            holdCardMove(p);
-        }
-        return;
-    }
-    if (selectStatus_ == kSelectIdle && index >= 0) {
-        selectStatus_ = kSelectPressed;
-        setCardSelect(index, true);
-    } else if (selectStatus_ == kSelectPressed) {
-        if (index >= 0) {
-            setCardSelect(index, true);
-        } else if (!inside) {
-            selectStatus_ = kSelectIdle;
-            setCardSelectNone(false);
-        }
-    }
+    const bool inside = slots_.rect().contains(p);
+    mjtable::HandTouch::Steps steps;
+    rules_.moved({inside, inside ? hitCard(p) : -1}, selected_, steps);
+    mjtable::applyHandSteps(*this, steps, p);
 }
 
 void MJMyCardLayer::onTouchEnded(eng::Touch& touch) {
@@ -237,27 +164,10 @@ void MJMyCardLayer::onTouchEnded(eng::Touch& touch) {
     if (meReady()) clearTingCardInfo();
     if (!canTouch_) return;
     const eng::Vec2 p = touch.getLocation();
-    const int index = handRect_.contains(p) ? hitCard(p) : -1;
-    if (!confirmMode_) {
-        if (selectStatus_ == kSelectPressed && index >= 0) selectCardThrowOut(index, holdPoint_);
-        selectStatus_ = kSelectIdle;
-        return;
-    }
-    if (selectStatus_ == kSelectPressed) {
-        if (index >= 0 && secondPress_) {
-            secondPress_ = false;
-            selectCardThrowOut(index, holdPoint_);
-        }
-    } else if (selectStatus_ == kSelectDragging) {
-        holdCardOff();
-        if (handRect_.contains(p)) {
-            selectStatus_ = kSelectPressed;
-            return;
-        }
-        secondPress_ = false;
-        selectCardThrowOut(selected_, holdPoint_);
-    }
-    selectStatus_ = kSelectIdle;
+    const bool inside = slots_.rect().contains(p);
+    mjtable::HandTouch::Steps steps;
+    rules_.ended({inside, inside ? hitCard(p) : -1}, selected_, steps);
+    mjtable::applyHandSteps(*this, steps, p);
 }
 
 void MJMyCardLayer::holdCardOn(int index, eng::Vec2 point) {
@@ -319,7 +229,7 @@ void MJMyCardLayer::throwOutCard(int index, eng::Vec2 from) {
 void MJMyCardLayer::autoThrowOutCardFinal() {
     const int last = cards_.getCurCardNum() - 1;
     if (!getMyCardByIndx(last)) return;
-    holdPoint_ = slots_[last] + eng::Vec2(MJMyCard::kWidth / 2, MJMyCard::kHeight / 2);
+    holdPoint_ = slots_.slot(last) + eng::Vec2(MJMyCard::kWidth / 2, MJMyCard::kHeight / 2);
     selectCardThrowOut(last, holdPoint_);
 }
 
@@ -328,7 +238,7 @@ void MJMyCardLayer::autoThrowOutCardByData(std::uint8_t tile) {
     const int index = cards_.searchCardIndx(tile, 1);
     if (index < 0) return;
     selected_ = index;
-    holdPoint_ = slots_[index] + eng::Vec2(MJMyCard::kWidth / 2, MJMyCard::kHeight / 2);
+    holdPoint_ = slots_.slot(index) + eng::Vec2(MJMyCard::kWidth / 2, MJMyCard::kHeight / 2);
     throwOutCard(index, holdPoint_);
 }
 
@@ -381,11 +291,11 @@ int MJMyCardLayer::sendCard(int count, float seconds) {
             flying->setPosition(start);
             addChild(flying, Z::Flying, static_cast<int>(Tag::FirstFlying) + j);
             flying->runAction(eng::Sequence::create(
-                eng::Ease::create(eng::MoveTo::create(seconds, slots_[index]), eng::EaseCurve::Out, kDealEaseRate),
+                eng::Ease::create(eng::MoveTo::create(seconds, slots_.slot(index)), eng::EaseCurve::Out, kDealEaseRate),
                 eng::RemoveSelf::create()));
         }
         if (eng::RefPtr<MJMyCard> card = MJMyCard::create(dealt[j], false, tileSet())) {
-            card->setFinalPosition(slots_[index]);
+            card->setFinalPosition(slots_.slot(index));
             card->setVisible(false);
             addChild(card, Z::Card, cards_.getCurCardNum() - added + j + 10);
         }
@@ -474,7 +384,7 @@ void MJMyCardLayer::displayTingCardInfo(int index) {
     const tagTingHuCard& entry = cards_.getSelectTingHuCardData(index, *model());
     if (entry.count == 0) return;
     if (eng::RefPtr<eng::Node> panel =
-            parent_->createTingCardInfo(entry, slots_[index].x + MJMyCard::kWidth / 2, kTingInfoY, true))
+            parent_->createTingCardInfo(entry, slots_.slot(index).x + MJMyCard::kWidth / 2, kTingInfoY, true))
         addChild(panel, Z::TingInfo, Tag::TingInfo);
 }
 

@@ -14,6 +14,8 @@
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/view/MJMyCard.h"
 #include "mahjong/view/MJMyCardLogic.h"
+#include "table/mahjong/hand/HandSlots.h"
+#include "table/mahjong/hand/HandTouch.h"
 
 namespace hall::mahjong {
 
@@ -23,8 +25,10 @@ class MJMyCardOprate;
 
 // What a discard does now.
 enum MYCardOutCardMode : int { kOutNone = 0, kOutNormal = 1, kOutTing = 2 };
-// Where a touch of the hand is.
-enum MYCardSelectStatus : int { kSelectIdle = 0, kSelectPressed = 1, kSelectDragging = 2 };
+using mjtable::kSelectDragging;
+using mjtable::kSelectIdle;
+using mjtable::kSelectPressed;
+using mjtable::MYCardSelectStatus;
 
 class MJMyCardLayer : public eng::Layer, public TileSetUser {
 public:
@@ -62,6 +66,13 @@ public:
     static constexpr float kHandHeight = 78;
     static constexpr eng::Vec2 kStandLeft{30, 8};
     static constexpr float kTingInfoY = 120, kTingOverY = 150;
+    static constexpr mjtable::HandSlotMeasures kSlots{.firstX = kSlotX,
+                                                      .afterMelds = kSlotX,
+                                                      .step = kStep,
+                                                      .raisedStep = kRaisedStep,
+                                                      .raise = kRaise,
+                                                      .drawnGap = kDrawnGap,
+                                                      .height = kHandHeight};
 
     static eng::RefPtr<MJMyCardLayer> create() { return eng::make<MJMyCardLayer>(); }
     bool init() override;
@@ -74,16 +85,16 @@ public:
     void setCanTouch(bool on) { canTouch_ = on; }
     bool getPressing() const { return pressing_; }
     void setPressing(bool on) { pressing_ = on; }
-    bool getDoublePressMode() const { return confirmMode_; }
-    void setDoublePressMode(bool on) { confirmMode_ = on; }
-    bool getDoublePressed() const { return secondPress_; }
-    void setDoublePressed(bool on) { secondPress_ = on; }
+    bool getDoublePressMode() const { return rules_.getDoublePressMode(); }
+    void setDoublePressMode(bool on) { rules_.setDoublePressMode(on); }
+    bool getDoublePressed() const { return rules_.getDoublePressed(); }
+    void setDoublePressed(bool on) { rules_.setDoublePressed(on); }
     bool getHaveCatchCard() const { return drawnGap_; }
     void setHaveCatchCard(bool on) { drawnGap_ = on; }
     int getCurOutCardMode() const { return outMode_; }
     void setCurOutCardMode(int mode) { outMode_ = mode; }
-    int getCardSelectStatus() const { return selectStatus_; }
-    void setCardSelectStatus(int status) { selectStatus_ = status; }
+    int getCardSelectStatus() const { return rules_.getSelectStatus(); }
+    void setCardSelectStatus(int status) { rules_.setSelectStatus(status); }
     MJMyCardLogic& getMyCardLogic() { return cards_; }
     // The hand and its melds row draw with the set.
     void setTileSet(const TilePictureSet& set) {
@@ -138,7 +149,7 @@ public:
     MJMyCard* getMyCardByIndx(int index) const { return getChildByTag<MJMyCard>(index + 10); }
     MJMyCard* getMyLastCard() const { return getMyCardByIndx(cards_.getCurCardNum() - 1); }
     eng::Vec2 getMyCardPoint(int index) const;
-    eng::Rect getMyCardRect() const { return handRect_; }
+    eng::Rect getMyCardRect() const { return slots_.rect(); }
     eng::Vec2 getHoldPoint() const { return holdPoint_; }
     MJMyCardStand* getMyStandCard() const { return getChildByTag<MJMyCardStand>(Tag::Stand); }
     MJMyCardOprate* getMyCardOperate() const;
@@ -192,16 +203,13 @@ private:
     MJGameLogic* logic_ = nullptr;
     bool canTouch_ = false;
     bool pressing_ = false;
-    bool confirmMode_ = true;
-    bool secondPress_ = false;
+    mjtable::HandTouch rules_;
     bool drawnGap_ = false;
     int outMode_ = kOutNone;
-    int selectStatus_ = kSelectIdle;
     MJMyCardLogic cards_;
     eng::Size visible_;
-    std::array<eng::Vec2, kMaxHandTiles> slots_{};
+    mjtable::HandSlots slots_{kSlots};
     eng::Vec2 holdPoint_;
-    eng::Rect handRect_;
     eng::Rect readyRect_;
     int selected_ = -1;
     int eggMemory_ = -1;

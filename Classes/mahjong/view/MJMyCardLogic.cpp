@@ -7,81 +7,16 @@
 
 namespace hall::mahjong {
 
-void MJMyCardLogic::addCard(std::uint8_t tile) {
-    if (count_ < kMaxTiles) hand_[count_++] = tile;
-}
-
-void MJMyCardLogic::addCards(const std::uint8_t* tiles, int count) {
-    hand_ = {};
-    count_ = std::clamp(count, 0, kMaxTiles);
-    std::copy_n(tiles, count_, hand_.begin());
-}
-
-int MJMyCardLogic::deleteCardData(std::uint8_t tile) {
-    for (int i = 0; i < count_; ++i)
-        if (hand_[i] == tile && tile != 0) {
-            hand_[i] = 0;
-            --count_;
-            return 1;
-        }
-    return 0;
-}
-
-void MJMyCardLogic::deleteCardIndx(int index) {
-    if (!valid(index) || hand_[index] == 0) return;
-    hand_[index] = 0;
-    --count_;
-}
-
-void MJMyCardLogic::replaceCardData(int index, std::uint8_t tile) {
-    if (valid(index)) hand_[index] = tile;
-}
-
 void MJMyCardLogic::sortCardData() {
-    count_ = MJCard::sortHandCard(hand_);
-    initSearchData();
+    sortWith([](std::span<std::uint8_t> tiles) { return MJCard::sortHandCard(tiles); });
 }
-
-void MJMyCardLogic::clear() { *this = MJMyCardLogic(); }
 
 void MJMyCardLogic::updateHandCardData(const MJGameLogicData& data) {
     addCards(data.hands[0].data(), data.handCount[0]);
 }
 
 bool MJMyCardLogic::isHandCardCorrect(const MJGameLogicData& data) {
-    if (count_ != data.handCount[0]) return false;
-    initSearchData();
-    for (int i = 0; i < data.handCount[0] && i < kMaxTiles; ++i)
-        if (searchCardIndx(data.hands[0][i], -1) < 0) return false;
-    return true;
-}
-
-void MJMyCardLogic::addSendCards(const HandTiles& tiles) {
-    deal_ = tiles;
-    dealIndex_ = 0;
-}
-
-std::uint8_t MJMyCardLogic::getNextSendCard() {
-    if (dealIndex_ >= kMaxTiles || deal_[dealIndex_] == 0) return 0;
-    return deal_[dealIndex_++];
-}
-
-bool MJMyCardLogic::isTingCardIndx(int index, const MJGameLogicData& data) const {
-    const std::uint8_t tile = getCardData(index);
-    if (tile == 0) return false;
-    const tagTingCard& table = data.tingTable;
-    for (int i = 0; i < table.count && i < static_cast<int>(kMaxTingDiscards); ++i)
-        if (table.discards[i] == tile) return true;
-    return false;
-}
-
-const tagTingHuCard& MJMyCardLogic::getSelectTingHuCardData(int index, const MJGameLogicData& data) {
-    selectedTing_ = {};
-    const std::uint8_t tile = getCardData(index);
-    const tagTingCard& table = data.tingTable;
-    for (int i = 0; tile != 0 && i < table.count && i < static_cast<int>(kMaxTingDiscards); ++i)
-        if (table.discards[i] == tile) selectedTing_ = table.entries[i];
-    return selectedTing_;
+    return sameTilesAs(data.hands[0], data.handCount[0]);
 }
 
 void MJMyCardLogic::addBuHuaData(const FlowerTiles& flowers, const FlowerTiles& replacements, int count) {

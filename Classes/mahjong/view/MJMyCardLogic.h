@@ -1,46 +1,33 @@
-// The tile list of my hand as the hand view shows it: the tiles in slot order with a consumable search copy (so
-// that equal tiles map to distinct slots), the queue of dealt tiles, the flowers laid out with their replacements,
-// and the ting entry of the tile chosen in the ting choice. The view keeps it in line with the hand model.
+// The tile list of my hand at the two-player table: the tables' own-hand list (tiles in slot order, the search copy,
+// the deal queue) sorted by the two-player order, with the flowers laid out with their replacements and the ting
+// entry of the tile chosen in the ting choice. The view keeps it in line with the hand model.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "mahjong/logic/MJGameLogicData.h"
-#include "table/TileSearch.h"
+#include "table/mahjong/hand/HandList.h"
 
 namespace hall::mahjong {
 
-class MJMyCardLogic {
+class MJMyCardLogic : public mjtable::HandList<kMaxHandTiles> {
 public:
-    static constexpr int kMaxTiles = static_cast<int>(kMaxHandTiles);
-
-    int getCurCardNum() const { return count_; }
-    void setCurCardNum(int count) { count_ = count; }
-    std::uint8_t getCardData(int index) const { return valid(index) ? hand_[index] : 0; }
-    const HandTiles& cards() const { return hand_; }
-
-    void addCard(std::uint8_t tile);
-    void addCards(const std::uint8_t* tiles, int count);
-    int deleteCardData(std::uint8_t tile);
-    void deleteCardIndx(int index);
-    void replaceCardData(int index, std::uint8_t tile);
     void sortCardData();
-    std::uint8_t getCardDataLast() const { return count_ > 0 ? hand_[count_ - 1] : 0; }
-    void clear();
-
-    void initSearchData() { search_.reset(hand_, count_); }
-    // From the front when start is -1, else from the back; the entry found is consumed.
-    int searchCardIndx(std::uint8_t tile, int start) { return search_.find(tile, start != -1); }
+    void clear() { *this = MJMyCardLogic(); }
 
     void updateHandCardData(const MJGameLogicData& data);
     bool isHandCardCorrect(const MJGameLogicData& data);
 
-    void addSendCards(const HandTiles& tiles);
-    std::uint8_t getNextSendCard();
+    void addSendCards(const HandTiles& tiles) { HandList::addSendCards(tiles); }
 
-    bool isTingCardIndx(int index, const MJGameLogicData& data) const;
-    const tagTingHuCard& getSelectTingHuCardData(int index, const MJGameLogicData& data);
+    bool isTingCardIndx(int index, const MJGameLogicData& data) const {
+        return HandList::isTingCardIndx(index, data.tingTable);
+    }
+    const tagTingHuCard& getSelectTingHuCardData(int index, const MJGameLogicData& data) {
+        selectedTing_ = tingEntryOf(index, data.tingTable);
+        return selectedTing_;
+    }
 
     // Flowers laid out now with their replacements; a chain of flowers ends on the first non-flower replacement.
     void addBuHuaData(const FlowerTiles& flowers, const FlowerTiles& replacements, int count);
@@ -53,13 +40,6 @@ public:
     void deleteOpEndHandCard(int operation, const std::array<std::uint8_t, 4>& tiles);
 
 private:
-    bool valid(int index) const { return index >= 0 && index < kMaxTiles; }
-
-    int count_ = 0;
-    HandTiles hand_{};
-    table::TileSearch<kMaxHandTiles> search_;
-    HandTiles deal_{};
-    int dealIndex_ = 0;
     int flowerCount_ = 0;
     FlowerTiles flowers_{};
     FlowerTiles replacements_{};

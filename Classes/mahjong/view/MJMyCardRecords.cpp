@@ -82,11 +82,11 @@ void MJMyCardLayer::gameSendCard(const MSG_S_SendCard& record) {
         const int last = cards_.getCurCardNum() - 1;
         if (eng::RefPtr<MJMyCard> flower = MJMyCard::create(cards_.getCurHuaCardData(0), true, tileSet());
             flower && effects) {
-            flower->setFinalPosition(slots_[last]);
+            flower->setFinalPosition(slots_.slot(last));
             effects->addChild(flower, 0, kFlowerFirstTag);
             flower->catchShake();
             MJMyCard* raw = flower.get();
-            const eng::Vec2 from = slots_[last] + kBadgeOffset;
+            const eng::Vec2 from = slots_.slot(last) + kBadgeOffset;
             effects->runAction(eng::Sequence::create(eng::DelayTime::create(kPlayFlowerWait),
                                                      eng::CallFunc::create(this, [this, raw, from] {
                                                          flowerFade(*raw);
@@ -279,7 +279,7 @@ void MJMyCardLayer::gameStartBuHua() {
     for (int i = 0; i < flowers; ++i) {
         const int k = cards_.searchCardIndx(cards_.getCurHuaCardData(i), -1);
         if (k < 0) continue;
-        const eng::Vec2 p = slots_[k];
+        const eng::Vec2 p = slots_.slot(k);
         if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Normal, cards_.getCurHuaCardData(i), tileSet());
             face && effects) {
             face->setAnchorPoint({0, 0});
@@ -380,9 +380,9 @@ void MJMyCardLayer::hideAllCard() {
 void MJMyCardLayer::clear() {
     selected_ = -1;
     eggMemory_ = -1;
-    canTouch_ = pressing_ = secondPress_ = drawnGap_ = false;
+    canTouch_ = pressing_ = drawnGap_ = false;
+    rules_.reset();
     outMode_ = kOutNone;
-    selectStatus_ = kSelectIdle;
     for (int tag = static_cast<int>(Tag::FirstFlying); tag < static_cast<int>(Tag::FirstFlying) + 4; ++tag)
         removeChildByTag(tag);
     for (MJMyCard* card : handSprites()) removeChild(card);

@@ -77,24 +77,7 @@ void XLCHGameLogicData::deleteHandCardByData(int view, std::uint8_t tile) {
 }
 
 void XLCHGameLogicData::deleteHandCardByOPResult(int view, std::uint32_t operation, std::uint8_t tile) {
-    int times = 0;
-    switch (operation) {
-    case Op::kConcealedKong:
-        times = 4;
-        break;
-    case Op::kDirectKong:
-        times = 3;
-        break;
-    case Op::kPeng:
-        times = 2;
-        break;
-    case Op::kAddedKong:
-    case Op::kSelfDrawn:
-        times = 1;
-        break;
-    default:
-        break;
-    }
+    const int times = Op::tilesTaken(operation);
     for (int i = 0; i < times; ++i) deleteHandCardByData(view, tile);
 }
 

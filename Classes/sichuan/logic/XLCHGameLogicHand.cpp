@@ -9,23 +9,6 @@ namespace hall::sichuan {
 
 namespace {
 
-// The tiles of its own a hand gives up to an operation.
-int tilesTaken(std::uint32_t operation) {
-    switch (operation) {
-    case Op::kConcealedKong:
-        return 4;
-    case Op::kDirectKong:
-        return 3;
-    case Op::kPeng:
-        return 2;
-    case Op::kAddedKong:
-    case Op::kSelfDrawn:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 int copiesIn(const HandTiles& hand, std::uint8_t tile) {
     return static_cast<int>(std::count(hand.begin(), hand.end(), tile));
 }
@@ -48,8 +31,8 @@ bool XLCHGameLogic::operationFits(const XLCH_MSG_SC_OperateResult& record) const
         if (!record.acting[chair]) continue;
         ++acting;
         const int view = viewOf(chair);
-        if (d.handCount[view] < tilesTaken(op)) return false;
-        if (view == 0 && copiesIn(d.hand[0], record.tile) < tilesTaken(op)) return false;
+        if (d.handCount[view] < Op::tilesTaken(op)) return false;
+        if (view == 0 && copiesIn(d.hand[0], record.tile) < Op::tilesTaken(op)) return false;
         if (op == Op::kAddedKong && !hasWeave(d, view, Op::kPeng, record.tile)) return false;
     }
     if (acting == 0 || (op != Op::kWinOnDiscard && op != Op::kRobKong && acting > 1)) return false;

@@ -30,6 +30,23 @@ inline constexpr std::uint32_t kWins = kWinOnDiscard | kSelfDrawn | kRobKong;
 inline constexpr bool isOne(std::uint32_t code) { return code != 0 && (code & (code - 1)) == 0 && (code & ~kAll) == 0; }
 // A code a meld or a meld row holds: peng or one of the kongs.
 inline constexpr bool isMeld(std::uint32_t code) { return code == kPeng || (isOne(code) && (code & kKongs) != 0); }
+// The tiles of its own hand an operation takes: a concealed kong 4, a direct kong 3, a peng 2, an added kong and a
+// self-drawn win 1; a win on another's tile and everything else none.
+inline constexpr int tilesTaken(std::uint32_t code) {
+    switch (code) {
+    case kConcealedKong:
+        return 4;
+    case kDirectKong:
+        return 3;
+    case kPeng:
+        return 2;
+    case kAddedKong:
+    case kSelfDrawn:
+        return 1;
+    default:
+        return 0;
+    }
+}
 } // namespace Op
 
 // The thirteen gold-change kinds, single bits 1 << 0 to 1 << 12.

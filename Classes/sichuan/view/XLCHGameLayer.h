@@ -21,6 +21,11 @@
 namespace hall::sichuan {
 
 class XLCHGameLogic;
+class XLCHMyCardLayer;
+class XLCHMyCardOprate;
+class XLCHGameStartSendCard;
+class XLCHSwapCardAnima;
+class XLCHDingQue;
 
 class XLCHGameLayer : public mjtable::MahjongTableLayer, public XLCHTableView {
 public:
@@ -126,6 +131,18 @@ public:
     void dingQueResult() override;
     void dingQueShowAll(const PerChair<std::int32_t>& suitsByView) override;
     void dingQueClean() override;
+    XLCHMyCardLayer* getMyCardLayer() const;
+    XLCHMyCardOprate* getMyCardOperate() const;
+    XLCHGameStartSendCard* getStartSendCard() const;
+    XLCHSwapCardAnima* getSwapCardAnima() const;
+    XLCHDingQue* getDingQue() const;
+    // Lights every shown tile of that code on the table (0 and false: none); my hand's rows for now.
+    void changeAllDeskSameCard(std::uint8_t tile, bool on);
+    // My discard leaves my hand at the point for my discard rows.
+    void myDiscardFlies(std::uint8_t tile, eng::Vec2 from);
+    // Whether my discard rows already show the discard the server reported: 1 yes, 0 not yet, -1 they disagree.
+    int myDiscardShown() const;
+    void myDiscardsReload();
 
     // --- the discards, the opponents' hands, melds and won tiles: XLCHGameLayerDesk.cpp ---
     void initDeskViews();

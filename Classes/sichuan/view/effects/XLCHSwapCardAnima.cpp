@@ -1,0 +1,133 @@
+// The swap of three tiles, shown.
+#include "sichuan/view/effects/XLCHSwapCardAnima.h"
+
+#include <eng/action/Composite.h>
+#include <eng/action/Ease.h>
+#include <eng/action/Instant.h>
+#include <eng/action/Transform.h>
+#include <eng/sprite/Scale9Sprite.h>
+#include <eng/sprite/Sprite.h>
+
+#include <string>
+
+#include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/hand/XLCHMyCardLayer.h"
+#include "utils/audio/Audio.h"
+#include "utils/ui/AnimatePacker.h"
+
+namespace hall::sichuan {
+
+namespace {
+constexpr float kTipWidth = 180, kTipHeight = 100, kTipAbove = 58;
+const eng::Rect kTipCaps(64, 19, 1, 1);
+constexpr eng::Vec2 kTipHeading{90, 76}, kTipDirection{90, 34};
+constexpr float kLeftArrowX = 223, kRightArrowX = 577, kArrowBelow = 95;
+constexpr int kDirections = 4;
+} // namespace
+
+void XLCHSwapCardAnima::clear() {
+    stopAllActions();
+    removeAllChildren();
+    myTilesOut_ = false;
+    choosing_ = false;
+}
+
+void XLCHSwapCardAnima::myHandCardIn() {
+    removeChildByTag(static_cast<int>(Tag::MyTiles));
+    XLCHMyCardLayer* mine = parent_ ? parent_->getMyCardLayer() : nullptr;
+    if (!mine) return;
+    myTilesOut_ = true;
+    const eng::Size size = parent_->visibleSize();
+    const eng::Vec2 from = mine->getSwapCardPoint();
+    const eng::Vec2 lift(from.x, kLiftY), middle(size.width / 2, size.height / 2 - kMiddleBelow);
+    eng::RefPtr<eng::Sprite> up = eng::Sprite::createWithSpriteFrameName("swap_hand_0a.png");
+    if (!up) return;
+    up->setAnchorPoint({0.5f, 0});
+    up->setPosition(from);
+    addChild(up, 1, static_cast<int>(Tag::MyTiles));
+    eng::Sprite* raw = up.get();
+    up->runAction(eng::Sequence::create(
+        eng::MoveTo::create(kLift, lift), eng::CallFunc::create(this, [this, raw, lift, middle] {
+            removeChild(raw);
+            eng::RefPtr<eng::Sprite> flat = eng::Sprite::createWithSpriteFrameName("swap_hand_0.png");
+            if (!flat) return;
+            flat->setAnchorPoint({0.5f, 0});
+            flat->setPosition(lift);
+            flat->runAction(
+                eng::Ease::create(eng::MoveTo::create(kToMiddle, middle), eng::EaseCurve::Out, kMiddleRate));
+            addChild(flat, 1, static_cast<int>(Tag::MyTiles));
+        })));
+}
+
+void XLCHSwapCardAnima::swapAnimaStart() {
+    XLCHGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
+    if (!logic) return;
+    if (!myTilesOut_) {
+        // The picking time ran out: the server chose for me, and my given tiles leave now.
+        if (XLCHMyCardLayer* mine = parent_->getMyCardLayer()) {
+            mine->showDefaultSwapCard(logic->getGameLogicData().tilesGiven, 3);
+            myHandCardIn();
+            mine->changeHandCardDelSwapCard(logic->getGameLogicData().tilesGiven);
+        }
+    }
+    swapTip();
+    runAction(eng::Sequence::create(
+        eng::DelayTime::create(kTurnAt), eng::CallFunc::create(this, [this] { swapRotate(); }),
+        eng::DelayTime::create(kEndAt - kTurnAt), eng::CallFunc::create(this, [this] { swapAnimaEnd(); })));
+}
+
+void XLCHSwapCardAnima::swapTip() {
+    removeChildByTag(static_cast<int>(Tag::Tip));
+    const eng::Size size = parent_->visibleSize();
+    eng::RefPtr<eng::Scale9Sprite> tip = eng::Scale9Sprite::createWithSpriteFrameName("xlch_game_com_di.png", kTipCaps);
+    if (!tip) return;
+    tip->setContentSize({kTipWidth, kTipHeight});
+    tip->setPosition(size.width / 2, size.height / 2 + kTipAbove);
+    if (eng::RefPtr<eng::Sprite> heading = eng::Sprite::createWithSpriteFrameName("xlch_game_swap_card_text.png")) {
+        heading->setPosition(kTipHeading);
+        tip->addChild(heading);
+    }
+    // The direction comes from the server: only a known one names a picture.
+    const int direction = parent_->getGameLogic()->getGameLogicData().swapDirection;
+    if (direction >= 0 && direction < kDirections)
+        if (eng::RefPtr<eng::Sprite> kind =
+                eng::Sprite::createWithSpriteFrameName("xlch_game_swap_type_" + std::to_string(direction) + ".png")) {
+            kind->setPosition(kTipDirection);
+            tip->addChild(kind);
+        }
+    addChild(tip, 1, static_cast<int>(Tag::Tip));
+}
+
+void XLCHSwapCardAnima::swapRotate() {
+    removeChildByTag(static_cast<int>(Tag::MyTiles));
+    const eng::Size size = parent_->visibleSize();
+    const int direction = parent_->getGameLogic()->getGameLogicData().swapDirection;
+    const char* left = direction == 1   ? "swap_clockwise_90_left"
+                       : direction == 2 ? "swap_anticlockwise_90_left"
+                                        : "swap_anticlockwise_180_left";
+    const char* right = direction == 1   ? "swap_clockwise_90_right"
+                        : direction == 2 ? "swap_anticlockwise_90_right"
+                                         : "swap_anticlockwise_180_right";
+    if (eng::RefPtr<eng::Sprite> arrow = eng::Sprite::createWithSpriteFrameName("swap_rotate_0.png")) {
+        arrow->setAnchorPoint({0, 0});
+        arrow->setPosition(kLeftArrowX, size.height / 2 - kArrowBelow);
+        if (eng::RefPtr<eng::Animate> turn = AnimatePacker::getInstance()->getAnimate(left)) arrow->runAction(turn);
+        addChild(arrow, 1, static_cast<int>(Tag::LeftArrow));
+    }
+    if (eng::RefPtr<eng::Sprite> arrow = eng::Sprite::createWithSpriteFrameName("swap_rotate_7.png")) {
+        arrow->setFlippedX(true);
+        arrow->setAnchorPoint({1, 0});
+        arrow->setPosition(kRightArrowX, size.height / 2 - kArrowBelow);
+        if (eng::RefPtr<eng::Animate> turn = AnimatePacker::getInstance()->getAnimate(right)) arrow->runAction(turn);
+        addChild(arrow, 1, static_cast<int>(Tag::RightArrow));
+    }
+    Audio::getInstance()->playEffect("xlch/xlch_swap_card");
+}
+
+void XLCHSwapCardAnima::swapAnimaEnd() {
+    clear();
+    if (XLCHMyCardLayer* mine = parent_ ? parent_->getMyCardLayer() : nullptr) mine->addSwapCard();
+}
+
+} // namespace hall::sichuan
