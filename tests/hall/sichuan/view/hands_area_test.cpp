@@ -119,7 +119,14 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     mine->getMyCardLogic().addCards(kDealt.data(), 14);
     mine->updateAllCard();
     model().phase = HandPhase::kSwap;
+    table_->swapChoosing(true);
+    XLCHSwapCardAnima* swap = table_->getSwapCardAnima();
+    for (int tag = 9; tag <= 11; ++tag) EXPECT_NE(swap->getChildByTag(tag), nullptr) << tag; // the others choose
     table_->myShowDefaultSwap({d(1), d(1), d(2)});
+    step(0.3f);
+    shoot();
+    table_->swapChoosing(false);
+    for (int tag = 9; tag <= 11; ++tag) EXPECT_EQ(swap->getChildByTag(tag), nullptr) << tag;
     EXPECT_EQ(mine->getSwapPicks(), (std::array<int, 3>{11, 12, 13}));
     // The time ran out: the server swapped for me.
     model().phase = HandPhase::kMissingSuit;
@@ -128,7 +135,6 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     model().swapDirection = 1;
     table_->swapAnimaStart();
     EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 11);
-    XLCHSwapCardAnima* swap = table_->getSwapCardAnima();
     EXPECT_TRUE(swap->getMyTilesOut());
     ASSERT_NE(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip)), nullptr);
     step(0.5f);
@@ -168,8 +174,11 @@ TEST_F(SichuanHandsAreaTest, TheMissingSuitChoiceShowsThreeButtonsAndMyPressPuts
     model().missingSuit = {Suit::kDots, Suit::kCharacters, Suit::kBamboo, Suit::kCharacters};
     table_->dingQueResult();
     step(1.0f);
+    for (int view = 1; view < 4; ++view) EXPECT_NE(missing->getChildByTag(2 + view), nullptr) << view; // flying
+    shoot();
+    step(1.0f);
     for (int view = 1; view < 4; ++view) {
-        EXPECT_EQ(missing->getChildByTag(2 + view), nullptr) << view; // the choosing marks are gone
+        EXPECT_EQ(missing->getChildByTag(2 + view), nullptr) << view; // landed
         EXPECT_NE(missing->getChildByTag(7 + view), nullptr) << view;
         EXPECT_EQ(missing->getSuit(view), model().missingSuit[view]);
     }

@@ -405,6 +405,27 @@ TEST_F(SichuanHandTest, TheDealLaysInUpToFourTilesAPassAndTheDealersFourteenthAp
     shoot();
 }
 
+TEST_F(SichuanHandTest, AutoPlayShowsItsBannerAndItsButtonTurnsItOff) {
+    XLCHMyCardLayer& hand = deal(14);
+    logic_->setTrustStatus(true);
+    hand.gameTrustResult(true, 0);
+    EXPECT_FALSE(hand.getCanTouch());
+    const eng::Node* bar = hand.getChildByTag(static_cast<int>(XLCHMyCardLayer::Tag::TrustBar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getLocalZOrder(), 11);
+    EXPECT_FLOAT_EQ(bar->getContentSize().height, 130);
+    ASSERT_NE(hand.getChildByTag(static_cast<int>(XLCHMyCardLayer::Tag::TrustButton)), nullptr);
+    shoot();
+    tap(eng::Vec2(director().getVisibleSize().width / 2, 48));
+    EXPECT_FALSE(logic_->getTrustStatus());
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].id, Msg::kTrust);
+    hand.gameTrustResult(false, 0);
+    EXPECT_TRUE(hand.getCanTouch());
+    EXPECT_EQ(hand.getChildByTag(static_cast<int>(XLCHMyCardLayer::Tag::TrustBar)), nullptr);
+    EXPECT_EQ(hand.getChildByTag(static_cast<int>(XLCHMyCardLayer::Tag::TrustButton)), nullptr);
+}
+
 TEST_F(SichuanHandTest, TheEndLaysTheHandDownRightAligned) {
     struct Case {
         int count;
