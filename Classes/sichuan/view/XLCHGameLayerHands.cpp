@@ -56,6 +56,8 @@ void XLCHGameLayer::changeAllDeskSameCard(std::uint8_t tile, bool on) {
     if (XLCHMyCardLayer* mine = getMyCardLayer()) mine->updateSelCardSameCard(tile, on);
 }
 
+// My discard rows belong to the discard area of the desk; until it takes my discards here, a discard leaves my hand
+// and nothing else, and a discard the server made for me is brought in line by the rebuild from the hand model.
 void XLCHGameLayer::myDiscardFlies(std::uint8_t, eng::Vec2) {}
 int XLCHGameLayer::myDiscardShown() const { return 1; }
 void XLCHGameLayer::myDiscardsReload() {}

@@ -14,6 +14,7 @@
 
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/effects/XLCHSeatMarks.h"
 #include "utils/audio/Audio.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -23,9 +24,8 @@ namespace {
 constexpr float kTipWidth = 285, kTipHeight = 58;
 const eng::Rect kTipCaps(64, 19, 1, 1);
 constexpr float kPop = 0.1f, kFly = 0.25f, kFlyRate = 2, kBadgeScale = 0.25f;
+constexpr float kOtherStartScale = 0.5f, kOtherWait = 0.75f, kOtherSound = 0.95f, kOtherLand = 0.35f;
 constexpr float kGlowFade = 0.6f, kGlowRest = 0.3f, kGlowBack = 0.1f;
-constexpr int kDotCount = 3;
-constexpr float kDotGap = 14, kDotStep = 0.2f;
 const char* const kEffectSound = "xlch/xlch_dingque_action";
 
 std::string picture(const char* kind, int suit) {
@@ -81,7 +81,7 @@ void XLCHDingQue::showDQStart() {
     if (eng::RefPtr<eng::Scale9Sprite> tip =
             eng::Scale9Sprite::createWithSpriteFrameName("xlch_game_com_di.png", kTipCaps)) {
         tip->setContentSize({kTipWidth, kTipHeight});
-        tip->setPosition(size.width / 2, size.height / 2 - kButtonsBelow - 80);
+        tip->setPosition(XLCHSeatMarks::seatPoint(0, size));
         if (eng::RefPtr<eng::Sprite> text = eng::Sprite::createWithSpriteFrameName("xlch_game_tis_text.png")) {
             text->setPosition(kTipWidth / 2, kTipHeight / 2);
             tip->addChild(text);
@@ -91,23 +91,9 @@ void XLCHDingQue::showDQStart() {
     const XLCHGameLogic* logic = parent_->getGameLogic();
     const int suggested = logic ? logic->getGameLogicData().suggestedSuit : 0;
     if (isSuit(suggested)) displayBestOne(suggested - 1);
-    for (int view = 1; view < kSeats; ++view) {
-        eng::RefPtr<eng::Sprite> mark = eng::Sprite::createWithSpriteFrameName("xlch_game_dis_status_dqz.png");
-        if (!mark) continue;
-        mark->setPosition(headCentre(view, size) + eng::Vec2(view == 3 ? 40 : -40, -40));
-        const eng::Size m = mark->getContentSize();
-        for (int j = 0; j < kDotCount; ++j)
-            if (eng::RefPtr<eng::Sprite> dot = eng::Sprite::createWithSpriteFrameName("xlch_game_dis_status_d.png")) {
-                dot->setAnchorPoint({0, 0.5f});
-                dot->setPosition(m.width + kDotGap * static_cast<float>(j), m.height / 2);
-                dot->setVisible(false);
-                dot->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                    eng::DelayTime::create(kDotStep * static_cast<float>(j + 1)), eng::Show::create(),
-                    eng::DelayTime::create(kDotStep * static_cast<float>(kDotCount - j)), eng::Hide::create())));
-                mark->addChild(dot);
-            }
-        addChild(mark, 3, static_cast<int>(Tag::FirstOther) + view - 1);
-    }
+    for (int view = 1; view < kSeats; ++view)
+        if (eng::RefPtr<eng::Sprite> mark = XLCHSeatMarks::choosing("xlch_game_dis_status_dqz.png", view, size))
+            addChild(mark, 3, static_cast<int>(Tag::FirstOther) + view - 1);
 }
 
 void XLCHDingQue::displayBestOne(int index) {
@@ -163,11 +149,29 @@ void XLCHDingQue::showDQResult() {
 void XLCHDingQue::showDQResultOther() {
     const XLCHGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
     if (!logic) return;
-    Audio::getInstance()->playEffect(kEffectSound);
+    const eng::Size size = parent_->visibleSize();
     for (int view = 1; view < kSeats; ++view) {
-        removeChildByTag(static_cast<int>(Tag::FirstOther) + view - 1);
-        putBadge(view, logic->getGameLogicData().missingSuit[view]);
+        const int tag = static_cast<int>(Tag::FirstOther) + view - 1;
+        removeChildByTag(tag);
+        const int suit = logic->getGameLogicData().missingSuit[view];
+        suits_[view] = isSuit(suit) ? suit : 0;
+        if (!isSuit(suit)) continue;
+        eng::RefPtr<eng::Sprite> flying = eng::Sprite::createWithSpriteFrameName(picture("text", suit));
+        if (!flying) continue;
+        flying->setPosition(XLCHSeatMarks::seatPoint(view, size));
+        flying->setScale(kOtherStartScale);
+        flying->runAction(eng::Sequence::create(
+            {eng::ScaleTo::create(kPop, 1.2f), eng::ScaleTo::create(kPop, 1.0f), eng::DelayTime::create(kOtherWait),
+             eng::Ease::create(eng::MoveTo::create(kFly, badgePoint(view, size)), eng::EaseCurve::Out, kFlyRate),
+             eng::ScaleTo::create(kPop, kBadgeScale), eng::RemoveSelf::create()}));
+        addChild(flying, 3, tag);
     }
+    runAction(
+        eng::Sequence::create({eng::DelayTime::create(kOtherSound),
+                               eng::CallFunc::create(this, [] { Audio::getInstance()->playEffect(kEffectSound); }),
+                               eng::DelayTime::create(kOtherLand), eng::CallFunc::create(this, [this] {
+                                   for (int view = 1; view < kSeats; ++view) putBadge(view, suits_[view]);
+                               })}));
 }
 
 void XLCHDingQue::putBadge(int view, int suit) {

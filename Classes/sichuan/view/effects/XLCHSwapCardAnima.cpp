@@ -12,6 +12,7 @@
 
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/effects/XLCHSeatMarks.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "utils/audio/Audio.h"
 #include "utils/ui/AnimatePacker.h"
@@ -31,6 +32,16 @@ void XLCHSwapCardAnima::clear() {
     removeAllChildren();
     myTilesOut_ = false;
     choosing_ = false;
+}
+
+void XLCHSwapCardAnima::changePlayerSelCardStatus(bool choosing) {
+    choosing_ = choosing;
+    for (int view = 1; view < kViews; ++view) removeChildByTag(static_cast<int>(Tag::FirstBubble) + view - 1);
+    if (!choosing || !parent_) return;
+    for (int view = 1; view < kViews; ++view)
+        if (eng::RefPtr<eng::Sprite> bubble =
+                XLCHSeatMarks::choosing("xlch_game_dis_status_xpz.png", view, parent_->visibleSize()))
+            addChild(bubble, 1, static_cast<int>(Tag::FirstBubble) + view - 1);
 }
 
 void XLCHSwapCardAnima::myHandCardIn() {

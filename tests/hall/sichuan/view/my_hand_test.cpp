@@ -405,6 +405,102 @@ TEST_F(SichuanHandTest, TheDealLaysInUpToFourTilesAPassAndTheDealersFourteenthAp
     shoot();
 }
 
+TEST_F(SichuanHandTest, EachOperationOfMineTakesItsTilesAndFillsItsRow) {
+    struct Case {
+        const char* name;
+        std::uint32_t operation;
+        std::uint8_t tile;
+        int left, melds, won;
+        bool drawnApart, touchAfter;
+    };
+    const Case cases[] = {
+        {"peng: I must discard", Op::kPeng, t(7), 11, 1, 0, true, true},
+        {"direct kong", Op::kDirectKong, t(7), 10, 1, 0, false, true},
+        {"concealed kong", Op::kConcealedKong, t(7), 9, 1, 0, false, true},
+        {"win on a discard: play goes on out of touch", Op::kWinOnDiscard, d(5), 13, 0, 1, false, false},
+        {"self-drawn win", Op::kSelfDrawn, w(1), 12, 0, 1, false, false},
+    };
+    const HandTiles kongs{w(1), w(2), w(3), w(5), t(2), t(3), t(4), t(7), t(7), t(7), t(7), d(1), d(4), w(9)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XLCHMyCardLayer& hand = deal(13, HandPhase::kPlay, false, false, kongs);
+        XLCH_MSG_SC_OperateResult record;
+        record.operation = c.operation;
+        record.tile = c.tile;
+        const bool win = (c.operation & Op::kWins) != 0;
+        if (win) model().won[0] = 1;
+        hand.gameOpResult(record);
+        EXPECT_EQ(hand.getMyCardLogic().getCurCardNum(), c.left);
+        EXPECT_EQ(hand.getMyStandCard()->getCurStandNum(), c.melds);
+        EXPECT_EQ(hand.getMyHuCard()->getCurHuNum(), c.won);
+        EXPECT_EQ(hand.getHaveCatchCard(), c.drawnApart);
+        EXPECT_EQ(hand.getCanTouch(), c.touchAfter);
+        if (c.won) {
+            EXPECT_FALSE(hand.getMyHuCard()->getLastCard()->isVisible()); // until the win show reveals it
+        }
+        EXPECT_EQ(hand.getCurOutCardMode(), kOutNone); // not my turn to discard
+        for (int i = 0; i < c.left; ++i) EXPECT_EQ(greyOf(i), 200) << i;
+        hand.removeFromParent();
+        hand_ = nullptr;
+        model().won[0] = 0;
+    }
+}
+
+TEST_F(SichuanHandTest, AReconnectRebuildsMeldsWonTilesAndTouchByThePhase) {
+    struct Case {
+        const char* name;
+        std::uint8_t phase;
+        bool won, touch;
+    };
+    const Case cases[] = {
+        {"choosing the swap: no touch", HandPhase::kSwap, false, false},
+        {"play", HandPhase::kPlay, false, true},
+        {"play after my win", HandPhase::kPlay, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XLCHMyCardLayer& hand = deal(10, c.phase, false);
+        model().weaveCount[0] = 1;
+        model().weaves[0][0] = XLCH_StuCardGroup{.operation = Op::kPeng, .tile = t(9)};
+        model().won[0] = c.won ? 1 : 0;
+        model().wonCount[0] = c.won ? 1 : 0;
+        model().wonTiles[0][0] = XLCH_WonTile{.operation = Op::kSelfDrawn, .tile = d(7)};
+        hand.gameSecenPlayingData();
+        EXPECT_EQ(hand.getCanTouch(), c.touch);
+        EXPECT_EQ(hand.getMyStandCard()->getCurStandNum(), 1);
+        EXPECT_EQ(hand.getMyHuCard()->getCurHuNum(), c.won ? 1 : 0);
+        EXPECT_EQ(hand.getMyCardLogic().getCurCardNum(), 10);
+        EXPECT_FLOAT_EQ(hand.getMyCardPoint(0).x, hand.getMyStandCard()->getAllStandWidth() + 15);
+        EXPECT_EQ(hand.getMyCardByIndx(0)->getUnTouchMode(), c.won);
+        hand.removeFromParent();
+        hand_ = nullptr;
+        model().won[0] = 0;
+        model().wonCount[0] = 0;
+        model().weaveCount[0] = 0;
+    }
+}
+
+TEST_F(SichuanHandTest, AutoPlayShowsItsBannerAndItsButtonTurnsItOff) {
+    XLCHMyCardLayer& hand = deal(14);
+    logic_->setTrustStatus(true);
+    hand.gameTrustResult(true, 0);
+    EXPECT_FALSE(hand.getCanTouch());
+    const eng::Node* bar = hand.getChildByTag(static_cast<int>(XLCHMyCardLayer::Tag::TrustBar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getLocalZOrder(), 11);
+    EXPECT_FLOAT_EQ(bar->getContentSize().height, 130);
+    ASSERT_NE(hand.getChildByTag(static_cast<int>(XLCHMyCardLayer::Tag::TrustButton)), nullptr);
+    shoot();
+    tap(eng::Vec2(director().getVisibleSize().width / 2, 48));
+    EXPECT_FALSE(logic_->getTrustStatus());
+    ASSERT_EQ(sent_.size(), 1u);
+    EXPECT_EQ(sent_[0].id, Msg::kTrust);
+    hand.gameTrustResult(false, 0);
+    EXPECT_TRUE(hand.getCanTouch());
+    EXPECT_EQ(hand.getChildByTag(static_cast<int>(XLCHMyCardLayer::Tag::TrustBar)), nullptr);
+    EXPECT_EQ(hand.getChildByTag(static_cast<int>(XLCHMyCardLayer::Tag::TrustButton)), nullptr);
+}
+
 TEST_F(SichuanHandTest, TheEndLaysTheHandDownRightAligned) {
     struct Case {
         int count;

@@ -1,0 +1,196 @@
+// The table layer's hands area on the built table: the deal in four passes into my hand off the wall and to its end
+// through the sequencer, the swap show with its direction tip and the received tiles, and the missing-suit choice
+// with its three buttons and my badge after a press. With HALL_TEST_SHOTS naming a folder the frames are kept.
+#include <gtest/gtest.h>
+
+#include "../../dialogs/DialogFixture.h"
+#include "app/data/GameData.h"
+#include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/effects/XLCHDingQue.h"
+#include "sichuan/view/effects/XLCHGameStartSendCard.h"
+#include "sichuan/view/effects/XLCHSwapCardAnima.h"
+#include "sichuan/view/hand/XLCHMyCardLayer.h"
+#include "sichuan/view/hand/XLCHMyCardOprate.h"
+#include "utils/audio/Audio.h"
+
+namespace hall::sichuan {
+namespace {
+
+constexpr std::uint8_t w(int rank) { return tileOf(Suit::kCharacters, rank); }
+constexpr std::uint8_t t(int rank) { return tileOf(Suit::kBamboo, rank); }
+constexpr std::uint8_t d(int rank) { return tileOf(Suit::kDots, rank); }
+
+constexpr HandTiles kDealt{w(1), w(1), w(2), w(4), w(5), w(6), t(3), t(8), t(8), t(9), t(9), d(1), d(1), d(2)};
+
+class SichuanHandsAreaTest : public hall::testing::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        GameData::getInstance()->normalEntrySetting(10);
+        table_ = XLCHGameLayer::create();
+        scene_->addChild(table_);
+        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        ASSERT_TRUE(table_->getInitFinish());
+        table_->loadingDismiss();
+        ASSERT_NE(table_->getMyCardLayer(), nullptr);
+        logic_ = table_->getGameLogic();
+        ASSERT_NE(logic_, nullptr);
+        logic_->setGameStatus(XLCHGameStatus::kPlaying);
+    }
+    void TearDown() override {
+        if (table_) table_->removeFromParent();
+        table_ = nullptr;
+        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+        DialogTest::TearDown();
+    }
+    XLCHGameLogicData& model() { return logic_->getGameLogicData(); }
+    // The model after the deal record: I am the banker with fourteen tiles.
+    void dealt() {
+        XLCHGameLogicData& d = model();
+        d.phase = HandPhase::kDealt;
+        d.bankerView = 0;
+        d.hand[0] = kDealt;
+        d.handCount = {14, 13, 13, 13};
+        d.wallCount = 55;
+    }
+
+    eng::RefPtr<XLCHGameLayer> table_;
+    XLCHGameLogic* logic_ = nullptr;
+};
+
+TEST_F(SichuanHandsAreaTest, TheChildrenStandUnderTheirTagsAndZOrders) {
+    struct Case {
+        TableTag tag;
+        TableZ z;
+    };
+    for (const Case c : {Case{TableTag::MyCard, TableZ::MyCard}, Case{TableTag::StartSendCard, TableZ::StartSendCard},
+                         Case{TableTag::SwapCard, TableZ::SwapCard}, Case{TableTag::DingQue, TableZ::DingQue}}) {
+        const eng::Node* node = table_->child<eng::Node>(c.tag);
+        ASSERT_NE(node, nullptr) << static_cast<int>(c.tag);
+        EXPECT_EQ(node->getLocalZOrder(), static_cast<int>(c.z));
+    }
+    XLCHMyCardLayer* mine = table_->getMyCardLayer();
+    EXPECT_EQ(mine->getParentLayer(), table_.get());
+    EXPECT_EQ(mine->getGameLogic(), logic_);
+    ASSERT_NE(table_->getMyCardOperate(), nullptr);
+    EXPECT_EQ(table_->getMyCardOperate()->getParent(), mine);
+    EXPECT_EQ(table_->getMyCardOperate()->getLocalZOrder(), 8);
+}
+
+TEST_F(SichuanHandsAreaTest, TheDealFillsMyHandInFourPassesAndEndsItsStepEarly) {
+    dealt();
+    table_->myHandDeal();
+    logic_->getGameProgress().gameStartSendCard(); // the step starts the deal
+    XLCHGameStartSendCard* deal = table_->getStartSendCard();
+    XLCHMyCardLayer* mine = table_->getMyCardLayer();
+    step(0.1f);
+    EXPECT_EQ(deal->getPass(), 1);
+    EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 4);
+    shoot();
+    step(1.0f);
+    EXPECT_EQ(deal->getPass(), 3);
+    EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 12);
+    EXPECT_EQ(deal->dealtTo(3), 8); // the pass goes round from me, the banker
+    float elapsed = 1.1f;
+    for (int i = 0; i < 40 && logic_->getGameProgress().getCurProcess() != table::kIdle; ++i) {
+        step(0.05f);
+        elapsed += 0.05f;
+    }
+    // The deal ended its step before the step's own 2.6 s were up.
+    EXPECT_LT(elapsed, 2.55f);
+    EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 14);
+    EXPECT_TRUE(mine->getHaveCatchCard());
+    EXPECT_EQ(deal->dealtTo(1), 13); // the others get 13
+    EXPECT_EQ(deal->dealtTo(3), 13);
+    EXPECT_EQ(logic_->getGameProgress().getCurProcess(), table::kIdle);
+    for (int i = 0; i < 14; ++i) {
+        ASSERT_NE(mine->getMyCardByIndx(i), nullptr) << i;
+        EXPECT_EQ(mine->getMyCardByIndx(i)->getCardData(), kDealt[i]) << i;
+        EXPECT_TRUE(mine->getMyCardByIndx(i)->isVisible()) << i;
+    }
+    shoot();
+}
+
+TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBringsTheReceivedTilesIn) {
+    dealt();
+    XLCHMyCardLayer* mine = table_->getMyCardLayer();
+    mine->getMyCardLogic().addCards(kDealt.data(), 14);
+    mine->updateAllCard();
+    model().phase = HandPhase::kSwap;
+    table_->swapChoosing(true);
+    XLCHSwapCardAnima* swap = table_->getSwapCardAnima();
+    for (int tag = 9; tag <= 11; ++tag) EXPECT_NE(swap->getChildByTag(tag), nullptr) << tag; // the others choose
+    table_->myShowDefaultSwap({d(1), d(1), d(2)});
+    step(0.3f);
+    shoot();
+    table_->swapChoosing(false);
+    for (int tag = 9; tag <= 11; ++tag) EXPECT_EQ(swap->getChildByTag(tag), nullptr) << tag;
+    EXPECT_EQ(mine->getSwapPicks(), (std::array<int, 3>{11, 12, 13}));
+    // The time ran out: the server swapped for me.
+    model().phase = HandPhase::kMissingSuit;
+    model().tilesGiven = {d(1), d(1), d(2)};
+    model().tilesReceived = {w(3), w(7), w(9)};
+    model().swapDirection = 1;
+    table_->swapAnimaStart();
+    EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 11);
+    EXPECT_TRUE(swap->getMyTilesOut());
+    ASSERT_NE(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip)), nullptr);
+    step(0.5f);
+    EXPECT_NE(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::LeftArrow)), nullptr);
+    shoot();
+    step(1.0f);
+    EXPECT_EQ(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip)), nullptr);
+    EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 14);
+    EXPECT_EQ(mine->getMyCardLogic().getCardData(3), w(3));
+    model().swapDirection = 9; // a direction out of range names no picture
+    table_->swapAnimaStart();
+    const eng::Node* tip = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getChildren().size(), 1u); // the heading alone
+}
+
+TEST_F(SichuanHandsAreaTest, TheMissingSuitChoiceShowsThreeButtonsAndMyPressPutsMyBadgeUp) {
+    dealt();
+    model().suggestedSuit = Suit::kDots;
+    table_->getMyCardLayer()->updateAllCard();
+    table_->dingQueStart();
+    XLCHDingQue* missing = table_->getDingQue();
+    const eng::Node* buttons = missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::Buttons));
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->getChildren().size(), 3u);
+    EXPECT_NE(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::BestOne)), nullptr);
+    for (int view = 1; view < 4; ++view) EXPECT_NE(missing->getChildByTag(2 + view), nullptr) << view;
+    step(0.3f);
+    shoot();
+    const eng::Size size = table_->visibleSize();
+    tap(eng::Vec2(size.width / 2 + 150, size.height / 2 - 35)); // the dots
+    EXPECT_TRUE(missing->getMyResultShown());
+    EXPECT_EQ(missing->getSuit(0), Suit::kDots);
+    EXPECT_EQ(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::Buttons)), nullptr);
+    step(1.0f);
+    EXPECT_NE(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::MyBadge)), nullptr);
+    model().missingSuit = {Suit::kDots, Suit::kCharacters, Suit::kBamboo, Suit::kCharacters};
+    table_->dingQueResult();
+    step(1.0f);
+    for (int view = 1; view < 4; ++view) EXPECT_NE(missing->getChildByTag(2 + view), nullptr) << view; // flying
+    shoot();
+    step(1.0f);
+    for (int view = 1; view < 4; ++view) {
+        EXPECT_EQ(missing->getChildByTag(2 + view), nullptr) << view; // landed
+        EXPECT_NE(missing->getChildByTag(7 + view), nullptr) << view;
+        EXPECT_EQ(missing->getSuit(view), model().missingSuit[view]);
+    }
+    shoot();
+    table_->dingQueShowAll({Suit::kBamboo, 0, 7, Suit::kDots}); // a reconnect: 0 and out-of-range suits show nothing
+    EXPECT_NE(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::MyBadge)), nullptr);
+    EXPECT_EQ(missing->getChildByTag(8), nullptr);
+    EXPECT_EQ(missing->getChildByTag(9), nullptr);
+    EXPECT_NE(missing->getChildByTag(10), nullptr);
+    table_->dingQueClean();
+    EXPECT_TRUE(missing->getChildren().empty());
+}
+
+} // namespace
+} // namespace hall::sichuan
