@@ -11,6 +11,7 @@
 
 #include <eng/scene/Scene.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,17 @@
 namespace hall::sichuan {
 
 class XLCHGameLogic;
+class XLCHDeskInfo;
+class XLCHDiceAnima;
+class XLCHGamePlayInfo;
+class XLCHGamePlayOpTipManage;
+class XLCHGamePlayOutCardTip;
+class XLCHGamePlayTip;
+class XLCHGameStartAnima;
+class XLCHGameUserManage;
+class XLCHGameUserStatus;
+class XLCHGameWait;
+class XLCHHuAnima;
 
 class XLCHGameLayer : public eng::Layer, public XLCHTableView {
 public:
@@ -86,6 +98,13 @@ public:
     void statusBadge(int view, int badge) override;
     void goldBadge(std::int64_t gold, bool shown) override;
     void wealthBadgeRefresh() override;
+    XLCHGameUserManage* getXLCHGameUserManage() const;
+    XLCHGameUserStatus* getXLCHGameUserStatus() const;
+    XLCHGameWait* getXLCHGameWait() const;
+    XLCHGameStartAnima* getGameStartAnima() const;
+    XLCHGamePlayOpTipManage* getXLCHGamePlayOpTipManage() const;
+    // My hand's part in the swap confirm: it hands its three picked tiles on and answers whether it had three.
+    void setSwapConfirm(std::function<bool()> confirm) { swapConfirm_ = std::move(confirm); }
 
     // --- table information, turn clock, wall counter, direction picture, dice, tips: XLCHGameLayerInfo.cpp ---
     void initInfoViews();
@@ -102,6 +121,11 @@ public:
     void outCardTipClear() override;
     void playTipEnd() override;
     void diceThrow(std::int32_t first, std::int32_t second) override;
+    XLCHGamePlayInfo* getXLCHGamePlayInfo() const;
+    XLCHDeskInfo* getDeskInfo() const;
+    XLCHDiceAnima* getDiceAnima() const;
+    XLCHGamePlayTip* getXLCHGamePlayTip() const;
+    XLCHGamePlayOutCardTip* getXLCHGamePlayOutCardTip() const;
 
     // --- my hand, the claim panel, the deal, swap three and the missing suit: XLCHGameLayerHands.cpp ---
     void initHandViews();
@@ -157,10 +181,12 @@ public:
     float huAnimaTotalTime() const override;
     void endAnimaFlowerPig() override;
     void endAnimaNotReady() override;
+    XLCHHuAnima* getHuAnima() const;
 
 private:
     eng::Size visible_;
     std::unique_ptr<XLCHGameLogic> logic_;
+    std::function<bool()> swapConfirm_; // set by my hand
 };
 
 } // namespace hall::sichuan

@@ -107,7 +107,7 @@ void MJGameWait::menuHuanZhuo() {
 }
 
 void MJGameWait::initPlayerZhunBeiTip() {
-    const std::string seconds = std::to_string(countdown_);
+    const std::string seconds = std::to_string(change_.remaining());
     if (auto* shown = getChildByTag<eng::Label>(kSeconds)) {
         shown->setText(seconds);
         return;
@@ -127,21 +127,17 @@ void MJGameWait::clearPlayerZhunBeiTip() {
 void MJGameWait::refreashHuanZhuoTime() {
     const auto& config = logic_ ? logic_->getGameRoomConfig() : std::nullopt;
     const int wait = config ? config->changeDeskWait : 0;
-    countdown_ = wait > 0 ? wait : kDefaultChangeSeconds;
+    change_.setRemaining(wait > 0 ? wait : kDefaultChangeSeconds);
 }
 
 void MJGameWait::startTimeToHuanZhuo() {
-    unschedule(kTimerKey);
     refreashHuanZhuoTime();
-    schedule([this](float) { timeClockRun(); }, kTick, kTimerKey);
+    change_.start(change_.remaining(), false, [this](int remaining) { timeClockRun(remaining); });
 }
 
-void MJGameWait::timeClockRun() {
-    if (countdown_ > 0) --countdown_;
-    if (auto* shown = getChildByTag<eng::Label>(kSeconds)) shown->setText(std::to_string(countdown_));
-    if (countdown_ != 0) return;
-    unschedule(kTimerKey);
-    if (!logic_) return;
+void MJGameWait::timeClockRun(int remaining) {
+    if (auto* shown = getChildByTag<eng::Label>(kSeconds)) shown->setText(std::to_string(remaining));
+    if (remaining != 0 || !logic_) return;
     logic_->setChangeDeskHide(true);
     logic_->getGameMsg()->sendChangeDeskMsg(true);
 }
