@@ -28,6 +28,7 @@ class XLCHGamePlayOpTipManage;
 class XLCHGamePlayOutCardTip;
 class XLCHGamePlayTip;
 class XLCHGameStartAnima;
+class XLCHGameUserInfoMenu;
 class XLCHGameUserManage;
 class XLCHGameUserStatus;
 class XLCHGameWait;
@@ -103,8 +104,11 @@ public:
     XLCHGameWait* getXLCHGameWait() const;
     XLCHGameStartAnima* getGameStartAnima() const;
     XLCHGamePlayOpTipManage* getXLCHGamePlayOpTipManage() const;
+    XLCHGameUserInfoMenu* getXLCHGameUserInfoMenu() const;
     // My hand's part in the swap confirm: it hands its three picked tiles on and answers whether it had three.
     void setSwapConfirm(std::function<bool()> confirm) { swapConfirm_ = std::move(confirm); }
+    // Where a touched seat's profile opens (the table's profile pop-up).
+    void setOpenProfile(std::function<void(std::int32_t userId)> open) { openProfile_ = std::move(open); }
 
     // --- table information, turn clock, wall counter, direction picture, dice, tips: XLCHGameLayerInfo.cpp ---
     void initInfoViews();
@@ -187,6 +191,7 @@ private:
     eng::Size visible_;
     std::unique_ptr<XLCHGameLogic> logic_;
     std::function<bool()> swapConfirm_; // set by my hand
+    std::function<void(std::int32_t)> openProfile_;
 };
 
 } // namespace hall::sichuan

@@ -6,6 +6,7 @@
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/effects/XLCHGamePlayOpTipManage.h"
 #include "sichuan/view/effects/XLCHGameStartAnima.h"
+#include "sichuan/view/seats/XLCHGameUserInfoMenu.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "sichuan/view/seats/XLCHGameUserStatus.h"
 #include "sichuan/view/seats/XLCHGameWait.h"
@@ -22,6 +23,9 @@ XLCHGameUserManage* XLCHGameLayer::getXLCHGameUserManage() const {
 XLCHGameUserStatus* XLCHGameLayer::getXLCHGameUserStatus() const {
     return child<XLCHGameUserStatus>(TableTag::UserStatus);
 }
+XLCHGameUserInfoMenu* XLCHGameLayer::getXLCHGameUserInfoMenu() const {
+    return child<XLCHGameUserInfoMenu>(TableTag::UserInfoMenu);
+}
 XLCHGameWait* XLCHGameLayer::getXLCHGameWait() const { return child<XLCHGameWait>(TableTag::GameWait); }
 XLCHGameStartAnima* XLCHGameLayer::getGameStartAnima() const { return child<XLCHGameStartAnima>(TableTag::StartAnima); }
 XLCHGamePlayOpTipManage* XLCHGameLayer::getXLCHGamePlayOpTipManage() const {
@@ -31,6 +35,12 @@ XLCHGamePlayOpTipManage* XLCHGameLayer::getXLCHGamePlayOpTipManage() const {
 void XLCHGameLayer::initSeatViews() {
     if (auto* seats = addTableChild(XLCHGameUserManage::create(), TableTag::UserManage, TableZ::UserManage))
         seats->setParentLayer(this);
+    if (auto* areas = addTableChild(XLCHGameUserInfoMenu::create(), TableTag::UserInfoMenu, TableZ::UserInfoMenu)) {
+        areas->setParentLayer(this);
+        areas->setOpenProfile([this](std::int32_t userId) {
+            if (openProfile_) openProfile_(userId);
+        });
+    }
     if (auto* badges = addTableChild(XLCHGameUserStatus::create(), TableTag::UserStatus, TableZ::UserStatus))
         badges->setParentLayer(this);
     if (auto* wait = addTableChild(XLCHGameWait::create(), TableTag::GameWait, TableZ::GameWait)) {

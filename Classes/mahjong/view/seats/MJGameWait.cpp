@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mahjong/logic/MJGameLogic.h"
+#include "table/seats/PanelButtons.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -40,17 +41,7 @@ void MJGameWait::forgetButtons() {
 eng::MenuItem* MJGameWait::addButton(const char* picture, float x, void (MJGameWait::*press)(), int tag) {
     eng::RefPtr<eng::MenuItem> item = MyPixoUtils::addMenuItemSprite(
         picture, kMiddle, {x, visible_.height / 2 - kButtonDrop}, [this, press](eng::MenuItem*) { (this->*press)(); });
-    if (!item) return nullptr;
-    item->setTag(tag);
-    eng::Menu* menu = getChildByTag<eng::Menu>(kMenu);
-    if (!menu) {
-        eng::RefPtr<eng::Menu> made = eng::Menu::create();
-        made->setPosition(0, 0);
-        menu = made.get();
-        addChild(made, kMenuZ, kMenu);
-    }
-    menu->addItem(item);
-    return item.get();
+    return table::addPanelButton(*this, std::move(item), tag, kMenu, kMenuZ);
 }
 
 void MJGameWait::initMenu() {

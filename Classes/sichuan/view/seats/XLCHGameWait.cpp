@@ -9,6 +9,7 @@
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/seats/XLCHGameUserStatus.h"
+#include "table/seats/PanelButtons.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -41,17 +42,7 @@ eng::MenuItem* XLCHGameWait::button(int tag) const {
 }
 
 eng::MenuItem* XLCHGameWait::addButton(eng::Node& into, eng::RefPtr<eng::MenuItem> item, int tag) {
-    if (!item) return nullptr;
-    item->setTag(tag);
-    eng::Menu* menu = into.getChildByTag<eng::Menu>(kMenu);
-    if (!menu) {
-        eng::RefPtr<eng::Menu> made = eng::Menu::create();
-        made->setPosition(0, 0);
-        menu = made.get();
-        into.addChild(made, kTextZ, kMenu);
-    }
-    menu->addItem(item);
-    return item.get();
+    return table::addPanelButton(into, std::move(item), tag, kMenu, kTextZ);
 }
 
 // --- statuses ---

@@ -8,6 +8,7 @@
 #include <eng/text/Label.h>
 
 #include "hall/sichuan/view/SichuanViewFixture.h"
+#include "sichuan/view/seats/XLCHGameUserInfoMenu.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "sichuan/view/seats/XLCHGameUserStatus.h"
 
@@ -198,6 +199,31 @@ TEST_F(SichuanSeats, AGiveUpIsFinalAndEachToppingUpNoticeAddsItsDots) {
     badges.clear();
     EXPECT_EQ(badges.getPlayerStatusByViewID(3), 0);
     EXPECT_TRUE(badges.getChildren().empty());
+}
+
+TEST_F(SichuanSeats, TouchingAHeadOpensItsPlayersProfileAndAnEmptySeatNothing) {
+    XLCHGameUserInfoMenu& areas = add(XLCHGameUserInfoMenu::create());
+    areas.setGameLogic(logic_.get());
+    std::vector<std::int32_t> opened;
+    areas.setOpenProfile([&](std::int32_t userId) { opened.push_back(userId); });
+    const eng::Size v = director().getVisibleSize();
+    for (int view = 0; view < kSeats; ++view) {
+        eng::MenuItem* area = areas.getArea(view);
+        ASSERT_NE(area, nullptr) << view;
+        EXPECT_EQ(area->getPosition(), XLCHGameUser::placeOf(view, v).head);
+        EXPECT_EQ(area->getContentSize(), (eng::Size{60, 60}));
+        tap(area->getPosition());
+    }
+    EXPECT_TRUE(opened.empty()) << "nobody sits yet";
+    seatAll(1); // I in chair 1: view 2 is chair 3
+    tap(XLCHGameUser::placeOf(2, v).head);
+    tap(XLCHGameUser::placeOf(0, v).head);
+    EXPECT_EQ(opened, (std::vector<std::int32_t>{9003, kMe}));
+
+    GameData::getInstance()->setOffLine(true);
+    eng::RefPtr<XLCHGameUserInfoMenu> offline = XLCHGameUserInfoMenu::create();
+    EXPECT_EQ(offline->getArea(0), nullptr);
+    GameData::getInstance()->setOffLine(false);
 }
 
 } // namespace
