@@ -19,7 +19,7 @@ namespace hall::sichuan {
 namespace {
 using anchor::kMiddle;
 constexpr float kHalf = XLCHGameUser::kSide / 2;
-constexpr float kNameY = 7, kGoldY = -7, kVipX = 30, kVipY = 56;
+constexpr float kNameY = 7, kGoldY = -7, kVipX = 30, kVipY = 56, kVipScale = 0.6f;
 constexpr const char* kSparkKey = "XLCHGameUser.spark";
 constexpr int kRingAction = 1;
 } // namespace
@@ -95,7 +95,11 @@ void XLCHGameUser::setUserGold(std::int64_t gold) {
 void XLCHGameUser::setUserVip(int level) {
     removeChildByTag(kVip);
     const std::string badge = table::SeatHead::vipBadge(level);
-    if (!badge.empty()) MyPixoUtils::addImageWithFrameName(this, badge, {kVipX, kVipY}, kMiddle, kZVip, kVip);
+    if (badge.empty()) return;
+    // The badge hangs from the seat's top edge, so that the opposite seat's stays on the screen.
+    if (eng::RefPtr<eng::Sprite> shown =
+            MyPixoUtils::addImageWithFrameName(this, badge, {kVipX, kVipY}, anchor::kMiddleTop, kZVip, kVip))
+        shown->setScale(kVipScale);
 }
 
 void XLCHGameUser::setUserHeadBox(bool entry) {
