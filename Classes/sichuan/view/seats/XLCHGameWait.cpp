@@ -159,7 +159,7 @@ void XLCHGameWait::initWaitDeskFreeTxt() {
         MyPixoUtils::add9ImageWithFrameName(this, kGround, {visible_.width / 2, visible_.height / 2 + kFreedDy},
                                             kFreedSize, kPanelInsets, kMiddle, kPanelZ, kPanel);
     if (!ground) return;
-    MyPixoUtils::addImageWithFrameName(ground.get(), kFreedText, {kFreedSize.width / 2, kFreedSize.height / 2}, kMiddle,
+    MyPixoUtils::addImageWithFrameName(ground.get(), kFreedWords, {kFreedSize.width / 2, kFreedSize.height / 2}, kMiddle,
                                        0, kTip);
     addButton(*ground,
               MyPixoUtils::addMenuItemSprite(kStartButton, kMiddle, {kFreedSize.width / 2, kFreedStartY},

@@ -41,7 +41,7 @@ public:
     static constexpr const char* kConfirmPressed = "sz_bt_7_2.png";
     static constexpr const char* kConfirmDisabled = "sz_bt_8.png";
     static constexpr const char* kConfirmCaption = "xlch_game_dis_text_ok.png";
-    static constexpr const char* kFreedText = "xlch_wait_desk_free_text.png";
+    static constexpr const char* kFreedWords = "xlch_wait_desk_free_text.png";
     static constexpr const char* kStartButton = "xlch_game_start_btn.png";
     static constexpr const char* kReadyMarkPicture = "xlch_game_dis_status_zbz.png";
     static constexpr const char* kMatchingTextKey = "xlch_matching_dis_text";
