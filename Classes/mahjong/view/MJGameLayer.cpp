@@ -1,154 +1,71 @@
-// The two-player table layer: set-up, the children, pop-ups and dialogs, the back key, leaving and screen effects.
+// The two-player table layer on the mahjong tables' one: its data, its children, its logic and its hands.
 #include "mahjong/view/MJGameLayer.h"
 
 #include <eng/action/Composite.h>
 #include <eng/action/Instant.h>
 #include <eng/action/Transform.h>
-#include <eng/scene/Director.h>
-#include <eng/sprite/SpriteFrame.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/Texts.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
-#include "app/nav/EventController.h"
-#include "dialogs/shared/ComToastText.h"
-#include "java/VelkUtils.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJMyCardLayer.h"
 #include "mahjong/view/MJOfflineNode.h"
 #include "mahjong/view/MJPlayerCardLayer.h"
-#include "net/hub/ComMsgReceiver.h"
 #include "utils/audio/Audio.h"
 #include "utils/text/Printed.h"
-#include "utils/ui/AnimatePacker.h"
-#include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
 
 namespace {
-const char* const kBackground = "game_bg.png";
-// The sheets of what this table shows; the table's display adds its own when it is built.
-constexpr const char* kSheets[] = {"game_base.plist", "game_majiang.plist", "game_op.plist"};
-const char* const kLoadingAnimation = "game_loading";
-const char* const kLoadingAnimationFile = "action/game_loading/game_loading.xml";
-const char* const kLoadingCaption = "game_loading_17.png";
-const char* const kLoadingPlate = "game_loading_bg.png";
-const char* const kBackButton = "game_bt_back.png";
-constexpr float kBackX = 8, kBackTop = 12;
-// The overlay veils the table and sets its coin and caption on a plate of their own, so that they never read
-// over the middle of the table (the room panel, the gold per fan, the seats) that stands where they do.
-constexpr std::uint8_t kVeilAlpha = 150;
-constexpr float kToastFont = 24;
-constexpr int kPayGems = 6;
-} // namespace
-
-// --- the loading overlays ---
-
-bool MJGameLoading::init(bool withBack) {
-    if (!eng::Layer::init()) return false;
-    listenToTouches(true);
-    const eng::Size size = eng::Director::instance().getVisibleSize();
-    addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, kVeilAlpha), size.width, size.height));
-    MyPixoUtils::addImageWithFrameName(this, kLoadingPlate, {size.width / 2, size.height / 2}, {0.5f, 0.5f}, 0, -1);
-    if (eng::RefPtr<eng::Sprite> coin = eng::Sprite::create()) {
-        coin->setPosition(size.width / 2, size.height / 2 + kAnimationLift);
-        coin->setScale(kCoinScale); // the shared coin is drawn large; here it stands above the caption
-        addChild(coin);
-        if (eng::RefPtr<eng::Animate> spin = AnimatePacker::getInstance()->getAnimate(kLoadingAnimation))
-            coin->runAction(eng::RepeatForever::create(spin));
-    }
-    MyPixoUtils::addImageWithFrameName(this, kLoadingCaption, {size.width / 2, size.height / 2 - kCaptionDrop},
-                                       {0.5f, 0.5f}, 1, 1);
-    if (withBack)
-        MyPixoUtils::addMenu(
-            this, {kBackX, size.height - kBackTop}, kBackButton,
-            [this](eng::MenuItem*) {
-                if (onBack) onBack();
-            },
-            2, {0, 1}, 2);
-    return true;
+constexpr int kFirstRechargeZ = 33, kMonthVipZ = 30; // the store's two offers, over the shop and under the draw
+// The sheets of what this table shows, there before its loading overlay; the table's display adds its own when it
+// is built.
+mjtable::TableLayerConfig tableConfig() {
+    mjtable::TableLayerConfig config;
+    config.loadEntryTag = static_cast<int>(TableTag::LoadEntry);
+    config.loadEntryZ = static_cast<int>(TableZ::LoadEntry);
+    config.loadingTag = static_cast<int>(TableTag::Loading);
+    config.loadingZ = static_cast<int>(TableZ::Loading);
+    config.dialogTag = static_cast<int>(TableTag::Dialog);
+    config.dialogZ = static_cast<int>(TableZ::Dialog);
+    config.shopTag = static_cast<int>(TableTag::Shop);
+    config.firstRechargeTag = static_cast<int>(TableTag::QuickBuy);
+    config.monthVipTag = static_cast<int>(TableTag::MonthVip);
+    config.wealthDrawTag = static_cast<int>(TableTag::WealthDraw);
+    config.firstRechargeZ = kFirstRechargeZ;
+    config.monthVipZ = kMonthVipZ;
+    config.profileTag = static_cast<int>(TableTag::Profile);
+    config.profileZ = static_cast<int>(TableZ::Profile);
+    config.background = "game_bg.png";
+    config.entrySheets = {"game_base.plist", "game_majiang.plist", "game_op.plist"};
+    config.effects = kMJGameEffects;
+    config.entryBack = {"game_bt_back.png", 8, 12};
+    config.shakeDrop = 8;
+    return config;
 }
+} // namespace
 
 // --- set-up ---
 
-bool MJGameLayer::init() {
-    if (!eng::Layer::init()) return false;
-    Audio::getInstance()->stopMusic();
-    listenToKeys();
-    visible_ = eng::Director::instance().getVisibleSize();
-    loadSheets();
-    if (eng::RefPtr<eng::Sprite> ground = eng::Sprite::create(kBackground)) {
-        ground->setPosition(visible_.width / 2, visible_.height / 2);
-        addChild(ground, static_cast<int>(TableZ::Background));
-    }
-    entryLoading();
-    return true;
+MJGameLayer::MJGameLayer() : MahjongTableLayer(tableConfig()) {
+    setClears(this,
+              {&MJGameLayer::clearInfoViews, &MJGameLayer::clearSeatViews, &MJGameLayer::clearAnimViews,
+               &MJGameLayer::clearPropViews, &MJGameLayer::clearShopViews, &MJGameLayer::clearTableViews},
+              {&MJGameLayer::clearSeatDesk});
 }
 
 MJGameLayer::~MJGameLayer() {
-    popups_.cleanAll([this](int tag) {
-        eng::Node* popup = getChildByTag(tag);
-        if (popup) removeChild(popup);
-        return popup != nullptr;
-    });
+    cleanGamePopLayer();
     if (eng::Node* offline = getChildByTag(TableTag::OfflineService)) removeChild(offline);
     MJGameLogic::desInstance();
-    if (resourcesLoaded_) freeResourse();
 }
 
-void MJGameLayer::onEnter() {
-    eng::Layer::onEnter();
-    ComMsgReceiver::getInstance()->setFeePushNotify([this](const FeePush&) { MJGameFeePush(); });
-}
-
-// A payment completed: the offers that sold it close.
-void MJGameLayer::MJGameFeePush() {
-    for (TableTag offer : {TableTag::QuickBuy, TableTag::MonthVip})
-        if (eng::Node* open = getChildByTag(offer)) {
-            removeChild(open);
-            cleanGameLayer(static_cast<int>(offer));
-        }
-}
-
-void MJGameLayer::onExit() {
-    ComMsgReceiver::getInstance()->clearFeePushNotify();
-    eng::Layer::onExit();
-}
-
-void MJGameLayer::entryLoading() {
-    loadingMode_ = true;
-    if (getChildByTag(TableTag::LoadEntry)) return;
-    AnimatePacker::getInstance()->loadAnimations(kLoadingAnimationFile);
-    eng::RefPtr<MJGameLoading> overlay = MJGameLoading::create(true);
-    if (!overlay) return;
-    overlay->onBack = [this] {
-        if (initFinish_) displayBackToLobbyConfirm();
-    };
-    addChild(overlay, static_cast<int>(TableZ::LoadEntry), static_cast<int>(TableTag::LoadEntry));
-    overlay->runAction(eng::Sequence::create(eng::DelayTime::create(kStartDelay),
-                                             eng::CallFunc::create(this, [this] { initStart(); })));
-}
-
-void MJGameLayer::displayLoading() {
-    loadingMode_ = true;
-    if (getChildByTag(TableTag::Loading)) return;
-    if (eng::RefPtr<MJGameLoading> overlay = MJGameLoading::create(false))
-        addChild(overlay, static_cast<int>(TableZ::Loading), static_cast<int>(TableTag::Loading));
-}
-
-void MJGameLayer::loadingDismiss() {
-    loadingMode_ = false;
-    removeChildByTag(TableTag::LoadEntry);
-    removeChildByTag(TableTag::Loading);
-}
-
-void MJGameLayer::initStart() {
-    loadResourse();
+void MJGameLayer::buildTable() {
     initDeskInfo();
     initGameInfo();
     initInfoViews();
@@ -157,61 +74,46 @@ void MJGameLayer::initStart() {
     initPropViews();
     initShopViews();
     initLogic();
-    initFinish_ = true;
-}
-
-void MJGameLayer::loadResourse() {
-    Audio::getInstance()->loadEffectStart(kMJGameEffects);
-    loadSheets();
-}
-
-// The loading overlay shows the table's own pictures before anything else is built.
-void MJGameLayer::loadSheets() {
-    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    for (const char* sheet : kSheets)
-        if (!frames.isSheetLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
-    resourcesLoaded_ = true;
-}
-
-void MJGameLayer::loadAreaSheet(const std::string& sheet) {
-    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    if (!frames.isSheetLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
-    if (std::find(areaSheets_.begin(), areaSheets_.end(), sheet) == areaSheets_.end()) areaSheets_.push_back(sheet);
-}
-
-void MJGameLayer::freeResourse() {
-    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    for (const char* sheet : kSheets) frames.removeSpriteFramesFromFile(sheet);
-    for (const std::string& sheet : areaSheets_) frames.removeSpriteFramesFromFile(sheet);
-    areaSheets_.clear();
-    resourcesLoaded_ = false;
 }
 
 void MJGameLayer::initDeskInfo() {
-    if (MJDeskInfo* info = addTableChild(MJDeskInfo::create(), TableTag::DeskInfo, static_cast<int>(TableZ::DeskInfo)))
-        info->setParentLayer(this);
-    if (MJDeskMenu* menu = addTableChild(MJDeskMenu::create(), TableTag::DeskMenu, static_cast<int>(TableZ::DeskMenu)))
-        menu->setParentLayer(this);
+    buildChildren({
+        {static_cast<int>(TableTag::DeskInfo), static_cast<int>(TableZ::DeskInfo),
+         [this]() -> eng::RefPtr<eng::Node> {
+             eng::RefPtr<MJDeskInfo> info = MJDeskInfo::create();
+             if (info) info->setParentLayer(this);
+             return info;
+         }},
+        {static_cast<int>(TableTag::DeskMenu), static_cast<int>(TableZ::DeskMenu),
+         [this]() -> eng::RefPtr<eng::Node> {
+             eng::RefPtr<MJDeskMenu> menu = MJDeskMenu::create();
+             if (menu) menu->setParentLayer(this);
+             return menu;
+         }},
+    });
+}
+
+// A child of the play area that takes the table and its logic.
+template <class View>
+mjtable::TableChild MJGameLayer::playChild(TableTag tag, TableZ z) {
+    return {static_cast<int>(tag), static_cast<int>(z), [this]() -> eng::RefPtr<eng::Node> {
+                eng::RefPtr<View> view = View::create();
+                if (!view) return nullptr;
+                view->setParentLayer(this);
+                view->setGameLogic(logic_);
+                return view;
+            }};
 }
 
 void MJGameLayer::initGameInfo() {
     logic_ = MJGameLogic::getInstance();
-    addTableChild(MJDeskLong::create(), TableTag::DeskLong, static_cast<int>(TableZ::DeskLong));
-    if (MJMyCardLayer* mine =
-            addTableChild(MJMyCardLayer::create(), TableTag::MyCard, static_cast<int>(TableZ::MyCard))) {
-        mine->setParentLayer(this);
-        mine->setGameLogic(logic_);
-    }
-    if (MJPlayerCardLayer* other =
-            addTableChild(MJPlayerCardLayer::create(), TableTag::PlayerCard, static_cast<int>(TableZ::PlayerCard))) {
-        other->setParentLayer(this);
-        other->setGameLogic(logic_);
-    }
-    if (MJGameThrowCard* desk =
-            addTableChild(MJGameThrowCard::create(), TableTag::ThrowCard, static_cast<int>(TableZ::ThrowCard))) {
-        desk->setParentLayer(this);
-        desk->setGameLogic(logic_);
-    }
+    buildChildren({
+        {static_cast<int>(TableTag::DeskLong), static_cast<int>(TableZ::DeskLong),
+         []() -> eng::RefPtr<eng::Node> { return MJDeskLong::create(); }},
+        playChild<MJMyCardLayer>(TableTag::MyCard, TableZ::MyCard),
+        playChild<MJPlayerCardLayer>(TableTag::PlayerCard, TableZ::PlayerCard),
+        playChild<MJGameThrowCard>(TableTag::ThrowCard, TableZ::ThrowCard),
+    });
 }
 
 void MJGameLayer::initLogic() {
@@ -234,59 +136,14 @@ MJPlayerCardLayer* MJGameLayer::getPlayerCardLayer() const { return child<MJPlay
 MJGameThrowCard* MJGameLayer::getThrowCardOnDesk() const { return child<MJGameThrowCard>(TableTag::ThrowCard); }
 MJOfflineNode* MJGameLayer::getOfflineService() const { return child<MJOfflineNode>(TableTag::OfflineService); }
 
-// --- pop-ups and dialogs ---
+// --- the logic as the table's leaving and payments reach it ---
 
-bool MJGameLayer::cleanGamePopLayer() {
-    return popups_.cleanAll([this](int tag) {
-        eng::Node* popup = getChildByTag(tag);
-        if (popup) removeChild(popup);
-        return popup != nullptr;
-    });
-}
+void MJGameLayer::sendLeaveRequest() { logic_->getGameMsg()->sendLeftMsg(); }
+void MJGameLayer::closeGameConnection() { logic_->getGameMsg()->close(); }
+UserInOtherGame MJGameLayer::otherGameInfo() const { return logic_->getUserInOtherGameInfo(); }
+void MJGameLayer::buyAfterPayment(int buyType, std::int32_t offerId) { logic_->purchaseAfterPayment(buyType, offerId); }
 
-void MJGameLayer::displayDialog(const std::string& text, GameDialog::Callback callback, bool keyCanClose) {
-    const GameDialogSlot slot{static_cast<int>(TableTag::Dialog), static_cast<int>(TableZ::Dialog)};
-    slot.show(*this, GameDialog::create(text, std::move(callback)), keyCanClose ? 1 : 0);
-}
-
-void MJGameLayer::displayDialog(const std::string& text, GameDialog::Callback first, GameDialog::Callback second,
-                                bool keyCanClose) {
-    const GameDialogSlot slot{static_cast<int>(TableTag::Dialog), static_cast<int>(TableZ::Dialog)};
-    slot.show(*this, GameDialog::create(text, std::move(first), std::move(second)), keyCanClose ? 1 : 0);
-}
-
-bool MJGameLayer::dialogKeyClose() {
-    const GameDialogSlot slot{static_cast<int>(TableTag::Dialog), static_cast<int>(TableZ::Dialog)};
-    return slot.backKey(*this);
-}
-
-void MJGameLayer::dialogDismiss() { removeChildByTag(TableTag::Dialog); }
-
-void MJGameLayer::oneButtonExit(const std::string& text, void (MJGameLayer::*exit)()) {
-    displayDialog(
-        text, [this, exit](eng::MenuItem*) { (this->*exit)(); }, false);
-}
-
-void MJGameLayer::displayGameBackDialog(const std::string& text) { oneButtonExit(text, &MJGameLayer::exitGame); }
-void MJGameLayer::displayReEntryLobbyDialog(const std::string& text) {
-    oneButtonExit(text, &MJGameLayer::exitReEntryLobby);
-}
-void MJGameLayer::displayExitAllDialog(const std::string& text) { oneButtonExit(text, &MJGameLayer::exitAll); }
-
-void MJGameLayer::displayInOtherGameDialog(const std::string& text) {
-    displayDialog(
-        text, [this](eng::MenuItem*) { exitGame(); }, [this](eng::MenuItem*) { exitToOtherGame(); }, false);
-}
-
-void MJGameLayer::displayGemNotEnoghDialog(const std::string& text) {
-    displayDialog(
-        text, nullptr,
-        [this](eng::MenuItem*) {
-            dialogDismiss();
-            VelkUtils::getInstance()->velkPay(0, kPayGems, 0, 0, "0");
-        },
-        true);
-}
+// --- dialogs ---
 
 void MJGameLayer::displayFdGoldNotEnough() {
     displayDialog(
@@ -297,125 +154,20 @@ void MJGameLayer::jieSanPrivateRoom() {
     if (logic_) logic_->getGameMsg()->sendDissolveRoomMsg();
 }
 
-void MJGameLayer::displayBackToLobbyConfirm() {
-    std::string text = textFor("game_quit_tips");
-    if (logic_ && logic_->getGameStatus() == kPlaying) {
-        if (GameData::getInstance()->getIsSiRenRoom()) {
-            const PrivateRoomData& room = logic_->getPrivateGameData();
-            if (static_cast<std::int64_t>(UserData::getInstance()->getId()) == room.ownerId) {
-                text = printed(textFor("privateRoom_fd_quit_ingame_tips"), static_cast<int>(room.leaveAmount));
-            } else {
-                text = textFor("privateRoom_nofd_quit_ingame_tips");
-            }
-        } else {
-            text = textFor("game_quit_ingame_tips");
-        }
-    }
-    displayDialog(
-        text, nullptr, [this](eng::MenuItem*) { exitGame(); }, true);
-}
-
-void MJGameLayer::toast(const std::string& text) {
-    ComToastText::getInstance()->display(text, static_cast<int>(kToastFont));
-}
-
-void MJGameLayer::onKeyReleased(eng::KeyCode key) {
-    if (key != eng::KeyCode::Back || !initFinish_ || isExit_) return;
-    if (dialogKeyClose()) return;
-    if (cleanGamePopLayer()) return;
-    displayBackToLobbyConfirm();
-}
-
-// --- leaving ---
-
-void MJGameLayer::delayToExit(void (MJGameLayer::*end)()) {
-    if (logic_) logic_->getGameMsg()->sendLeftMsg();
-    displayLoading();
-    Audio::getInstance()->stopMusic();
-    isExit_ = true;
-    stopAllActions();
-    runAction(eng::Sequence::create(eng::DelayTime::create(kExitDelay),
-                                    eng::CallFunc::create(this, [this, end] { (this->*end)(); })));
-}
-
-void MJGameLayer::exitGame() { delayToExit(&MJGameLayer::exitGameEnd); }
-void MJGameLayer::exitAll() { delayToExit(&MJGameLayer::exitAllEnd); }
-void MJGameLayer::exitReEntryLobby() { delayToExit(&MJGameLayer::exitReEntryLobbyEnd); }
-void MJGameLayer::exitToOtherGame() { delayToExit(&MJGameLayer::exitToOtherGameEnd); }
-
-void MJGameLayer::freeConnect() {
-    if (logic_) logic_->getGameMsg()->close();
-}
-
-void MJGameLayer::exitGameEnd() {
-    if (initFinish_) clearGameDesk();
-    freeConnect();
-    if (resourcesLoaded_) freeResourse();
-    EventController::getInstance()->enterLobby();
-}
-
-void MJGameLayer::exitAllEnd() {
-    if (initFinish_) clearGameDesk();
-    freeConnect();
-    if (resourcesLoaded_) freeResourse();
-    VelkUtils::getInstance()->exitGame();
-}
-
-void MJGameLayer::exitReEntryLobbyEnd() {
-    freeConnect();
-    if (resourcesLoaded_) freeResourse();
-    EventController::getInstance()->reEnterMainScene();
-}
-
-void MJGameLayer::exitToOtherGameEnd() {
-    const UserInOtherGame other = logic_ ? logic_->getUserInOtherGameInfo() : UserInOtherGame{};
-    freeConnect();
-    if (resourcesLoaded_) freeResourse();
-    EventController& nav = *EventController::getInstance();
-    switch (other.kind) {
-    case 0:
-        return nav.enterMJGameByGameId(other.gameId);
-    case 1:
-        return nav.enterMatchBM();
-    case 3:
-        return nav.enterTTZ();
-    case 5:
-        return nav.enterBenz();
-    case 6:
-        return nav.enterXlchGame(other.gameId);
-    case 7:
-        return nav.enterYBao();
-    case 8:
-        return nav.enterSiRenRoom(other.gameId);
-    default:
-        return exitGameEnd();
-    }
+std::string MJGameLayer::quitConfirmText() const {
+    if (!logic_ || logic_->getGameStatus() != kPlaying) return textFor("game_quit_tips");
+    if (!GameData::getInstance()->getIsSiRenRoom()) return textFor("game_quit_ingame_tips");
+    const PrivateRoomData& room = logic_->getPrivateGameData();
+    if (static_cast<std::int64_t>(UserData::getInstance()->getId()) == room.ownerId)
+        return printed(textFor("privateRoom_fd_quit_ingame_tips"), static_cast<int>(room.leaveAmount));
+    return textFor("privateRoom_nofd_quit_ingame_tips");
 }
 
 // --- screen effects ---
 
-void MJGameLayer::runScreenEffect(eng::RefPtr<eng::FiniteTimeAction> effect) {
-    if (isExit_) return;
-    stopAllActions();
-    setScale(1);
-    setPosition(0, 0);
-    runAction(std::move(effect));
-}
-
-void MJGameLayer::screenScaleShake() {
-    runScreenEffect(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.3f), eng::DelayTime::create(0.1f),
-                                          eng::MoveBy::create(0.1f, {0, -8}), eng::MoveBy::create(0.1f, {0, 8}),
-                                          eng::MoveBy::create(0.1f, {0, -6}), eng::MoveBy::create(0.1f, {0, 6}),
-                                          eng::DelayTime::create(0.3f), eng::ScaleTo::create(0.2f, 1)));
-}
-
 void MJGameLayer::screenScale() {
     runScreenEffect(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::DelayTime::create(0.1f),
                                           eng::ScaleTo::create(0.1f, 1)));
-}
-
-void MJGameLayer::screenShakeOne() {
-    runScreenEffect(eng::Sequence::create(eng::MoveBy::create(0.06f, {0, -8}), eng::MoveBy::create(0.06f, {0, 8})));
 }
 
 void MJGameLayer::screenShakeTwo() {
@@ -426,12 +178,7 @@ void MJGameLayer::screenShakeTwo() {
 
 // --- clearing ---
 
-void MJGameLayer::clearGamePlayData() {
-    clearInfoViews();
-    clearSeatViews();
-    clearAnimViews();
-    clearPropViews();
-    clearShopViews();
+void MJGameLayer::clearTableViews() {
     if (MJDeskLong* banner = getMJDeskLong()) banner->clear();
     if (MJDeskInfo* info = getMJDeskInfo()) info->clear();
     if (logic_ && logic_->getGameProgress()) logic_->getGameProgress()->clear();
@@ -439,11 +186,6 @@ void MJGameLayer::clearGamePlayData() {
     if (MJMyCardLayer* mine = getMyCardLayer()) mine->clear();
     if (MJPlayerCardLayer* other = getPlayerCardLayer()) other->clear();
     if (MJGameThrowCard* desk = getThrowCardOnDesk()) desk->clear();
-}
-
-void MJGameLayer::clearGameDesk() {
-    clearGamePlayData();
-    clearSeatDesk();
 }
 
 void MJGameLayer::playMusic(const std::string& name) { Audio::getInstance()->playMusic(name, true); }

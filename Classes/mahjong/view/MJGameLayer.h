@@ -19,6 +19,7 @@
 #include "mahjong/view/MJTableTags.h"
 #include "table/PopupStack.h"
 #include "table/TableDialogHooks.h"
+#include "table/mahjong/view/MahjongTableLayer.h"
 
 namespace hall::mahjong {
 
@@ -38,34 +39,15 @@ class MJGamePlayTip;
 class MJGamePlayTingStatus;
 
 // The full-screen overlays shown while the table loads (with a way back) and while it waits (without).
-class MJGameLoading : public eng::Layer {
-public:
-    static constexpr float kAnimationLift = 15, kCaptionDrop = 17, kCoinScale = 0.5f;
-    static eng::RefPtr<MJGameLoading> create(bool withBack) { return eng::make<MJGameLoading>(withBack); }
-    using eng::Layer::init;
-    bool init(bool withBack);
-    bool onTouchBegan(eng::Touch&) override { return true; }
-    std::function<void()> onBack;
-};
+using MJGameLoading = mjtable::TableLoadingLayer;
 
-class MJGameLayer : public eng::Layer, public MJTableView {
+class MJGameLayer : public mjtable::MahjongTableLayer, public MJTableView {
 public:
-    static constexpr float kStartDelay = 0.25f;
-    static constexpr float kExitDelay = 0.5f;
-
+    MJGameLayer();
     static eng::RefPtr<MJGameLayer> create() { return eng::make<MJGameLayer>(); }
-    bool init() override;
     ~MJGameLayer() override;
-    void onEnter() override;
-    void onExit() override;
-    void onKeyReleased(eng::KeyCode key) override;
 
-    bool getLoadingMode() const override { return loadingMode_; }
-    void setLoadingMode(bool on) { loadingMode_ = on; }
-    bool getInitFinish() const { return initFinish_; }
-    void setInitFinish(bool on) { initFinish_ = on; }
-    bool getIsExit() const { return isExit_; }
-    void setIsExit(bool on) { isExit_ = on; }
+    bool getLoadingMode() const override { return MahjongTableLayer::getLoadingMode(); }
     MJGameLogic* getGameLogic() const { return logic_; }
 
     // --- the children ---
@@ -79,56 +61,31 @@ public:
     eng::Node* getOfflinePlayer() const { return getChildByTag(TableTag::OfflinePlayer); }
 
     // --- set-up ---
-    void entryLoading();
-    void initStart();
-    void loadResourse();
-    void freeResourse();
-    void loadSheets();
-    // Loads one more sheet for an area of the table's display; freed with the table's own sheets.
-    void loadAreaSheet(const std::string& sheet);
     void initDeskInfo();
     void initGameInfo();
     void initLogic();
 
-    // --- pop-ups and dialogs ---
-    void pushGameLayer(int tag) { popups_.push(tag); }
-    void cleanGameLayer(int tag) { popups_.clean(tag); }
-    bool cleanGamePopLayer();
-    const table::PopupStack& popups() const { return popups_; }
-    void displayDialog(const std::string& text, GameDialog::Callback callback, bool keyCanClose);
-    void displayDialog(const std::string& text, GameDialog::Callback first, GameDialog::Callback second,
-                       bool keyCanClose);
-    bool dialogKeyClose();
-    void dialogDismiss();
-    void displayBackToLobbyConfirm();
-    void displayGemNotEnoghDialog(const std::string& text);
+    // --- dialogs ---
     void jieSanPrivateRoom();
 
-    // --- leaving ---
-    void exitGame();
-    void exitAll();
-    void exitReEntryLobby();
-    void exitToOtherGame();
-    void freeConnect();
-    void MJGameFeePush();
-
-    // --- screen effects ---
-    void screenScaleShake();
+    // --- screen effects of this table alone ---
     void screenScale();
-    void screenShakeOne();
     void screenShakeTwo();
 
     // --- MJTableView ---
-    void loadingDismiss() override;
-    void displayLoading();
-    void displayGameBackDialog(const std::string& text) override;
-    void displayReEntryLobbyDialog(const std::string& text) override;
-    void displayExitAllDialog(const std::string& text) override;
-    void displayInOtherGameDialog(const std::string& text) override;
+    void loadingDismiss() override { MahjongTableLayer::loadingDismiss(); }
+    void displayGameBackDialog(const std::string& text) override { MahjongTableLayer::displayGameBackDialog(text); }
+    void displayReEntryLobbyDialog(const std::string& text) override {
+        MahjongTableLayer::displayReEntryLobbyDialog(text);
+    }
+    void displayExitAllDialog(const std::string& text) override { MahjongTableLayer::displayExitAllDialog(text); }
+    void displayInOtherGameDialog(const std::string& text) override {
+        MahjongTableLayer::displayInOtherGameDialog(text);
+    }
     void displayFdGoldNotEnough() override;
-    void toast(const std::string& text) override;
-    void clearGameDesk() override;
-    void clearGamePlayData() override;
+    void toast(const std::string& text) override { MahjongTableLayer::toast(text); }
+    void clearGameDesk() override { MahjongTableLayer::clearGameDesk(); }
+    void clearGamePlayData() override { MahjongTableLayer::clearGamePlayData(); }
     void clearRankLayer() override {}
     void playMusic(const std::string& name) override;
     void stopMusic() override;
@@ -221,8 +178,6 @@ public:
     class MJGameUserManage* getMJGameUserManage() const;
     class MJGameUserInfoMenu* getMJGameUserInfoMenu() const;
     class MJGameWait* getMJGameWait() const;
-    // Another player's profile (my own for my seat) over the table; an open one is replaced.
-    void displayPlayerInfo(std::int32_t userId);
     std::int64_t getSeatGold(int view) const;
     void seatPlayerEntry(const MSG_GC_UserBaseInfo& player) override;
     void seatChangeStatus(int, USER_STATUS) override;
@@ -290,18 +245,10 @@ public:
     class MJGameTask* getMJGameTask() const;
     class MJSiRenRoomInfo* getMJSiRenRoomInfo() const;
     // The shop (title type 1 bankrupt, 2 short of gold), or first the first-recharge offer while the player has it.
-    void displayShopLayer(int type);
-    void displayQuickBuy(int type);
-    void displayDialogQuickBuy(int type);
-    void displayDialogShopLayer(int type);
-    void displayDialogGoldNotEnoughOK();
-    void displayGoldNotEnoughDialog(const std::string& text);
-    void closeFristRecharge();
+    void displayShopLayer(int type) override;
     // The relief dialog, when the kept bankruptcy record offers relief.
     void displayBankrupt();
     void checkBankrupt();
-    void displayWeekVipLayer(const LFCardPackageItem& item, int flag);
-    void closeMonthVipLayer();
     // The God-of-Wealth draw of this room's tier.
     void displayBCSLayer();
     void closeBCSLayer();
@@ -324,36 +271,23 @@ public:
     void wealthBadgePlayAdd() override;
     void wealthDrawResult(bool won) override;
 
-private:
-    template <class T>
-    T* child(TableTag tag) const {
-        return getChildByTag<T>(static_cast<int>(tag));
-    }
-    // Adds a child under its tag unless one is there already; the child under the tag either way.
-    template <class T>
-    T* addTableChild(eng::RefPtr<T> node, TableTag tag, int z) {
-        if (T* existing = child<T>(tag)) return existing;
-        if (!node) return nullptr;
-        T* raw = node.get();
-        addChild(std::move(node), z, static_cast<int>(tag));
-        return raw;
-    }
-    void delayToExit(void (MJGameLayer::*end)());
-    void exitGameEnd();
-    void exitAllEnd();
-    void exitReEntryLobbyEnd();
-    void exitToOtherGameEnd();
-    void oneButtonExit(const std::string& text, void (MJGameLayer::*exit)());
-    void runScreenEffect(eng::RefPtr<eng::FiniteTimeAction> effect);
+protected:
+    void buildTable() override;
+    bool logicBound() const override { return logic_ != nullptr; }
+    void sendLeaveRequest() override;
+    void closeGameConnection() override;
+    UserInOtherGame otherGameInfo() const override;
+    void buyAfterPayment(int buyType, std::int32_t offerId) override;
+    std::string quitConfirmText() const override;
+    void firstRechargeClosed() override { checkBankrupt(); }
 
-    eng::Size visible_;
-    table::PopupStack popups_;
-    bool loadingMode_ = false;
-    bool initFinish_ = false;
-    bool isExit_ = false;
-    bool resourcesLoaded_ = false;
+private:
+    // What the table's own file clears of a hand, after the areas.
+    void clearTableViews();
+    template <class View>
+    mjtable::TableChild playChild(TableTag tag, TableZ z);
+
     MJGameLogic* logic_ = nullptr;
-    std::vector<std::string> areaSheets_;
     std::map<std::int32_t, std::int64_t> seatGold_; // by user id, as the seats last showed it
 };
 

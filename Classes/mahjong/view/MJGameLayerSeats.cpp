@@ -62,22 +62,6 @@ void MJGameLayer::clearSeatDesk() {
     if (MJGameUserManage* seats = getMJGameUserManage()) seats->clear();
 }
 
-void MJGameLayer::displayPlayerInfo(std::int32_t userId) {
-    if (eng::Node* open = getChildByTag(TableTag::Profile)) {
-        removeChild(open);
-        cleanGameLayer(static_cast<int>(TableTag::Profile));
-    }
-    table::TableDialogHooks& hooks = table::tableDialogHooks();
-    if (!hooks.profile) return toast(textFor(kComingSoonText));
-    eng::RefPtr<eng::Node> profile = hooks.profile(userId, [this] {
-        removeChildByTag(TableTag::Profile);
-        cleanGameLayer(static_cast<int>(TableTag::Profile));
-    });
-    if (!profile) return;
-    addChild(profile, static_cast<int>(TableZ::Profile), static_cast<int>(TableTag::Profile));
-    pushGameLayer(static_cast<int>(TableTag::Profile));
-}
-
 // --- seats ---
 
 void MJGameLayer::seatPlayerEntry(const MSG_GC_UserBaseInfo& player) {

@@ -30,18 +30,8 @@ const char* const kSheet = "game_shop.plist";
 const char* const kGemSheet = "lobby_menu.plist";
 const char* const kWealthAnimations = "action/BCSAction/gameCSAction.xml";
 
-enum class ShopZ : int {
-    Task = 5,
-    SiRenRoomInfo = 6,
-    AddWealthNum = 21,
-    Bankrupt = 29,
-    MonthVip = 30,
-    Shop = 32,
-    QuickBuy = 33,
-    WealthDraw = 34
-};
+enum class ShopZ : int { Task = 5, SiRenRoomInfo = 6, AddWealthNum = 21, Bankrupt = 29, Shop = 32, WealthDraw = 34 };
 
-constexpr int kShortOfGold = 2;
 constexpr int kFirstTier = 1, kLastTier = 3;
 constexpr int kFullProgress = 100;
 
@@ -71,17 +61,6 @@ void MJGameLayer::initShopViews() {
     if (!GameData::getInstance()->getOffLine() && !UserData::getInstance()->getisCheck())
         if (MJAddCSNum* counter = addTableChild(MJAddCSNum::create(), TableTag::AddWealthNum, z(ShopZ::AddWealthNum)))
             counter->setParentLayer(this);
-
-    // A completed payment buys what the open shop kept, then the table closes the offers that sold it. The notice
-    // finds the table through a weak reference, so it never reaches a table that is gone.
-    eng::WeakRef<MJGameLayer> table(this);
-    ComMsgReceiver::getInstance()->setFeePushNotify([table](const FeePush&) {
-        MJGameLayer* layer = table.get();
-        if (!layer) return;
-        if (MJShopLayer* shop = layer->getShopLayer(); shop && layer->getGameLogic())
-            layer->getGameLogic()->purchaseAfterPayment(static_cast<int>(shop->getBuyType()), shop->getShopPropID());
-        layer->MJGameFeePush();
-    });
 }
 
 void MJGameLayer::clearShopViews() {
@@ -101,44 +80,6 @@ void MJGameLayer::displayShopLayer(int type) {
     pushGameLayer(tagOf(TableTag::Shop));
 }
 
-void MJGameLayer::displayQuickBuy(int type) {
-    const bool firstRecharge = UserData::getInstance()->initSessionRsp.FirstRecharge != 0;
-    if (!firstRecharge || UserData::getInstance()->getisCheck()) return displayShopLayer(type);
-    if (getShopLayer() || getChildByTag(TableTag::QuickBuy)) return;
-    const auto& make = table::tableDialogHooks().firstRecharge;
-    if (!make) return toast(textFor(kComingSoon));
-    eng::WeakRef<MJGameLayer> table(this);
-    eng::RefPtr<eng::Node> offer = make([table] {
-        if (MJGameLayer* layer = table.get()) layer->closeFristRecharge();
-    });
-    if (!offer) return;
-    addChild(offer, z(ShopZ::QuickBuy), tagOf(TableTag::QuickBuy));
-    pushGameLayer(tagOf(TableTag::QuickBuy));
-}
-
-void MJGameLayer::displayDialogQuickBuy(int type) {
-    dialogDismiss();
-    displayQuickBuy(type);
-}
-
-void MJGameLayer::displayDialogShopLayer(int type) {
-    dialogDismiss();
-    displayShopLayer(type);
-}
-
-void MJGameLayer::displayDialogGoldNotEnoughOK() {
-    dialogDismiss();
-    displayQuickBuy(kShortOfGold);
-}
-
-void MJGameLayer::displayGoldNotEnoughDialog(const std::string& /*text*/) { displayShopLayer(kShortOfGold); }
-
-void MJGameLayer::closeFristRecharge() {
-    cleanGameLayer(tagOf(TableTag::QuickBuy));
-    removeChildByTag(TableTag::QuickBuy);
-    checkBankrupt();
-}
-
 // --- relief and the week card ---
 
 void MJGameLayer::displayBankrupt() {
@@ -151,24 +92,6 @@ void MJGameLayer::displayBankrupt() {
 
 void MJGameLayer::checkBankrupt() {
     if (logic_ && logic_->getBankruptInfo().reliefsAllowed != 0) displayBankrupt();
-}
-
-void MJGameLayer::displayWeekVipLayer(const LFCardPackageItem& item, int flag) {
-    if (getChildByTag(TableTag::MonthVip)) return;
-    const auto& make = table::tableDialogHooks().monthVip;
-    if (!make) return toast(textFor(kComingSoon));
-    eng::WeakRef<MJGameLayer> table(this);
-    eng::RefPtr<eng::Node> offer = make(item, flag, [table] {
-        if (MJGameLayer* layer = table.get()) layer->closeMonthVipLayer();
-    });
-    if (!offer) return;
-    addChild(offer, z(ShopZ::MonthVip), tagOf(TableTag::MonthVip));
-    pushGameLayer(tagOf(TableTag::MonthVip));
-}
-
-void MJGameLayer::closeMonthVipLayer() {
-    cleanGameLayer(tagOf(TableTag::MonthVip));
-    removeChildByTag(TableTag::MonthVip);
 }
 
 void MJGameLayer::displayGoldFall(std::int32_t gold) { GoldFallLayer::getInstance()->display(gold); }
@@ -209,11 +132,7 @@ void MJGameLayer::reqBCSResult(float value) {
     if (logic_) logic_->getGameMsg()->sendWealthDrawMsg(static_cast<std::int32_t>(value));
 }
 
-void MJGameLayer::wealthDrawResult(bool won) {
-    eng::Node* draw = getChildByTag(TableTag::WealthDraw);
-    const auto& tell = table::tableDialogHooks().wealthDrawResult;
-    if (draw && tell) tell(*draw, won);
-}
+void MJGameLayer::wealthDrawResult(bool won) { tellWealthDraw(won); }
 
 bool MJGameLayer::wealthButtonsShown() const { return getAddCSNum() && getMJDeskMenu(); }
 

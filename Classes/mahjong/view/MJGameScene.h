@@ -1,18 +1,14 @@
-// The two-player mahjong scene: it holds the table layer under its tag, registers itself with the navigator while
-// it lives, and builds a new table for every entry.
+// The two-player mahjong scene: the mahjong tables' scene with the two-player table layer.
 #pragma once
 
-#include <eng/scene/Scene.h>
+#include "mahjong/view/MJGameLayer.h"
+#include "table/mahjong/view/TableScene.h"
 
 namespace hall::mahjong {
 
-class GameScene : public eng::Scene {
+class GameScene : public mjtable::TableScene<MJGameLayer, GameScreen::Mahjong> {
 public:
     static eng::RefPtr<GameScene> create() { return eng::make<GameScene>(); }
-    bool init() override;
-    ~GameScene() override;
-    // Replaces the table layer with a new one.
-    void enterGame();
 };
 
 } // namespace hall::mahjong

@@ -17,6 +17,7 @@
 
 #include "sichuan/logic/XLCHTableView.h"
 #include "sichuan/view/XLCHTableTags.h"
+#include "table/mahjong/view/MahjongTableLayer.h"
 
 namespace hall::sichuan {
 
@@ -34,28 +35,13 @@ class XLCHGameUserStatus;
 class XLCHGameWait;
 class XLCHHuAnima;
 
-class XLCHGameLayer : public eng::Layer, public XLCHTableView {
+class XLCHGameLayer : public mjtable::MahjongTableLayer, public XLCHTableView {
 public:
+    XLCHGameLayer();
     static eng::RefPtr<XLCHGameLayer> create() { return eng::make<XLCHGameLayer>(); }
-    bool init() override;
     ~XLCHGameLayer() override;
 
     XLCHGameLogic* getGameLogic() const { return logic_.get(); }
-    eng::Size visibleSize() const { return visible_; }
-
-    // Adds a child under its tag unless one is there already; the child under the tag either way.
-    template <class T>
-    T* addTableChild(eng::RefPtr<T> node, TableTag tag, TableZ z) {
-        if (T* existing = child<T>(tag)) return existing;
-        if (!node) return nullptr;
-        T* raw = node.get();
-        addChild(std::move(node), static_cast<int>(z), static_cast<int>(tag));
-        return raw;
-    }
-    template <class T>
-    T* child(TableTag tag) const {
-        return getChildByTag<T>(static_cast<int>(tag));
-    }
 
     // --- the table layer itself: XLCHGameLayer.cpp ---
     void loadingDismiss() override;
@@ -64,11 +50,15 @@ public:
     void displayExitAllDialog(const std::string& text) override;
     void displayInOtherGameDialog(const std::string& text) override;
     void displayInMatchingTimeOutDialog(bool changeDesk) override;
+    // The keep-waiting answers: the matching countdown again, or another table.
+    void startMatchingWait();
+    void startChangeDesk();
     void toast(const std::string& text, int fontSize) override;
     void clearGamePlayData() override;
     void clearGameDesk() override;
     void clearGameEndLayer() override;
     void displayGameEnd() override;
+    void displayShopLayer(int type) override;
     void displayGoldNotEnoughLayer(bool iHaveWon) override;
     void playMusic(const std::string& name) override;
     void stopMusic() override;
@@ -78,6 +68,12 @@ public:
     void propsClear() override;
     void propsSnapshot() override;
     void reliefClose() override;
+    // The relief offer, when the kept bankruptcy record allows one.
+    void checkBankrupt();
+    // Closes the table dialog, then offers relief when it is allowed, else gives the hand up.
+    void displayDialogGoldNotEnoughCancel();
+    void disBCSResult(bool won);
+    void reqBCSResult(float value);
 
     // --- seats, profiles, seat badges, waiting panel, start animation, action tips: XLCHGameLayerSeats.cpp ---
     void initSeatViews();
@@ -107,8 +103,6 @@ public:
     XLCHGameUserInfoMenu* getXLCHGameUserInfoMenu() const;
     // My hand's part in the swap confirm: it hands its three picked tiles on and answers whether it had three.
     void setSwapConfirm(std::function<bool()> confirm) { swapConfirm_ = std::move(confirm); }
-    // Where a touched seat's profile opens (the table's profile pop-up).
-    void setOpenProfile(std::function<void(std::int32_t userId)> open) { openProfile_ = std::move(open); }
 
     // --- table information, turn clock, wall counter, direction picture, dice, tips: XLCHGameLayerInfo.cpp ---
     void initInfoViews();
@@ -187,11 +181,24 @@ public:
     void endAnimaNotReady() override;
     XLCHHuAnima* getHuAnima() const;
 
+protected:
+    void buildTable() override;
+    bool logicBound() const override { return logic_ != nullptr; }
+    void sendLeaveRequest() override;
+    void closeGameConnection() override;
+    mjtable::UserInOtherGame otherGameInfo() const override;
+    void buyAfterPayment(int buyType, std::int32_t offerId) override;
+    std::string quitConfirmText() const override;
+
 private:
-    eng::Size visible_;
+    // The layer's own share of the reset of a hand: the sequencer's steps, and the chat button after everything.
+    void clearSequencer();
+    void enableChatAfterHand();
+    void clearSeatsOfDesk();
+
     std::unique_ptr<XLCHGameLogic> logic_;
+    bool myHandGivenUp_ = false;        // since my chat button went dark for giving up, until the next hand
     std::function<bool()> swapConfirm_; // set by my hand
-    std::function<void(std::int32_t)> openProfile_;
 };
 
 } // namespace hall::sichuan

@@ -13,10 +13,6 @@
 
 namespace hall::sichuan {
 
-namespace {
-constexpr int kNoticeFontSize = 20;
-}
-
 XLCHGameUserManage* XLCHGameLayer::getXLCHGameUserManage() const {
     return child<XLCHGameUserManage>(TableTag::UserManage);
 }
@@ -37,18 +33,16 @@ void XLCHGameLayer::initSeatViews() {
         seats->setParentLayer(this);
     if (auto* areas = addTableChild(XLCHGameUserInfoMenu::create(), TableTag::UserInfoMenu, TableZ::UserInfoMenu)) {
         areas->setParentLayer(this);
-        areas->setOpenProfile([this](std::int32_t userId) {
-            if (openProfile_) openProfile_(userId);
-        });
+        areas->setOpenProfile([this](std::int32_t userId) { displayPlayerInfo(userId); });
     }
     if (auto* badges = addTableChild(XLCHGameUserStatus::create(), TableTag::UserStatus, TableZ::UserStatus))
         badges->setParentLayer(this);
     if (auto* wait = addTableChild(XLCHGameWait::create(), TableTag::GameWait, TableZ::GameWait)) {
         wait->setParentLayer(this);
         wait->setLinks({.confirmSwap = [this] { return swapConfirm_ && swapConfirm_(); },
-                        .dismissDialog = [this] { removeChildByTag(static_cast<int>(TableTag::Dialog)); },
+                        .dismissDialog = [this] { dialogDismiss(); },
                         .clearHand = [this] { clearGamePlayData(); },
-                        .notice = [this](const std::string& text) { toast(text, kNoticeFontSize); },
+                        .notice = [this](const std::string& text) { displayGoldNotEnoughDialog(text); },
                         .text = [](const std::string& key) { return textFor(key); }});
     }
     if (auto* start = addTableChild(XLCHGameStartAnima::create(), TableTag::StartAnima, TableZ::StartAnima))

@@ -131,7 +131,7 @@ TEST_F(Navigator, AGameNotBuiltLeavesThePlayerWithAToast) {
     int reported = 0;
     seams().phone.recordValidUser = [&reported] { ++reported; };
     navigator_->enterTTZ();
-    navigator_->enterXlchGame(6101);
+    navigator_->enterBenz();
     navigator_->enterMatchBM();
     director_.mainLoop(0);
     EXPECT_EQ(director_.getRunningScene(), lobby_);

@@ -1,0 +1,14 @@
+// The Sichuan mahjong scene: the mahjong tables' scene with the Sichuan table layer.
+#pragma once
+
+#include "sichuan/view/XLCHGameLayer.h"
+#include "table/mahjong/view/TableScene.h"
+
+namespace hall::sichuan {
+
+class XLCHGameScene : public mjtable::TableScene<XLCHGameLayer, GameScreen::Sichuan> {
+public:
+    static eng::RefPtr<XLCHGameScene> create() { return eng::make<XLCHGameScene>(); }
+};
+
+} // namespace hall::sichuan
