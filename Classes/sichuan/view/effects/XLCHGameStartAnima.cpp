@@ -273,6 +273,7 @@ void XLCHGameStartAnima::displayLight() {
                                           eng::RemoveSelf::create()));
     if (auto words = MyPixoUtils::addImageWithFrameName(this, "xlch_start_txt.png", start_, kMiddle, kZLight, kWords))
         words->runAction(Sequence::create(ScaleTo::create(0.06f, 0.75f), ScaleTo::create(0.06f, 1)));
+    if (parent_) parent_->screenShakeOne();
 }
 
 void XLCHGameStartAnima::displayLight2() {

@@ -148,6 +148,7 @@ void XLCHHuAnima::runStep(int step) {
     case kMyLight:
         myScreenLight();
         huPlayerTip();
+        if (parent_) parent_->screenShakeOne();
         break;
     case kAfterKongTip:
         banner(seats_.provider, kBannerAfterKong);

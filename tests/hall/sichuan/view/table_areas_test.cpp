@@ -33,15 +33,22 @@ protected:
         ground->setAnchorPoint({0, 0});
         add(ground);
         table_ = &add(XLCHGameLayer::create());
+        before_ = table_->getChildren().size(); // the layer's own ground and entry overlay
         for (int twice = 0; twice < 2; ++twice) {
             table_->initInfoViews();
             table_->initSeatViews();
             table_->initEffectViews();
         }
     }
+    void TearDown() override {
+        // The layer's sounds load on a worker of their own: let it finish while the resources are still there.
+        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+        SichuanViewTest::TearDown();
+    }
     XLCHTableView& table() { return *table_; }
 
     XLCHGameLayer* table_ = nullptr;
+    std::size_t before_ = 0;
 };
 
 TEST_F(SichuanTableAreas, EveryChildStandsUnderItsTagAndZOrderOnce) {
@@ -70,7 +77,7 @@ TEST_F(SichuanTableAreas, EveryChildStandsUnderItsTagAndZOrderOnce) {
         ASSERT_NE(child, nullptr) << static_cast<int>(c.tag);
         EXPECT_EQ(child->getLocalZOrder(), static_cast<int>(c.z)) << static_cast<int>(c.tag);
     }
-    EXPECT_EQ(table_->getChildren().size(), std::size(cases)) << "building an area again adds nothing";
+    EXPECT_EQ(table_->getChildren().size() - before_, std::size(cases)) << "building an area again adds nothing";
     ASSERT_NE(table_->getXLCHGamePlayOpTipManage()->getTipByViewId(3), nullptr) << "the four tips are made";
     EXPECT_FLOAT_EQ(table_->huAnimaTotalTime(), 0);
 }
