@@ -150,15 +150,16 @@ void SeatHead::setHeadPicture(eng::RefPtr<eng::Sprite> picture) {
 }
 
 void SeatHead::setName(const std::string& name) {
-    auto* label = getChildByTag<eng::Label>(kName);
-    if (!label) return;
     // A long name is cut at the last whole character that fits the plate.
-    const float room = plateWidth_ - kNameX - kNameRightMargin;
+    if (auto* label = getChildByTag<eng::Label>(kName)) fitName(*label, name, plateWidth_ - kNameX - kNameRightMargin);
+}
+
+void SeatHead::fitName(eng::Label& label, const std::string& name, float room) {
     std::string shown = name;
-    label->setText(shown);
-    for (int n = MyPixoUtils::getStringLength(name) - 1; n > 0 && label->getContentSize().width > room; --n) {
+    label.setText(shown);
+    for (int n = MyPixoUtils::getStringLength(name) - 1; n > 0 && label.getContentSize().width > room; --n) {
         MyPixoUtils::getStringByLength(shown, name, n);
-        label->setText(shown);
+        label.setText(shown);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <eng/scene/Node.h>
 #include <eng/sprite/Sprite.h>
+#include <eng/text/Label.h>
 
 #include <cstdint>
 #include <optional>
@@ -71,6 +72,8 @@ public:
 
     void setHeadPicture(eng::RefPtr<eng::Sprite> picture);
     void setName(const std::string& name);
+    // Shows a name on a label, cut at the last whole character that fits `room` when it is wider.
+    static void fitName(eng::Label& label, const std::string& name, float room);
     void setGemsText(std::int32_t gems);
     void setGoldText(std::int64_t gold);
     void setVip(int level, bool restricted);

@@ -45,7 +45,7 @@ bool XLCHGameUser::init(int view) {
     setAnchorPoint(place_.anchor);
     setContentSize({kSide, kSide});
     setPosition(place_.seat);
-    MyPixoUtils::addImageWithFrameName(this, kPlate, {kHalf, 0}, kMiddle, kZPlate, -1);
+    MyPixoUtils::addImageWithFrameName(this, kPlate, {kHalf, 0}, kMiddle, kZPlate, kPlateTag);
     if (eng::RefPtr<eng::Label> name =
             MyPixoUtils::addLabel(this, {kHalf, kNameY}, "", kFontSize, kNameColor, kMiddle, kName, kZPlate))
         name->setFontName(kFont);
@@ -83,7 +83,13 @@ void XLCHGameUser::setUserHead() {
 
 void XLCHGameUser::setUserName(const std::string& name) {
     Nickname_ = name;
-    if (auto* label = getChildByTag<eng::Label>(kName)) label->setText(name);
+    // A long name is cut to the seat's plate.
+    if (auto* label = getChildByTag<eng::Label>(kName)) table::SeatHead::fitName(*label, name, plateWidth());
+}
+
+float XLCHGameUser::plateWidth() const {
+    const eng::Node* plate = getChildByTag(kPlateTag);
+    return plate ? plate->getContentSize().width : kSide;
 }
 
 void XLCHGameUser::setUserGold(std::int64_t gold) {

@@ -21,7 +21,17 @@ class XLCHGameUserManage;
 
 class XLCHGameUser : public eng::Node {
 public:
-    enum Tag : int { kHead = 1, kFrame = 2, kName = 3, kGold = 5, kVip = 6, kFrameLight = 10, kRing = 11, kSpark = 12 };
+    enum Tag : int {
+        kHead = 1,
+        kFrame = 2,
+        kName = 3,
+        kGold = 5,
+        kVip = 6,
+        kFrameLight = 10,
+        kRing = 11,
+        kSpark = 12,
+        kPlateTag = 13
+    };
     enum Z : int { kZHead = 1, kZFrame = 2, kZFrameLight = 3, kZRing = 4, kZPlate = 5, kZGold = 6, kZVip = 7 };
     static constexpr float kSide = 56;
     // The head, frame and light are drawn to fit the seat, whatever the size of the shared pictures: the head four
@@ -96,6 +106,7 @@ public:
 
 private:
     void changePlayerEffect();
+    float plateWidth() const;
 
     XLCHGameUserManage* manage_ = nullptr;
     USER_STATUS status_ = USER_STATUS::Left;

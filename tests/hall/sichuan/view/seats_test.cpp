@@ -201,6 +201,17 @@ TEST_F(SichuanSeats, AGiveUpIsFinalAndEachToppingUpNoticeAddsItsDots) {
     EXPECT_TRUE(badges.getChildren().empty());
 }
 
+TEST_F(SichuanSeats, ALongNameIsCutToTheSeatsPlateAtAWholeCharacter) {
+    const std::string name = "雀友八零零一二三四五";
+    seats().playerEntry(0, player(kMe, 0, name));
+    const auto* label = seats().getUserByViewID(0)->getChildByTag<eng::Label>(XLCHGameUser::kName);
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->getText().size(), name.size());
+    EXPECT_EQ(name.rfind(label->getText(), 0), 0u) << "the start of the name, whole characters only";
+    EXPECT_LE(label->getContentSize().width, 72) << "as wide as the plate at most";
+    EXPECT_EQ(seats().getUserByViewID(0)->getNickname(), name) << "the seat keeps the whole name";
+}
+
 TEST_F(SichuanSeats, TouchingAHeadOpensItsPlayersProfileAndAnEmptySeatNothing) {
     XLCHGameUserInfoMenu& areas = add(XLCHGameUserInfoMenu::create());
     areas.setGameLogic(logic_.get());
