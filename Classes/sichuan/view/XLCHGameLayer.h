@@ -23,6 +23,7 @@ namespace hall::sichuan {
 
 class XLCHGameLogic;
 class XLCHDeskInfo;
+class XLCHDeskMenuTis;
 class XLCHDiceAnima;
 class XLCHGamePlayInfo;
 class XLCHGamePlayOpTipManage;
@@ -101,6 +102,7 @@ public:
     XLCHGameStartAnima* getGameStartAnima() const;
     XLCHGamePlayOpTipManage* getXLCHGamePlayOpTipManage() const;
     XLCHGameUserInfoMenu* getXLCHGameUserInfoMenu() const;
+    XLCHDeskMenuTis* getDeskMenuTis() const;
     // My hand's part in the swap confirm: it hands its three picked tiles on and answers whether it had three.
     void setSwapConfirm(std::function<bool()> confirm) { swapConfirm_ = std::move(confirm); }
 

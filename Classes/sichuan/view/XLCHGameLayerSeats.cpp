@@ -6,6 +6,7 @@
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/effects/XLCHGamePlayOpTipManage.h"
 #include "sichuan/view/effects/XLCHGameStartAnima.h"
+#include "sichuan/view/seats/XLCHDeskMenuTis.h"
 #include "sichuan/view/seats/XLCHGameUserInfoMenu.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "sichuan/view/seats/XLCHGameUserStatus.h"
@@ -22,6 +23,7 @@ XLCHGameUserStatus* XLCHGameLayer::getXLCHGameUserStatus() const {
 XLCHGameUserInfoMenu* XLCHGameLayer::getXLCHGameUserInfoMenu() const {
     return child<XLCHGameUserInfoMenu>(TableTag::UserInfoMenu);
 }
+XLCHDeskMenuTis* XLCHGameLayer::getDeskMenuTis() const { return child<XLCHDeskMenuTis>(TableTag::DeskMenuTis); }
 XLCHGameWait* XLCHGameLayer::getXLCHGameWait() const { return child<XLCHGameWait>(TableTag::GameWait); }
 XLCHGameStartAnima* XLCHGameLayer::getGameStartAnima() const { return child<XLCHGameStartAnima>(TableTag::StartAnima); }
 XLCHGamePlayOpTipManage* XLCHGameLayer::getXLCHGamePlayOpTipManage() const {
@@ -45,6 +47,8 @@ void XLCHGameLayer::initSeatViews() {
                         .notice = [this](const std::string& text) { displayGoldNotEnoughDialog(text); },
                         .text = [](const std::string& key) { return textFor(key); }});
     }
+    if (auto* badge = addTableChild(XLCHDeskMenuTis::create(), TableTag::DeskMenuTis, TableZ::DeskMenuTis))
+        badge->setParentLayer(this);
     if (auto* start = addTableChild(XLCHGameStartAnima::create(), TableTag::StartAnima, TableZ::StartAnima))
         start->setParentLayer(this);
     if (auto* tips = addTableChild(XLCHGamePlayOpTipManage::create(), TableTag::OpTipManage, TableZ::OpTipManage)) {
@@ -57,6 +61,7 @@ void XLCHGameLayer::clearSeatViews() {
     if (auto* seats = getXLCHGameUserManage()) seats->clearGameStatus();
     if (auto* badges = getXLCHGameUserStatus()) badges->clear();
     if (auto* tips = getXLCHGamePlayOpTipManage()) tips->clear();
+    goldBadge(0, false);
 }
 
 void XLCHGameLayer::seatPlayerEntry(int view, const XLCH_SaveUserBaseInfo& seat) {
@@ -120,8 +125,11 @@ void XLCHGameLayer::statusBadge(int view, int badge) {
     if (auto* badges = getXLCHGameUserStatus()) badges->disPlayerStatus(view, badge);
 }
 
-// The running gold total and the God-of-Wealth meter belong to the desk menu's badge, built with the desk menu.
-void XLCHGameLayer::goldBadge(std::int64_t, bool) {}
+void XLCHGameLayer::goldBadge(std::int64_t gold, bool shown) {
+    if (auto* badge = getDeskMenuTis()) badge->changeGameFlowGold(gold, shown);
+}
+
+// The God-of-Wealth meter comes with the desk menu and its button.
 void XLCHGameLayer::wealthBadgeRefresh() {}
 
 } // namespace hall::sichuan

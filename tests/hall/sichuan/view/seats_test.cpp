@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <eng/sprite/Sprite.h>
+
+#include <cstdint>
 #include <eng/text/Label.h>
 
 #include "hall/sichuan/view/SichuanViewFixture.h"
+#include "sichuan/view/seats/XLCHDeskMenuTis.h"
 #include "sichuan/view/seats/XLCHGameUserInfoMenu.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "sichuan/view/seats/XLCHGameUserStatus.h"
@@ -210,6 +213,36 @@ TEST_F(SichuanSeats, ALongNameIsCutToTheSeatsPlateAtAWholeCharacter) {
     EXPECT_EQ(name.rfind(label->getText(), 0), 0u) << "the start of the name, whole characters only";
     EXPECT_LE(label->getContentSize().width, 72) << "as wide as the plate at most";
     EXPECT_EQ(seats().getUserByViewID(0)->getNickname(), name) << "the seat keeps the whole name";
+}
+
+TEST_F(SichuanSeats, MyGoldTotalShowsWithItsSignPulsesAndGoesWithTheHand) {
+    for (auto [amount, text] : {std::pair<std::int64_t, const char*>{1200, "+1200"},
+                                {0, "0"},
+                                {-350, "-350"},
+                                {INT64_MIN, "-9223372036854775808"}})
+        EXPECT_EQ(XLCHDeskMenuTis::signedGold(amount), text);
+    XLCHDeskMenuTis& badge = add(XLCHDeskMenuTis::create());
+    badge.changeGameFlowGold(500, false); // nothing to remove yet
+    EXPECT_TRUE(badge.getChildren().empty());
+    badge.changeGameFlowGold(0, true);
+    const auto* text = badge.getChildByTag<eng::Label>(XLCHDeskMenuTis::kGoldText);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getText(), "0") << "a total of 0 has no sign and still pulses";
+    eng::Node* pulse = badge.getChildByTag(XLCHDeskMenuTis::kGoldPulse);
+    ASSERT_NE(pulse, nullptr);
+    step(0.3f);
+    EXPECT_TRUE(pulse->isVisible());
+    step(0.8f);
+    EXPECT_FALSE(pulse->isVisible());
+    EXPECT_FLOAT_EQ(text->getScale(), 1);
+    badge.changeGameFlowGold(-2400, true);
+    EXPECT_EQ(text->getText(), "-2400");
+    EXPECT_EQ(pulse->getPosition(), (eng::Vec2{20, 18})) << "the pulse starts again from the left";
+    EXPECT_EQ(badge.getChildren().size(), 3u);
+    step(0.3f);
+    shoot();
+    badge.changeGameFlowGold(0, false);
+    EXPECT_TRUE(badge.getChildren().empty());
 }
 
 TEST_F(SichuanSeats, TouchingAHeadOpensItsPlayersProfileAndAnEmptySeatNothing) {

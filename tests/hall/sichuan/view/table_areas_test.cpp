@@ -15,6 +15,7 @@
 #include "sichuan/view/info/XLCHDeskInfo.h"
 #include "sichuan/view/info/XLCHGamePlayInfo.h"
 #include "sichuan/view/info/XLCHGamePlayTip.h"
+#include "sichuan/view/seats/XLCHDeskMenuTis.h"
 #include "sichuan/view/seats/XLCHGameUserInfoMenu.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "sichuan/view/seats/XLCHGameUserStatus.h"
@@ -33,7 +34,8 @@ protected:
         ground->setAnchorPoint({0, 0});
         add(ground);
         table_ = &add(XLCHGameLayer::create());
-        before_ = table_->getChildren().size(); // the layer's own ground and entry overlay
+        table_->removeChildByTag(static_cast<int>(TableTag::LoadEntry)); // the table as it stands once loaded
+        before_ = table_->getChildren().size();                          // the layer's own ground
         for (int twice = 0; twice < 2; ++twice) {
             table_->initInfoViews();
             table_->initSeatViews();
@@ -70,6 +72,7 @@ TEST_F(SichuanTableAreas, EveryChildStandsUnderItsTagAndZOrderOnce) {
         {TableTag::PlayTip, TableZ::PlayTip, table_->getXLCHGamePlayTip() != nullptr},
         {TableTag::OutCardTip, TableZ::OutCardTip, table_->getXLCHGamePlayOutCardTip() != nullptr},
         {TableTag::HuAnima, TableZ::HuAnima, table_->getHuAnima() != nullptr},
+        {TableTag::DeskMenuTis, TableZ::DeskMenuTis, table_->getDeskMenuTis() != nullptr},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.found) << static_cast<int>(c.tag);
@@ -102,6 +105,7 @@ TEST_F(SichuanTableAreas, TheTablesCallsReachTheirViewsAndTheTableLooksRightBetw
     table().waitPlayerReady(1);
     table().waitPlayerReady(2);
     table().tipsStart(2, Op::kPeng);
+    table().goldBadge(-1800, true);
     step(0.4f);
     shoot();
 
@@ -126,6 +130,7 @@ TEST_F(SichuanTableAreas, TheTablesCallsReachTheirViewsAndTheTableLooksRightBetw
     table_->clearEffectViews();
     EXPECT_EQ(table_->getXLCHGameUserStatus()->getPlayerStatusByViewID(3), 0);
     EXPECT_EQ(info->getRemainCardsNum(), 0);
+    EXPECT_TRUE(table_->getDeskMenuTis()->getChildren().empty()) << "the gold badge goes with the hand";
 }
 
 } // namespace
