@@ -11,6 +11,7 @@
 
 #include <eng/scene/Scene.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,11 +22,24 @@
 namespace hall::sichuan {
 
 class XLCHGameLogic;
+class XLCHDeskInfo;
+class XLCHDeskMenuTis;
+class XLCHDiceAnima;
+class XLCHDingQue;
+class XLCHGamePlayInfo;
+class XLCHGamePlayOpTipManage;
+class XLCHGamePlayOutCardTip;
+class XLCHGamePlayTip;
+class XLCHGameStartAnima;
+class XLCHGameStartSendCard;
+class XLCHGameUserInfoMenu;
+class XLCHGameUserManage;
+class XLCHGameUserStatus;
+class XLCHGameWait;
+class XLCHHuAnima;
 class XLCHMyCardLayer;
 class XLCHMyCardOprate;
-class XLCHGameStartSendCard;
 class XLCHSwapCardAnima;
-class XLCHDingQue;
 
 class XLCHGameLayer : public mjtable::MahjongTableLayer, public XLCHTableView {
 public:
@@ -87,6 +101,15 @@ public:
     void statusBadge(int view, int badge) override;
     void goldBadge(std::int64_t gold, bool shown) override;
     void wealthBadgeRefresh() override;
+    XLCHGameUserManage* getXLCHGameUserManage() const;
+    XLCHGameUserStatus* getXLCHGameUserStatus() const;
+    XLCHGameWait* getXLCHGameWait() const;
+    XLCHGameStartAnima* getGameStartAnima() const;
+    XLCHGamePlayOpTipManage* getXLCHGamePlayOpTipManage() const;
+    XLCHGameUserInfoMenu* getXLCHGameUserInfoMenu() const;
+    XLCHDeskMenuTis* getDeskMenuTis() const;
+    // My hand's part in the swap confirm: it hands its three picked tiles on and answers whether it had three.
+    void setSwapConfirm(std::function<bool()> confirm) { swapConfirm_ = std::move(confirm); }
 
     // --- table information, turn clock, wall counter, direction picture, dice, tips: XLCHGameLayerInfo.cpp ---
     void initInfoViews();
@@ -103,6 +126,11 @@ public:
     void outCardTipClear() override;
     void playTipEnd() override;
     void diceThrow(std::int32_t first, std::int32_t second) override;
+    XLCHGamePlayInfo* getXLCHGamePlayInfo() const;
+    XLCHDeskInfo* getDeskInfo() const;
+    XLCHDiceAnima* getDiceAnima() const;
+    XLCHGamePlayTip* getXLCHGamePlayTip() const;
+    XLCHGamePlayOutCardTip* getXLCHGamePlayOutCardTip() const;
 
     // --- my hand, the claim panel, the deal, swap three and the missing suit: XLCHGameLayerHands.cpp ---
     void initHandViews();
@@ -177,6 +205,7 @@ public:
     float huAnimaTotalTime() const override;
     void endAnimaFlowerPig() override;
     void endAnimaNotReady() override;
+    XLCHHuAnima* getHuAnima() const;
 
 protected:
     void buildTable() override;
@@ -194,7 +223,8 @@ private:
     void clearSeatsOfDesk();
 
     std::unique_ptr<XLCHGameLogic> logic_;
-    bool myHandGivenUp_ = false; // since my chat button went dark for giving up, until the next hand
+    bool myHandGivenUp_ = false;        // since my chat button went dark for giving up, until the next hand
+    std::function<bool()> swapConfirm_; // set by my hand
 };
 
 } // namespace hall::sichuan

@@ -1,4 +1,4 @@
-// The turn clock's count and its digits.
+// The turn clock's digits over its count.
 #include "table/info/TurnClock.h"
 
 #include <cstdio>
@@ -6,10 +6,6 @@
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::table {
-
-namespace {
-const char* const kTickKey = "turn_clock";
-}
 
 std::string TurnClock::text(int seconds) {
     char line[16];
@@ -28,26 +24,23 @@ void TurnClock::start(int seconds, OnTick onTick) {
         MyPixoUtils::addLabelAtlas(&owner_, text(seconds), digits_.atlas, digits_.cellWidth, digits_.cellHeight, U'0',
                                    digits_.at, {0.5f, 0.5f}, digits_.z, digits_.tag);
     }
-    remaining_ = seconds;
+    shown_ = seconds;
     onTick_ = std::move(onTick);
-    if (seconds >= 1) owner_.schedule([this](float) { tick(); }, kTickSeconds, kTickKey);
+    count_.start(seconds, false, [this](int remaining) { tick(remaining); });
 }
-
-void TurnClock::stop() { owner_.unschedule(kTickKey); }
 
 void TurnClock::hide() {
     stop();
-    remaining_ = 0;
+    setRemaining(0);
     if (eng::AtlasLabel* label = digits()) label->setVisible(false);
 }
 
-void TurnClock::tick() {
-    if (remaining_ > 0) {
-        --remaining_;
-        if (eng::AtlasLabel* label = digits()) label->setText(text(remaining_));
-        if (onTick_) onTick_(remaining_);
-    }
-    if (remaining_ <= 0) stop();
+void TurnClock::tick(int remaining) {
+    // A count already at 0 (set so from outside) only stops.
+    if (remaining == shown_) return;
+    shown_ = remaining;
+    if (eng::AtlasLabel* label = digits()) label->setText(text(remaining));
+    if (onTick_) onTick_(remaining);
 }
 
 } // namespace hall::table

@@ -9,11 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "table/Countdown.h"
+
 namespace hall::table {
 
 class TurnClock {
 public:
-    static constexpr float kTickSeconds = 1.0f;
+    static constexpr float kTickSeconds = Countdown::kTickSeconds;
     // What a tick shows and whether it warns: called after the count dropped, with the seconds now left.
     using OnTick = std::function<void(int remaining)>;
 
@@ -25,27 +27,33 @@ public:
         int z = 0, tag = 0;
     };
 
-    TurnClock(eng::Node& owner, Digits digits) : owner_(owner), digits_(std::move(digits)) {}
+    TurnClock(eng::Node& owner, Digits digits) : owner_(owner), digits_(std::move(digits)), count_(owner, kTickKey) {}
     // Where the digits stand (taken once the owner knows the visible size).
     void setDigitsPosition(eng::Vec2 at) { digits_.at = at; }
 
     // Stops the tick, shows `seconds`, and counts down from there while above 0; nothing counts below 1.
     void start(int seconds, OnTick onTick);
-    void stop();
+    void stop() { count_.stop(); }
     // Hides the digits and stops at 0.
     void hide();
-    int remaining() const { return remaining_; }
-    void setRemaining(int seconds) { remaining_ = seconds; }
+    int remaining() const { return count_.remaining(); }
+    void setRemaining(int seconds) {
+        count_.setRemaining(seconds);
+        shown_ = seconds;
+    }
+    bool running() const { return count_.running(); }
     eng::AtlasLabel* digits() const;
 
     static std::string text(int seconds);
 
 private:
-    void tick();
+    static constexpr const char* kTickKey = "turn_clock";
+    void tick(int remaining);
 
     eng::Node& owner_;
     Digits digits_;
-    int remaining_ = 0;
+    Countdown count_;
+    int shown_ = 0;
     OnTick onTick_;
 };
 

@@ -122,6 +122,12 @@ HeadFrame SeatHead::frameFor(int specialTag, int goldLevel) {
     }
 }
 
+std::optional<HeadFrame> SeatHead::frameAfterGold(bool entry, int specialTag, int goldLevel, int& shownLevel) {
+    if (!entry && (specialTag != 0 || goldLevel == shownLevel)) return std::nullopt;
+    if (specialTag == 0) shownLevel = goldLevel;
+    return frameFor(specialTag, goldLevel);
+}
+
 std::string SeatHead::vipBadge(int level) {
     if (level < 1) return {};
     return printed("lob_vip_v%d.png", std::min(level, kTopVipLevel) - 1);
@@ -144,15 +150,16 @@ void SeatHead::setHeadPicture(eng::RefPtr<eng::Sprite> picture) {
 }
 
 void SeatHead::setName(const std::string& name) {
-    auto* label = getChildByTag<eng::Label>(kName);
-    if (!label) return;
     // A long name is cut at the last whole character that fits the plate.
-    const float room = plateWidth_ - kNameX - kNameRightMargin;
+    if (auto* label = getChildByTag<eng::Label>(kName)) fitName(*label, name, plateWidth_ - kNameX - kNameRightMargin);
+}
+
+void SeatHead::fitName(eng::Label& label, const std::string& name, float room) {
     std::string shown = name;
-    label->setText(shown);
-    for (int n = MyPixoUtils::getStringLength(name) - 1; n > 0 && label->getContentSize().width > room; --n) {
+    label.setText(shown);
+    for (int n = MyPixoUtils::getStringLength(name) - 1; n > 0 && label.getContentSize().width > room; --n) {
         MyPixoUtils::getStringByLength(shown, name, n);
-        label->setText(shown);
+        label.setText(shown);
     }
 }
 
@@ -179,12 +186,12 @@ void SeatHead::setVip(int level, bool restricted) {
         MyPixoUtils::addImageWithFrameName(shown.get(), vipCover(level), {0, 0}, {0, 0}, kZVipCover, 0);
 }
 
-eng::RefPtr<eng::Node> SeatHead::frameLight(FrameLight light) const {
+eng::RefPtr<eng::Node> SeatHead::frameLight(FrameLight light, bool mirrored) {
     const LightArt art = artOf(light);
     if (!art.picture) return nullptr;
     eng::RefPtr<eng::Sprite> sprite = eng::Sprite::createWithSpriteFrameName(art.picture);
     if (!sprite) return nullptr;
-    sprite->setFlippedX(mirrored_);
+    sprite->setFlippedX(mirrored);
     if (art.additive) sprite->setBlendFunc({0x0001, 0x0304}); // ONE, DST_ALPHA: it lights what lies under it
     eng::RefPtr<eng::ActionInterval> cycle;
     if (art.animation)
@@ -206,7 +213,7 @@ void SeatHead::showFrame(const HeadFrame& frame) {
         fitWidth(*picture, frameSide);
         addChild(picture, kZFrame, kFrame);
         // The light is drawn round the frame at the scale the frame is drawn.
-        if (eng::RefPtr<eng::Node> light = frameLight(frame.light)) {
+        if (eng::RefPtr<eng::Node> light = frameLight(frame.light, mirrored_)) {
             light->setPosition(headPoint());
             light->setScale(picture->getScale());
             addChild(light, kZFrameLight, kFrameLight);

@@ -6,8 +6,10 @@
 
 #include <eng/scene/Node.h>
 #include <eng/sprite/Sprite.h>
+#include <eng/text/Label.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hall::table {
@@ -59,12 +61,19 @@ public:
     // Which frame a head wears: a special frame tag (1 to 5) picks its own, else the level of the player's gold.
     static HeadFrame frameFor(int specialTag, int goldLevel);
     static HeadFrame goldLevelFrame(int goldLevel);
+    // The frame a seat shows afresh on entry, or after a gold change only when it moved a player without a special
+    // frame to another gold level; keeps the level shown in `shownLevel`.
+    static std::optional<HeadFrame> frameAfterGold(bool entry, int specialTag, int goldLevel, int& shownLevel);
     // The VIP badge of a level (none below 1, levels past the top shown as the top) and its restricted-mode cover.
     static std::string vipBadge(int level);
     static std::string vipCover(int level);
+    // The light that plays round a frame, running; flipped for a mirrored seat. None for a frame without one.
+    static eng::RefPtr<eng::Node> frameLight(FrameLight light, bool mirrored);
 
     void setHeadPicture(eng::RefPtr<eng::Sprite> picture);
     void setName(const std::string& name);
+    // Shows a name on a label, cut at the last whole character that fits `room` when it is wider.
+    static void fitName(eng::Label& label, const std::string& name, float room);
     void setGemsText(std::int32_t gems);
     void setGoldText(std::int64_t gold);
     void setVip(int level, bool restricted);
@@ -74,8 +83,6 @@ public:
     float goldWidth() const;
 
 private:
-    eng::RefPtr<eng::Node> frameLight(FrameLight light) const;
-
     bool mirrored_ = false;
     float plateWidth_ = 0;
     HeadFrame frame_;

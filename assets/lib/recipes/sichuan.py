@@ -38,7 +38,8 @@ def progress(frame, frames):
 @recipe("wind_compass")
 def wind_compass(cr, w, h, ctx, banker=0, lit=-1, wind=None):
     """The compass in the middle of the table: a lacquered rosette with the four winds at the seats, East at the
-    banker's side. With `lit` one side is lit in gold (then `wind`, the lit side's wind, fixes the banker)."""
+    banker's side, open in the middle over the dice tray. With `lit` one side is lit in gold (then `wind`, the lit
+    side's wind, fixes the banker)."""
     if lit >= 0:
         check_side(ctx, lit)
         if wind is not None:
@@ -65,8 +66,14 @@ def wind_compass(cr, w, h, ctx, banker=0, lit=-1, wind=None):
                            outline_w=size * 0.12, shadow=False)
         else:
             draw.outlined_text(cr, text, tx, ty, size, family="title", fill="gold_light", outline="wood_deep")
+    # The middle is open: the dice tray under the compass shows through it while the dice are thrown, and the turn
+    # clock's disc covers it during play.
     draw.ellipse(cr, cx, cy, r * 0.4, r * 0.4)
-    draw.fill_path(cr, draw.radial(cx, cy, 0, r * 0.4, [(0, "#1a0a04"), (1, "wood_deep")]), preserve=True)
+    cr.save()
+    cr.set_operator(draw.cairo.OPERATOR_CLEAR)
+    cr.fill()
+    cr.restore()
+    draw.ellipse(cr, cx, cy, r * 0.4, r * 0.4)
     draw.stroke_path(cr, "gold", 2)
 
 

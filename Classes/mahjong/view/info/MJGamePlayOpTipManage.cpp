@@ -12,6 +12,7 @@
 #include "mahjong/rules/Tiles.h"
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameLayer.h"
+#include "table/info/OpTipArt.h"
 #include "utils/audio/Audio.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -47,13 +48,7 @@ bool MJGamePlayOpTipManage::init() {
 namespace {
 // The banner, its shadow and the dragon banner's opacity of each operation; a self-drawn win is the opponent's
 // own picture (mine reads as a plain win).
-struct OpPictures {
-    int operation;
-    const char* banner;
-    const char* shadow;
-    int longAlpha;
-};
-constexpr OpPictures kOpPictures[] = {
+constexpr table::OpArt kOpPictures[] = {
     {Op::kLeftChi, "game_op_chi2.png", "game_op_chi3.png", 100},
     {Op::kMiddleChi, "game_op_chi2.png", "game_op_chi3.png", 100},
     {Op::kRightChi, "game_op_chi2.png", "game_op_chi3.png", 100},
@@ -64,30 +59,14 @@ constexpr OpPictures kOpPictures[] = {
     {Op::kZiMo, "game_op_zimo2.png", "game_op_hu3.png", 100},
     {MJGamePlayOpTipManage::kDouble, "", "", 100},
 };
-const char* const kMySelfDrawn = "game_op_hu2.png";
-
-const OpPictures* picturesOf(int operation) {
-    for (const OpPictures& row : kOpPictures)
-        if (row.operation == operation) return &row;
-    return nullptr;
-}
+constexpr table::OpTipArt kArt{kOpPictures, Op::kZiMo, "game_op_hu2.png"};
 } // namespace
 
-std::string MJGamePlayOpTipManage::getOpFile(int operation, int view) {
-    if (operation == Op::kZiMo && view == 0) return kMySelfDrawn;
-    const OpPictures* row = picturesOf(operation);
-    return row ? row->banner : "";
-}
+std::string MJGamePlayOpTipManage::getOpFile(int operation, int view) { return kArt.banner(operation, view); }
 
-std::string MJGamePlayOpTipManage::getShadowFile(int operation) {
-    const OpPictures* row = picturesOf(operation);
-    return row ? row->shadow : "";
-}
+std::string MJGamePlayOpTipManage::getShadowFile(int operation) { return kArt.shadow(operation); }
 
-int MJGamePlayOpTipManage::getLongAlpah(int operation) {
-    const OpPictures* row = picturesOf(operation);
-    return row ? row->longAlpha : 0;
-}
+int MJGamePlayOpTipManage::getLongAlpah(int operation) { return kArt.longAlpha(operation); }
 
 int MJGamePlayOpTipManage::digitsOf(int multiplier) { return multiplier < 10 ? 1 : multiplier < 100 ? 2 : 3; }
 

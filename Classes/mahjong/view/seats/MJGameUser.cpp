@@ -88,9 +88,8 @@ void MJGameUser::setUserVip(int level) { setVip(level, UserData::getInstance()->
 
 void MJGameUser::setUserHeadBox(bool refresh) {
     const int level = UserData::getInstance()->getPlayerHeadLvlByGold(Gold_);
-    if (!refresh && (MWUserTag_ != 0 || level == GoldLevel_)) return;
-    if (MWUserTag_ == 0) GoldLevel_ = level;
-    showFrame(frameFor(MWUserTag_, level));
+    if (std::optional<table::HeadFrame> frame = frameAfterGold(refresh, MWUserTag_, level, GoldLevel_))
+        showFrame(*frame);
 }
 
 void MJGameUser::setBankerStatus(bool on) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mahjong/logic/MJGameLogic.h"
+#include "table/seats/PanelButtons.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -40,17 +41,7 @@ void MJGameWait::forgetButtons() {
 eng::MenuItem* MJGameWait::addButton(const char* picture, float x, void (MJGameWait::*press)(), int tag) {
     eng::RefPtr<eng::MenuItem> item = MyPixoUtils::addMenuItemSprite(
         picture, kMiddle, {x, visible_.height / 2 - kButtonDrop}, [this, press](eng::MenuItem*) { (this->*press)(); });
-    if (!item) return nullptr;
-    item->setTag(tag);
-    eng::Menu* menu = getChildByTag<eng::Menu>(kMenu);
-    if (!menu) {
-        eng::RefPtr<eng::Menu> made = eng::Menu::create();
-        made->setPosition(0, 0);
-        menu = made.get();
-        addChild(made, kMenuZ, kMenu);
-    }
-    menu->addItem(item);
-    return item.get();
+    return table::addPanelButton(*this, std::move(item), tag, kMenu, kMenuZ);
 }
 
 void MJGameWait::initMenu() {
@@ -107,7 +98,7 @@ void MJGameWait::menuHuanZhuo() {
 }
 
 void MJGameWait::initPlayerZhunBeiTip() {
-    const std::string seconds = std::to_string(countdown_);
+    const std::string seconds = std::to_string(change_.remaining());
     if (auto* shown = getChildByTag<eng::Label>(kSeconds)) {
         shown->setText(seconds);
         return;
@@ -127,21 +118,17 @@ void MJGameWait::clearPlayerZhunBeiTip() {
 void MJGameWait::refreashHuanZhuoTime() {
     const auto& config = logic_ ? logic_->getGameRoomConfig() : std::nullopt;
     const int wait = config ? config->changeDeskWait : 0;
-    countdown_ = wait > 0 ? wait : kDefaultChangeSeconds;
+    change_.setRemaining(wait > 0 ? wait : kDefaultChangeSeconds);
 }
 
 void MJGameWait::startTimeToHuanZhuo() {
-    unschedule(kTimerKey);
     refreashHuanZhuoTime();
-    schedule([this](float) { timeClockRun(); }, kTick, kTimerKey);
+    change_.start(change_.remaining(), false, [this](int remaining) { timeClockRun(remaining); });
 }
 
-void MJGameWait::timeClockRun() {
-    if (countdown_ > 0) --countdown_;
-    if (auto* shown = getChildByTag<eng::Label>(kSeconds)) shown->setText(std::to_string(countdown_));
-    if (countdown_ != 0) return;
-    unschedule(kTimerKey);
-    if (!logic_) return;
+void MJGameWait::timeClockRun(int remaining) {
+    if (auto* shown = getChildByTag<eng::Label>(kSeconds)) shown->setText(std::to_string(remaining));
+    if (remaining != 0 || !logic_) return;
     logic_->setChangeDeskHide(true);
     logic_->getGameMsg()->sendChangeDeskMsg(true);
 }

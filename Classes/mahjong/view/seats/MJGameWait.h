@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "mahjong/logic/MJTableView.h"
+#include "table/Countdown.h"
 
 namespace hall::mahjong {
 
@@ -26,7 +27,6 @@ public:
     static constexpr float kButtonDrop = 120, kPairLeftX = 315, kPairRightX = 490;
     static constexpr float kTipFontSize = 20, kTipLift = 12, kSecondsDx = 68;
     static constexpr int kDefaultChangeSeconds = 15;
-    static constexpr float kTick = 1.0f;
 
     // What the panel asks of the table beyond the logic.
     struct Links {
@@ -36,6 +36,7 @@ public:
     };
 
     static eng::RefPtr<MJGameWait> create() { return eng::make<MJGameWait>(); }
+    MJGameWait() : change_(*this, kTimerKey) {}
     bool init() override;
 
     virtual MJGameLayer* getParentLayer() const { return parent_; }
@@ -52,11 +53,11 @@ public:
     void clearPlayerZhunBeiTip();
     void refreashHuanZhuoTime();
     void startTimeToHuanZhuo();
-    void timeClockRun();
+    void timeClockRun(int remaining);
 
     int getWaitStatus() const { return state_; }
-    int getChangeCountdown() const { return countdown_; }
-    bool isCountingDown() const { return isScheduled(kTimerKey); }
+    int getChangeCountdown() const { return change_.remaining(); }
+    bool isCountingDown() const { return change_.running(); }
     eng::MenuItem* getLeftButton() const { return left_; }
     eng::MenuItem* getRightButton() const { return right_; }
 
@@ -72,7 +73,7 @@ private:
     eng::MenuItem* left_ = nullptr; // children of the panel's menu, forgotten with it
     eng::MenuItem* right_ = nullptr;
     int state_ = WaitState::kNone;
-    int countdown_ = 0;
+    table::Countdown change_;
 };
 
 } // namespace hall::mahjong

@@ -1,0 +1,64 @@
+// My running gold total's badge.
+#include "sichuan/view/seats/XLCHDeskMenuTis.h"
+
+#include <eng/action/Actions.h>
+#include <eng/text/Label.h>
+
+#include "utils/ui/Anchors.h"
+#include "utils/ui/MyPixoUtils.h"
+
+namespace hall::sichuan {
+
+namespace {
+using anchor::kMiddle;
+const eng::Vec2 kBadgeAt{32, 18}, kPulseAt{20, 18};
+constexpr float kPulseSx = 0.215f, kPulseSy = 0.316f;
+} // namespace
+
+bool XLCHDeskMenuTis::init() {
+    if (!eng::Node::init()) return false;
+    addPending_ = false;
+    return true;
+}
+
+std::string XLCHDeskMenuTis::signedGold(std::int64_t amount) {
+    if (amount > 0) return "+" + std::to_string(amount);
+    if (amount == 0) return "0";
+    // The magnitude as an unsigned number, so that the smallest amount keeps its digits.
+    return "-" + std::to_string(0 - static_cast<std::uint64_t>(amount));
+}
+
+void XLCHDeskMenuTis::changeGameFlowGold(std::int64_t amount, bool show) {
+    if (!show) {
+        for (int tag : {kGoldPlate, kGoldText, kGoldPulse}) removeChildByTag(tag);
+        return;
+    }
+    if (!getChildByTag(kGoldPlate))
+        MyPixoUtils::addImageWithFrameName(this, kPlate, kBadgeAt, kMiddle, kZPlate, kGoldPlate);
+    auto* text = getChildByTag<eng::Label>(kGoldText);
+    if (!text)
+        text =
+            MyPixoUtils::addLabel(this, kBadgeAt, signedGold(amount), kTextSize, kTextColor, kMiddle, kGoldText, kZText)
+                .get();
+    if (text) {
+        text->setText(signedGold(amount));
+        text->setVisible(true);
+        text->stopAllActions();
+        text->setScale(1);
+        text->runAction(eng::Sequence::create(eng::ScaleTo::create(0.117f, 1.49f), eng::ScaleTo::create(0.35f, 1)));
+    }
+    auto* pulse = getChildByTag<eng::Sprite>(kGoldPulse);
+    if (!pulse) pulse = MyPixoUtils::addImageWithFrameName(this, kPulse, kPulseAt, kMiddle, kZPulse, kGoldPulse).get();
+    if (!pulse) return;
+    pulse->stopAllActions();
+    pulse->setPosition(kPulseAt);
+    pulse->setScale(kPulseSx, kPulseSy);
+    pulse->setVisible(false);
+    pulse->runAction(eng::Spawn::create(
+        eng::Sequence::create(eng::DelayTime::create(0.217f), eng::ScaleTo::create(0.117f, 0.657f, 0.495f),
+                              eng::ScaleTo::create(0.617f, 0.192f, 0.21f)),
+        eng::Sequence::create(eng::DelayTime::create(0.217f), eng::Show::create(), eng::MoveBy::create(0.733f, {33, 0}),
+                              eng::Hide::create())));
+}
+
+} // namespace hall::sichuan
