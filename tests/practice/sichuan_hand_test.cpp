@@ -230,5 +230,52 @@ TEST(SichuanRules, SeveralWinnersOnOneDiscardShareTheTile) {
     EXPECT_EQ(hand.current(), 3);
 }
 
+// A layout where chair 0 pengs the characters' 5 that chair 1 lets go, then draws the fourth and adds it to the
+// peng, while chair 2 waits on that tile. The swap goes across and leaves every chair without its missing suit.
+Layout robbableKong() {
+    Layout layout;
+    layout.banker = 0;
+    layout.direction = 3;
+    layout.hands[0] = tiles("d123 w55 w123 t123456");
+    layout.hands[1] = tiles("d789 w5 w44 w66 w77 w88 d5");
+    layout.hands[2] = tiles("t789 w46 w789 d456 d99");
+    layout.hands[3] = tiles("d789 w111 w222 w333 d6");
+    layout.wall = tiles("d5 t9 t8 t7 w5");
+    std::vector<Tile> rest = everyTile();
+    for (const auto& h : layout.hands)
+        for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
+    for (const Tile t : layout.wall) rest.erase(std::find(rest.begin(), rest.end(), t));
+    layout.wall.insert(layout.wall.end(), rest.begin(), rest.end());
+    return layout;
+}
+
+TEST(SichuanRules, APassWhileAKongMayBeRobbedLetsTheKongStand) {
+    RandomSource random(1);
+    auto hand = *SichuanHand::laidOut(random, robbableKong(), 100);
+    hand.start();
+    const std::array<std::array<Tile, kSwapTiles>, kChairs> swaps{
+        {{0x21, 0x22, 0x23}, {0x27, 0x28, 0x29}, {0x17, 0x18, 0x19}, {0x27, 0x28, 0x29}}};
+    for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.swap(chair, swaps[chair]));
+    const std::array<int, kChairs> suits{3, 2, 2, 2};
+    for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.chooseSuit(chair, suits[chair]));
+    ASSERT_TRUE(hand.discard(0, 0x16));
+    ASSERT_TRUE(hand.discard(1, 0x05));
+    ASSERT_TRUE(hand.operate(2, Op::kPass, 0)); // chair 2 could win on it, and lets it go
+    ASSERT_TRUE(hand.operate(0, Op::kPeng, 0x05));
+    ASSERT_TRUE(hand.discard(0, 0x15));
+    for (int chair = 1; chair < kChairs; ++chair) ASSERT_TRUE(hand.discard(chair, hand.seat(chair).hand.back()));
+    ASSERT_EQ(hand.current(), 0);
+    ASSERT_TRUE(hand.operate(0, Op::kAddedKong, 0x05));
+    ASSERT_EQ(hand.phase(), Phase::Rob);
+    EXPECT_EQ(hand.offered(2), Op::kRobKong);
+    EXPECT_FALSE(hand.operate(2, Op::kPeng, 0x05));
+    EXPECT_FALSE(hand.operate(2, Op::kPass, 0x05));
+    EXPECT_TRUE(hand.operate(2, Op::kPass, 0));
+    EXPECT_EQ(hand.phase(), Phase::Turn);
+    EXPECT_EQ(hand.current(), 0); // the kong stands, and its owner draws again
+    EXPECT_TRUE(hand.seat(2).won.empty());
+    EXPECT_EQ(sorted(hand.allTiles()), everyTile());
+}
+
 } // namespace
 } // namespace practice::sichuan

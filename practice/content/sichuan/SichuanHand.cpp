@@ -418,6 +418,8 @@ bool SichuanHand::discard(int chair, Tile tile) {
 
 bool SichuanHand::operate(int chair, std::uint32_t op, Tile tile) {
     if (chair < 0 || chair >= kChairs) return false;
+    // A pass while a kong may be robbed declines the robbing, as the rob answer's "no" does.
+    if (phase_ == Phase::Rob) return op == Op::kPass && tile == 0 && robKong(chair, false);
     if (phase_ == Phase::Claim) {
         if (claimAnswers_[chair] || claimMasks_[chair] == 0) return false;
         if (op != Op::kPass && ((claimMasks_[chair] & op) == 0 || tile != claimTile_)) return false;
