@@ -1,16 +1,13 @@
-// The discard area in the middle of the two-player table: its own copy of both players' discard lists, laid out in
-// two rows per player (mine growing rightwards below the middle, the opponent's leftwards above it), the flight of
-// each new discard from the hand, the bobbing arrow over the last one, and the closing up of a row when a claim or a
-// win takes a discard.
+// The discard area in the middle of the two-player table: the mahjong tables' discard area with the two-player
+// places (two rows per player, mine growing rightwards below the middle, the opponent's leftwards above it), its
+// pictures and flights, and the taking of a claimed or won discard for the claim and win animations.
 #pragma once
-
-#include <eng/scene/Node.h>
 
 #include <array>
 
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/view/MJTileArt.h"
-#include "table/TileSprite.h"
+#include "table/mahjong/view/DiscardArea.h"
 
 namespace hall::mahjong {
 
@@ -18,21 +15,16 @@ class MJGameLogic;
 class MJGameLayer;
 
 // One discarded tile.
-class MJCardOnDesk : public table::TileSprite {
+class MJCardOnDesk : public mjtable::DeskTile {
 public:
     static eng::RefPtr<MJCardOnDesk> create(int tile, const TilePictureSet& set = kTwoPlayerTiles) {
         return eng::make<MJCardOnDesk>(tile, &set);
     }
     using table::TileSprite::init;
     bool init(int tile, const TilePictureSet* set);
-    int getCardData() const { return tile_; }
-    void setCardData(int tile) { tile_ = tile; }
-
-private:
-    int tile_ = 0;
 };
 
-class MJGameThrowCard : public eng::Node, public TileSetUser {
+class MJGameThrowCard : public mjtable::DiscardArea, public TileSetUser {
 public:
     enum class Tag : int { Arrow = 8, MyFlying = 10, OtherFlying = 11, MyFirst = 20, OtherFirst = 70 };
     enum class Z : int { UpperRow = 6, LowerRow = 8, Arrow = 10 };
@@ -41,59 +33,51 @@ public:
     static constexpr float kArrowLift = 16;
     static constexpr float kMyFlightScale = 0.6f;
     static constexpr float kOtherFlight = 0.25f;
+    static_assert(kMaxDiscards <= mjtable::kMaxDeskEntries);
 
     static eng::RefPtr<MJGameThrowCard> create() { return eng::make<MJGameThrowCard>(); }
     bool init() override;
+    // The two views' places on a screen of the visible size, and the look of the two-player area.
+    static mjtable::DiscardPlaces placesFor(eng::Size visible);
+    static mjtable::DiscardLook look();
 
     MJGameLayer* getParentLayer() const { return parent_; }
     void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
     void setGameLogic(MJGameLogic* logic) { logic_ = logic; }
 
     // My discard leaves the hand from `from`; the opponent's likewise.
-    void throwMyCardToDesk(std::uint8_t tile, eng::Vec2 from);
-    void throwPlayerCardToDesk(std::uint8_t tile, eng::Vec2 from);
+    void throwMyCardToDesk(std::uint8_t tile, eng::Vec2 from) { throwToDesk(0, tile, from); }
+    void throwPlayerCardToDesk(std::uint8_t tile, eng::Vec2 from) { throwToDesk(1, tile, from); }
 
-    // 0: the model holds a discard not shown yet; 1: both agree (same count above 0, same last tile); -1 otherwise.
-    int checkPlayerOutCard(int view) const;
-    void updatePlayerOutCard(int view, bool redraw);
+    int checkPlayerOutCard(int view) const { return DiscardArea::checkPlayerOutCard(view & 1); }
+    void updatePlayerOutCard(int view, bool redraw) { DiscardArea::updatePlayerOutCard(view & 1, redraw); }
+    // A chi, peng or gang took the view's latest discard.
     void deleteOperateCard(int view, int operation);
     // The claimed (or won) discard's desk tile, marked taken; null when none shows it.
     eng::Node* getPlayerOpCard(int view, int operation, const std::array<std::uint8_t, 4>& tiles);
-    eng::Node* getPlayerBeHuCard(int view, std::uint8_t tile);
+    eng::Node* getPlayerBeHuCard(int view, std::uint8_t tile) { return takeNewest(view & 1, tile); }
 
-    int getDisplayCardNum(int view) const;
-    eng::Vec2 getNextCardPoint(int view, int index) const;
-    int getNextCardOrder(int view, int index) const;
-    int getNextCardTag(int view, int recordIndex) const;
-    void addThrowCard(int view, std::uint8_t tile, int shownIndex, int recordIndex, eng::Vec2 point, bool visible);
-    void checkAllDisplayCard(int view);
-    void clearRunCard(int view);
-
-    void setCardArrowPostion(eng::Vec2 point);
-    void displayCardArrow();
-    void clearCardArrow();
+    int getDisplayCardNum(int view) const { return DiscardArea::getDisplayCardNum(view & 1); }
+    eng::Vec2 getNextCardPoint(int view, int index) const { return DiscardArea::getNextCardPoint(view & 1, index); }
+    int getNextCardOrder(int view, int index) const { return DiscardArea::getNextCardOrder(view & 1, index); }
+    int getNextCardTag(int view, int recordIndex) const { return DiscardArea::getNextCardTag(view & 1, recordIndex); }
+    void checkAllDisplayCard(int view) { DiscardArea::checkAllDisplayCard(view & 1); }
+    void clearRunCard(int view) { DiscardArea::clearRunCard(view & 1); }
 
     void gameSecenPlayingData(const MSG_GS_PLAY& record);
-    void clear();
 
-    int getCount(int view) const { return count_[view & 1]; }
-    const DiscardCard& getRecord(int view, int index) const { return records_[view & 1][index]; }
+    int getCount(int view) const { return DiscardArea::getCount(view & 1); }
+
+protected:
+    eng::RefPtr<mjtable::DeskTile> makeDeskTile(int view, const mjtable::DeskPlace& place, std::uint8_t tile) override;
+    eng::RefPtr<eng::Sprite> makeFlyingTile(int view, const mjtable::DeskPlace& place, std::uint8_t tile) override;
+    void playTileVoice(int view, std::uint8_t tile) override;
+    bool modelEntries(int view, int& count,
+                      std::array<mjtable::DiscardEntry, mjtable::kMaxDeskEntries>& entries) const override;
 
 private:
-    void throwMyCardEnd();
-    void throwPlayerCardEnd();
-    void flyTile(const eng::RefPtr<eng::Sprite>& tile, eng::Vec2 from, eng::Vec2 to, float seconds, float scale,
-                 float rate, int view);
-    void copyFromModel(int view);
-    eng::Node* takeNewest(int view, std::uint8_t tile);
-    bool girlAt(int view) const;
-
     MJGameLayer* parent_ = nullptr;
     MJGameLogic* logic_ = nullptr;
-    eng::Size visible_;
-    std::array<eng::Vec2, 4> rowStarts_{}; // mine first, mine second, the opponent's first, its second
-    std::array<int, 2> count_{};
-    std::array<std::array<DiscardCard, kMaxDiscards>, 2> records_{};
 };
 
 } // namespace hall::mahjong

@@ -77,97 +77,8 @@ void MJPlayerCard::setEggCover(bool on, int seconds) {
 
 // --- the tile list ---
 
-void MJPlayerCardLogic::addCard(std::uint8_t tile) {
-    if (mode_ == 2) {
-        if (count_ < 14) tiles_[count_++] = tile;
-        return;
-    }
-    if (count_ < 14) ++count_;
-}
-
-void MJPlayerCardLogic::addCards(const std::uint8_t* tiles, int count) {
-    if (mode_ != 2) {
-        count_ = std::clamp(count, 0, 14);
-        return;
-    }
-    for (int i = 0; i < count && count_ < 14; ++i) tiles_[count_++] = tiles[i];
-}
-
-void MJPlayerCardLogic::deleteCardData(std::uint8_t tile) {
-    auto zeroFirst = [&](int limit) {
-        for (int i = 0; i < limit; ++i)
-            if (tiles_[i] == tile && tile != 0) {
-                tiles_[i] = 0;
-                return true;
-            }
-        return false;
-    };
-    if (mode_ == 0) {
-        count_ = std::max(0, count_ - 1);
-    } else if (mode_ == 1) {
-        zeroFirst(known_);
-        count_ = std::max(0, count_ - 1);
-    } else if (zeroFirst(count_)) {
-        --count_;
-    }
-}
-
-void MJPlayerCardLogic::deleteCardIndx(int index) {
-    if (index < 0 || index >= 14) return;
-    if (mode_ == 0) {
-        count_ = std::max(0, count_ - 1);
-    } else if (mode_ == 1) {
-        if (tiles_[index] != 0) tiles_[index] = 0;
-        count_ = std::max(0, count_ - 1);
-    } else if (tiles_[index] != 0) {
-        tiles_[index] = 0;
-        --count_;
-    }
-}
-
-void MJPlayerCardLogic::sortCardData() {
-    if (mode_ == 0) return;
-    std::vector<std::uint8_t> kept;
-    for (std::uint8_t tile : tiles_)
-        if (tile != 0) kept.push_back(tile);
-    std::sort(kept.begin(), kept.end());
-    tiles_ = {};
-    std::copy(kept.begin(), kept.end(), tiles_.begin());
-    if (mode_ == 1)
-        known_ = static_cast<int>(kept.size());
-    else
-        count_ = static_cast<int>(kept.size());
-    initSearchData();
-}
-
 void MJPlayerCardLogic::updateHandCardData(const MJGameLogicData& data) {
-    mode_ = static_cast<int>(data.displayMode);
-    tiles_ = data.hands[1];
-    count_ = data.handCount[1];
-    known_ = mode_ == 1 ? data.opponentVisibleCount : 0;
-    sortCardData();
-}
-
-void MJPlayerCardLogic::setDisplayAllCardData(int count, const std::uint8_t* tiles) {
-    tiles_ = {};
-    count_ = std::clamp(count, 0, 14);
-    std::copy_n(tiles, count_, tiles_.begin());
-    mode_ = 2;
-    sortCardData();
-}
-
-void MJPlayerCardLogic::setDisplayToushiCardData(int count, const std::uint8_t* tiles) {
-    tiles_ = {};
-    known_ = std::clamp(count, 0, 14);
-    std::copy_n(tiles, known_, tiles_.begin());
-    mode_ = 1;
-    sortCardData();
-}
-
-void MJPlayerCardLogic::setDisplayNone() {
-    tiles_ = {};
-    known_ = 0;
-    mode_ = 0;
+    reload(static_cast<int>(data.displayMode), data.hands[1], data.handCount[1], data.opponentVisibleCount);
 }
 
 void MJPlayerCardLogic::addBuHuaData(const FlowerTiles& flowers, int count) {
@@ -177,16 +88,13 @@ void MJPlayerCardLogic::addBuHuaData(const FlowerTiles& flowers, int count) {
 
 // --- the melds row ---
 
+void MJPlayerCardStand::setPostionRight(eng::Vec2 right) {
+    right_ = right;
+    setSlots({.first = right, .step = {-kSlotStep, 0}, .anchor = {1, 0}, .capacity = kMaxMelds});
+}
+
 void MJPlayerCardStand::addStandCard(const eng::RefPtr<MJCardStand>& stand, bool animate) {
-    if (!stand) return;
-    stand->setAnchorPoint({1, 0});
-    const eng::Vec2 at(right_.x - width_, right_.y);
-    stand->setPosition(animate ? at + eng::Vec2(0, kDropLift) : at);
-    addChild(stand, 0, count_ + 10);
-    if (animate) stand->runAction(eng::MoveTo::create(kDropSeconds, at));
-    ++count_;
-    width_ = static_cast<float>(count_) * (stand->getContentSize().width + kGap);
-    Audio::getInstance()->playEffect("game_effect_19");
+    addMeld(stand, "game_effect_19", animate ? kDropLift : 0, kDropSeconds);
 }
 
 void MJPlayerCardStand::addStand(int style, std::uint8_t tile, bool animate) {
@@ -201,32 +109,23 @@ void MJPlayerCardStand::addStandEnd(const tagWeaveItem& item) {
     addStandCard(MJCardStand::create(item, true, false, tileSet()), false);
 }
 
-bool MJPlayerCardStand::isStandJiaGang(std::uint8_t tile) const {
-    for (int i = 0; i < count_; ++i)
-        if (auto* stand = getChildByTag<MJCardStand>(i + 10);
+MJCardStand* MJPlayerCardStand::pengOf(std::uint8_t tile) const {
+    for (int i = 0; i < getCurStandNum(); ++i)
+        if (auto* stand = meldAt<MJCardStand>(i);
             stand && stand->getStandType() == StandType::kPeng && stand->getBaseCardData() == tile)
-            return true;
-    return false;
+            return stand;
+    return nullptr;
 }
 
+bool MJPlayerCardStand::isStandJiaGang(std::uint8_t tile) const { return pengOf(tile) != nullptr; }
+
 void MJPlayerCardStand::standJiaGang(std::uint8_t tile) {
-    for (int i = 0; i < count_; ++i)
-        if (auto* stand = getChildByTag<MJCardStand>(i + 10);
-            stand && stand->getStandType() == StandType::kPeng && stand->getBaseCardData() == tile) {
-            stand->standJiaGang(true);
-            return;
-        }
+    if (MJCardStand* stand = pengOf(tile)) stand->standJiaGang(true);
 }
 
 void MJPlayerCardStand::updateAllStand(const WeaveRow& melds, int count) {
     clear();
     for (int i = 0; i < count && i < kMaxMelds; ++i) addStand(melds[i], false);
-}
-
-void MJPlayerCardStand::clear() {
-    count_ = 0;
-    width_ = 0;
-    removeAllChildren();
 }
 
 // --- the hand ---

@@ -16,6 +16,8 @@
 #include "mahjong/view/MJTileArt.h"
 #include "table/TileSearch.h"
 #include "table/TileSprite.h"
+#include "table/mahjong/view/MeldRow.h"
+#include "table/mahjong/view/OpponentTiles.h"
 
 namespace hall::mahjong {
 
@@ -52,55 +54,32 @@ private:
     int coverTime_ = 0;
 };
 
-// The opponent's tile list: only a count in display mode 0, the known tiles first in mode 1, every tile in mode 2.
-class MJPlayerCardLogic {
+// The opponent's tile list: only a count in display mode 0, the known tiles first in mode 1, every tile in mode 2;
+// with the flowers it laid out.
+class MJPlayerCardLogic : public mjtable::OpponentTiles {
 public:
-    int getCurCardNum() const { return count_; }
-    void setCurCardNum(int count) { count_ = count; }
-    int getSendCardNum() const { return dealTarget_; }
-    void setSendCardNum(int count) { dealTarget_ = count; }
-    int getDisplayMode() const { return mode_; }
-    void setDisplayMode(int mode) { mode_ = mode; }
-    int getDisplayCardNum() const { return known_; }
-    void setDisplayCardNum(int count) { known_ = count; }
-    std::uint8_t getCardData(int index) const { return index >= 0 && index < 14 ? tiles_[index] : 0; }
-
-    void addCard(std::uint8_t tile);
-    void addCards(const std::uint8_t* tiles, int count);
-    void deleteCardData(std::uint8_t tile);
-    void deleteCardIndx(int index);
-    void sortCardData();
-    void initSearchData() { search_.reset(tiles_, mode_ == 1 ? known_ : count_); }
-    int searchCardIndx(std::uint8_t tile, int start) { return search_.find(tile, start != -1); }
-    bool isSendCardOver() const { return count_ >= dealTarget_; }
+    int searchCardIndx(std::uint8_t tile, int start) { return OpponentTiles::searchCardIndx(tile, start != -1); }
     bool isHandCardCorrect(const MJGameLogicData& data) const { return count_ == data.handCount[1]; }
     void updateHandCardData(const MJGameLogicData& data);
-    void setDisplayAllCardData(int count, const std::uint8_t* tiles);
-    void setDisplayToushiCardData(int count, const std::uint8_t* tiles);
-    void setDisplayNone();
     void addBuHuaData(const FlowerTiles& flowers, int count);
     void clear() { *this = MJPlayerCardLogic(); }
 
 private:
-    int count_ = 0;
-    int dealTarget_ = 13;
-    int mode_ = 0;
-    int known_ = 0;
-    HandTiles tiles_{};
-    table::TileSearch<kMaxHandTiles> search_;
     FlowerTiles flowers_{};
     int flowerCount_ = 0;
 };
 
-// The opponent's melds row, growing leftwards from its right position.
-class MJPlayerCardStand : public eng::Node, public TileSetUser {
+// The opponent's melds row, growing leftwards from its right position: the mahjong tables' meld row with one slot
+// a small meld's width and a gap apart.
+class MJPlayerCardStand : public mjtable::MeldRow, public TileSetUser {
 public:
     static constexpr float kGap = 6, kDropLift = 10, kDropSeconds = 0.2f;
+    static constexpr float kSlotStep = 3 * MJCardStand::kSmallStep + kGap;
     static eng::RefPtr<MJPlayerCardStand> create() { return eng::make<MJPlayerCardStand>(); }
-    float getAllStandWidth() const { return width_; }
-    void setAllStandWidth(float width) { width_ = width; }
+    // How far left of the right position the melds reach.
+    float getAllStandWidth() const { return right_.x - nextPoint().x; }
     eng::Vec2 getPostionRight() const { return right_; }
-    void setPostionRight(eng::Vec2 right) { right_ = right; }
+    void setPostionRight(eng::Vec2 right);
 
     void addStandCard(const eng::RefPtr<MJCardStand>& stand, bool animate);
     void addStand(int style, std::uint8_t tile, bool animate);
@@ -109,12 +88,11 @@ public:
     bool isStandJiaGang(std::uint8_t tile) const;
     void standJiaGang(std::uint8_t tile);
     void updateAllStand(const WeaveRow& melds, int count);
-    void clear();
 
 private:
+    MJCardStand* pengOf(std::uint8_t tile) const;
+
     eng::Vec2 right_;
-    int count_ = 0;
-    float width_ = 0;
 };
 
 class MJPlayerCardLayer : public eng::Node, public TileSetUser {

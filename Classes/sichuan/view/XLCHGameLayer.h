@@ -160,6 +160,13 @@ public:
     void opponentsGameStart();
     void opponentsEndDisplay();
     void opponentSnapshot(int view);
+    // The children of this area (the classes are declared here, in the table's namespace).
+    class XLCHGameThrowCard* getThrowCardOnDesk() const;
+    class XLCHPlayerCardLayer* getPlayerCardLayer() const;
+    class XLCHPlayerCardLayer2* getPlayerCardLayer2() const;
+    class XLCHPlayerCardLayer3* getPlayerCardLayer3() const;
+    // The hand view of an opponent's view (1-3); null for any other view.
+    class XLCHOpponentCardLayer* getOpponentCardLayer(int view) const;
 
     // --- the effects of a hand: XLCHGameLayerEffects.cpp ---
     void initEffectViews();

@@ -19,15 +19,16 @@ int huPlace(int index) { return ((index % XLCHCard::kHuPlaces) + XLCHCard::kHuPl
 int comboSlot(int slot) { return std::clamp(slot, 0, XLCHCard::kComboSlots - 1); }
 int comboPosition(int position) { return std::clamp(position, 0, XLCHCard::kComboPositions - 1); }
 
-eng::RefPtr<eng::Sprite> frameAlone(const std::string& frame, bool mirror = false) {
-    return mjtable::buildTile(TilePlacement{.frame = frame, .mirror = mirror}, std::string());
+eng::RefPtr<eng::Sprite> frameAlone(const std::string& frame) {
+    return mjtable::buildTile(TilePlacement{.frame = frame}, std::string());
 }
 
 eng::RefPtr<eng::Sprite> build(const TilePlacement& placement, std::uint8_t tile) {
     return mjtable::buildTile(placement, tile, &XLCHCard::faceOf);
 }
 
-// A side seat's tile lying across the view: the face turned a quarter towards the seat.
+// A side seat's tile lying across the view: the face turned a quarter towards the seat, centred on the picture's
+// face band (the band is on the right of the pictures as drawn, on the left once mirrored).
 FacePlacement sideFace(int view, float skewY, eng::Vec2 at, eng::Vec2 scale) {
     return {.size = FaceSize::Small,
             .anchor = {0.5f, 0.5f},
@@ -37,6 +38,9 @@ FacePlacement sideFace(int view, float skewY, eng::Vec2 at, eng::Vec2 scale) {
             .rotation = view == 1 ? -90.f : 90.f};
 }
 
+// The side seats' won tiles have pictures of their own for both sides, the face band on the right.
+constexpr eng::Vec2 kSideHuFace{24, 14};
+
 TilePlacement otherCombo(int view, int slot, int position) {
     if (view != 2) {
         const bool left = view == 3;
@@ -44,7 +48,7 @@ TilePlacement otherCombo(int view, int slot, int position) {
                 .backFrame = "four_mj_1_com_b00.png",
                 .mirror = left,
                 .face =
-                    left ? sideFace(3, -15, {25, -2.2f}, {0.72f, 0.9f}) : sideFace(1, 15, {1, 17.8f}, {0.72f, 0.9f})};
+                    left ? sideFace(3, -15, {13.5f, 13}, {0.72f, 0.9f}) : sideFace(1, 15, {22.5f, 13}, {0.72f, 0.9f})};
     }
     const int s = comboSlot(slot), p = comboPosition(position);
     const float k = static_cast<float>(p + 3 * s);
@@ -62,15 +66,16 @@ TilePlacement otherHu(int view, int index) {
     const bool odd = m % 2 == 1;
     TilePlacement placement{.frame = printed("four_mj_%d_hu_a%d.png", view, m)};
     if (view == 1) {
-        placement.face = odd ? sideFace(1, 11, {-1, 13.5f}, {0.51f, 0.68f}) : sideFace(1, 11, {-1, 13}, {0.53f, 0.7f});
+        placement.face =
+            odd ? sideFace(1, 11, kSideHuFace, {0.51f, 0.68f}) : sideFace(1, 11, kSideHuFace, {0.53f, 0.7f});
     } else if (view == 2) {
         placement.face = {.size = FaceSize::Small,
                           .at = {odd ? 11.2f : 11, 11},
                           .scale = m <= 1 ? eng::Vec2(0.76f, 0.52f) : eng::Vec2(0.74f, 0.5f),
                           .skew = {10 + 1.5f * static_cast<float>(m % 2), 0}};
     } else {
-        placement.face = m == 2 ? sideFace(3, -11, {26, -5.2f}, {0.94f, 0.98f})
-                                : sideFace(3, -11, {25.8f, m <= 1 ? -6.f : -5.2f}, {0.96f, 1});
+        placement.face =
+            m == 2 ? sideFace(3, -11, kSideHuFace, {0.94f, 0.98f}) : sideFace(3, -11, kSideHuFace, {0.96f, 1});
     }
     return placement;
 }
@@ -153,17 +158,22 @@ eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer3HuCard(int index, std::uint8_t
     return build(otherHu(3, index), tile);
 }
 
-eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayerHandCard(int view) {
+TilePlacement XLCHCard::otherHandPlacement(int view) {
     switch (view) {
     case 1:
-        return frameAlone("xlch_cf_05.png");
+        return {.frame = "xlch_cf_05.png"};
     case 2:
-        return frameAlone("xlch_turnover_other_04.png");
+        return {.frame = "xlch_turnover_other_04.png"};
     case 3:
-        return frameAlone("xlch_cf_05.png", true);
+        return {.frame = "xlch_cf_05.png", .mirror = true};
     default:
-        return nullptr;
+        return {};
     }
+}
+
+eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayerHandCard(int view) {
+    const TilePlacement placement = otherHandPlacement(view);
+    return placement.frame.empty() ? nullptr : mjtable::buildTile(placement, std::string());
 }
 
 eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayerSwapCard() { return frameAlone("four_mj_1_swap_0.png"); }

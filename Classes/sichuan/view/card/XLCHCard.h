@@ -33,6 +33,8 @@ struct XLCHCard : XLCHCardRules {
     static mjtable::TilePlacement normalHuPlacement(int index);
     static mjtable::TilePlacement otherComboPlacement(int view, int slot, int position);
     static mjtable::TilePlacement otherHuPlacement(int view, int index);
+    // The standing back of an opponent's view (1-3; an empty frame for any other view).
+    static mjtable::TilePlacement otherHandPlacement(int view);
 
     // An upright own tile.
     static eng::RefPtr<eng::Sprite> getCardNormal(std::uint8_t tile);

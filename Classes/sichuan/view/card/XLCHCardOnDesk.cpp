@@ -36,13 +36,14 @@ TilePlacement XLCHCardOnDesk::placement(int view, int variant) {
                          .scale = {0.76f, 0.55f},
                          .skew = {1.5f * af - 3, 0}}};
     default: {
-        // The side seats share one picture, the left seat's mirrored (its face is not).
+        // The side seats share one picture, the left seat's mirrored (its face is not); the face lies on the
+        // picture's face band, beside its edge and back.
         const bool left = view == 3;
         return {.frame = printed("four_mj_1_desk_a%d.png", a),
                 .mirror = left,
                 .face = {.size = FaceSize::Small,
                          .anchor = {0.5f, 0.5f},
-                         .at = left ? eng::Vec2(26.1f, -5.3f) : eng::Vec2(-6.1f, 16.8f),
+                         .at = left ? eng::Vec2(12.5f, 13) : eng::Vec2(21.5f, 13),
                          .scale = {0.75f, 0.98f},
                          .skew = {0, left ? -2 * (af + 3) : 2 * (af + 4)},
                          .rotation = left ? 90.f : -90.f}};

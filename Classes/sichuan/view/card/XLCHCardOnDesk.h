@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "table/TileSprite.h"
+#include "table/mahjong/view/DeskTile.h"
 #include "table/mahjong/view/TileArt.h"
 
 namespace hall::sichuan {
 
-class XLCHCardOnDesk : public table::TileSprite {
+class XLCHCardOnDesk : public mjtable::DeskTile {
 public:
     static constexpr int kOverlayTag = 10;
     static constexpr std::uint8_t kMarkedOpacity = 127;
@@ -28,15 +28,10 @@ public:
 
     using table::TileSprite::init;
     bool init(int view, int variant, std::uint8_t tile);
-    int getCardData() const { return tile_; }
-    void setCardData(int tile) { tile_ = tile; }
     eng::Vec2 getFinlalPosition() const { return getFinalPosition(); }
     // Marks the tile when `on` and it shows `tile`, unmarks it otherwise.
-    void changeSelOnDeskCardStatus(std::uint8_t tile, bool on);
+    void changeSelOnDeskCardStatus(std::uint8_t tile, bool on) override;
     bool isMarked() const;
-
-private:
-    int tile_ = 0;
 };
 
 } // namespace hall::sichuan

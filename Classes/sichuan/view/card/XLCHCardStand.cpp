@@ -45,7 +45,8 @@ void XLCHCardStand::setInfo(int standType, std::uint8_t tile, int slot, bool) {
 void XLCHCardStand::setBaseCardData(std::uint8_t tile) {
     switch (standType_) {
     case StandType::kConcealedKong:
-        tiles_ = {0, 0, 0, tile};
+        tiles_ = concealedKeepsTile() ? std::array<std::uint8_t, 4>{tile, tile, tile, tile}
+                                      : std::array<std::uint8_t, 4>{0, 0, 0, tile};
         count_ = 4;
         break;
     case StandType::kExposedKong:
@@ -60,29 +61,47 @@ void XLCHCardStand::setBaseCardData(std::uint8_t tile) {
     }
 }
 
-void XLCHCardStand::addTile(int position, std::uint8_t tile, eng::Vec2 at, int z, int tag) {
-    eng::RefPtr<eng::Sprite> sprite = XLCHCard::getComboCard(slot_, position, tile);
-    if (!sprite) return;
-    sprite->setAnchorPoint({0, 0});
-    sprite->setPosition(at);
-    if (eng::RefPtr<eng::Sprite> shade = XLCHCard::getComboCardZZ(slot_, position)) {
-        shade->setAnchorPoint({0, 0});
-        shade->setPosition(0, 0);
-        shade->setOpacity(0);
-        sprite->addChild(shade, 0, kShadeTag);
+XLCHCardStand::Piece XLCHCardStand::piece(int index, std::uint8_t tile) const {
+    const float spacing = tileSpacing(slot_);
+    if (index == 3)
+        return {XLCHCard::getComboCard(slot_, 1, tile),
+                XLCHCard::getComboCardZZ(slot_, 1),
+                {spacing - topInset(slot_), 11},
+                1,
+                {0, 0},
+                4};
+    // The row leans towards the middle of the screen: the last slot's tiles overlap the other way.
+    return {XLCHCard::getComboCard(slot_, index, tile),
+            XLCHCard::getComboCardZZ(slot_, index),
+            {static_cast<float>(index) * spacing, 0},
+            1,
+            {0, 0},
+            slot_ <= 2 ? index : 3 - index};
+}
+
+eng::Size XLCHCardStand::laidSize() const { return {3 * tileSpacing(slot_), kHeight}; }
+
+void XLCHCardStand::addPiece(int index, std::uint8_t tile, int tag) {
+    Piece p = piece(index, tile);
+    if (!p.tile) return;
+    p.tile->setAnchorPoint(p.anchor);
+    p.tile->setPosition(p.at);
+    if (p.scale != 1) p.tile->setScale(p.scale);
+    if (p.shade) {
+        p.shade->setAnchorPoint({0, 0});
+        p.shade->setPosition(0, 0);
+        p.shade->setOpacity(0);
+        p.tile->addChild(p.shade, 0, kShadeTag);
     }
-    addChild(sprite, z, tag);
+    addChild(p.tile, p.z, tag);
 }
 
 void XLCHCardStand::initCard() {
     removeAllChildren();
-    const float spacing = tileSpacing(slot_);
-    for (int i = 0; i < 3; ++i) {
-        const int z = slot_ <= 2 ? i : 3 - i; // the row leans towards the middle of the screen
-        addTile(i, tiles_[i], {static_cast<float>(i) * spacing, 0}, z, kFirstTileTag + i);
-    }
-    if (count_ == 4) addTile(1, tiles_[3], {spacing - topInset(slot_), 11}, 4, kTopTileTag);
-    setContentSize({3 * spacing, kHeight});
+    const bool backs = standType_ == StandType::kConcealedKong;
+    for (int i = 0; i < 3; ++i) addPiece(i, backs ? 0 : tiles_[i], kFirstTileTag + i);
+    if (count_ == 4) addPiece(3, tiles_[3], kTopTileTag);
+    setContentSize(laidSize());
 }
 
 void XLCHCardStand::standJiaGang(bool visible) {
@@ -90,7 +109,7 @@ void XLCHCardStand::standJiaGang(bool visible) {
     tiles_[3] = tiles_[0];
     count_ = 4;
     removeChildByTag(kTopTileTag);
-    addTile(1, tiles_[3], {tileSpacing(slot_) - topInset(slot_), 11}, 4, kTopTileTag);
+    addPiece(3, tiles_[3], kTopTileTag);
     if (eng::Node* top = getChildByTag(kTopTileTag)) top->setVisible(visible);
 }
 

@@ -1,9 +1,11 @@
-// One exposed meld of my own row on the Sichuan table: a peng (three tiles), an exposed, concealed or added kong
-// (three tiles and a fourth laid on the middle one; a concealed kong shows three backs under one face), drawn in the
-// perspective of its slot in the row, each tile with a shade that marks it as a same tile.
+// One exposed meld on the Sichuan table: a peng (three tiles), an exposed, concealed or added kong (three tiles and a
+// fourth laid on the middle one; a concealed kong shows three backs under one face), each tile with a shade that
+// marks it as a same tile. This class draws my own melds in the perspective of their slot in my row; the opponents'
+// melds are thin subclasses that lay their pieces for their views.
 #pragma once
 
 #include <eng/scene/Node.h>
+#include <eng/sprite/Sprite.h>
 
 #include <array>
 #include <cstdint>
@@ -35,6 +37,16 @@ public:
     static float tileSpacing(int slot);
     static float topInset(int slot);
 
+    // One piece as a view lays it: the lower ones 0-2, the top one 3.
+    struct Piece {
+        eng::RefPtr<eng::Sprite> tile;
+        eng::RefPtr<eng::Sprite> shade;
+        eng::Vec2 at;
+        float scale = 1;
+        eng::Vec2 anchor{0, 0};
+        int z = 0;
+    };
+
     static eng::RefPtr<XLCHCardStand> create() { return eng::make<XLCHCardStand>(); }
     // A meld in a slot of the row (0 leftmost). The flag is kept for the callers' sake and changes nothing.
     static eng::RefPtr<XLCHCardStand> create(const XLCH_StuCardGroup& meld, int slot, bool flag);
@@ -48,6 +60,7 @@ public:
     int getCardCount() const { return count_; }
     std::uint8_t getCardData(int index) const { return index >= 0 && index < 4 ? tiles_[index] : 0; }
 
+    // Makes the meld: the slot (the meld's place in its row) first, then the type and tile.
     void setInfo(int standType, std::uint8_t tile, int slot, bool flag);
     void setBaseCardData(std::uint8_t tile);
     // Turns the peng into an added kong: the fourth tile is laid on, shown or not.
@@ -62,9 +75,17 @@ public:
     void changeSelStandCardStatus(std::uint8_t tile, bool on);
     void clear();
 
+protected:
+    virtual Piece piece(int index, std::uint8_t tile) const;
+    // The size once the pieces are laid.
+    virtual eng::Size laidSize() const;
+    // Whether a concealed kong keeps its tile in all four codes (the opponents' do; mine keeps only the top one).
+    virtual bool concealedKeepsTile() const { return false; }
+    void setInitialSize(eng::Size size) { setContentSize(size); }
+
 private:
     void initCard();
-    void addTile(int position, std::uint8_t tile, eng::Vec2 at, int z, int tag);
+    void addPiece(int index, std::uint8_t tile, int tag);
 
     int standType_ = StandType::kPeng;
     int slot_ = 0;

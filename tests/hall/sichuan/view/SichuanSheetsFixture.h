@@ -8,6 +8,8 @@
 #include <string>
 
 #include "../../dialogs/DialogFixture.h"
+#include "hall/sichuan/logic/FakeXLCHView.h"
+#include "sichuan/logic/XLCHGameLogic.h"
 #include "table/mahjong/view/TileArt.h"
 
 namespace hall::sichuan::testing {
@@ -21,6 +23,31 @@ protected:
              {"game_majiang.plist", "four_mj.plist", "xlch_game.plist", "action/xlchAnim/xlch_anim.plist"})
             eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
     }
+};
+
+// With a game logic on the director's scheduler whose table is a fake: the views read its hand model.
+class SichuanLogicTest : public SichuanSheetsTest {
+protected:
+    void SetUp() override {
+        SichuanSheetsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        XLCHGameLogic::Setup setup;
+        setup.view = &view_;
+        setup.scheduler = &director().getScheduler();
+        setup.transport = std::make_unique<FakeTransport>(sent_);
+        setup.text = [](const std::string& key) { return key; };
+        setup.matchingSeconds = [] { return 30; };
+        logic_ = std::make_unique<XLCHGameLogic>(std::move(setup));
+    }
+    void TearDown() override {
+        logic_.reset();
+        SichuanSheetsTest::TearDown();
+    }
+    XLCHGameLogicData& model() { return logic_->getGameLogicData(); }
+
+    FakeXLCHView view_;
+    std::vector<std::uint32_t> sent_;
+    std::unique_ptr<XLCHGameLogic> logic_;
 };
 
 inline const eng::Sprite* faceOf(const eng::Node& tile) { return tile.getChildByTag<eng::Sprite>(mjtable::kFaceTag); }

@@ -1,0 +1,350 @@
+// The opponents' hand views: the side seats' slot tables and the centring of a hand with its drawn tile apart, the
+// opposite seat's row left of its melds, melds and won tiles by operation, a robbed added kong, discards leaving for
+// the discard area, the final hand face up from the hand model, same-tile marks, and the table layer's desk area
+// building its children under their tags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "hall/sichuan/view/SichuanSheetsFixture.h"
+#include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/desk/XLCHGameThrowCard.h"
+#include "sichuan/view/desk/XLCHPlayerCardLayer.h"
+
+namespace hall::sichuan {
+namespace {
+
+using testing::faceOf;
+using testing::frameOf;
+
+class OpponentHands : public testing::SichuanLogicTest {
+protected:
+    void SetUp() override {
+        SichuanLogicTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        table_ = XLCHGameLayer::create();
+        ASSERT_NE(table_, nullptr);
+        scene_->addChild(table_);
+        table_->initDeskViews();
+        table_->getThrowCardOnDesk()->setGameLogic(logic_.get());
+        for (int view = 1; view <= 3; ++view) table_->getOpponentCardLayer(view)->setGameLogic(logic_.get());
+    }
+    void TearDown() override {
+        if (table_) table_->removeFromParent();
+        table_ = nullptr;
+        SichuanLogicTest::TearDown();
+    }
+    XLCHOpponentCardLayer& hand(int view) { return *table_->getOpponentCardLayer(view); }
+    // The model and the view agree on a dealt hand of `count` backs.
+    XLCHOpponentCardLayer& dealt(int view, int count, bool itsTurn = false) {
+        model().handCount[view] = static_cast<std::uint8_t>(count);
+        model().currentView = itsTurn ? view : 0;
+        model().mayDiscard = itsTurn;
+        table_->oppSetCount(view, count);
+        return hand(view);
+    }
+    XLCH_MSG_SC_OperateResult operation(int view, std::uint32_t op, std::uint8_t tile) {
+        XLCH_MSG_SC_OperateResult record;
+        record.acting[static_cast<std::size_t>(view)] = 1; // my chair is 0: chair = view
+        record.operation = op;
+        record.tile = tile;
+        return record;
+    }
+    static void expectSlot(const XLCHHandSlot& slot, eng::Vec2 point, float scale, int z) {
+        EXPECT_NEAR(slot.point.x, point.x, 0.006);
+        EXPECT_NEAR(slot.point.y, point.y, 0.006);
+        EXPECT_NEAR(slot.scale, scale, 1e-4);
+        EXPECT_EQ(slot.z, z);
+    }
+
+    eng::RefPtr<XLCHGameLayer> table_;
+};
+
+TEST_F(OpponentHands, TheTableLayerBuildsTheDeskChildrenUnderTheirTagsOnce) {
+    const std::tuple<TableTag, TableZ, eng::Node*> children[] = {
+        {TableTag::ThrowCard, TableZ::ThrowCard, table_->getThrowCardOnDesk()},
+        {TableTag::PlayerCard1, TableZ::PlayerCard1, table_->getPlayerCardLayer()},
+        {TableTag::PlayerCard2, TableZ::PlayerCard2, table_->getPlayerCardLayer2()},
+        {TableTag::PlayerCard3, TableZ::PlayerCard3, table_->getPlayerCardLayer3()},
+    };
+    for (const auto& [tag, z, node] : children) {
+        ASSERT_NE(node, nullptr) << static_cast<int>(tag);
+        EXPECT_EQ(table_->getChildByTag(static_cast<int>(tag)), node);
+        EXPECT_EQ(node->getLocalZOrder(), static_cast<int>(z));
+    }
+    const std::size_t before = table_->getChildrenCount();
+    table_->initDeskViews();
+    EXPECT_EQ(table_->getChildrenCount(), before);
+    EXPECT_EQ(table_->getOpponentCardLayer(0), nullptr);
+    EXPECT_EQ(table_->getOpponentCardLayer(4), nullptr);
+    table_->oppSetCount(7, 13); // no view: nothing
+    table_->oppThrowOutCard(-1, 0x01);
+}
+
+TEST_F(OpponentHands, AFullSideRowFillsTheBaseSlots) {
+    XLCHOpponentCardLayer& right = dealt(1, 14);
+    EXPECT_TRUE(right.getHaveCatchCard()); // fourteen: the last is apart
+    right.setHaveCatchCard(false);
+    right.updateAllCard();
+    right.setHaveCatchCard(false);
+    // Fourteen tiles without a drawn one fill every base slot.
+    model().mayDiscard = false;
+    right.updateAllCard();
+    expectSlot(right.getStandingSlot(0), {692, 101}, 1, 14);
+    expectSlot(right.getStandingSlot(1), {684.80f, 127}, 0.9817f, 13);
+    expectSlot(right.getStandingSlot(13), {608.68f, 401.89f}, 0.7621f, 1);
+    XLCHOpponentCardLayer& left = dealt(3, 14);
+    model().mayDiscard = false;
+    left.updateAllCard();
+    expectSlot(left.getStandingSlot(0), {180, 402}, 0.7621f, 0);
+    expectSlot(left.getStandingSlot(1), {174.51f, 382.19f}, 0.7804f, 1);
+    expectSlot(left.getStandingSlot(13), {98.39f, 107.30f}, 1, 13);
+    model().viewMode[3] = XLCHPlayerCardLogic::kLaidDown;
+    left.updateAllCard();
+    expectSlot(left.getLyingSlot(0), {175, 388}, 0.818f, 0);
+    expectSlot(left.getLyingSlot(1), {169.61f, 368.64f}, 0.832f, 1);
+    expectSlot(left.getLyingSlot(13), {97.73f, 110.45f}, 1, 13);
+    ASSERT_NE(left.getCardByIndx(0), nullptr);
+    EXPECT_EQ(left.getCardByIndx(0)->getKind(), XLCHPlayerCard::kLying);
+    EXPECT_TRUE(left.getCardByIndx(0)->isFlippedX());
+    EXPECT_NEAR(left.getCardByIndx(13)->getPositionX(), 97.73f, 0.006);
+    EXPECT_NEAR(left.getCardByIndx(13)->getPositionY(), 110.45f, 0.006);
+}
+
+TEST_F(OpponentHands, ADrawnTileStandsApartFromTheCentredHand) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    EXPECT_FALSE(right.getHaveCatchCard());
+    EXPECT_EQ(right.getStandingSlot(0).point, eng::Vec2(692, 101)); // 13 tiles: base slots 0-12
+    const eng::Vec2 twelve = right.getStandingSlot(12).point;
+    const float s12 = right.getStandingSlot(12).scale;
+    model().handCount[1] = 14;
+    XLCH_MSG_SC_SendCard draw;
+    draw.chair = 1;
+    right.gameSendCard(draw);
+    EXPECT_EQ(right.getStandingSlot(12).point, twelve);
+    const float d = 1 - 0.0183f * 13;
+    const XLCHHandSlot drawn = right.getStandingSlot(13);
+    EXPECT_NEAR(drawn.point.x, twelve.x - 12 * d, 1e-3);
+    EXPECT_NEAR(drawn.point.y, twelve.y + 36 * d, 1e-3);
+    EXPECT_FLOAT_EQ(drawn.scale, s12);
+    EXPECT_EQ(drawn.z, right.getStandingSlot(12).z - 1);
+    ASSERT_NE(right.getCardByIndx(13), nullptr);
+    step(0.5f); // the drop ends on the drawn slot
+    EXPECT_EQ(right.getCardByIndx(13)->getPosition(), drawn.point);
+    EXPECT_EQ(right.getCardByIndx(13)->getResourceName(), "xlch_cf_05.png");
+}
+
+TEST_F(OpponentHands, APengTakesTwoTilesAndTheRestRecentres) {
+    XLCHOpponentCardLayer& left = dealt(3, 14);
+    model().mayDiscard = false;
+    left.updateAllCard();
+    const eng::Vec2 base2 = left.getStandingSlot(2).point, base9 = left.getStandingSlot(9).point;
+    left.setHaveCatchCard(false);
+    dealt(3, 13);
+    model().handCount[3] = 11;
+    model().currentView = 3;
+    model().mayDiscard = true;
+    left.gameOpResult(operation(3, Op::kPeng, 0x15));
+    EXPECT_EQ(left.getPlayerCardLogic().getCurCardNum(), 11);
+    EXPECT_TRUE(left.getHaveCatchCard());
+    // Ten tiles in base slots 2-11, the last apart from slot 9.
+    EXPECT_EQ(left.getStandingSlot(0).point, base2);
+    EXPECT_EQ(left.getStandingSlot(7).point, base9);
+    const float d = 1 - 0.0183f * 10;
+    EXPECT_NEAR(left.getStandingSlot(10).point.x, left.getStandingSlot(9).point.x - 12 * d, 1e-3);
+    EXPECT_NEAR(left.getStandingSlot(10).point.y, left.getStandingSlot(9).point.y - 36 * d, 1e-3);
+    const XLCHOpponentCardStand& melds = *left.getStandCard();
+    ASSERT_EQ(melds.getCurStandNum(), 1);
+    const XLCHCardStand* peng = melds.standAt(0);
+    ASSERT_NE(peng, nullptr);
+    EXPECT_EQ(peng->getStandType(), StandType::kPeng);
+    EXPECT_EQ(peng->getPosition(), eng::Vec2(64, 225 - 52));
+    EXPECT_EQ(peng->getAnchorPoint(), eng::Vec2(1, 0));
+    EXPECT_TRUE(peng->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible()); // shown at once
+    // A model that disagrees after the operation wins: the hand is rebuilt from it.
+    model().handCount[3] = 5;
+    left.gameOpResult(operation(3, Op::kPeng, 0x16));
+    EXPECT_EQ(left.getPlayerCardLogic().getCurCardNum(), 5);
+    EXPECT_EQ(left.getStandCard()->getCurStandNum(), 0); // the model holds no melds
+}
+
+TEST_F(OpponentHands, KongsTakeTheirTilesAndAnAddedKongCompletesThePeng) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    model().handCount[1] = 11;
+    right.gameOpResult(operation(1, Op::kPeng, 0x22));
+    model().handCount[1] = 10;
+    right.gameOpResult(operation(1, Op::kAddedKong, 0x22));
+    model().handCount[1] = 6;
+    right.gameOpResult(operation(1, Op::kConcealedKong, 0x08));
+    model().handCount[1] = 3;
+    right.gameOpResult(operation(1, Op::kDirectKong, 0x13));
+    EXPECT_EQ(right.getPlayerCardLogic().getCurCardNum(), 3);
+    const XLCHOpponentCardStand& melds = *right.getStandCard();
+    ASSERT_EQ(melds.getCurStandNum(), 3);
+    EXPECT_EQ(melds.standAt(0)->getStandType(), StandType::kAddedKong);
+    EXPECT_NE(melds.standAt(0)->getChildByTag(XLCHCardStand::kTopTileTag), nullptr);
+    EXPECT_EQ(melds.standAt(1)->getStandType(), StandType::kConcealedKong);
+    EXPECT_EQ(frameOf(melds.standAt(1)->getChildByTag(10)), "four_mj_1_com_b00.png");
+    EXPECT_EQ(frameOf(faceOf(*melds.standAt(1)->getChildByTag(14))), "game_mjz__08.png");
+    EXPECT_EQ(melds.standAt(2)->getStandType(), StandType::kExposedKong);
+    // Meld k: scaled 1 - 0.07k, x = 736 - the sum of 21 (1 - 0.07i), y the sum of 67 (1 - 0.07i) up.
+    EXPECT_NEAR(melds.standAt(2)->getScaleX(), 0.86f, 1e-5);
+    EXPECT_NEAR(melds.standAt(2)->getPositionX(), 736 - 21 - 21 * 0.93f, 1e-3);
+    EXPECT_NEAR(melds.standAt(2)->getPositionY(), 225 - 52 + 67 + 67 * 0.93f, 1e-3);
+    EXPECT_EQ(melds.standAt(2)->getLocalZOrder(), 8);
+    table_->opponentDelRobbedKong(1, 0x22);
+    EXPECT_EQ(melds.standAt(0)->getChildByTag(XLCHCardStand::kTopTileTag), nullptr);
+    EXPECT_EQ(melds.standAt(0)->getChildrenCount(), 3u);
+}
+
+TEST_F(OpponentHands, AnOperationThatNamesNoMeldOrWinLeavesTheSeatAlone) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    for (std::uint32_t op : {Op::kPass, Op::kChow, Op::kTing, 3u, 0x200u, 0xFFFFFFFFu})
+        right.gameOpResult(operation(1, op, 0x05));
+    EXPECT_EQ(right.getPlayerCardLogic().getCurCardNum(), 13);
+    EXPECT_EQ(right.getStandCard()->getCurStandNum(), 0);
+    EXPECT_EQ(right.getHuCard()->getCurHuNum(), 0);
+    // A fifth meld has no slot: the row keeps four.
+    for (int k = 0; k < 5; ++k) right.getStandCard()->addStand(StandType::kPeng, 0x01, true);
+    EXPECT_EQ(right.getStandCard()->getCurStandNum(), 4);
+}
+
+TEST_F(OpponentHands, TheOppositeRowStartsLeftOfItsMelds) {
+    XLCHOpponentCardLayer& top = dealt(2, 13);
+    EXPECT_EQ(top.getStandingSlot(0).point, eng::Vec2(586, 225 + 186));
+    EXPECT_EQ(top.getStandingSlot(1).point, eng::Vec2(563, 225 + 186));
+    model().handCount[2] = 11;
+    top.gameOpResult(operation(2, Op::kPeng, 0x05));
+    EXPECT_EQ(top.getStandCard()->standAt(0)->getPosition(), eng::Vec2(506, 225 + 188));
+    EXPECT_EQ(top.getStandingSlot(0).point, eng::Vec2(486, 225 + 186));
+    model().handCount[2] = 9;
+    top.gameOpResult(operation(2, Op::kPeng, 0x06));
+    EXPECT_EQ(top.getStandingSlot(0).point, eng::Vec2(417, 225 + 186));
+    EXPECT_EQ(frameOf(top.getStandCard()->standAt(1)->getChildByTag(10)), "four_mj_2_com_a10.png");
+}
+
+TEST_F(OpponentHands, WonTilesLieInGroupsOfFourWithLightsUnderTheFirstFour) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    const std::uint8_t tiles[] = {0x01, 0x02, 0x03, 0x04, 0x05};
+    for (std::uint8_t tile : tiles) {
+        model().handCount[1] = 13;
+        right.gameOpResult(operation(1, Op::kWinOnDiscard, tile));
+    }
+    const XLCHOpponentCardHu& won = *right.getHuCard();
+    ASSERT_EQ(won.getCurHuNum(), 5);
+    const auto* first = won.getChildByTag<eng::Sprite>(20);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPosition(), eng::Vec2(587, 225 + 145));
+    EXPECT_EQ(first->getResourceName(), "four_mj_1_hu_a0.png");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(won.getChildByTag(24)->getPosition(), eng::Vec2(591, 225 + 156)); // the second group: 4 right, 11 up
+    for (int k = 0; k < 4; ++k) EXPECT_NE(won.getChildByTag(10 + k), nullptr) << k;
+    EXPECT_EQ(won.getChildByTag(14), nullptr);
+    EXPECT_EQ(won.getLastCardPoint(), eng::Vec2(591 + 15, 225 + 156 + 12));
+
+    XLCHOpponentCardLayer& left = dealt(3, 13);
+    for (std::uint8_t tile : tiles) {
+        model().handCount[3] = 12;
+        left.gameOpResult(operation(3, Op::kSelfDrawn, tile));
+    }
+    EXPECT_EQ(left.getHuCard()->getChildByTag(20)->getPosition(), eng::Vec2(127, 225 - 80));
+    EXPECT_EQ(left.getHuCard()->getChildByTag(24)->getPosition(), eng::Vec2(124, 225 - 79));
+    EXPECT_EQ(left.getPlayerCardLogic().getCurCardNum(), 12);
+    // An empty row aims at its fallback point.
+    EXPECT_EQ(hand(2).getHuCard()->getLastCardPoint(), eng::Vec2(232 + 13, 225 + 138 + 15));
+}
+
+TEST_F(OpponentHands, ADiscardLeavesTheLastSlotForTheDiscardArea) {
+    XLCHOpponentCardLayer& top = dealt(2, 14, true);
+    const eng::Vec2 from = top.getStandingSlot(13).point + XLCHOpponentCardLayer::kThrowOffset;
+    model().handCount[2] = 13;
+    model().mayDiscard = false;
+    model().addDiscardOnDesk(2, 0x19);
+    table_->oppThrowOutCard(2, 0x19);
+    EXPECT_EQ(top.getPlayerCardLogic().getCurCardNum(), 13);
+    EXPECT_EQ(top.getCardByIndx(13), nullptr);
+    EXPECT_FALSE(top.getHaveCatchCard());
+    XLCHGameThrowCard& desk = *table_->getThrowCardOnDesk();
+    const auto* flying = desk.getChildByTag<eng::Sprite>(12);
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->getPosition(), from);
+    step(0.3f);
+    EXPECT_EQ(desk.getDisplayCardNum(2), 1);
+    EXPECT_TRUE(desk.getChildByTag(desk.getNextCardTag(2, 0))->isVisible());
+}
+
+TEST_F(OpponentHands, TheEndShowsTheFinalHandFaceUpWhenTheModelHasIt) {
+    XLCHOpponentCardLayer& right = dealt(1, 4);
+    table_->opponentsEndDisplay(); // no tiles in the model: the backs stay
+    EXPECT_EQ(right.getCardByIndx(0)->getKind(), XLCHPlayerCard::kStanding);
+    model().hand[1] = {0x23, 0x05, 0x05, 0x11};
+    model().handCount[1] = 4;
+    table_->opponentsEndDisplay();
+    ASSERT_NE(right.getCardByIndx(3), nullptr);
+    EXPECT_EQ(right.getPlayerCardLogic().getDisplayMode(), mjtable::OpponentTiles::kShown);
+    const std::uint8_t sorted[] = {0x05, 0x05, 0x11, 0x23};
+    for (int i = 0; i < 4; ++i) {
+        const XLCHPlayerCard* card = right.getCardByIndx(i);
+        EXPECT_EQ(card->getKind(), XLCHPlayerCard::kFaceUp);
+        EXPECT_EQ(card->getCardData(), sorted[i]);
+        EXPECT_EQ(card->getPosition(), right.getLyingSlot(i).point);
+    }
+    EXPECT_EQ(frameOf(faceOf(*right.getCardByIndx(3))), "four_mj_m23.png");
+
+    XLCHOpponentCardLayer& top = dealt(2, 2);
+    model().hand[2] = {0x01, 0x29};
+    table_->opponentsEndDisplay();
+    // Two tiles laid down end at slot 12: slots 11 and 12.
+    const eng::Sprite* laid = top.getChildByTag<eng::Sprite>(8);
+    ASSERT_NE(laid, nullptr);
+    EXPECT_EQ(laid->getResourceName(), "four_mj_2_com_a10.png");
+    EXPECT_EQ(laid->getPosition(), eng::Vec2(287, 225 + 188));
+    EXPECT_TRUE(laid->isFlippedX());
+    EXPECT_EQ(frameOf(faceOf(*laid)), "game_mjz__01.png");
+}
+
+TEST_F(OpponentHands, SameTilesAreMarkedAmongMeldsAndWonTiles) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    model().handCount[1] = 11;
+    right.gameOpResult(operation(1, Op::kPeng, 0x17));
+    model().handCount[1] = 11;
+    right.gameOpResult(operation(1, Op::kWinOnDiscard, 0x17));
+    right.updateSelCardSameCard(0x17, true);
+    const XLCHCardStand* peng = right.getStandCard()->standAt(0);
+    EXPECT_EQ(peng->getChildByTag(11)->getChildByTag(XLCHCardStand::kShadeTag)->getOpacity(), 127);
+    EXPECT_TRUE(right.getHuCard()->getChildByTag(20)->getChildByTag(XLCHOpponentCardHu::kOverlayTag)->isVisible());
+    right.updateSelCardSameCard(0x17, false);
+    EXPECT_EQ(peng->getChildByTag(11)->getChildByTag(XLCHCardStand::kShadeTag)->getOpacity(), 0);
+    EXPECT_FALSE(right.getHuCard()->getChildByTag(20)->getChildByTag(XLCHOpponentCardHu::kOverlayTag)->isVisible());
+}
+
+TEST_F(OpponentHands, AReconnectionRebuildsMeldsWonTilesAndTheHandFromTheModel) {
+    model().handCount[3] = 7;
+    model().weaveCount[3] = 2;
+    model().weaves[3][0] = {static_cast<std::uint8_t>(Op::kPeng), 0x12, 0};
+    model().weaves[3][1] = {static_cast<std::uint8_t>(Op::kAddedKong), 0x25, 0}; // drawn as an exposed kong
+    model().wonCount[3] = 1;
+    model().wonTiles[3][0] = {static_cast<std::uint8_t>(Op::kSelfDrawn), 0x09, 0};
+    model().viewMode[3] = XLCHPlayerCardLogic::kLaidDown;
+    table_->opponentSnapshot(3);
+    XLCHOpponentCardLayer& left = hand(3);
+    EXPECT_EQ(left.getStandCard()->getCurStandNum(), 2);
+    EXPECT_EQ(left.getStandCard()->standAt(1)->getStandType(), StandType::kExposedKong);
+    EXPECT_EQ(left.getHuCard()->getCurHuNum(), 1);
+    EXPECT_EQ(left.getPlayerCardLogic().getCurCardNum(), 7);
+    EXPECT_EQ(left.getCardByIndx(6)->getKind(), XLCHPlayerCard::kLying);
+    // A model whose counts lie past its arrays builds no more than they hold.
+    model().handCount[1] = 200;
+    model().weaveCount[1] = 9;
+    model().wonCount[1] = 99;
+    table_->opponentSnapshot(1);
+    EXPECT_EQ(hand(1).getPlayerCardLogic().getCurCardNum(), 14);
+    EXPECT_LE(hand(1).getStandCard()->getCurStandNum(), 4);
+    EXPECT_EQ(hand(1).getHuCard()->getCurHuNum(), 20);
+    table_->clearDeskViews();
+    EXPECT_EQ(hand(1).getHuCard()->getCurHuNum(), 0);
+    EXPECT_EQ(hand(1).getCardByIndx(0), nullptr);
+}
+
+} // namespace
+} // namespace hall::sichuan
