@@ -63,9 +63,9 @@ void MJMyCard::setEggCover(bool on, int seconds, bool startHidden) {
 
 void MJMyCardStand::place(const eng::RefPtr<MJCardStand>& stand, bool show) {
     if (!stand) return;
-    const float x = static_cast<float>(getCurStandNum()) * (stand->getContentSize().width + kGap) + getPostionLeft().x;
-    if (MeldRow::place(stand, {x, getPostionLeft().y}, show) && show)
-        Audio::getInstance()->playEffect("game_effect_19");
+    // Each meld one stand's width and a gap past the last, from the row's left position.
+    setSlots({.first = getPostionLeft(), .step = {stand->getContentSize().width + kGap, 0}, .capacity = kMaxMelds});
+    OwnMeldRow::place(stand, show, "game_effect_19");
 }
 
 void MJMyCardStand::addStand(int style, std::uint8_t tile, bool show) {

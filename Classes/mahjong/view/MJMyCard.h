@@ -8,7 +8,7 @@
 #include "mahjong/view/MJCardStand.h"
 #include "mahjong/view/MJTileArt.h"
 #include "table/mahjong/hand/HandTile.h"
-#include "table/mahjong/hand/MeldRow.h"
+#include "table/mahjong/hand/OwnMeldRow.h"
 
 namespace hall::mahjong {
 
@@ -31,7 +31,7 @@ public:
 };
 
 // The row of my exposed melds: small tiles, faces shown, left to right from its left position.
-class MJMyCardStand : public mjtable::MeldRow<MJCardStand, StandType::kPeng>, public TileSetUser {
+class MJMyCardStand : public mjtable::OwnMeldRow<MJCardStand, StandType::kPeng>, public TileSetUser {
 public:
     static constexpr float kGap = 6;
     static eng::RefPtr<MJMyCardStand> create() { return eng::make<MJMyCardStand>(); }

@@ -164,7 +164,7 @@ public:
     XLCHGameStartSendCard* getStartSendCard() const;
     XLCHSwapCardAnima* getSwapCardAnima() const;
     XLCHDingQue* getDingQue() const;
-    // Lights every shown tile of that code on the table (0 and false: none); my hand's rows for now.
+    // Lights every shown tile of that code on the table, my rows and the discards (0 and false: none).
     void changeAllDeskSameCard(std::uint8_t tile, bool on);
     // My discard leaves my hand at the point for my discard rows.
     void myDiscardFlies(std::uint8_t tile, eng::Vec2 from);

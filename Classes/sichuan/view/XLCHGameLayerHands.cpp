@@ -5,6 +5,7 @@
 
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/desk/XLCHGameThrowCard.h"
 #include "sichuan/view/effects/XLCHDingQue.h"
 #include "sichuan/view/effects/XLCHGameStartSendCard.h"
 #include "sichuan/view/effects/XLCHSwapCardAnima.h"
@@ -54,13 +55,22 @@ XLCHDingQue* XLCHGameLayer::getDingQue() const { return child<XLCHDingQue>(Table
 
 void XLCHGameLayer::changeAllDeskSameCard(std::uint8_t tile, bool on) {
     if (XLCHMyCardLayer* mine = getMyCardLayer()) mine->updateSelCardSameCard(tile, on);
+    if (XLCHGameThrowCard* desk = getThrowCardOnDesk()) desk->updateSelCardSameCard(tile, on);
 }
 
-// My discard rows belong to the discard area of the desk; until it takes my discards here, a discard leaves my hand
-// and nothing else, and a discard the server made for me is brought in line by the rebuild from the hand model.
-void XLCHGameLayer::myDiscardFlies(std::uint8_t, eng::Vec2) {}
-int XLCHGameLayer::myDiscardShown() const { return 1; }
-void XLCHGameLayer::myDiscardsReload() {}
+void XLCHGameLayer::myDiscardFlies(std::uint8_t tile, eng::Vec2 from) {
+    if (XLCHGameThrowCard* desk = getThrowCardOnDesk()) desk->throwMyCardToDesk(tile, from);
+}
+
+// Without a discard area there is nothing to compare: the rebuild from the hand model brings my hand in line.
+int XLCHGameLayer::myDiscardShown() const {
+    const XLCHGameThrowCard* desk = getThrowCardOnDesk();
+    return desk ? desk->checkPlayerOutCard(0) : 1;
+}
+
+void XLCHGameLayer::myDiscardsReload() {
+    if (XLCHGameThrowCard* desk = getThrowCardOnDesk()) desk->updatePlayerOutCard(0, true);
+}
 
 // --- my hand ---
 

@@ -13,13 +13,12 @@ namespace hall::sichuan {
 bool XLCHMyCardStand::init() {
     if (!eng::Node::init()) return false;
     visible_ = eng::Director::instance().getVisibleSize();
+    setSlots({.first = {kFirstX, visible_.height / 2 - kBelowMiddle}, .step = {kStep, 0}, .capacity = kMaxStands});
     return true;
 }
 
 void XLCHMyCardStand::addStandCard(eng::RefPtr<XLCHCardStand> stand, bool show) {
-    if (getCurStandNum() >= kMaxStands) return;
-    const eng::Vec2 at(kFirstX + kStep * static_cast<float>(getCurStandNum()), visible_.height / 2 - kBelowMiddle);
-    if (place(std::move(stand), at, show) && show) Audio::getInstance()->playEffect("game_p_tanpai");
+    place(std::move(stand), show, "game_p_tanpai");
 }
 
 void XLCHMyCardStand::addStand(int standType, std::uint8_t tile, bool show) {

@@ -8,13 +8,13 @@
 #include <cstdint>
 
 #include "sichuan/view/card/XLCHCardStand.h"
-#include "table/mahjong/hand/MeldRow.h"
+#include "table/mahjong/hand/OwnMeldRow.h"
 
 namespace hall::sichuan {
 
 class XLCHGameLogicData;
 
-class XLCHMyCardStand : public mjtable::MeldRow<XLCHCardStand, StandType::kPeng> {
+class XLCHMyCardStand : public mjtable::OwnMeldRow<XLCHCardStand, StandType::kPeng> {
 public:
     static constexpr float kFirstX = 100, kStep = 111.5f, kBelowMiddle = 219;
     static constexpr int kMaxStands = 4;
