@@ -1,8 +1,9 @@
-// The two-player table layer: the hub of the table. It loads the table's pictures, builds every part of the table
-// under its fixed tag, starts the game logic (online: the heartbeat and the connection; offline: the offline
-// service and the computer opponent), hands each of the logic's calls to the child that shows it, and finds the
-// children for each other by tag. It owns the pop-up stack the back key walks, the table's message box, the
-// screen effects, the loading overlays and the ways of leaving the table.
+// The two-player table layer: the hub of the table, on the mahjong tables' layer (which owns the loading, the
+// pop-up stack the back key walks, the table's message box, the screen effects, the loading overlays and the ways
+// of leaving the table). It gives that layer its tags, pictures and sheets, builds every part of the table under
+// its fixed tag, starts the game logic (online: the connection; offline: the offline service and the computer
+// opponent), hands each of the logic's calls to the child that shows it, and finds the children for each other by
+// tag.
 #pragma once
 
 #include <eng/action/Action.h>
