@@ -245,7 +245,7 @@ void XLCHMyCardLayer::changeHandCardDelSwapCard(const std::array<std::uint8_t, 3
         cards_.deleteCardIndx(index);
     }
     cards_.sortCardData(missingSuit());
-    drawnApart_ = false;
+    // The banker's last tile stays apart: it is still the tile to discard first.
     setCardSelectNone(false);
     canTouch_ = false;
 }

@@ -118,6 +118,7 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     XLCHMyCardLayer* mine = table_->getMyCardLayer();
     mine->getMyCardLogic().addCards(kDealt.data(), 14);
     mine->updateAllCard();
+    mine->setHaveCatchCard(true); // as the deal left the banker's fourteenth
     model().phase = HandPhase::kSwap;
     table_->swapChoosing(true);
     XLCHSwapCardAnima* swap = table_->getSwapCardAnima();
@@ -144,6 +145,7 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     EXPECT_EQ(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip)), nullptr);
     EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 14);
     EXPECT_EQ(mine->getMyCardLogic().getCardData(3), w(3));
+    EXPECT_TRUE(mine->getHaveCatchCard()); // the banker's last tile still stands apart
     model().swapDirection = 9; // a direction out of range names no picture
     table_->swapAnimaStart();
     const eng::Node* tip = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip));
