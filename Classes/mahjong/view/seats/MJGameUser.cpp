@@ -8,6 +8,7 @@
 #include "app/data/UserData.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/seats/MJGameUserManage.h"
+#include "table/seats/SeatRecord.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -57,16 +58,8 @@ bool MJGameUser::isMeChangeDeskHide() const {
 }
 
 void MJGameUser::userEntry(const MSG_GC_UserBaseInfo& player) {
-    UserId_ = player.userId;
-    ChairId_ = player.chair;
-    setUserName(player.nickname);
-    Gender_ = player.female;
-    FaceId_ = player.faceId;
-    setUserVip(player.vipLevel);
-    LianHuCount_ = 0;
-    setUserHead();
+    table::takeSeatRecord(*this, player, player.frameTag);
     status_ = player.status;
-    MWUserTag_ = player.frameTag;
     setUserHeadBox(true);
     if (!isMeChangeDeskHide()) moveInStart();
 }

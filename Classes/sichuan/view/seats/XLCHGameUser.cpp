@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "app/data/UserData.h"
+#include "table/seats/SeatRecord.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -57,16 +58,8 @@ bool XLCHGameUser::init(int view) {
 }
 
 void XLCHGameUser::userEntry(const MSG_GC_XLCHUserBaseInfo& player) {
-    UserId_ = player.userId;
-    ChairId_ = player.chair;
-    setUserName(player.nickname);
-    Gender_ = player.female;
-    FaceId_ = player.faceId;
-    setUserVip(player.vipLevel);
-    LianHuCount_ = 0;
-    setUserHead();
+    table::takeSeatRecord(*this, player, frameTagOf(player));
     status_ = player.status;
-    MWUserTag_ = frameTagOf(player);
     setUserHeadBox(true);
     moveInStart();
 }
