@@ -51,7 +51,7 @@ void XLCHGameLogic::gamePlayStartCard(const XLCH_MSG_SC_CardInfo& record) {
     view_->clearGameEndLayer();
     view_->waitClear();
     flows_.clear();
-    view_->infoSetRemainCards(data_.wallCount);
+    view_->infoSetRemainCards(Tile::kCount); // the deal animation takes off each tile it deals
     view_->myHandDeal();
     for (int v = 1; v < kViews; ++v) view_->oppSetCount(v, data_.handCount[v]);
     view_->directionTurnTo(data_.bankerView);

@@ -11,6 +11,7 @@
 #include "sichuan/view/effects/XLCHSwapCardAnima.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "sichuan/view/hand/XLCHMyCardOprate.h"
+#include "sichuan/view/seats/XLCHGameWait.h"
 
 namespace hall::sichuan {
 
@@ -19,7 +20,12 @@ void XLCHGameLayer::initHandViews() {
     if (mine) {
         mine->setParentLayer(this);
         mine->setGameLogic(logic_.get());
-        addTableChild(std::move(mine), TableTag::MyCard, TableZ::MyCard);
+        // The waiting panel's swap confirm hands my three picks on, and is enabled while three of one suit are up.
+        mine->setSwapButtonListener([this](bool enabled) {
+            if (XLCHGameWait* wait = getXLCHGameWait()) wait->changeSwapBtnStatus(enabled);
+        });
+        XLCHMyCardLayer* hand = addTableChild(std::move(mine), TableTag::MyCard, TableZ::MyCard);
+        setSwapConfirm([hand] { return hand->confirmSwap(); });
     }
     if (eng::RefPtr<XLCHGameStartSendCard> deal = XLCHGameStartSendCard::create()) {
         deal->setParentLayer(this);

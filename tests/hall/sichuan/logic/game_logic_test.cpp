@@ -201,6 +201,9 @@ TEST_F(SichuanLogic, TheDealRunsItsStepsOnTimeAndTheDealAnimationMayEndItsStepEa
     view.calls.clear();
     XLCH_MSG_SC_CardInfo deal{.banker = 2, .dice = {1, 6}, .wallCounts = {55, 0, 0, 0}};
     game(deal.write());
+    // The wall shows all its tiles; the deal animation takes the dealt ones off as it deals them.
+    EXPECT_TRUE(view.called("remain 108"));
+    EXPECT_FALSE(view.called("remain 55"));
     EXPECT_TRUE(view.called("startAnima"));
     EXPECT_FALSE(view.called("dice 1 6"));
     advance(2.55f);
