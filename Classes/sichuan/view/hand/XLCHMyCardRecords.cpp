@@ -59,8 +59,9 @@ eng::RefPtr<XLCHMyCard> XLCHMyCardLayer::addCardSprite(std::uint8_t tile, int in
     return card;
 }
 
+// The hand's sprites, and the laid-down tiles of an ended hand, which stand under the same tags.
 void XLCHMyCardLayer::clearHandCard() {
-    for (XLCHMyCard* card : handSprites()) removeChild(card);
+    for (int i = 0; i < kSlotCount; ++i) removeChildByTag(i + static_cast<int>(Tag::FirstCard));
 }
 
 void XLCHMyCardLayer::showHandCard() {

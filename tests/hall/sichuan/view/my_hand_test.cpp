@@ -517,6 +517,9 @@ TEST_F(SichuanHandTest, TheEndLaysTheHandDownRightAligned) {
             EXPECT_FLOAT_EQ(tile->getPosition().x, x[c.firstSlot + k]) << k;
         }
         if (c.count == 13) shoot();
+        // The next hand's clear takes the laid-down tiles away with the hand.
+        hand.clear();
+        for (int k = 0; k < 14; ++k) EXPECT_EQ(hand.getChildByTag(10 + k), nullptr) << k;
         hand.removeFromParent();
         hand_ = nullptr;
     }
