@@ -4,7 +4,8 @@
 # "# hall: --restricted" starts the hall in the restricted display mode.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
-file(STRINGS ${SCRIPT} _lines)
+# UTF-8, or a comment line with Chinese in it would end the leading comments early.
+file(STRINGS ${SCRIPT} _lines ENCODING UTF-8)
 set(_scenario "")
 set(_options "")
 foreach(_line IN LISTS _lines)

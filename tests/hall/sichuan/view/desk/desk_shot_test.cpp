@@ -55,6 +55,7 @@ protected:
         root_->addChild(ground, -1);
         table_ = XLCHGameLayer::create();
         root_->addChild(table_);
+        table_->loadingDismiss(); // the load entry would veil the desk
         table_->initDeskViews();
         table_->getThrowCardOnDesk()->setGameLogic(logic_.get());
         for (int view = 1; view <= 3; ++view) table_->getOpponentCardLayer(view)->setGameLogic(logic_.get());
