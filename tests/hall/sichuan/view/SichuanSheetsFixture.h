@@ -11,6 +11,7 @@
 #include "hall/sichuan/logic/FakeXLCHView.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "table/mahjong/view/TileArt.h"
+#include "utils/audio/Audio.h"
 
 namespace hall::sichuan::testing {
 
@@ -22,6 +23,12 @@ protected:
         for (const char* sheet :
              {"game_majiang.plist", "four_mj.plist", "xlch_game.plist", "action/xlchAnim/xlch_anim.plist"})
             eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    }
+    // A table layer built in a test starts its sound preload once its load entry has waited; the preload's worker
+    // must be done before the fixture takes the sounds away.
+    void TearDown() override {
+        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+        DialogTest::TearDown();
     }
 };
 
