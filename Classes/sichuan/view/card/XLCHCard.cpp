@@ -93,10 +93,12 @@ std::string XLCHCard::faceOf(FaceSize size, std::uint8_t code) {
 
 std::string XLCHCard::sheetCopyOf(const std::string& picture) {
     // A leading part of the two-player name and what it becomes in the table's sheet.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kCopies{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCopies{{
         {"game_mjd__", "four_mj_b"},
         {"game_mjz__", "four_mj_m"},
         {"game_mjd_bg2.png", "four_mj_my_hand_bg2.png"},
+        {"xlch_cf_05.png", "four_mj_cf_05.png"},
+        {"xlch_turnover_other_04.png", "four_mj_turnover_other_04.png"},
     }};
     for (const auto& [from, to] : kCopies) {
         if (!picture.starts_with(from)) continue;
@@ -182,11 +184,11 @@ eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer3HuCard(int index, std::uint8_t
 TilePlacement XLCHCard::otherHandPlacement(int view) {
     switch (view) {
     case 1:
-        return {.frame = "xlch_cf_05.png"};
+        return {.frame = sheetCopyOf("xlch_cf_05.png")};
     case 2:
-        return {.frame = "xlch_turnover_other_04.png"};
+        return {.frame = sheetCopyOf("xlch_turnover_other_04.png")};
     case 3:
-        return {.frame = "xlch_cf_05.png", .mirror = true};
+        return {.frame = sheetCopyOf("xlch_cf_05.png"), .mirror = true};
     default:
         return {};
     }

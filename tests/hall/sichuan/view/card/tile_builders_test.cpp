@@ -220,11 +220,11 @@ TEST_F(TileBuildersTest, SingleFramesBacksAndShades) {
     EXPECT_EQ(frameOf(XLCHCard::getComboCardZZ(2, 1).get()), "four_mj_0_com_c21.png");
     EXPECT_EQ(frameOf(XLCHCard::getComboCardZZPlayer2(3, 0).get()), "four_mj_2_com_c30.png");
     EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerSwapCard().get()), "four_mj_1_swap_0.png");
-    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(1).get()), "xlch_cf_05.png");
-    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(2).get()), "xlch_turnover_other_04.png");
+    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(1).get()), "four_mj_cf_05.png");
+    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(2).get()), "four_mj_turnover_other_04.png");
     eng::RefPtr<eng::Sprite> left = XLCHCard::getOtherPlayerHandCard(3);
     ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->getResourceName(), "xlch_cf_05.png");
+    EXPECT_EQ(left->getResourceName(), "four_mj_cf_05.png");
     EXPECT_TRUE(left->isFlippedX());
     EXPECT_FALSE(XLCHCard::getOtherPlayerHandCard(1)->isFlippedX());
     for (int view : {-1, 0, 4, 7}) EXPECT_EQ(XLCHCard::getOtherPlayerHandCard(view), nullptr) << view;
@@ -462,9 +462,10 @@ TEST_F(TileBuildersTest, AMeldMarksTheTilesEqualToTheOneAskedFor) {
     EXPECT_EQ(peng->getCardCount(), 0);
 }
 
-// The characters' faces and my tile's grey come from the table's own tile sheet, so that a tile's base and face are
-// one texture and a row of tiles batches into one draw; a sheet without the copy leaves the two-player picture.
-TEST_F(TileBuildersTest, CharacterFacesAndTheGreyAreCopiesOnTheTilesOwnSheet) {
+// The characters' faces, my tile's grey and the opponents' standing backs come from the table's own tile sheet, so
+// that a tile's base and face are one texture and a row of tiles batches into one draw; a sheet without the copy
+// leaves the borrowed picture.
+TEST_F(TileBuildersTest, BorrowedPicturesAreCopiesOnTheTilesOwnSheet) {
     const std::uint8_t characters[] = {0x01, 0x05, 0x09};
     for (const std::uint8_t code : characters) {
         SCOPED_TRACE(code);
@@ -490,8 +491,17 @@ TEST_F(TileBuildersTest, CharacterFacesAndTheGreyAreCopiesOnTheTilesOwnSheet) {
     EXPECT_EQ(grey->getResourceName(), "four_mj_my_hand_bg2.png");
     EXPECT_EQ(grey->getTexture(), mine->getTexture());
 
-    // Without the copy in the loaded sheets the two-player names still work.
+    // The opponents' standing backs share the sheet with their melds.
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    for (int view = 1; view <= 3; ++view) {
+        eng::RefPtr<eng::Sprite> back = XLCHCard::getOtherPlayerHandCard(view);
+        ASSERT_NE(back, nullptr) << view;
+        EXPECT_EQ(back->getTexture(), XLCHCard::getComboCard(0, 0, 0x11)->getTexture()) << view;
+    }
+
+    // Without the copy in the loaded sheets the two-player names, and the animation's frame, still work.
+    frames.removeSpriteFrameByName("four_mj_cf_05.png");
+    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(1).get()), "xlch_cf_05.png");
     frames.removeSpriteFrameByName("four_mj_b03.png");
     frames.removeSpriteFrameByName("four_mj_my_hand_bg2.png");
     EXPECT_EQ(XLCHCard::faceOf(mjtable::FaceSize::Big, 0x03), "game_mjd__03.png");

@@ -131,7 +131,7 @@ TEST_F(OpponentHands, ADrawnTileStandsApartFromTheCentredHand) {
     ASSERT_NE(right.getCardByIndx(13), nullptr);
     step(0.5f); // the drop ends on the drawn slot
     EXPECT_EQ(right.getCardByIndx(13)->getPosition(), drawn.point);
-    EXPECT_EQ(right.getCardByIndx(13)->getResourceName(), "xlch_cf_05.png");
+    EXPECT_EQ(right.getCardByIndx(13)->getResourceName(), "four_mj_cf_05.png");
 }
 
 TEST_F(OpponentHands, APengTakesTwoTilesAndTheRestRecentres) {
