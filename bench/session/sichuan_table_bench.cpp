@@ -3,6 +3,7 @@
 // hand runs until every seat's discard area holds tiles; then one frame an iteration while the hand goes on (the
 // scheduler, the actions, the clocks and the network step, and the scene is visited and batched, the driver left
 // out). Counters: draw calls and quads of the last frame, live nodes, the discards on the table when timing began.
+// Budget: at most 1 ms CPU and 40 draw calls a frame (the tiles batch on their one sheet, the heads need no stencil).
 #include <eng/render/Renderer.h>
 #include <eng/scene/Director.h>
 #include <eng/scene/Node.h>

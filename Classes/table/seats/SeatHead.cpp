@@ -5,13 +5,18 @@
 #include <eng/action/Animation.h>
 #include <eng/platform/FileUtils.h>
 #include <eng/render/ClippingNode.h>
+#include <eng/render/Image.h>
+#include <eng/render/Texture2D.h>
 #include <eng/render/TextureCache.h>
 #include <eng/sprite/SpriteFrame.h>
 #include <eng/text/AtlasLabel.h>
 #include <eng/text/Label.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "app/config/MyGameConfig.h"
 #include "dialogs/game/GameRankLayer.h"
@@ -59,6 +64,60 @@ void fitWidth(eng::Node& node, float width) {
     if (own > 0) node.setScale(width / own);
 }
 
+// A picture file decoded afresh (premultiplied, as its texture is); nothing when it cannot be read.
+std::optional<eng::Image> decodedFile(const std::string& path) {
+    const std::optional<std::string> bytes = eng::FileUtils::instance().getDataFromFile(path);
+    std::string error;
+    return bytes ? eng::Image::decode(*bytes, error) : std::nullopt;
+}
+
+// The alpha of a sheet frame, read once from the sheet's file; empty for a frame turned or trimmed in its sheet.
+struct AlphaPlane {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha; // top row first
+    bool empty() const { return alpha.empty(); }
+    std::uint8_t at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return alpha[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+    // Linear between the four pixels round (x, y), pixel centres at whole numbers, as the GPU samples it.
+    float sample(float x, float y) const {
+        const float fx = std::floor(x), fy = std::floor(y);
+        const int x0 = int(fx), y0 = int(fy);
+        const float tx = x - fx, ty = y - fy;
+        const float top = float(at(x0, y0)) * (1 - tx) + float(at(x0 + 1, y0)) * tx;
+        const float bottom = float(at(x0, y0 + 1)) * (1 - tx) + float(at(x0 + 1, y0 + 1)) * tx;
+        return top * (1 - ty) + bottom * ty;
+    }
+};
+
+const AlphaPlane& maskAlpha(const eng::Sprite& mask) {
+    static std::map<std::string, AlphaPlane> planes;
+    static const AlphaPlane none;
+    const eng::RefPtr<eng::SpriteFrame> frame = mask.getSpriteFrame();
+    const eng::Texture2D* texture = mask.getTexture();
+    if (!frame || !texture || texture->getPath().empty() || frame->isRotated() ||
+        frame->getRect().size != frame->getOriginalSize())
+        return none;
+    const eng::Rect rect = frame->getRect();
+    const std::string key = printed("%s@%g,%g,%g,%g", texture->getPath().c_str(), rect.origin.x, rect.origin.y,
+                                    rect.size.width, rect.size.height);
+    if (const auto known = planes.find(key); known != planes.end()) return known->second;
+    AlphaPlane plane;
+    const std::optional<eng::Image> sheet = decodedFile(texture->getPath());
+    const int x0 = int(rect.origin.x), y0 = int(rect.origin.y), w = int(rect.size.width), h = int(rect.size.height);
+    if (sheet && x0 >= 0 && y0 >= 0 && w > 0 && h > 0 && x0 + w <= sheet->width() && y0 + h <= sheet->height()) {
+        plane.width = w;
+        plane.height = h;
+        plane.alpha.resize(std::size_t(w) * std::size_t(h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                plane.alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                    sheet->data()[(std::size_t(y0 + y) * std::size_t(sheet->width()) + std::size_t(x0 + x)) * 4 + 3];
+    }
+    return planes.emplace(key, std::move(plane)).first->second;
+}
+
 } // namespace
 
 bool SeatHead::initHead(bool mirrored) {
@@ -94,7 +153,39 @@ eng::RefPtr<eng::Node> SeatHead::roundHead(eng::RefPtr<eng::Sprite> picture) {
     eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(kMask);
     if (!picture || !mask) return nullptr;
     fitWidth(*picture, mask->getContentSize().width);
+    if (eng::RefPtr<eng::Sprite> rounded = maskedPicture(*picture, *mask)) {
+        rounded->setAnchorPoint(kMiddle);
+        rounded->setScale(picture->getScaleX(), picture->getScaleY());
+        eng::RefPtr<eng::Node> head = eng::Node::create();
+        head->addChild(rounded);
+        return head;
+    }
     return MyPixoUtils::addCliperSprite(nullptr, std::move(picture), mask, {0, 0}, kMiddle, 0, 0);
+}
+
+eng::RefPtr<eng::Sprite> SeatHead::maskedPicture(const eng::Sprite& picture, const eng::Sprite& mask) {
+    const eng::Texture2D* texture = picture.getTexture();
+    if (!texture || texture->getPath().empty()) return nullptr;
+    const int width = texture->getPixelsWide(), height = texture->getPixelsHigh();
+    // Only a picture that is its whole file: a frame of a sheet stays on its sheet, where it batches.
+    if (picture.getTextureRect() != eng::Rect(0, 0, float(width), float(height))) return nullptr;
+    const AlphaPlane& shape = maskAlpha(mask);
+    std::optional<eng::Image> image = decodedFile(texture->getPath());
+    if (shape.empty() || !image || image->width() != width || image->height() != height) return nullptr;
+    // Each pixel of the picture is kept where the mask, laid centred over the picture at its drawn scale, is more
+    // than the clipping threshold opaque; elsewhere it becomes clear.
+    const float scale = float(shape.width) / float(width);
+    const float threshold = MyPixoUtils::kRoundHeadAlphaThreshold * 255;
+    std::vector<std::uint8_t> pixels(image->data(), image->data() + image->byteSize());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float mx = (float(x) + 0.5f - float(width) / 2) * scale + float(shape.width) / 2;
+            const float my = (float(y) + 0.5f - float(height) / 2) * scale + float(shape.height) / 2;
+            if (shape.sample(mx - 0.5f, my - 0.5f) > threshold) continue;
+            std::fill_n(pixels.begin() + (std::ptrdiff_t(y) * width + x) * 4, 4, std::uint8_t{0});
+        }
+    eng::RefPtr<eng::Texture2D> rounded = eng::Texture2D::createWithRGBA(pixels.data(), width, height, true);
+    return rounded ? eng::Sprite::createWithTexture(std::move(rounded)) : nullptr;
 }
 
 HeadFrame SeatHead::goldLevelFrame(int goldLevel) {

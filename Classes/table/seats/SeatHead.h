@@ -56,8 +56,15 @@ public:
     // The player's picture cached under their user id, read afresh; else the stock face of the gender and face id
     // (the first face for an id outside the stock).
     static eng::RefPtr<eng::Sprite> headPicture(int userId, bool female, int faceId);
-    // A picture scaled to the mask's width and clipped round by it; the clipping node, centred at (0, 0).
+    // A picture scaled to the mask's width and clipped round by it, centred at (0, 0) in the node answered. A
+    // picture of its own file (a player's photo) is masked once into a picture of its own, drawn without a stencil:
+    // a seat then costs no stencil draws and no flushes. A frame of a sheet (a stock face) is clipped by the mask
+    // through a clipping node, and stays on its sheet.
     static eng::RefPtr<eng::Node> roundHead(eng::RefPtr<eng::Sprite> picture);
+    // The picture of its own file with every pixel outside the mask cleared (the mask laid centred over the picture
+    // scaled to its width, a pixel kept where the mask is more opaque than the clipping threshold); null for a
+    // frame of a sheet, a mask turned or trimmed in its sheet, or a file that cannot be read again.
+    static eng::RefPtr<eng::Sprite> maskedPicture(const eng::Sprite& picture, const eng::Sprite& mask);
     // Which frame a head wears: a special frame tag (1 to 5) picks its own, else the level of the player's gold.
     static HeadFrame frameFor(int specialTag, int goldLevel);
     static HeadFrame goldLevelFrame(int goldLevel);

@@ -1,8 +1,13 @@
 // The Sichuan tile pictures as placements: frames per view and position, face placements by formula.
 #include "sichuan/view/card/XLCHCard.h"
 
+#include <eng/sprite/SpriteFrame.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include "utils/text/Printed.h"
 
@@ -83,7 +88,25 @@ TilePlacement otherHu(int view, int index) {
 } // namespace
 
 std::string XLCHCard::faceOf(FaceSize size, std::uint8_t code) {
-    return size == FaceSize::Big ? getCardBigStringByData(code) : getCardMinStringByData(code);
+    return sheetCopyOf(size == FaceSize::Big ? getCardBigStringByData(code) : getCardMinStringByData(code));
+}
+
+std::string XLCHCard::sheetCopyOf(const std::string& picture) {
+    // A leading part of the two-player name and what it becomes in the table's sheet.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCopies{{
+        {"game_mjd__", "four_mj_b"},
+        {"game_mjz__", "four_mj_m"},
+        {"game_mjd_bg2.png", "four_mj_my_hand_bg2.png"},
+        {"xlch_cf_05.png", "four_mj_cf_05.png"},
+        {"xlch_turnover_other_04.png", "four_mj_turnover_other_04.png"},
+    }};
+    for (const auto& [from, to] : kCopies) {
+        if (!picture.starts_with(from)) continue;
+        std::string copy = std::string(to) + picture.substr(from.size());
+        if (eng::SpriteFrameCache::instance().getSpriteFrameByName(copy)) return copy;
+        break;
+    }
+    return picture;
 }
 
 TilePlacement XLCHCard::normalPlacement() {
@@ -161,11 +184,11 @@ eng::RefPtr<eng::Sprite> XLCHCard::getOtherPlayer3HuCard(int index, std::uint8_t
 TilePlacement XLCHCard::otherHandPlacement(int view) {
     switch (view) {
     case 1:
-        return {.frame = "xlch_cf_05.png"};
+        return {.frame = sheetCopyOf("xlch_cf_05.png")};
     case 2:
-        return {.frame = "xlch_turnover_other_04.png"};
+        return {.frame = sheetCopyOf("xlch_turnover_other_04.png")};
     case 3:
-        return {.frame = "xlch_cf_05.png", .mirror = true};
+        return {.frame = sheetCopyOf("xlch_cf_05.png"), .mirror = true};
     default:
         return {};
     }

@@ -23,8 +23,17 @@ struct XLCHCard : XLCHCardRules {
     // The won-tile places that repeat along a won row.
     static constexpr int kHuPlaces = 4;
 
-    // The face of a tile in a size (the big or small face names of the rules); empty for a code that is no tile.
+    // The face of a tile in a size (the big or small face names of the rules, or their copies in the table's tile
+    // sheet); empty for a code that is no tile.
     static std::string faceOf(mjtable::FaceSize size, std::uint8_t code);
+    // The table's tile sheet "four_mj" holds copies of the two-player pictures its tiles borrow (the characters'
+    // faces "game_mjd__NN.png" as "four_mj_bNN.png", "game_mjz__NN.png" as "four_mj_mNN.png", the grey
+    // "game_mjd_bg2.png" as "four_mj_my_hand_bg2.png") and of the opponents' standing backs from the tiles' rising
+    // animation ("xlch_cf_05.png" as "four_mj_cf_05.png", "xlch_turnover_other_04.png" as
+    // "four_mj_turnover_other_04.png"), so that a tile's body and face come from one texture and a row of tiles, or
+    // a seat's standing tiles and melds, is one draw. The copy's name when the loaded sheets have it, else the
+    // picture's own name.
+    static std::string sheetCopyOf(const std::string& picture);
 
     // The placements behind the builders below.
     static mjtable::TilePlacement normalPlacement();

@@ -24,7 +24,7 @@ bool XLCHMyCard::init(int tile) {
     if (eng::Node* face = getCardTxt()) face->setLocalZOrder(kFaceZ);
     setAnchorPoint({0, 0});
     setCascadeOpacityEnabled(true);
-    setGreyLook("game_mjd_bg2.png", kWidth, kHeight);
+    setGreyLook(XLCHCard::sheetCopyOf("game_mjd_bg2.png"), kWidth, kHeight);
     takeTile(tile, false);
     return true;
 }

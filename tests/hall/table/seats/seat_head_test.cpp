@@ -1,11 +1,15 @@
-// The seat head every table shares: which frame and light a head wears, which VIP badge it carries, and which
-// picture stands in for a player without a cached head.
+// The seat head every table shares: which frame and light a head wears, which VIP badge it carries, which picture
+// stands in for a player without a cached head, and a photo rounded without a stencil as the stencil rounds it.
 #include <gtest/gtest.h>
 
+#include <eng/render/ClippingNode.h>
 #include <eng/sprite/SpriteFrame.h>
+
+#include <functional>
 
 #include "hall/dialogs/DialogFixture.h"
 #include "table/seats/SeatHead.h"
+#include "utils/ui/MyPixoUtils.h"
 
 namespace hall::table {
 namespace {
@@ -59,6 +63,81 @@ TEST_F(SeatHeadPictureTest, AStockFaceOutsideTheStockIsTheFirstOfTheGender) {
         EXPECT_EQ(picture->getTexture(), frame->getTexture()) << c.frame;
         EXPECT_EQ(picture->getSpriteFrame()->getRect(), frame->getRect()) << c.frame;
     }
+}
+
+// A picture of its own file, taller than wide, so that the mask's rounded corners cut into it.
+constexpr const char* kPhoto = "dt_mrth_bg.png";
+constexpr float kShownScale = 3; // the head drawn large, so that the corners span many pixels
+constexpr eng::Vec2 kAt{400, 225};
+
+bool holdsClipping(const eng::Node& node) {
+    if (dynamic_cast<const eng::ClippingNode*>(&node)) return true;
+    for (const auto& child : node.getChildren())
+        if (holdsClipping(*child)) return true;
+    return false;
+}
+
+// A player's photo is rounded once into a picture of its own: one draw, no stencil, and on the screen the same head
+// as the mask's stencil clips it (the pixels differ only along the rounded edge, where filtering falls otherwise).
+TEST_F(SeatHeadPictureTest, APhotoIsRoundedWithoutAStencilAsTheStencilRoundsIt) {
+    eng::RefPtr<eng::Node> head = SeatHead::roundHead(eng::Sprite::create(kPhoto));
+    ASSERT_NE(head, nullptr);
+    EXPECT_FALSE(holdsClipping(*head));
+    head->setPosition(kAt);
+    head->setScale(kShownScale);
+    drawFrame(*head);
+    EXPECT_EQ(renderer().lastFrameStats().drawCalls, 1);
+    const std::vector<std::uint8_t> rounded = renderer().readPixels(0, 0, kWidth, kHeight);
+
+    eng::RefPtr<eng::Sprite> picture = eng::Sprite::create(kPhoto);
+    eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(SeatHead::kMask);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(mask, nullptr);
+    const float maskSide = mask->getContentSize().width;
+    picture->setScale(maskSide / picture->getContentSize().width);
+    eng::RefPtr<eng::Node> clipped = MyPixoUtils::addCliperSprite(nullptr, picture, mask, kAt, {0.5f, 0.5f}, 0, 0);
+    ASSERT_NE(clipped, nullptr);
+    clipped->setScale(kShownScale);
+    drawFrame(*clipped);
+    const std::vector<std::uint8_t> stencilled = renderer().readPixels(0, 0, kWidth, kHeight);
+    ASSERT_EQ(rounded.size(), stencilled.size());
+    ASSERT_FALSE(rounded.empty());
+
+    // Over the head's box: the same pixels but for a thin seam along the edge; the corners cut away in both.
+    const int half = int(maskSide * kShownScale / 2);
+    int shown = 0, differ = 0;
+    const auto at = [&](const std::vector<std::uint8_t>& rgba, int x, int y, int c) {
+        return int(rgba[(std::size_t(y) * kWidth + std::size_t(x)) * 4 + std::size_t(c)]);
+    };
+    for (int y = int(kAt.y) - half; y < int(kAt.y) + half; ++y)
+        for (int x = int(kAt.x) - half; x < int(kAt.x) + half; ++x) {
+            bool same = true;
+            for (int c = 0; c < 3; ++c) same = same && std::abs(at(rounded, x, y, c) - at(stencilled, x, y, c)) <= 8;
+            differ += !same;
+            shown += at(stencilled, x, y, 0) + at(stencilled, x, y, 1) + at(stencilled, x, y, 2) > 0;
+        }
+    const int box = 4 * half * half;
+    EXPECT_GT(shown, box / 2) << "the photo shows inside its mask";
+    EXPECT_LT(differ, box / 50) << differ << " of " << box << " pixels differ";
+    for (const auto& corner : {std::pair{-1, -1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{1, 1}}) {
+        const int x = int(kAt.x) + corner.first * (half - 2), y = int(kAt.y) + corner.second * (half - 2);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(at(rounded, x, y, c), 0) << x << "," << y;
+            EXPECT_EQ(at(stencilled, x, y, c), 0) << x << "," << y;
+        }
+    }
+}
+
+// A stock face is a frame of a sheet: it keeps the stencil and its sheet, and masking refuses it.
+TEST_F(SeatHeadPictureTest, AStockFaceKeepsTheStencilOnItsSheet) {
+    eng::RefPtr<eng::Sprite> face = SeatHead::headPicture(987654, false, 1);
+    eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(SeatHead::kMask);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(SeatHead::maskedPicture(*face, *mask), nullptr);
+    eng::RefPtr<eng::Node> head = SeatHead::roundHead(face);
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(holdsClipping(*head));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "sichuan/view/card/XLCHCard.h"
 #include "sichuan/view/card/XLCHCardOnDesk.h"
 #include "sichuan/view/card/XLCHCardStand.h"
+#include "sichuan/view/hand/XLCHMyCard.h"
 
 namespace hall::sichuan {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(TileBuildersTest, EveryBuilderLaysItsFaceAsItsPlacementSays) {
          [] { return XLCHCard::getCardNormal(0x05); },
          "four_mj_my_hand.png",
          false,
-         {"game_mjd__05.png", kFoot, {0, 5}, true, {0.97f, 0.97f}, {}, 0, 0}},
+         {"four_mj_b05.png", kFoot, {0, 5}, true, {0.97f, 0.97f}, {}, 0, 0}},
         {"upright bamboo",
          [] { return XLCHCard::getCardNormal(0x13); },
          "four_mj_my_hand.png",
@@ -83,7 +84,7 @@ TEST_F(TileBuildersTest, EveryBuilderLaysItsFaceAsItsPlacementSays) {
          [] { return XLCHCard::getComboCard(1, 2, 0x07); },
          "four_mj_0_com_a12.png",
          false,
-         {"game_mjd__07.png", kFoot, {18, 18}, false, {0.68f, 0.56f}, {4.5f, 0}, 0, 1}},
+         {"four_mj_b07.png", kFoot, {18, 18}, false, {0.68f, 0.56f}, {4.5f, 0}, 0, 1}},
         {"my meld, slot 0",
          [] { return XLCHCard::getComboCard(0, 0, 0x19); },
          "four_mj_0_com_a00.png",
@@ -103,12 +104,12 @@ TEST_F(TileBuildersTest, EveryBuilderLaysItsFaceAsItsPlacementSays) {
          [] { return XLCHCard::getCardNormalHu(-2, 0x01); },
          "four_mj_0_hu_a2.png",
          false,
-         {"game_mjd__01.png", kFoot, {23.2f, 13}, false, {0.63f, 0.48f}, {-10, 0}, 0, 1}},
+         {"four_mj_b01.png", kFoot, {23.2f, 13}, false, {0.63f, 0.48f}, {-10, 0}, 0, 1}},
         {"right seat's meld",
          [] { return XLCHCard::getOtherPlayer1ComboCard(0x01); },
          "four_mj_1_com_a00.png",
          false,
-         {"game_mjz__01.png", kMiddle, {22.5f, 13}, false, {0.72f, 0.9f}, {0, 15}, -90, 1}},
+         {"four_mj_m01.png", kMiddle, {22.5f, 13}, false, {0.72f, 0.9f}, {0, 15}, -90, 1}},
         {"left seat's meld, base mirrored",
          [] { return XLCHCard::getOtherPlayer3ComboCard(0x11); },
          "four_mj_1_com_a00.png",
@@ -123,7 +124,7 @@ TEST_F(TileBuildersTest, EveryBuilderLaysItsFaceAsItsPlacementSays) {
          [] { return XLCHCard::getOtherPlayer2ComboCard(2, 1, 0x09); },
          "four_mj_2_com_a21.png",
          false,
-         {"game_mjz__09.png", kFoot, {11.6f, 11}, false, {0.72f, 0.5f}, {0, 0}, 0, 1}},
+         {"four_mj_m09.png", kFoot, {11.6f, 11}, false, {0.72f, 0.5f}, {0, 0}, 0, 1}},
         {"right seat's won row, odd",
          [] { return XLCHCard::getOtherPlayer1HuCard(3, 0x16); },
          "four_mj_1_hu_a3.png",
@@ -138,12 +139,12 @@ TEST_F(TileBuildersTest, EveryBuilderLaysItsFaceAsItsPlacementSays) {
          [] { return XLCHCard::getOtherPlayer2HuCard(1, 0x03); },
          "four_mj_2_hu_a1.png",
          false,
-         {"game_mjz__03.png", kFoot, {11.2f, 11}, false, {0.76f, 0.52f}, {11.5f, 0}, 0, 1}},
+         {"four_mj_m03.png", kFoot, {11.2f, 11}, false, {0.76f, 0.52f}, {11.5f, 0}, 0, 1}},
         {"opposite won row, 2",
          [] { return XLCHCard::getOtherPlayer2HuCard(2, 0x03); },
          "four_mj_2_hu_a2.png",
          false,
-         {"game_mjz__03.png", kFoot, {11, 11}, false, {0.74f, 0.5f}, {10, 0}, 0, 1}},
+         {"four_mj_m03.png", kFoot, {11, 11}, false, {0.74f, 0.5f}, {10, 0}, 0, 1}},
         {"left seat's won row, 0",
          [] { return XLCHCard::getOtherPlayer3HuCard(0, 0x28); },
          "four_mj_3_hu_a0.png",
@@ -219,11 +220,11 @@ TEST_F(TileBuildersTest, SingleFramesBacksAndShades) {
     EXPECT_EQ(frameOf(XLCHCard::getComboCardZZ(2, 1).get()), "four_mj_0_com_c21.png");
     EXPECT_EQ(frameOf(XLCHCard::getComboCardZZPlayer2(3, 0).get()), "four_mj_2_com_c30.png");
     EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerSwapCard().get()), "four_mj_1_swap_0.png");
-    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(1).get()), "xlch_cf_05.png");
-    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(2).get()), "xlch_turnover_other_04.png");
+    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(1).get()), "four_mj_cf_05.png");
+    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(2).get()), "four_mj_turnover_other_04.png");
     eng::RefPtr<eng::Sprite> left = XLCHCard::getOtherPlayerHandCard(3);
     ASSERT_NE(left, nullptr);
-    EXPECT_EQ(left->getResourceName(), "xlch_cf_05.png");
+    EXPECT_EQ(left->getResourceName(), "four_mj_cf_05.png");
     EXPECT_TRUE(left->isFlippedX());
     EXPECT_FALSE(XLCHCard::getOtherPlayerHandCard(1)->isFlippedX());
     for (int view : {-1, 0, 4, 7}) EXPECT_EQ(XLCHCard::getOtherPlayerHandCard(view), nullptr) << view;
@@ -410,7 +411,7 @@ TEST_F(TileBuildersTest, KongsFromTheirOperationsAndAnAddedKongOnAPeng) {
     const eng::Node* top = exposed->getChildByTag(XLCHCardStand::kTopTileTag);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getPosition(), eng::Vec2(36 - 3.5f, 11));
-    EXPECT_EQ(frameOf(faceOf(*top)), "game_mjd__02.png");
+    EXPECT_EQ(frameOf(faceOf(*top)), "four_mj_b02.png");
 
     eng::RefPtr<XLCHCardStand> stand = XLCHCardStand::createFromStandType(StandType::kPeng, 0x18, 1, false);
     EXPECT_EQ(stand->getChildByTag(XLCHCardStand::kTopTileTag), nullptr);
@@ -459,6 +460,60 @@ TEST_F(TileBuildersTest, AMeldMarksTheTilesEqualToTheOneAskedFor) {
     peng->clear();
     EXPECT_EQ(peng->getChildrenCount(), 0u);
     EXPECT_EQ(peng->getCardCount(), 0);
+}
+
+// The characters' faces, my tile's grey and the opponents' standing backs come from the table's own tile sheet, so
+// that a tile's base and face are one texture and a row of tiles batches into one draw; a sheet without the copy
+// leaves the borrowed picture.
+TEST_F(TileBuildersTest, BorrowedPicturesAreCopiesOnTheTilesOwnSheet) {
+    const std::uint8_t characters[] = {0x01, 0x05, 0x09};
+    for (const std::uint8_t code : characters) {
+        SCOPED_TRACE(code);
+        for (const eng::RefPtr<eng::Sprite>& tile :
+             {XLCHCard::getCardNormal(code), XLCHCard::getComboCard(1, 1, code),
+              XLCHCard::getOtherPlayer1ComboCard(code), eng::RefPtr<eng::Sprite>(XLCHCardOnDesk::create(2, 0, code))}) {
+            ASSERT_NE(tile, nullptr);
+            const eng::Sprite* face = faceOf(*tile);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->getTexture(), tile->getTexture()) << face->getResourceName();
+        }
+    }
+    EXPECT_EQ(XLCHCard::faceOf(mjtable::FaceSize::Big, 0x07), "four_mj_b07.png");
+    EXPECT_EQ(XLCHCard::faceOf(mjtable::FaceSize::Small, 0x07), "four_mj_m07.png");
+    EXPECT_EQ(XLCHCard::faceOf(mjtable::FaceSize::Big, 0x13), "four_mj_b13.png"); // bamboo had its own already
+    EXPECT_EQ(XLCHCard::faceOf(mjtable::FaceSize::Big, 0x0A), "");                // no tile, no face
+
+    eng::RefPtr<XLCHMyCard> mine = XLCHMyCard::create(0x02);
+    ASSERT_NE(mine, nullptr);
+    mine->setCardGray(200);
+    const auto* grey = mine->getChildByTag<eng::Sprite>(mjtable::HandTile::kGreyTag);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->getResourceName(), "four_mj_my_hand_bg2.png");
+    EXPECT_EQ(grey->getTexture(), mine->getTexture());
+
+    // The opponents' standing backs share the sheet with their melds.
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    for (int view = 1; view <= 3; ++view) {
+        eng::RefPtr<eng::Sprite> back = XLCHCard::getOtherPlayerHandCard(view);
+        ASSERT_NE(back, nullptr) << view;
+        EXPECT_EQ(back->getTexture(), XLCHCard::getComboCard(0, 0, 0x11)->getTexture()) << view;
+    }
+
+    // Without the copy in the loaded sheets the two-player names, and the animation's frame, still work.
+    frames.removeSpriteFrameByName("four_mj_cf_05.png");
+    EXPECT_EQ(frameOf(XLCHCard::getOtherPlayerHandCard(1).get()), "xlch_cf_05.png");
+    frames.removeSpriteFrameByName("four_mj_b03.png");
+    frames.removeSpriteFrameByName("four_mj_my_hand_bg2.png");
+    EXPECT_EQ(XLCHCard::faceOf(mjtable::FaceSize::Big, 0x03), "game_mjd__03.png");
+    EXPECT_EQ(XLCHCard::faceOf(mjtable::FaceSize::Small, 0x03), "four_mj_m03.png");
+    EXPECT_EQ(XLCHCard::sheetCopyOf("game_mjd_bg2.png"), "game_mjd_bg2.png");
+    eng::RefPtr<eng::Sprite> fallback = XLCHCard::getCardNormal(0x03);
+    ASSERT_NE(fallback, nullptr);
+    ASSERT_NE(faceOf(*fallback), nullptr);
+    EXPECT_EQ(faceOf(*fallback)->getResourceName(), "game_mjd__03.png");
+    EXPECT_EQ(XLCHCard::sheetCopyOf("game_mjx__03.png"), "game_mjx__03.png"); // no copy is made of other pictures
+    frames.removeSpriteFramesFromFile("four_mj.plist");
+    frames.addSpriteFramesWithFile("four_mj.plist");
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_F(OpponentHands, ADrawnTileStandsApartFromTheCentredHand) {
     ASSERT_NE(right.getCardByIndx(13), nullptr);
     step(0.5f); // the drop ends on the drawn slot
     EXPECT_EQ(right.getCardByIndx(13)->getPosition(), drawn.point);
-    EXPECT_EQ(right.getCardByIndx(13)->getResourceName(), "xlch_cf_05.png");
+    EXPECT_EQ(right.getCardByIndx(13)->getResourceName(), "four_mj_cf_05.png");
 }
 
 TEST_F(OpponentHands, APengTakesTwoTilesAndTheRestRecentres) {
@@ -185,7 +185,7 @@ TEST_F(OpponentHands, KongsTakeTheirTilesAndAnAddedKongCompletesThePeng) {
     EXPECT_NE(melds.standAt(0)->getChildByTag(XLCHCardStand::kTopTileTag), nullptr);
     EXPECT_EQ(melds.standAt(1)->getStandType(), StandType::kConcealedKong);
     EXPECT_EQ(frameOf(melds.standAt(1)->getChildByTag(10)), "four_mj_1_com_b00.png");
-    EXPECT_EQ(frameOf(faceOf(*melds.standAt(1)->getChildByTag(14))), "game_mjz__08.png");
+    EXPECT_EQ(frameOf(faceOf(*melds.standAt(1)->getChildByTag(14))), "four_mj_m08.png");
     EXPECT_EQ(melds.standAt(2)->getStandType(), StandType::kExposedKong);
     // Meld k: scaled 1 - 0.07k, x = 736 - the sum of 21 (1 - 0.07i), y the sum of 67 (1 - 0.07i) up.
     EXPECT_NEAR(melds.standAt(2)->getScaleX(), 0.86f, 1e-5);
@@ -300,7 +300,7 @@ TEST_F(OpponentHands, TheEndShowsTheFinalHandFaceUpWhenTheModelHasIt) {
     EXPECT_EQ(laid->getResourceName(), "four_mj_2_com_a10.png");
     EXPECT_EQ(laid->getPosition(), eng::Vec2(287, 225 + 188));
     EXPECT_TRUE(laid->isFlippedX());
-    EXPECT_EQ(frameOf(faceOf(*laid)), "game_mjz__01.png");
+    EXPECT_EQ(frameOf(faceOf(*laid)), "four_mj_m01.png");
 }
 
 TEST_F(OpponentHands, SameTilesAreMarkedAmongMeldsAndWonTiles) {
