@@ -8,6 +8,7 @@
 #include "dialogs/base/DialogParts.h"
 #include "engine/support/GLTest.h"
 #include "java/JavaSide.h"
+#include "utils/audio/Audio.h"
 
 #include <eng/input/EventDispatcher.h>
 #include <eng/scene/Director.h>
@@ -15,9 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace hall::testing {
 
@@ -84,6 +87,15 @@ protected:
     // Game time in frames of 1/30 s.
     void step(float seconds = 1.0f / 30) {
         for (float left = seconds; left > 1e-4f; left -= 1.0f / 30) director().mainLoop(std::min(left, 1.0f / 30));
+    }
+    // A table's sounds load on a worker of their own, which takes real time however fast frames are stepped: it
+    // must finish while the resources are still there, before a test takes them away.
+    void waitForSoundPreload() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (Audio::getInstance()->isLoading() && std::chrono::steady_clock::now() < until) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     void tap(eng::Vec2 at) {

@@ -90,7 +90,7 @@ TEST_F(TableTest, TheBackKeyClosesWhatIsOpenBeforeItOffersToLeave) {
     table->removeFromParent();
     GameData::getInstance()->setOffLine(false);
     // The table's sounds load on a worker of their own: let it finish while the resources are still there.
-    for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+    waitForSoundPreload();
 }
 
 // The offline table, logged in.

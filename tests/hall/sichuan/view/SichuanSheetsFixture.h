@@ -27,7 +27,7 @@ protected:
     // A table layer built in a test starts its sound preload once its load entry has waited; the preload's worker
     // must be done before the fixture takes the sounds away.
     void TearDown() override {
-        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+        waitForSoundPreload();
         DialogTest::TearDown();
     }
 };

@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         // The layer's sounds load on a worker of their own: let it finish while the resources are still there.
-        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+        waitForSoundPreload();
         SichuanViewTest::TearDown();
     }
     XLCHTableView& table() { return *table_; }

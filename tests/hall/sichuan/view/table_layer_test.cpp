@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         if (table_) table_->removeFromParent();
         table_ = nullptr;
-        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+        waitForSoundPreload();
         DialogTest::TearDown();
     }
     void setUpTable() {

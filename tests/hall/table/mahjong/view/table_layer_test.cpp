@@ -121,7 +121,7 @@ protected:
     void TearDown() override {
         if (table_) table_->removeFromParent();
         table_ = nullptr;
-        for (int i = 0; i < 300 && Audio::getInstance()->isLoading(); ++i) step(0.1f);
+        waitForSoundPreload();
         DialogTest::TearDown();
     }
     // A table on the scene, set up (its pictures in, its children built).
