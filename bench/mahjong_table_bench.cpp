@@ -28,8 +28,9 @@ int discardsShown(const hall::mahjong::MJGameLogicData& hand) {
     return int(hand.discardCount[0]) + int(hand.discardCount[1]);
 }
 
-// Plays this side's turn when it has one: the drawn tile goes, an offer is passed. A request waits a moment before
-// the offline service takes it and a newer one replaces it, so each is sent once and only sent again after a second.
+// Plays this side's turn when it has one: ready before the hand, the drawn tile goes, an offer is passed. A request
+// waits a moment before the offline service takes it and a newer one replaces it, so each is sent once and only sent
+// again after a second.
 class MySide {
 public:
     void play(hall::mahjong::MJGameLogic& logic, float dt) {
@@ -37,7 +38,9 @@ public:
         const int turn = discardsShown(hand) * 256 + hand.currentTile;
         sinceSent_ += dt;
         if (turn == lastTurn_ && sinceSent_ < 1) return;
-        if (hand.mustDiscard && hand.currentView == 0 && hand.currentTile != 0)
+        if (logic.getGameStatus() == 0)
+            logic.getGameMsg()->sendZhunBeiMsg(); // the offline table deals when I am ready
+        else if (hand.mustDiscard && hand.currentView == 0 && hand.currentTile != 0)
             logic.getGameMsg()->sendOutCardMsg(hand.currentTile);
         else if (hand.offeredMask != 0)
             logic.getGameMsg()->sendOperateMsg(0, 0);
