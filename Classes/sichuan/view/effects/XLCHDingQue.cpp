@@ -16,6 +16,7 @@
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/effects/XLCHSeatMarks.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::sichuan {
@@ -29,7 +30,7 @@ constexpr float kGlowFade = 0.6f, kGlowRest = 0.3f, kGlowBack = 0.1f;
 const char* const kEffectSound = "xlch/xlch_dingque_action";
 
 std::string picture(const char* kind, int suit) {
-    return std::string("xlch_game_") + kind + "_" + XLCHDingQue::suitName(suit) + ".png";
+    return printed("xlch_game_%s_%s.png", kind, XLCHDingQue::suitName(suit));
 }
 } // namespace
 

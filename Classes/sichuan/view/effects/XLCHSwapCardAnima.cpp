@@ -15,6 +15,7 @@
 #include "sichuan/view/effects/XLCHSeatMarks.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 
 namespace hall::sichuan {
@@ -103,7 +104,7 @@ void XLCHSwapCardAnima::swapTip() {
     const int direction = parent_->getGameLogic()->getGameLogicData().swapDirection;
     if (direction >= 0 && direction < kDirections)
         if (eng::RefPtr<eng::Sprite> kind =
-                eng::Sprite::createWithSpriteFrameName("xlch_game_swap_type_" + std::to_string(direction) + ".png")) {
+                eng::Sprite::createWithSpriteFrameName(printed("xlch_game_swap_type_%d.png", direction))) {
             kind->setPosition(kTipDirection);
             tip->addChild(kind);
         }

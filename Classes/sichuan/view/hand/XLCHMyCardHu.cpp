@@ -11,6 +11,7 @@
 #include <string>
 
 #include "sichuan/view/card/XLCHCard.h"
+#include "utils/text/Printed.h"
 
 namespace hall::sichuan {
 
@@ -48,7 +49,7 @@ void XLCHMyCardHu::addHuCard(std::uint32_t /*action*/, std::uint8_t tile, bool v
         won->setPosition(at);
         won->setVisible(visible);
         if (eng::RefPtr<eng::Sprite> light =
-                eng::Sprite::createWithSpriteFrameName("four_mj_0_hu_b" + std::to_string(m) + ".png")) {
+                eng::Sprite::createWithSpriteFrameName(printed("four_mj_0_hu_b%d.png", m))) {
             light->setAnchorPoint({0, 0});
             light->setVisible(false);
             light->setOpacity(kHighlightOpacity);
@@ -56,8 +57,7 @@ void XLCHMyCardHu::addHuCard(std::uint32_t /*action*/, std::uint8_t tile, bool v
         }
         addChild(won, huCardZ(i), kFirstTile + i);
     }
-    if (eng::RefPtr<eng::Sprite> shadow =
-            eng::Sprite::createWithSpriteFrameName("four_mj_0_hu_c" + std::to_string(m) + ".png")) {
+    if (eng::RefPtr<eng::Sprite> shadow = eng::Sprite::createWithSpriteFrameName(printed("four_mj_0_hu_c%d.png", m))) {
         shadow->setAnchorPoint({0, 0});
         shadow->setPosition(at);
         shadow->setVisible(false);

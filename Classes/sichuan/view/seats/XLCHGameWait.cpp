@@ -159,8 +159,8 @@ void XLCHGameWait::initWaitDeskFreeTxt() {
         MyPixoUtils::add9ImageWithFrameName(this, kGround, {visible_.width / 2, visible_.height / 2 + kFreedDy},
                                             kFreedSize, kPanelInsets, kMiddle, kPanelZ, kPanel);
     if (!ground) return;
-    MyPixoUtils::addImageWithFrameName(ground.get(), kFreedWords, {kFreedSize.width / 2, kFreedSize.height / 2}, kMiddle,
-                                       0, kTip);
+    MyPixoUtils::addImageWithFrameName(ground.get(), kFreedWords, {kFreedSize.width / 2, kFreedSize.height / 2},
+                                       kMiddle, 0, kTip);
     addButton(*ground,
               MyPixoUtils::addMenuItemSprite(kStartButton, kMiddle, {kFreedSize.width / 2, kFreedStartY},
                                              [this](eng::MenuItem*) { clickMenuBack(kFreedStart); }),

@@ -27,6 +27,10 @@
 namespace hall::mjtable {
 
 namespace {
+// The suffixes joined to the names of the sheets and packs: parts of names, not resources of their own.
+const char* const kPictureSuffix = ".png";    // resource-check: skip
+const char* const kFramesSuffix = ".plist";   // resource-check: skip
+const char* const kAnimationsSuffix = ".xml"; // resource-check: skip
 const char* const kLoadingAnimation = "game_loading";
 const char* const kLoadingAnimationFile = "action/game_loading/game_loading.xml";
 const char* const kLoadingCaption = "game_loading_17.png";
@@ -158,8 +162,8 @@ void MahjongTableLayer::loadResourse() {
     if (loads_.reached()) return resourcesArrived();
     eng::TextureCache& cache = eng::TextureCache::instance();
     auto done = [this](eng::Texture2D* texture) { plistImageAsyncCallback(texture); };
-    for (const std::string& sheet : config_.sheets) cache.getAsync(withExtension(sheet, ".png"), this, done);
-    for (const std::string& pack : config_.packs) cache.getAsync(withExtension(pack, ".png"), this, done);
+    for (const std::string& sheet : config_.sheets) cache.getAsync(withExtension(sheet, kPictureSuffix), this, done);
+    for (const std::string& pack : config_.packs) cache.getAsync(withExtension(pack, kPictureSuffix), this, done);
 }
 
 // A picture that could not be loaded still counts (the cache reports it and answers with null): the table is built
@@ -172,11 +176,11 @@ void MahjongTableLayer::resourcesArrived() {
     if (isExit_) return; // a table being left is not built any more
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
     for (const std::string& sheet : config_.sheets) {
-        const std::string plist = withExtension(sheet, ".plist");
+        const std::string plist = withExtension(sheet, kFramesSuffix);
         if (!frames.isSheetLoaded(plist)) frames.addSpriteFramesWithFile(plist);
     }
     for (const std::string& pack : config_.packs)
-        AnimatePacker::getInstance()->loadAnimations(withExtension(pack, ".xml").c_str());
+        AnimatePacker::getInstance()->loadAnimations(withExtension(pack, kAnimationsSuffix).c_str());
     resourcesLoaded_ = true;
     buildTable();
     initFinish_ = true;
@@ -191,7 +195,7 @@ void MahjongTableLayer::loadAreaSheet(const std::string& sheet) {
 std::vector<std::string> MahjongTableLayer::sheetFiles() const {
     std::vector<std::string> files = config_.entrySheets;
     if (loads_.reached() && loads_.target() != 0)
-        for (const std::string& sheet : config_.sheets) files.push_back(withExtension(sheet, ".plist"));
+        for (const std::string& sheet : config_.sheets) files.push_back(withExtension(sheet, kFramesSuffix));
     files.insert(files.end(), areaSheets_.begin(), areaSheets_.end());
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
@@ -206,7 +210,7 @@ void MahjongTableLayer::freeResourse() {
         std::sort(packs.begin(), packs.end());
         packs.erase(std::unique(packs.begin(), packs.end()), packs.end());
         for (const std::string& pack : packs)
-            AnimatePacker::getInstance()->freeAnimations(withExtension(pack, ".xml").c_str());
+            AnimatePacker::getInstance()->freeAnimations(withExtension(pack, kAnimationsSuffix).c_str());
     }
     areaSheets_.clear();
     resourcesLoaded_ = false;

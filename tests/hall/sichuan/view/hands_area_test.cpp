@@ -146,7 +146,7 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 14);
     EXPECT_EQ(mine->getMyCardLogic().getCardData(3), w(3));
     EXPECT_TRUE(mine->getHaveCatchCard()); // the banker's last tile still stands apart
-    model().swapDirection = 9; // a direction out of range names no picture
+    model().swapDirection = 9;             // a direction out of range names no picture
     table_->swapAnimaStart();
     const eng::Node* tip = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip));
     ASSERT_NE(tip, nullptr);
