@@ -69,7 +69,4 @@ enum class TableZ : int {
     Logic = 0,
 };
 
-// The table layer's tag in its scene.
-inline constexpr int kTableLayerTag = 6;
-
 } // namespace hall::mahjong

@@ -103,7 +103,4 @@ enum class TableZ : int {
     Profile = 1000,
 };
 
-// The table layer's tag in its scene.
-inline constexpr int kTableLayerTag = 6;
-
 } // namespace hall::sichuan
