@@ -29,6 +29,7 @@
 #include "tournament/protocol/Configs.h"
 #include "tournament/protocol/GameRecords.h"
 #include "tournament/protocol/TableRecords.h"
+#include "utils/text/Printed.h"
 
 namespace hall::tournament {
 
@@ -180,6 +181,8 @@ public:
     void gameRoomConfigData(const RoomConfig& record);
     void gameDeskInfoMsg(const DeskInfo& record);
     void receiveHeart();
+    // The heartbeat heard nothing for too long: the network-failure dialog.
+    void connectionLost();
     void connectError(const ConnectError& record);
     void loginOtherPlace(const LoginOtherPlace& record);
     void userInOtherGame(const UserInOtherGame& record);
@@ -251,8 +254,11 @@ public:
 private:
     MatchTableView* table() const;
     std::string text(const std::string& key) const;
+    // The texts hold the conversions formats.toml lists for their key, so a key's text is its own format.
     template <class... Args>
-    std::string formatted(const std::string& key, Args... args) const;
+    std::string formatted(const std::string& key, Args... args) const {
+        return printed(text(key), args...);
+    }
     void showFailure(const mjtable::FailureDialogTable& table, int code);
     bool isMe(std::int32_t userId) const { return static_cast<std::uint32_t>(userId) == myUserId(); }
     std::uint32_t myUserId() const;
