@@ -49,13 +49,16 @@ bool MJMyCardLayer::init() {
     eng::RefPtr<MJMyCardStand> stand = MJMyCardStand::create();
     stand->setPostionLeft(kStandLeft);
     addChild(stand, Z::Stand, Tag::Stand);
-    eng::RefPtr<MJMyCardOprate> operate = MJMyCardOprate::create();
-    operate->setMyCardLayer(this);
-    addChild(operate, Z::Operate, Tag::Operate);
+    if (eng::RefPtr<MJMyCardOprate> operate = makeOperate()) {
+        operate->setMyCardLayer(this);
+        addChild(operate, Z::Operate, Tag::Operate);
+    }
     addChild(eng::Node::create(), Z::FlowerEffects, Tag::FlowerEffects);
     clear();
     return true;
 }
+
+eng::RefPtr<MJMyCardOprate> MJMyCardLayer::makeOperate() const { return MJMyCardOprate::create(); }
 
 MJMyCardOprate* MJMyCardLayer::getMyCardOperate() const { return getChildByTag<MJMyCardOprate>(Tag::Operate); }
 
@@ -133,7 +136,7 @@ void MJMyCardLayer::setCardSelectNone(bool animate) {
 bool MJMyCardLayer::onTouchBegan(eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     const eng::Rect& rect = slots_.rect();
-    if (meReady() && (rect.contains(p) || readyRect_.contains(p))) {
+    if (meReady() && (rect.contains(p) || inReadyArea(p))) {
         displayTingCardOverInfo();
         pressing_ = true;
         return true;
@@ -149,7 +152,7 @@ bool MJMyCardLayer::onTouchBegan(eng::Touch& touch) {
 void MJMyCardLayer::onTouchMoved(eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     if (meReady()) {
-        if (!slots_.rect().contains(p) && !readyRect_.contains(p)) clearTingCardInfo();
+        if (!slots_.rect().contains(p) && !inReadyArea(p)) clearTingCardInfo();
         return;
     }
     if (!canTouch_) return;

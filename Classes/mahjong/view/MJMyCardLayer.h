@@ -23,6 +23,15 @@ class MJGameLayer;
 class MJGameLogic;
 class MJMyCardOprate;
 
+// What differs between the tables that show this hand, as data; the defaults are the two-player table's.
+struct MyHandRules {
+    bool readyArea = true;        // while I am in ting, a touch over the table's lower middle shows my winning tiles
+    bool trustBarAtStart = true;  // the start of play puts the auto-play bar back while auto-play is on
+    bool trustBarOffAtEnd = true; // the end of a hand takes the auto-play bar away (else the next clear does)
+    bool roomTrustLook = true;    // in a private room the auto-play bar has the room's plate and toggle
+    bool dimEndHand = true;       // the hand laid open at the end stays dimmed under the waiting panel
+};
+
 // What a discard does now.
 enum MYCardOutCardMode : int { kOutNone = 0, kOutNormal = 1, kOutTing = 2 };
 using mjtable::kSelectDragging;
@@ -102,6 +111,8 @@ public:
         if (MJMyCardStand* stand = getMyStandCard()) stand->setTileSet(set);
     }
     int getSelectedIndex() const { return selected_; }
+    const MyHandRules& rules() const { return table_; }
+    void setRules(const MyHandRules& rules) { table_ = rules; }
 
     // --- layout and selection ---
     void setCardPosition();
@@ -180,6 +191,10 @@ public:
     void onTouchMoved(eng::Touch& touch) override;
     void onTouchEnded(eng::Touch& touch) override;
 
+protected:
+    // The claim panel the hand carries (a table whose panel differs gives its own).
+    virtual eng::RefPtr<MJMyCardOprate> makeOperate() const;
+
 private:
     // The sprites of the hand in the order of their tags (10-23); a tag may be held twice for a moment in the deal.
     std::vector<MJMyCard*> handSprites() const;
@@ -198,7 +213,10 @@ private:
     void displayTrustMenu(bool on);
     void clearTrustCancleMenu();
     void playFlowerVoice();
+    bool inReadyArea(eng::Vec2 point) const { return table_.readyArea && readyRect_.contains(point); }
+    bool roomTrust() const;
 
+    MyHandRules table_;
     MJGameLayer* parent_ = nullptr;
     MJGameLogic* logic_ = nullptr;
     bool canTouch_ = false;

@@ -225,11 +225,11 @@ void MJMyCardOprate::initCGChooseMode(int kind) {
 }
 
 eng::RefPtr<eng::Node> MJMyCardOprate::makeChoice(const mjtable::ClaimChoice& choice) {
-    eng::RefPtr<eng::Sprite> frame = eng::Sprite::createWithSpriteFrameName("game_mjd_bg4.png");
+    const TilePictureSet& set = hand_ ? hand_->tileSet() : kTwoPlayerTiles;
+    eng::RefPtr<eng::Sprite> frame = eng::Sprite::createWithSpriteFrameName(set.choice);
     if (!frame) return nullptr;
-    if (eng::RefPtr<MJCardStand> meld =
-            MJCardStand::createFromOpType(static_cast<int>(choice.operation), choice.shownFrom, true, true, true,
-                                          hand_ ? hand_->tileSet() : kTwoPlayerTiles)) {
+    if (eng::RefPtr<MJCardStand> meld = MJCardStand::createFromOpType(static_cast<int>(choice.operation),
+                                                                      choice.shownFrom, true, true, true, set)) {
         meld->setAnchorPoint({0.5f, 0});
         meld->setPosition(frame->getContentSize().width / 2, 2);
         frame->addChild(meld);

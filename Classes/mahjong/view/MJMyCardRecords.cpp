@@ -68,8 +68,8 @@ void MJMyCardLayer::gameStart() {
     }
     canTouch_ = true;
     const bool trust = logic_ && logic_->getTrustStatus();
-    if (GameData::getInstance()->getIsSiRenRoom()) displayTrustMenu(trust);
-    if (trust) addTrustCancleMenu();
+    if (roomTrust()) displayTrustMenu(trust);
+    if (trust && table_.trustBarAtStart) addTrustCancleMenu();
 }
 
 void MJMyCardLayer::gameSendCard(const MSG_S_SendCard& record) {
@@ -198,14 +198,16 @@ void MJMyCardLayer::gameTrustResult(bool on, int /*flag*/) {
     clearTrustCancleMenu();
     canTouch_ = !on;
     if (on) addTrustCancleMenu();
-    if (GameData::getInstance()->getIsSiRenRoom()) displayTrustMenu(on);
+    if (roomTrust()) displayTrustMenu(on);
 }
+
+bool MJMyCardLayer::roomTrust() const { return table_.roomTrustLook && GameData::getInstance()->getIsSiRenRoom(); }
 
 void MJMyCardLayer::addTrustCancleMenu() {
     MyPixoUtils::add9ImageWithFrameName(this, "game_bg_1.png", {visible_.width / 2, 0}, {visible_.width, kBarHeight},
                                         kBarInsets, {0.5f, 0}, static_cast<int>(Z::TrustBar),
                                         static_cast<int>(Tag::TrustBar));
-    if (GameData::getInstance()->getIsSiRenRoom()) {
+    if (roomTrust()) {
         const bool owner = logic_ && static_cast<std::int64_t>(UserData::getInstance()->getId()) ==
                                          logic_->getPrivateGameData().ownerId;
         MyPixoUtils::addImageWithFrameName(this, owner ? "tuoguan-btn-04.png" : "tuoguan-btn-03.png",
@@ -354,7 +356,7 @@ void MJMyCardLayer::gameSecenPlayingData(const MSG_GS_PLAY& record) {
 }
 
 void MJMyCardLayer::gameEnd() {
-    clearTrustCancleMenu();
+    if (table_.trustBarOffAtEnd) clearTrustCancleMenu();
     stopAllTimeAction();
     if (MJMyCardOprate* operate = getMyCardOperate()) operate->clear();
     canTouch_ = false;
@@ -369,7 +371,7 @@ void MJMyCardLayer::gameEndDisplayCard() {
     setCardPosition();
     rebuildSprites(false);
     // The hand is over: it stays to be looked at, dimmed under the waiting panel's buttons that stand on it.
-    handCardGrayAll(kDimmed);
+    if (table_.dimEndHand) handCardGrayAll(kDimmed);
 }
 
 void MJMyCardLayer::hideAllCard() {

@@ -45,6 +45,7 @@ bool MJPlayerCard::init(int tile, const TilePictureSet* set) {
     setAnchorPoint({1, 0});
     setCascadeOpacityEnabled(true);
     tile_ = tile;
+    set_ = set;
     return true;
 }
 
@@ -52,7 +53,7 @@ void MJPlayerCard::setSelect(bool selected) {
     setScale(selected ? kSelectedScale : 1);
     removeChildByTag(Tag::Light);
     if (!selected) return;
-    if (eng::RefPtr<eng::Sprite> light = eng::Sprite::createWithSpriteFrameName("game_mjx_bg_light.png")) {
+    if (eng::RefPtr<eng::Sprite> light = eng::Sprite::createWithSpriteFrameName(set_->playerLight)) {
         light->setAnchorPoint({0.5f, 0});
         light->setPosition(getContentSize().width / 2, -2);
         addChild(light, 8, static_cast<int>(Tag::Light));

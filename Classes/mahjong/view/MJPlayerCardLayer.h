@@ -52,6 +52,7 @@ private:
     int tile_ = 0;
     bool eggCovered_ = false;
     int coverTime_ = 0;
+    const TilePictureSet* set_ = &kTwoPlayerTiles;
 };
 
 // The opponent's tile list: only a count in display mode 0, the known tiles first in mode 1, every tile in mode 2;

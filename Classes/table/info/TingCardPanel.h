@@ -1,7 +1,8 @@
 // The panel over a ready hand that lists the tiles it waits for: each tile's picture with its fan value (or the
 // number a table gives it) and how many of it are still unseen, greyed when none is left, in a frame whose pointer
 // stands over the tile or the place the hand asked for. The frame keeps inside the table's width where it can.
-// The two-player and the Sichuan tables give their own tile pictures.
+// The two-player and the Sichuan tables give their own tile pictures; a table that shows no fan values has the
+// count alone in each cell, on the cell's middle line.
 #pragma once
 
 #include <eng/scene/Node.h>
@@ -31,18 +32,22 @@ public:
     // table starts at the left limit while its middle is left of the table's.
     static float leftFor(float x, float width);
 
-    static eng::RefPtr<TingCardPanel> create(std::vector<WinningTile> tiles, eng::Vec2 point) {
-        return eng::make<TingCardPanel>(std::move(tiles), point);
+    // How each cell shows its tile's numbers.
+    enum class Lines { FansAndCounts, CountsOnly };
+
+    static eng::RefPtr<TingCardPanel> create(std::vector<WinningTile> tiles, eng::Vec2 point,
+                                             Lines lines = Lines::FansAndCounts) {
+        return eng::make<TingCardPanel>(std::move(tiles), point, lines);
     }
     bool init() override { return false; }
-    bool init(std::vector<WinningTile> tiles, eng::Vec2 point);
+    bool init(std::vector<WinningTile> tiles, eng::Vec2 point, Lines lines = Lines::FansAndCounts);
 
     eng::Node* frame() const { return getChildByTag(Tag::Frame); }
     float frameLeft() const { return left_; }
     void clear() { removeFromParent(); }
 
 private:
-    void addTile(eng::Node& frame, int index, WinningTile& tile);
+    void addTile(eng::Node& frame, int index, WinningTile& tile, Lines lines);
 
     float left_ = 0;
 };

@@ -11,12 +11,13 @@
 #include <span>
 
 #include "mahjong/protocol/HandEnd.h"
+#include "mahjong/view/MJTileArt.h"
 
 namespace hall::mahjong {
 
 class MJGameLayer;
 
-class MJHuAnima : public eng::Node {
+class MJHuAnima : public eng::Node, public TileSetUser {
 public:
     static constexpr std::uint8_t kVeilAlpha = 200;
     static constexpr float kVeilFade = 0.5f;

@@ -17,11 +17,12 @@ bool MJGamePlayTingCardInfo::init(MJMyCardLayer* hand, const tagTingHuCard& reco
     hand_ = hand;
     record_ = record;
     const std::size_t count = std::min<std::size_t>(record.count, kMaxWinningTiles);
+    const TilePictureSet& set = hand ? hand->tileSet() : kTwoPlayerTiles;
     std::vector<WinningTile> tiles;
     for (std::size_t i = 0; i < count; ++i)
-        tiles.push_back(
-            {tileNode(TileFamily::OnDesk, record.tiles[i]), static_cast<long>(record.fans[i]), record.remaining[i]});
-    if (!TingCardPanel::init(std::move(tiles), point)) return false;
+        tiles.push_back({tileNode(TileFamily::OnDesk, record.tiles[i], set), static_cast<long>(record.fans[i]),
+                         record.remaining[i]});
+    if (!TingCardPanel::init(std::move(tiles), point, cellLines())) return false;
     if (hand_) hand_->changeTingCanclePos(frameLeft() >= kCancelSideEdge);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "mahjong/protocol/Configs.h"
 #include "mahjong/protocol/GameRecords.h"
+#include "mahjong/view/MJTileArt.h"
 #include "table/props/PropEffects.h"
 #include "table/props/PropsBar.h"
 
@@ -21,20 +22,24 @@ using GameDJInfo = table::GameDJInfo;
 // The opponent's winning tiles (eavesdrop) and the counting panel, drawn with the two-player table's tiles.
 class MJGamePlayDJQT : public table::WinningTilesPanel {
 public:
-    static eng::RefPtr<MJGamePlayDJQT> create() { return eng::make<MJGamePlayDJQT>(); }
-    bool init() override;
+    static eng::RefPtr<MJGamePlayDJQT> create(const TilePictureSet& set = kTwoPlayerTiles) {
+        return eng::make<MJGamePlayDJQT>(&set);
+    }
+    using table::WinningTilesPanel::init;
+    bool init(const TilePictureSet* set);
 };
 
 class MJGamePlayDJSP : public table::CountingPanel {
 public:
-    static eng::RefPtr<MJGamePlayDJSP> create(std::uint8_t tile, int count) {
-        return eng::make<MJGamePlayDJSP>(tile, count);
+    static eng::RefPtr<MJGamePlayDJSP> create(std::uint8_t tile, int count,
+                                              const TilePictureSet& set = kTwoPlayerTiles) {
+        return eng::make<MJGamePlayDJSP>(tile, count, &set);
     }
     using table::CountingPanel::init;
-    bool init(std::uint8_t tile, int count);
+    bool init(std::uint8_t tile, int count, const TilePictureSet* set);
 };
 
-class MJGamePlayDJManage : public table::PropsBar {
+class MJGamePlayDJManage : public table::PropsBar, public TileSetUser {
 public:
     enum Tag : int { kCountingTag = 20, kWinningTag = 25 };
     static constexpr int kPanelZ = 8;
@@ -65,6 +70,9 @@ public:
     static std::array<int, 3> snapshotUses(const MSG_GS_PLAY& record);
 
 protected:
+    // A bar of other slots, one button each from the first place rightwards.
+    explicit MJGamePlayDJManage(table::PropSlots slots);
+
     bool isDJCurCanUse(int id) const override;
     std::int64_t myGems() const override;
     void sendUse(int id) override;
