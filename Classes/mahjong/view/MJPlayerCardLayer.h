@@ -63,6 +63,7 @@ public:
     bool isHandCardCorrect(const MJGameLogicData& data) const { return count_ == data.handCount[1]; }
     void updateHandCardData(const MJGameLogicData& data);
     void addBuHuaData(const FlowerTiles& flowers, int count);
+    int getBuHuaNum() const { return flowerCount_; }
     void clear() { *this = MJPlayerCardLogic(); }
 
 private:

@@ -1,0 +1,46 @@
+// My hand at the bottom of the tournament table: the two-player hand with the tournament's tiles and its table
+// rules, which differ in these points: in ting, only the hand itself shows my winning tiles (no second area over
+// the table); the start of play leaves the auto-play bar as it is and the end of a hand leaves it to the next clear;
+// the bar never has a private room's look; the hand laid open at the end is not dimmed. Its claim panel shows a win
+// offer as the win button alone (no double beside it) and never refuses a press while auto-play is on.
+#pragma once
+
+#include "mahjong/view/MJMyCardLayer.h"
+#include "mahjong/view/MJMyCardOprate.h"
+
+namespace hall::tournament {
+
+// The tile sprite, its list and the claim button are the two-player ones; the hand draws them in the tournament's
+// set.
+using MatchMyCard = mahjong::MJMyCard;
+using MatchMyCardLogic = mahjong::MJMyCardLogic;
+using MatchMyCardOpItem = mahjong::MJMyCardOpItem;
+using MatchMYCardOutCardMode = mahjong::MYCardOutCardMode;
+using MatchMYCardSelectStatus = mahjong::MYCardSelectStatus;
+
+class MatchMyCardOprate : public mahjong::MJMyCardOprate {
+public:
+    static eng::RefPtr<MatchMyCardOprate> create() { return eng::make<MatchMyCardOprate>(); }
+
+protected:
+    void fillButtons(std::uint32_t mask) override;
+    bool mayAct() override;
+};
+
+class MatchMyCardLayer : public mahjong::MJMyCardLayer {
+public:
+    static constexpr mahjong::MyHandRules kRules{.readyArea = false,
+                                                 .trustBarAtStart = false,
+                                                 .trustBarOffAtEnd = false,
+                                                 .roomTrustLook = false,
+                                                 .dimEndHand = false};
+
+    static eng::RefPtr<MatchMyCardLayer> create() { return eng::make<MatchMyCardLayer>(); }
+    bool init() override;
+    MatchMyCardOprate* getMyCardOperate() const;
+
+protected:
+    eng::RefPtr<mahjong::MJMyCardOprate> makeOperate() const override { return MatchMyCardOprate::create(); }
+};
+
+} // namespace hall::tournament
