@@ -11,9 +11,7 @@
 #include <cstdlib>
 
 #include "app/data/GameData.h"
-#include "app/data/UserData.h"
-#include "mahjong/logic/MJGameLogic.h"
-#include "mahjong/view/MJGameLayer.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJMyCardLayer.h"
 #include "mahjong/view/MJMyCardOprate.h"
@@ -67,9 +65,10 @@ void MJMyCardLayer::gameStart() {
         outMode_ = kOutNormal;
     }
     canTouch_ = true;
+    if (!handRules_.trustBarAtStart) return;
     const bool trust = logic_ && logic_->getTrustStatus();
-    if (roomTrust()) displayTrustMenu(trust);
-    if (trust && table_.trustBarAtStart) addTrustCancleMenu();
+    if (privateRoomTrust()) displayTrustMenu(trust);
+    if (trust) addTrustCancleMenu();
 }
 
 void MJMyCardLayer::gameSendCard(const MSG_S_SendCard& record) {
@@ -185,31 +184,32 @@ void MJMyCardLayer::gameDoubleResult(const MSG_S_Double& record) {
 void MJMyCardLayer::gameTrustOk() {
     if (!logic_) return;
     logic_->setTrustStatus(true);
-    logic_->getGameMsg()->sendTrustMsg(true);
+    logic_->sendTrust(true);
 }
 
 void MJMyCardLayer::gameTrustCancle() {
     if (!logic_) return;
     logic_->setTrustStatus(false);
-    logic_->getGameMsg()->sendTrustMsg(false);
+    logic_->sendTrust(false);
 }
 
 void MJMyCardLayer::gameTrustResult(bool on, int /*flag*/) {
     clearTrustCancleMenu();
     canTouch_ = !on;
     if (on) addTrustCancleMenu();
-    if (roomTrust()) displayTrustMenu(on);
+    if (privateRoomTrust()) displayTrustMenu(on);
 }
 
-bool MJMyCardLayer::roomTrust() const { return table_.roomTrustLook && GameData::getInstance()->getIsSiRenRoom(); }
+bool MJMyCardLayer::privateRoomTrust() const {
+    return handRules_.privateRoomTrust && GameData::getInstance()->getIsSiRenRoom();
+}
 
 void MJMyCardLayer::addTrustCancleMenu() {
     MyPixoUtils::add9ImageWithFrameName(this, "game_bg_1.png", {visible_.width / 2, 0}, {visible_.width, kBarHeight},
                                         kBarInsets, {0.5f, 0}, static_cast<int>(Z::TrustBar),
                                         static_cast<int>(Tag::TrustBar));
-    if (roomTrust()) {
-        const bool owner = logic_ && static_cast<std::int64_t>(UserData::getInstance()->getId()) ==
-                                         logic_->getPrivateGameData().ownerId;
+    if (privateRoomTrust()) {
+        const bool owner = logic_ && logic_->isPrivateRoomOwner();
         MyPixoUtils::addImageWithFrameName(this, owner ? "tuoguan-btn-04.png" : "tuoguan-btn-03.png",
                                            {visible_.width / 2, kTrustY}, {0.5f, 0}, static_cast<int>(Z::TrustButtons),
                                            static_cast<int>(Tag::TrustPlate));
@@ -356,7 +356,7 @@ void MJMyCardLayer::gameSecenPlayingData(const MSG_GS_PLAY& record) {
 }
 
 void MJMyCardLayer::gameEnd() {
-    if (table_.trustBarOffAtEnd) clearTrustCancleMenu();
+    if (handRules_.trustBarGoesAtEnd) clearTrustCancleMenu();
     stopAllTimeAction();
     if (MJMyCardOprate* operate = getMyCardOperate()) operate->clear();
     canTouch_ = false;
@@ -371,7 +371,7 @@ void MJMyCardLayer::gameEndDisplayCard() {
     setCardPosition();
     rebuildSprites(false);
     // The hand is over: it stays to be looked at, dimmed under the waiting panel's buttons that stand on it.
-    if (table_.dimEndHand) handCardGrayAll(kDimmed);
+    if (handRules_.dimEndHand) handCardGrayAll(kDimmed);
 }
 
 void MJMyCardLayer::hideAllCard() {

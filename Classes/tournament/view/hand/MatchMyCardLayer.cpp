@@ -24,7 +24,7 @@ bool MatchMyCardOprate::mayAct() { return getMyCardLayer() && getMyCardLayer()->
 bool MatchMyCardLayer::init() {
     if (!MJMyCardLayer::init()) return false;
     setTileSet(kMatchTiles);
-    setRules(kRules);
+    setHandRules(kRules);
     return true;
 }
 

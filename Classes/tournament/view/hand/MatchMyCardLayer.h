@@ -29,10 +29,10 @@ protected:
 
 class MatchMyCardLayer : public mahjong::MJMyCardLayer {
 public:
-    static constexpr mahjong::MyHandRules kRules{.readyArea = false,
+    static constexpr mahjong::MyHandRules kRules{.tingOverTable = false,
                                                  .trustBarAtStart = false,
-                                                 .trustBarOffAtEnd = false,
-                                                 .roomTrustLook = false,
+                                                 .trustBarGoesAtEnd = false,
+                                                 .privateRoomTrust = false,
                                                  .dimEndHand = false};
 
     static eng::RefPtr<MatchMyCardLayer> create() { return eng::make<MatchMyCardLayer>(); }
