@@ -87,7 +87,9 @@ void MJGameLayer::initDeskInfo() {
         {static_cast<int>(TableTag::DeskMenu), static_cast<int>(TableZ::DeskMenu),
          [this]() -> eng::RefPtr<eng::Node> {
              eng::RefPtr<MJDeskMenu> menu = MJDeskMenu::create();
-             if (menu) menu->setParentLayer(this);
+             if (!menu) return menu;
+             menu->setParentLayer(this);
+             menu->setWealthAction([this] { displayBCSLayer(); });
              return menu;
          }},
     });
