@@ -130,11 +130,6 @@ std::optional<int> MatchGameLogic::getViewIdByUserId(std::int32_t userId) const 
     return std::nullopt;
 }
 
-std::int32_t MatchGameLogic::getUserIdByViewId(int view) const {
-    const MatchPlayerInfo* player = getUserInfoByViewId(view);
-    return player ? player->userId : 0;
-}
-
 const MatchPlayerInfo* MatchGameLogic::getUserInfoByViewId(int view) const {
     for (const auto& [chair, player] : players_)
         if (player.view == view) return &player;

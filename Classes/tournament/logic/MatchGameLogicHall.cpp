@@ -61,17 +61,18 @@ void MatchGameLogic::matchRoomInfoFail() {
 // --- the desk ---
 
 void MatchGameLogic::userEnterDesk(const MatchUserEnter& record) {
-    MatchPlayerInfo player{.userId = record.userId,
-                           .nickname = record.nickname,
-                           .female = record.female,
-                           .faceId = record.faceId,
-                           .userTag = record.frameTag,
-                           .vipLevel = record.vipLevel,
-                           .extra = record.extra,
-                           .extra41 = record.secondCardSeconds,
-                           .extra45 = record.weekCardSeconds,
-                           .chair = record.chair,
-                           .status = record.status};
+    MatchPlayerInfo player;
+    player.userId = record.userId;
+    player.nickname = record.nickname;
+    player.female = record.female;
+    player.faceId = record.faceId;
+    player.vipLevel = record.vipLevel;
+    player.extra = record.extra;
+    player.chair = record.chair;
+    player.secondCardSeconds = record.secondCardSeconds;
+    player.weekCardSeconds = record.weekCardSeconds;
+    player.status = record.status;
+    player.userTag = record.frameTag;
     if (isMe(record.userId)) {
         data_.setMyChairID(record.chair);
         // Whoever sits at the other chair is seen from my chair from now on.

@@ -47,8 +47,8 @@ void MatchGameLogic::gamePlayStartCard(const MSG_S_SendHandCard& record) {
     if (!t) return;
     if (progress_) progress_->clear();
     t->clearGamePlayData();
-    t->clearMatchResultLayer();
-    t->clearBCSLayer();
+    t->clearGameEndLayer();
+    t->clearRankLayer();
     t->infoChangePos();
     t->statusDisplayStreak();
     t->infoSetRemainCards(kWallAtDeal);
@@ -253,8 +253,7 @@ void MatchGameLogic::gameScenePlayingMsg(const MSG_GS_PLAY& record) {
     }
     MatchTableView* t = table();
     if (!t) return;
-    t->seatsGamePlaying();
-    t->deskGamePlaying();
+    t->seatsGameStart();
     t->seatSetBanker(record.banker);
     t->infoSetPlayerTime(data_.currentView, record.turnSeconds);
     t->infoSetRemainCards(record.wallCount);
