@@ -50,8 +50,13 @@ struct GradeRecord {
     std::optional<std::array<int, 3>> revive; // "re": kind, cost, a third value
     std::optional<std::array<int, 2>> pairingSpan; // "pz": first and last grade
 };
-// Every object of the array, in order; the number of entries is the top grade whatever their "g".
-std::optional<std::vector<GradeRecord>> readGradeLadder(std::string_view text);
+// The ladder: every object of the array, in order, and the number of the array's entries, which is the top grade
+// whatever their "g". A text that is not an array changes nothing.
+struct GradeLadder {
+    std::vector<GradeRecord> grades;
+    int entries = 0;
+};
+std::optional<GradeLadder> readGradeLadder(std::string_view text);
 
 // 6522: one item of the prize draw.
 struct PrizeItem {
