@@ -69,10 +69,6 @@ public:
     // --- dialogs ---
     void jieSanPrivateRoom();
 
-    // --- screen effects of this table alone ---
-    void screenScale();
-    void screenShakeTwo();
-
     // --- MJTableView ---
     void loadingDismiss() override { MahjongTableLayer::loadingDismiss(); }
     void displayGameBackDialog(const std::string& text) override { MahjongTableLayer::displayGameBackDialog(text); }
