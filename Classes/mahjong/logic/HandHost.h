@@ -31,9 +31,6 @@ class MJMyCardLayer;
 class MJMyOpAnima;
 class MJPlayerCardLayer;
 
-// Game status of the table.
-enum MJGameStatus : int { kWaiting = 0, kPlaying = 1, kHandEnded = 2 };
-
 // One seated player, as the seat record gave it; only the status changes afterwards.
 struct PlayerInfo {
     std::int32_t userId = 0;
@@ -77,7 +74,8 @@ public:
     virtual int getMyChairID() const = 0;
     virtual std::int32_t getMyUserId() const = 0;
     virtual std::int32_t getMyGems() const = 0;
-    int getViewIdByChairId(int chair) const { return getGameLogicData().getViewIdByChairId(chair); }
+    virtual int getViewIdByChairId(int chair) const = 0;
+    virtual int getViewIdByUserId(std::int32_t userId) const = 0; // -1 for a user not at the desk
     bool isViewIDOnDesk(int view) const { return getUserInfoByViewId(view) != nullptr; }
     std::int32_t getUserIdByViewId(int view) const {
         const PlayerInfo* player = getUserInfoByViewId(view);
