@@ -414,32 +414,33 @@ def chip_bag(cr, w, h, ctx):
 
 @recipe("title_crest")
 def title_crest(cr, w, h, ctx, text="比赛场"):
-    """The hall's title: a vermilion plaque with an arched top, gold rim and corner knots, gold lettering."""
-    top = h * 0.08
+    """The hall's title: a vermilion plaque with an arched top, gold rim and corner knots, gold lettering. Its
+    foot stays a fifth of the picture above the bottom edge: the grade board hangs from behind it there."""
+    top, foot = h * 0.08, h * 0.8
     cr.move_to(w * 0.08, h * 0.3)
     cr.curve_to(w * 0.25, top, w * 0.75, top, w * 0.92, h * 0.3)
-    cr.line_to(w * 0.98, h * 0.6)
-    cr.line_to(w * 0.92, h * 0.94)
-    cr.line_to(w * 0.08, h * 0.94)
-    cr.line_to(w * 0.02, h * 0.6)
+    cr.line_to(w * 0.98, h * 0.55)
+    cr.line_to(w * 0.92, foot)
+    cr.line_to(w * 0.08, foot)
+    cr.line_to(w * 0.02, h * 0.55)
     cr.close_path()
     path = cr.copy_path()
     draw.soft_shadow(cr, lambda grow: cr.append_path(path), alpha=0.5)
     cr.append_path(path)
-    draw.fill_path(cr, draw.vertical(top, h, "gold_light", "gold_dark"), preserve=True)
+    draw.fill_path(cr, draw.vertical(top, foot, "gold_light", "gold_dark"), preserve=True)
     draw.stroke_path(cr, "wood_deep", 1.5)
     cr.save()
-    cr.translate(w / 2, h * 0.56)
-    cr.scale(0.93, 0.84)
-    cr.translate(-w / 2, -h * 0.56)
+    cr.translate(w / 2, h * 0.5)
+    cr.scale(0.93, 0.82)
+    cr.translate(-w / 2, -h * 0.5)
     cr.append_path(path)
     cr.restore()
-    draw.fill_path(cr, draw.vertical(top, h, "red_light", "red_dark"))
+    draw.fill_path(cr, draw.vertical(top, foot, "red_light", "red_dark"))
     for x in (w * 0.12, w * 0.88):
-        corner_knot(cr, x, h * 0.6, 6, "gold")
+        corner_knot(cr, x, h * 0.52, 6, "gold")
     cr.save()
-    cr.translate(w * 0.18, h * 0.22)
-    get("title")(cr, w * 0.64, h * 0.68, ctx, text)
+    cr.translate(w * 0.18, h * 0.17)
+    get("title")(cr, w * 0.64, h * 0.6, ctx, text)
     cr.restore()
 
 
@@ -478,11 +479,12 @@ def hanging_board(cr, w, h, ctx):
 
 
 @recipe("floating_tile")
-def floating_tile(cr, w, h, ctx, index=1, tilt=0.0):
-    """A large standing tile of the hall's decoration, its face shown, tilted and with a soft glow round it."""
-    face = FACES["two_player"].get(index)
+def floating_tile(cr, w, h, ctx, face=1, tilt=0.0):
+    """A large standing tile of the hall's decoration, its face shown (`face`, by the two-player faces' number),
+    tilted and with a soft glow round it."""
+    number, face = face, FACES["two_player"].get(face)
     if face is None:
-        ctx.fail(f"no tile face {index}")
+        ctx.fail(f"no tile face {number}")
     cr.set_source(draw.radial(w / 2, h / 2, 0, max(w, h) / 2, [(0, "gold_light", 0.35), (1, "gold", 0)]))
     cr.paint()
     bw, bh = w * 0.62, h * 0.7
@@ -558,16 +560,13 @@ def flag_frames(cr, w, h, ctx, frame=0, frames=8, side="right"):
     path = cr.copy_path()
     draw.fill_path(cr, draw.vertical(top, bottom, "red_light", "red_dark"), preserve=True)
     draw.stroke_path(cr, "gold", 2.5)
+    folds = draw.cairo.LinearGradient(0, 0, w, 0)  # light and shade across the cloth with the wave
+    for i in range(steps + 1):
+        shade = math.cos(phase - i / steps * 2 * math.pi * 1.2) * 0.2 * i / steps
+        folds.add_color_stop_rgba(i / steps, *((1, 1, 1, shade) if shade > 0 else (0, 0, 0, -shade)))
     cr.append_path(path)
-    cr.save()
-    cr.clip()
-    for i in range(steps):  # the folds: light and shade across the cloth with the wave
-        x = w * i / steps
-        shade = math.cos(phase - x / w * 2 * math.pi * 1.2) * 0.18
-        cr.rectangle(x, 0, w / steps + 0.5, h)
-        cr.set_source_rgba(1, 1, 1, shade) if shade > 0 else cr.set_source_rgba(0, 0, 0, -shade)
-        cr.fill()
-    cr.restore()
+    cr.set_source(folds)
+    cr.fill()
     cx = w * 0.55
     cy = h / 2 + wave(cx)
     cr.save()
