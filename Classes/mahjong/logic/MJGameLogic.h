@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/logic/MJGameLogicData.h"
 #include "mahjong/logic/MJGameMsg.h"
 #include "mahjong/logic/MJGameProgress.h"
@@ -27,24 +28,6 @@
 #include "table/mahjong/logic/FailureDialogs.h"
 
 namespace hall::mahjong {
-
-// Game status of the table.
-enum MJGameStatus : int { kWaiting = 0, kPlaying = 1, kHandEnded = 2 };
-
-// One seated player, as the seat record gave it; only the status changes afterwards.
-struct PlayerInfo {
-    std::int32_t userId = 0;
-    std::string nickname;
-    bool female = false;
-    std::int32_t faceId = 0;
-    std::int32_t vipLevel = 0;
-    std::int32_t extra = 0;
-    std::int32_t chair = 0;
-    int view = 0; // 0 me, 1 the opponent
-    std::int32_t secondCardSeconds = 0;
-    std::int32_t weekCardSeconds = 0;
-    USER_STATUS status = USER_STATUS::Left;
-};
 
 class MJGameLogic {
 public:

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <span>
 
-#include "mahjong/protocol/GameRecords.h"
+#include "mahjong/protocol/HandEnd.h"
 
 namespace hall::mahjong {
 
@@ -88,7 +88,7 @@ private:
     MJGameLayer* parent_ = nullptr;
     eng::Size visible_;
     eng::Vec2 centre_;
-    const MSG_S_GameEnd* end_ = nullptr;
+    const HandEnd* end_ = nullptr;
     float myX_ = kMyRowLeft;
     float oppX_ = kOppRowRight;
     float oppY_ = 0;

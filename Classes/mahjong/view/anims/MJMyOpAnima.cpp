@@ -101,7 +101,7 @@ void MJMyOpAnima::opHuStart() {
     MJGameLogic* logic = table ? table->getGameLogic() : nullptr;
     MJMyCardLayer* mine = table ? table->getMyCardLayer() : nullptr;
     if (mine) mine->getMyCardLogic().initSearchData();
-    const MSG_S_GameEnd* end = logic ? &logic->getGameLogicData().lastEnd : nullptr;
+    const HandEnd* end = logic ? &logic->getGameLogicData().lastEnd : nullptr;
     const std::uint8_t tile = end ? end->winningTile : 0;
     centre_ = {visible_.width / 2, centreLine_};
 
