@@ -126,6 +126,7 @@ void MJGameLayer::initLogic() {
     logic_->getGameMsg()->connect();
 }
 
+HandGame* MJGameLayer::getHandGame() const { return logic_; }
 MJDeskInfo* MJGameLayer::getMJDeskInfo() const { return child<MJDeskInfo>(TableTag::DeskInfo); }
 MJDeskLong* MJGameLayer::getMJDeskLong() const { return child<MJDeskLong>(TableTag::DeskLong); }
 MJDeskMenu* MJGameLayer::getMJDeskMenu() const { return child<MJDeskMenu>(TableTag::DeskMenu); }

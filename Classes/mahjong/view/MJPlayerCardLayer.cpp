@@ -12,9 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/rules/MJCard.h"
-#include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJTileArt.h"
 #include "utils/audio/Audio.h"
