@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mahjong/logic/HandDriver.h"
 #include "mahjong/logic/HandHost.h"
 #include "mahjong/logic/MJGameLogicData.h"
 #include "mahjong/logic/MJTableChat.h"
@@ -66,7 +67,7 @@ struct MatchDJInfo {
 // One item of the prize draw.
 using MatchBCSItem = PrizeItem;
 
-class MatchGameLogic : public mahjong::HandGame {
+class MatchGameLogic : public mahjong::HandGame, private mahjong::HandHooks {
 public:
     // What the logic is built on: the scene it is bound to, the director's scheduler, the hall's connection, text
     // table and player data; tests give fakes.
@@ -106,7 +107,7 @@ public:
     int getEntryBMBeforeGrade() const { return entryGradeBefore_; } // my grade when I gave up, for the hall
     void setEntryBMBeforeGrade(int grade) { entryGradeBefore_ = grade; }
     int getGameStatus() const override { return status_; }
-    void setGameStatus(int status) { status_ = status; }
+    void setGameStatus(int status) override { status_ = status; }
     MatchChatDataMgr& getChatDataMgr() const { return *chat_; }
     bool getLoginFinish() const { return loginFinish_; }
     bool getTrustStatus() const override { return trust_; }
@@ -136,13 +137,13 @@ public:
     std::map<int, MatchDJInfo> getDJMap() const { return props_; }
 
     // --- seats (view 0 is me) ---
-    // The view of a chair 0 or 1; none for any other chair.
-    std::optional<int> getViewIdByChairId(int chair) const;
+    // The view of a chair 0 or 1; -1 for any other chair, which no seat has.
+    int getViewIdByChairId(int chair) const override;
     int getMyChairID() const override; // 0 while I am not at the desk
     std::int32_t getMyUserId() const override { return static_cast<std::int32_t>(myUserId()); }
     std::int32_t getMyGems() const override { return myInfo_.gems; }
     int getChairIdByUserId(std::int32_t userId) const;                   // -1 when not at the desk
-    std::optional<int> getViewIdByUserId(std::int32_t userId) const;     // none when not at the desk
+    int getViewIdByUserId(std::int32_t userId) const override;           // -1 when not at the desk
     const MatchPlayerInfo* getUserInfoByViewId(int view) const override; // null for an empty view
     const MatchPlayerInfo* getUserInfoByChairId(int chair) const;
     bool isUserOnDesk(std::int32_t userId) const { return getChairIdByUserId(userId) >= 0; }
@@ -252,7 +253,7 @@ public:
 
 private:
     MatchTableView* table() const;
-    std::string text(const std::string& key) const;
+    std::string text(const std::string& key) const override;
     // The texts hold the conversions formats.toml lists for their key, so a key's text is its own format.
     template <class... Args>
     std::string formatted(const std::string& key, Args... args) const {
@@ -263,7 +264,20 @@ private:
     std::uint32_t myUserId() const;
     void takeMyBalance(std::int64_t gold, std::int32_t gems);
     mjtable::FeeRule feeRule() const { return feeRule_ ? feeRule_() : mjtable::FeeRule{}; }
-    void switchToTingMusic();
+    // Hands a record of the running hand to the driver, with the table's views when they are built; a record that
+    // comes while no hand is dealt is out of turn and dropped.
+    template <class Record>
+    void drive(void (mahjong::HandDriver::*handler)(const Record&), const Record& record, bool needsHand = true);
+
+    // --- HandHooks: the tournament's state and steps around the shared hand ---
+    void dealTaken(const MSG_S_SendHandCard& record) override;
+    void dealClearing() override;
+    void snapshotTaken(const MSG_GS_PLAY& record) override;
+    void queueDeal() override;
+    void queueFlowers(int view) override;
+    void clearStepsAtStart() override;
+    void queueWon(int winnerView, const mahjong::HandEnd& end) override;
+    void queueDrawn() override;
 
     MatchSceneView* scene_ = nullptr;
     eng::Scheduler* scheduler_;
@@ -301,6 +315,7 @@ private:
     std::unique_ptr<MatchGameProgress> progress_;
     std::unique_ptr<MatchPlayStartSendCard> deal_;
     std::unique_ptr<MatchGameHeart> heart_;
+    mahjong::HandDriver driver_;
 };
 
 } // namespace hall::tournament

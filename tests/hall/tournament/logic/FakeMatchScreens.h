@@ -68,6 +68,9 @@ public:
     void playEffect(const std::string& name) override { say("effect", name); }
     void hideSpeaker() override { log("hideSpeaker"); }
     void toast(const std::string& text) override { say("tableToast", text); }
+    void toastSized(const std::string& text, int size) override {
+        say("tableToast", text + " " + std::to_string(size));
+    }
     void seatSetBanker(int chair) override { log("banker", chair); }
     void seatsGameStart() override { log("seatsPlaying"); }
     void infoSetPlayerTime(int view, int seconds) override { log("clock", view, seconds); }

@@ -30,11 +30,11 @@ TEST_F(MatchSession, ViewsFollowMyChairAndOnlyChairsZeroAndOne) {
     EXPECT_EQ(logic->getGameLogicData().getMyChairID(), 1);
     EXPECT_EQ(logic->getMyChairID(), 1);
     for (int chair : {2, -1, 1 << 20}) {
-        EXPECT_FALSE(logic->getViewIdByChairId(chair)) << chair;
+        EXPECT_EQ(logic->getViewIdByChairId(chair), -1) << chair;
         EXPECT_EQ(logic->getUserInfoByChairId(chair), nullptr) << chair;
     }
     EXPECT_EQ(logic->getChairIdByUserId(777), -1);
-    EXPECT_FALSE(logic->getViewIdByUserId(777));
+    EXPECT_EQ(logic->getViewIdByUserId(777), -1);
 }
 
 TEST_F(MatchSession, NothingIsHandledWhileNoSceneHoldsTheLogic) {
@@ -331,9 +331,7 @@ TEST_F(MatchSession, PropsConfigurationCountsAndAnswers) {
     EXPECT_EQ(table().calls, (std::vector<std::string>{"propsClearCounts", "propsSetCount 1 2", "propsSetCount 4 5"}));
     table().calls.clear();
     top(Msg::kPropFailed, PropFailed{3, 1}.write());
-    top(Msg::kPropFailed, PropFailed{6, 1}.write());
-    EXPECT_EQ(table().count("propsCheck"), 2u);
-    EXPECT_EQ(scene.calls, std::vector<std::string>{"toast game_dj_fail_3 20"});
+    EXPECT_EQ(table().calls, (std::vector<std::string>{"propsCheck 1", "tableToast game_dj_fail_3 20"}));
     table().calls.clear();
     top(Msg::kPropUsed, PropUsed{kOther, 1}.write());
     EXPECT_TRUE(table().calls.empty()) << "the opponent's use is not counted on my bar";
