@@ -23,8 +23,8 @@ constexpr float kOnlineRight = 18;
 constexpr int kPlainTag = 0;
 } // namespace
 
-bool MJDeskMenu::init(DeskMenuRules rules) {
-    rules_ = rules;
+bool MJDeskMenu::init(Buttons buttons) {
+    buttons_ = buttons;
     initMenuCommon();
     return true;
 }
@@ -45,14 +45,14 @@ void MJDeskMenu::initMenuCommon() {
     };
     const float w = visible_.width, h = visible_.height;
     add("game_bt_back_1.png", {0, 1}, {kCornerX, h - kCornerTop}, &MJDeskMenu::menuBackCB, kPlainTag);
-    if (rules_.offlineOnlineButton && GameData::getInstance()->getOffLine()) {
+    if (GameData::getInstance()->getOffLine()) {
         if (eng::RefPtr<eng::MenuItem> online = add("game_bt_onlinegame.png", {1, 0.5f}, {w - kOnlineRight, h / 2},
                                                     &MJDeskMenu::menuOnlineGame, kPlainTag))
             online->setVisible(!UserData::getInstance()->getisCheck());
         return;
     }
     add("game_bt_hqjb_1.png", {1, 0}, {w - kMarketRight, kMarketY}, &MJDeskMenu::menuMarketCB, kPlainTag);
-    if (!rules_.wealthButton) return;
+    if (!buttons_.wealth) return;
     if (eng::RefPtr<eng::MenuItem> wealth = add("game_bt_cs1.png", {0.5f, 0}, {kWealthX, h / 2 - kWealthBelowMiddle},
                                                 &MJDeskMenu::menuCaiShen, static_cast<int>(Tag::WealthButton))) {
         wealth->setVisible(false);
@@ -83,7 +83,7 @@ void MJDeskMenu::menuMarketCB() {
 }
 
 void MJDeskMenu::menuCaiShen() {
-    if (openWealth_) openWealth_();
+    if (wealthDraw_) wealthDraw_();
 }
 
 void MJDeskMenu::menuOnlineGame() { EventController::getInstance()->enterMJGameQuick(); }
