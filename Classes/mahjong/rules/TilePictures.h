@@ -24,8 +24,8 @@ struct TilePictureSet {
     const char* playerBack;   // the opponent's upright tile from behind
     const char* onDeskBack;   // a desk tile face down
     const char* normalBackFP; // a face-down tile of the upright size
-    const char* choice;       // the card under a meld the claim panel offers to choose
-    const char* playerLight;  // the glow under the opponent's tile it holds up
+    const char* choice;       // the card behind a meld to choose, in the claim panel
+    const char* playerLight;  // the glow under the opponent's tile held up
 };
 
 inline constexpr TilePictureSet kTwoPlayerTiles{

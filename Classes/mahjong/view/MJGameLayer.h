@@ -71,11 +71,11 @@ public:
     // --- dialogs ---
     void jieSanPrivateRoom();
 
-    // --- screen effects: the kit's two, and two of this table alone ---
+    // --- screen effects ---
     void screenShakeOne() override { MahjongTableLayer::screenShakeOne(); }
     void screenScaleShake() override { MahjongTableLayer::screenScaleShake(); }
-    void screenScale() override;
-    void screenShakeTwo() override;
+    void screenScale() override { MahjongTableLayer::screenScale(); }
+    void screenShakeTwo() override { MahjongTableLayer::screenShakeTwo(); }
     void displayGemNotEnoghDialog(const std::string& text) override {
         MahjongTableLayer::displayGemNotEnoghDialog(text);
     }

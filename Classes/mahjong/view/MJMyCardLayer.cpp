@@ -44,16 +44,18 @@ bool MJMyCardLayer::init() {
     eng::RefPtr<MJMyCardStand> stand = MJMyCardStand::create();
     stand->setPostionLeft(kStandLeft);
     addChild(stand, Z::Stand, Tag::Stand);
-    if (eng::RefPtr<MJMyCardOprate> operate = makeOperate()) {
-        operate->setMyCardLayer(this);
-        addChild(operate, Z::Operate, Tag::Operate);
-    }
+    eng::RefPtr<MJMyCardOprate> operate = MJMyCardOprate::create();
+    operate->setMyCardLayer(this);
+    addChild(operate, Z::Operate, Tag::Operate);
     addChild(eng::Node::create(), Z::FlowerEffects, Tag::FlowerEffects);
     clear();
     return true;
 }
 
-eng::RefPtr<MJMyCardOprate> MJMyCardLayer::makeOperate() const { return MJMyCardOprate::create(); }
+void MJMyCardLayer::setHandRules(const MyHandRules& rules) {
+    handRules_ = rules;
+    if (MJMyCardOprate* operate = getMyCardOperate()) operate->setRules(rules.claims);
+}
 
 MJMyCardOprate* MJMyCardLayer::getMyCardOperate() const { return getChildByTag<MJMyCardOprate>(Tag::Operate); }
 

@@ -14,6 +14,7 @@
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/view/MJMyCard.h"
 #include "mahjong/view/MJMyCardLogic.h"
+#include "mahjong/view/MJMyCardOprate.h"
 #include "table/mahjong/hand/HandSlots.h"
 #include "table/mahjong/hand/HandTouch.h"
 
@@ -21,7 +22,6 @@ namespace hall::mahjong {
 
 class HandHost;
 class HandGame;
-class MJMyCardOprate;
 
 // What a discard does now.
 enum MYCardOutCardMode : int { kOutNone = 0, kOutNormal = 1, kOutTing = 2 };
@@ -43,6 +43,7 @@ struct MyHandRules {
     eng::Vec2 tingCancel{120, 250};
     eng::Vec2 tingCancelLeft{120, 250};
     eng::Vec2 tingCancelRight{680, 150};
+    ClaimPanelRules claims; // the claim panel's
 };
 
 class MJMyCardLayer : public eng::Layer, public TileSetUser {
@@ -112,7 +113,7 @@ public:
     void setCardSelectStatus(int status) { rules_.setSelectStatus(status); }
     MJMyCardLogic& getMyCardLogic() { return cards_; }
     const MyHandRules& getHandRules() const { return handRules_; }
-    void setHandRules(const MyHandRules& rules) { handRules_ = rules; }
+    void setHandRules(const MyHandRules& rules);
     // The hand and its melds row draw with the set.
     void setTileSet(const TilePictureSet& set) {
         TileSetUser::setTileSet(set);
@@ -196,10 +197,6 @@ public:
     bool onTouchBegan(eng::Touch& touch) override;
     void onTouchMoved(eng::Touch& touch) override;
     void onTouchEnded(eng::Touch& touch) override;
-
-protected:
-    // The claim panel the hand carries (a table whose panel differs gives its own).
-    virtual eng::RefPtr<MJMyCardOprate> makeOperate() const;
 
 private:
     // The sprites of the hand in the order of their tags (10-23); a tag may be held twice for a moment in the deal.

@@ -15,6 +15,16 @@ MatchGameMsg::MatchGameMsg(MatchGameLogic& logic, MsgControl* hub, std::unique_p
                            std::function<std::string()> session)
     : GameMsgNode(kMsgTable, hub, std::move(transport), std::move(session)), logic_(logic) {}
 
+namespace {
+
+// Reads a two-player game record of the tournament's length and hands it on; a record that does not read is dropped.
+template <class Record, class Handler>
+void deliverMatch(net::ByteSpan payload, Handler handler) {
+    if (std::optional<Record> record = readMatchRecord<Record>(net::ByteReader(payload))) handler(*record);
+}
+
+} // namespace
+
 bool MatchGameMsg::bound() const { return logic_.getParentScene() != nullptr; }
 
 void MatchGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
@@ -197,49 +207,49 @@ void MatchGameMsg::onGameRecord(std::uint32_t kind, net::ByteSpan payload) {
     MatchGameLogic& l = logic_;
     switch (kind) {
     case MSG_S_SendHandCard::kId:
-        deliver<MSG_S_SendHandCard>(payload, [&](auto& r) { l.gamePlayStartCard(r); });
+        deliverMatch<MSG_S_SendHandCard>(payload, [&](auto& r) { l.gamePlayStartCard(r); });
         break;
     case MSG_S_UserBuHua::kId:
-        deliver<MSG_S_UserBuHua>(payload, [&](auto& r) { l.gamePlayBuhua(r); });
+        deliverMatch<MSG_S_UserBuHua>(payload, [&](auto& r) { l.gamePlayBuhua(r); });
         break;
     case MSG_S_GameStart::kId:
-        deliver<MSG_S_GameStart>(payload, [&](auto& r) { l.gamePlayStart(r); });
+        deliverMatch<MSG_S_GameStart>(payload, [&](auto& r) { l.gamePlayStart(r); });
         break;
     case MSG_S_SendCard::kId:
-        deliver<MSG_S_SendCard>(payload, [&](auto& r) { l.gamePlaySendCard(r); });
+        deliverMatch<MSG_S_SendCard>(payload, [&](auto& r) { l.gamePlaySendCard(r); });
         break;
     case MSG_S_OperateResult::kId:
-        deliver<MSG_S_OperateResult>(payload, [&](auto& r) { l.gamePlayOperateResult(r); });
+        deliverMatch<MSG_S_OperateResult>(payload, [&](auto& r) { l.gamePlayOperateResult(r); });
         break;
     case MSG_S_OutCardResult::kId:
-        deliver<MSG_S_OutCardResult>(payload, [&](auto& r) { l.gamePlayOutCardResult(r); });
+        deliverMatch<MSG_S_OutCardResult>(payload, [&](auto& r) { l.gamePlayOutCardResult(r); });
         break;
     case MSG_S_TingCardResult::kId:
-        deliver<MSG_S_TingCardResult>(payload, [&](auto& r) { l.gamePlayTingCardResult(r); });
+        deliverMatch<MSG_S_TingCardResult>(payload, [&](auto& r) { l.gamePlayTingCardResult(r); });
         break;
     case MSG_S_Double::kId:
-        deliver<MSG_S_Double>(payload, [&](auto& r) { l.gamePlayDoubleResult(r); });
+        deliverMatch<MSG_S_Double>(payload, [&](auto& r) { l.gamePlayDoubleResult(r); });
         break;
     case MSG_S_SelCardResult::kId:
-        deliver<MSG_S_SelCardResult>(payload, [&](auto& r) { l.gamePlayerSelectCardMsg(r); });
+        deliverMatch<MSG_S_SelCardResult>(payload, [&](auto& r) { l.gamePlayerSelectCardMsg(r); });
         break;
     case MSG_S_MatchEnd::kId:
         deliver<MSG_S_MatchEnd>(payload, [&](auto& r) { l.gamePlayEndMsg(r); });
         break;
     case MSG_S_DJ_TouShi::kId:
-        deliver<MSG_S_DJ_TouShi>(payload, [&](auto& r) { l.gamePlayDJTouShi(r); });
+        deliverMatch<MSG_S_DJ_TouShi>(payload, [&](auto& r) { l.gamePlayDJTouShi(r); });
         break;
     case MSG_S_DJ_SuanPai::kId:
-        deliver<MSG_S_DJ_SuanPai>(payload, [&](auto& r) { l.gamePlayDJSuanPai(r); });
+        deliverMatch<MSG_S_DJ_SuanPai>(payload, [&](auto& r) { l.gamePlayDJSuanPai(r); });
         break;
     case MSG_S_DJ_ZheDang::kId:
-        deliver<MSG_S_DJ_ZheDang>(payload, [&](auto& r) { l.gamePlayDJZheDang(r); });
+        deliverMatch<MSG_S_DJ_ZheDang>(payload, [&](auto& r) { l.gamePlayDJZheDang(r); });
         break;
     case MSG_GS_FREE::kId:
-        deliver<MSG_GS_FREE>(payload, [&](auto& r) { l.gameSceneFreeMsg(r); });
+        deliverMatch<MSG_GS_FREE>(payload, [&](auto& r) { l.gameSceneFreeMsg(r); });
         break;
     case MSG_GS_PLAY::kId:
-        deliver<MSG_GS_PLAY>(payload, [&](auto& r) { l.gameScenePlayingMsg(r); });
+        deliverMatch<MSG_GS_PLAY>(payload, [&](auto& r) { l.gameScenePlayingMsg(r); });
         break;
     default:
         break; // the eavesdrop prop (1104) and every other kind change nothing

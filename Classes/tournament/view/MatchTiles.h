@@ -5,7 +5,7 @@
 
 #include <eng/base/Ref.h>
 
-#include "tournament/rules/MatchCard.h"
+#include "tournament/view/MatchCard.h"
 
 namespace hall::tournament {
 

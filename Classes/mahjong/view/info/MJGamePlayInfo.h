@@ -22,9 +22,19 @@ public:
     static constexpr int kOfflineRoom = 4;
     inline static const char* const kWarnSound = "game_effect_22";
 
+    // What a table draws its panel with; the defaults are this table's.
+    struct Look {
+        const char* roomPanel = "game_desk_info_c%d.png"; // by the room's level
+        const char* wallPicture = "game_desk_info_remain.png";
+        const char* wallFont = "fonts/game_hp_txt_07.png";
+        float playingShift = kPlayingShift; // how far left of the middle the room panel stands while a hand runs
+        float panelLift = kClockLift;       // how high above the middle the room panel stands
+    };
+
     static eng::RefPtr<MJGamePlayInfo> create() { return eng::make<MJGamePlayInfo>(); }
     MJGamePlayInfo();
-    bool init() override;
+    bool init() override { return init(Look{}); }
+    bool init(const Look& look);
 
     // The game status the panels follow; without a logic the table counts as waiting.
     void setGameLogic(const HandGame* logic) { logic_ = logic; }
@@ -50,11 +60,16 @@ public:
     // The angle the pointer turns to from its current rotation: half a turn, always the same way.
     static int pointerTarget(int view, int rotation);
 
+protected:
+    // A hand runs: the room panel makes room for the wall.
+    virtual bool playing() const;
+    float panelX(const eng::Node& panel) const;
+    eng::Size visibleSize() const { return size_; }
+
 private:
     void onTick(int remaining);
-    float panelX(const eng::Node& panel) const;
-    bool playing() const;
 
+    Look look_;
     eng::Size size_;
     int wall_ = 0;
     int view_ = 0;

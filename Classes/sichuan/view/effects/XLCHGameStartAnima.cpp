@@ -14,7 +14,7 @@
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
-#include "table/seats/SeatHead.h"
+#include "table/seats/ProfileHead.h"
 #include "utils/audio/Audio.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
@@ -32,7 +32,6 @@ using eng::MoveTo;
 using eng::ScaleTo;
 using eng::Sequence;
 using eng::Spawn;
-constexpr const char* kStencil = "lobby_profile_head_zz.png";
 constexpr const char* kNamePlate = "xlch_start_name_bg.png";
 constexpr const char* kGoldIcon = "game_icon_gold.png";
 constexpr eng::Color3B kNameColor{50, 222, 153}, kGoldColor{250, 250, 106};
@@ -47,22 +46,9 @@ constexpr PlateIn kPlates[4] = {{{0.5f, 1}, {398, 155}, {0, -78}, {0, 93}},
                                 {{0.5f, 0}, {398, 147}, {0, 78}, {0, -93}},
                                 {{1, 0.5f}, {174, 211}, {-148, 0}, {163, 0}}};
 
+// A card holder wears the card's frame, anyone else at least the first gold level's.
 std::string frameOf(std::uint8_t cardType, std::int64_t gold) {
-    switch (cardType) {
-    case 0:
-        return printed("lobby_user_head_%d.png",
-                       std::clamp(UserData::getInstance()->getPlayerHeadLvlByGold(gold), 1, 4));
-    case 2:
-    case 4:
-        return "lobby_user_head_lk.png";
-    case 1:
-    case 3:
-        return "lobby_user_head_fk.png";
-    case 5:
-        return "lobby_user_head_ql.png";
-    default:
-        return "lobby_user_head_4.png";
-    }
+    return table::ProfileHead::frame(cardType, std::max(1, UserData::getInstance()->getPlayerHeadLvlByGold(gold)));
 }
 
 eng::RefPtr<eng::Sprite> additive(eng::RefPtr<eng::Sprite> sprite) {
@@ -101,17 +87,8 @@ void XLCHGameStartAnima::clear() {
 eng::RefPtr<eng::Node> XLCHGameStartAnima::getPlayerHead(int view) const {
     const XLCHPlayerInfo* seated = player(view);
     if (!seated) return nullptr;
-    eng::RefPtr<eng::Sprite> stencil = eng::Sprite::createWithSpriteFrameName(kStencil);
-    eng::RefPtr<eng::Sprite> picture = table::SeatHead::headPicture(seated->userId, seated->female, seated->faceId);
-    if (!stencil || !picture) return nullptr;
-    picture->setScale(stencil->getContentSize().width / std::max(1.0f, picture->getContentSize().width));
-    eng::RefPtr<eng::Node> head = eng::Node::create();
-    head->setContentSize(stencil->getContentSize());
-    head->setAnchorPoint(kMiddle);
-    const eng::Vec2 middle{stencil->getContentSize().width / 2, stencil->getContentSize().height / 2};
-    MyPixoUtils::addCliperSprite(head.get(), picture, stencil, middle, kMiddle, 0, 0);
-    MyPixoUtils::addImageWithFrameName(head.get(), frameOf(seated->playerFlag, seated->gold), middle, kMiddle, 1, -1);
-    return head;
+    return table::ProfileHead::create(seated->userId, seated->female, seated->faceId,
+                                      frameOf(seated->playerFlag, seated->gold));
 }
 
 eng::RefPtr<eng::Node> XLCHGameStartAnima::getPlayerInfo(int view) const {

@@ -1,8 +1,8 @@
-// The table layer every mahjong table is built on: the hub that loads the table's sheets and animation packs behind
-// a loading overlay, builds the table's children under their tags, and then owns the pop-up stack the back key
-// walks, the table's message box, the ways of leaving the table with their ends, the payment notice, the screen
-// shakes and the ordered clearing of a hand. A game gives it its tags, z-orders, pictures, sheet and pack lists and
-// texts, builds its own children, and tells it how to reach its logic.
+// The table layer every mahjong table is built on: on the shell every game screen shares (pop-ups, message box,
+// leaving, payment notice, offers) it loads the table's sheets and animation packs behind a loading overlay, builds
+// the table's children under their tags, opens another player's profile, tells the God-of-Wealth draw its answer,
+// shakes the screen and clears a hand in order. A game gives it its tags, z-orders, pictures, sheet and pack lists
+// and texts, builds its own children, and tells it how to reach its logic.
 #pragma once
 
 #include <eng/action/Action.h>
@@ -14,17 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/game/GameDialog.h"
-#include "table/PopupStack.h"
-#include "table/mahjong/protocol/TableRecords.h"
+#include "table/RoomLayer.h"
 #include "utils/audio/EffectNames.h"
 
 namespace eng {
 class Texture2D;
-}
-
-namespace hall {
-struct LFCardPackageItem;
 }
 
 namespace hall::mjtable {
@@ -48,24 +42,7 @@ private:
     std::size_t done_ = 0;
 };
 
-// The full-screen overlay shown while a table loads (with a way back) and while it waits (without): the spinning coin
-// and the caption on a plate of their own over a veil. It swallows every touch.
-class TableLoadingLayer : public eng::Layer {
-public:
-    static constexpr float kAnimationLift = 15, kCaptionDrop = 17, kCoinScale = 0.5f;
-    struct BackButton {
-        const char* picture;
-        float left, top; // its top-left corner, from the screen's left and top edges
-    };
-    // Without a back button: the cover shown while the table waits.
-    static eng::RefPtr<TableLoadingLayer> create() { return eng::make<TableLoadingLayer>(nullptr); }
-    static eng::RefPtr<TableLoadingLayer> create(const BackButton& back) { return eng::make<TableLoadingLayer>(&back); }
-    using eng::Layer::init;
-    bool init(const BackButton* back);
-    bool onTouchBegan(eng::Touch&) override { return true; }
-    void dismiss() { removeFromParent(); }
-    std::function<void()> onBack;
-};
+using table::TableLoadingLayer;
 
 // A child of the table: its tag, z-order and how it is made (null: nothing is added).
 struct TableChild {
@@ -74,23 +51,11 @@ struct TableChild {
     std::function<eng::RefPtr<eng::Node>()> make;
 };
 
-// Where a table goes when it is left.
-enum class TableExit { Lobby, Relogin, QuitApp, OtherGame };
+using table::TableExit;
+namespace OtherGameKind = table::OtherGameKind;
 
-// The game kinds of the other-game record.
-namespace OtherGameKind {
-inline constexpr int kMahjong = 0, kTournament = 1, kBanker = 3, kWheel = 5, kSichuan = 6, kDice = 7, kPrivateRoom = 8;
-} // namespace OtherGameKind
-
-struct TableLayerConfig {
-    // The tags and z-orders of what the layer itself adds.
-    int loadEntryTag = 0, loadEntryZ = 0;
-    int loadingTag = 0, loadingZ = 0;
-    int dialogTag = 0, dialogZ = 0;
-    // The pop-ups the payment notice reads or closes.
-    int shopTag = 0, firstRechargeTag = 0, monthVipTag = 0;
+struct TableLayerConfig : table::RoomLayerConfig {
     int wealthDrawTag = 0; // the God-of-Wealth draw, told its answer
-    int firstRechargeZ = 0, monthVipZ = 0;
     int profileTag = 0, profileZ = 0;
     const char* background = nullptr; // centred at z-order 0, without a tag
     // Sprite sheets (".plist" names) loaded at once, before the entry overlay shows their pictures.
@@ -106,28 +71,13 @@ struct TableLayerConfig {
     int ownGameKind = -1;
 };
 
-class MahjongTableLayer : public eng::Layer {
+class MahjongTableLayer : public table::RoomLayer {
 public:
-    static constexpr float kStartDelay = 0.25f;
-    static constexpr float kExitDelay = 0.5f;
-    static constexpr int kToastFont = 24;
-    static constexpr int kShortOfGold = 2; // the shop's title type when gold is short
-
-    explicit MahjongTableLayer(TableLayerConfig config) : config_(std::move(config)) {}
+    explicit MahjongTableLayer(TableLayerConfig config) : RoomLayer(config), config_(std::move(config)) {}
     ~MahjongTableLayer() override;
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
-    void onKeyReleased(eng::KeyCode key) override;
 
     const TableLayerConfig& config() const { return config_; }
-    eng::Size visibleSize() const { return visible_; }
-    bool getLoadingMode() const { return loadingMode_; }
-    void setLoadingMode(bool on) { loadingMode_ = on; }
-    bool getInitFinish() const { return initFinish_; }
-    void setInitFinish(bool on) { initFinish_ = on; }
-    bool getIsExit() const { return isExit_; }
-    void setIsExit(bool on) { isExit_ = on; }
     int getcurLoadResCount() const { return static_cast<int>(loads_.done()); }
     bool resourcesLoaded() const { return resourcesLoaded_; }
 
@@ -150,8 +100,6 @@ public:
 
     // --- loading ---
     void entryLoading();
-    void displayLoading();
-    virtual void loadingDismiss();
     void initStart() { loadResourse(); }
     void loadResourse();
     void plistImageAsyncCallback(eng::Texture2D* texture);
@@ -159,58 +107,13 @@ public:
     // One more sheet for an area of the table; freed with the table's own.
     void loadAreaSheet(const std::string& sheet);
 
-    // --- pop-ups and dialogs ---
-    void pushGameLayer(int tag) { popups_.push(tag); }
-    void cleanGameLayer(int tag) { popups_.clean(tag); }
-    bool cleanGamePopLayer();
-    const table::PopupStack& popups() const { return popups_; }
-    // Removes a pop-up and forgets its tag.
-    void closePopup(int tag);
-    void displayDialog(const std::string& text, GameDialog::Callback callback, bool keyCanClose);
-    void displayDialog(const std::string& text, GameDialog::Callback first, GameDialog::Callback second,
-                       bool keyCanClose);
-    bool dialogKeyClose();
-    void dialogDismiss();
-    void displayGameBackDialog(const std::string& text);
-    void displayReEntryLobbyDialog(const std::string& text);
-    void displayExitAllDialog(const std::string& text);
-    void displayInOtherGameDialog(const std::string& text);
-    void displayGemNotEnoghDialog(const std::string& text);
-    void displayDialogGemNotEnoughToSDK();
-    void displayBackToLobbyConfirm();
-    void toast(const std::string& text, int fontSize = kToastFont);
-
-    // --- leaving ---
-    void exitGame();
-    void exitAll();
-    void exitReEntryLobby();
-    void exitToOtherGame();
-    void exitGameEnd();
-    void exitAllEnd();
-    void exitReEntryLobbyEnd();
-    void exitToOtherGameEnd();
-    // Sends the leave request when a logic is bound, covers the table, stops the music, marks the table as being
-    // left and runs `end` half a second later.
-    void delayToExit(std::function<void()> end);
-    void freeConnect();
-    // A platform payment went through: the open shop's offer is bought, and the offers that sold it close.
-    void paymentFinished();
-    // The store's offers and another player's profile, from the hall's dialog hooks (a toast while a hook is
-    // empty). The quick buy is the first-recharge offer while the player has it outside the restricted display
-    // mode, else the shop of that type.
-    void displayQuickBuy(int type);
-    // From the table dialog: it closes first.
-    void displayDialogQuickBuy(int type);
-    void displayDialogShopLayer(int type);
-    void displayDialogGoldNotEnoughOK();
+    // --- the payment notice, offers and profiles ---
+    // The open shop's offer is bought, and the offers that sold it close.
+    void paymentFinished() override;
     // Short of gold: the shop titled for it (the text is the server's and is not shown).
-    void displayGoldNotEnoughDialog(const std::string& text);
-    void closeFristRecharge();
-    void displayWeekVipLayer(const LFCardPackageItem& item, int flag);
-    void closeMonthVipLayer();
+    void displayGoldNotEnoughDialog(const std::string& text) override;
     // An open profile is replaced.
     void displayPlayerInfo(std::int32_t userId);
-    virtual void displayShopLayer(int type) = 0;
 
     // The God-of-Wealth draw's answer came (whether it was won): an open draw window is told.
     void tellWealthDraw(bool won);
@@ -218,27 +121,24 @@ public:
     // --- screen effects ---
     void screenScaleShake();
     void screenShakeOne();
+    void screenScale();
+    void screenShakeTwo();
 
     // --- clearing ---
     void clearGamePlayData();
     void clearGameDesk();
 
 protected:
+    // What the table shows while it sets itself up: by default the entry overlay, which starts the set-up a moment
+    // later.
+    virtual void startEntry() { entryLoading(); }
     // The game's part of the set-up once every picture is in: its children, its logic, the connection.
     virtual void buildTable() = 0;
-    virtual bool logicBound() const = 0;
-    virtual void sendLeaveRequest() = 0;
-    virtual void closeGameConnection() = 0;
-    virtual UserInOtherGame otherGameInfo() const = 0;
     virtual void buyAfterPayment(int buyType, std::int32_t offerId) = 0;
-    // The leave confirmation's text, which says what leaving a hand in play costs.
-    virtual std::string quitConfirmText() const = 0;
-    // After the first-recharge offer closed.
-    virtual void firstRechargeClosed() {}
     // The clearing the ends of leaving do before the connection goes.
-    virtual void clearForLeaving() { clearGameDesk(); }
-    // Enters the screen a leave ends in; tests record it instead.
-    virtual void navigate(TableExit where, const UserInOtherGame& other);
+    void clearForLeaving() override { clearGameDesk(); }
+    // Leaving for another room of this kind keeps the sheets and packs for the next table.
+    void releaseResources(const UserInOtherGame* other) override;
 
     // The clears of a hand, in the table's order, and those that further empty the desk.
     template <class Layer>
@@ -250,17 +150,8 @@ protected:
         for (auto clear : desk) deskClears_.push_back([self, clear] { (self->*clear)(); });
     }
     void runScreenEffect(eng::RefPtr<eng::FiniteTimeAction> effect);
-    void oneButtonExit(const std::string& text, void (MahjongTableLayer::*exit)());
-
-    eng::Size visible_;
-    table::PopupStack popups_;
-    bool loadingMode_ = false;
-    bool initFinish_ = false;
-    bool isExit_ = false;
 
 private:
-    // Adds a window a hook made under its tag and puts the tag on the pop-up stack.
-    void openPopup(eng::RefPtr<eng::Node> window, int tag, int z);
     void loadEntrySheets();
     void resourcesArrived();
     std::vector<std::string> sheetFiles() const; // every sheet the table loaded, once each

@@ -10,37 +10,28 @@
 
 namespace hall::tournament {
 
-// The tile sprite, its list and the claim button are the two-player ones; the hand draws them in the tournament's
-// set.
+// The tile sprite, its list, the claim panel and its button are the two-player ones; the hand draws them in the
+// tournament's set and gives the panel its rules.
 using MatchMyCard = mahjong::MJMyCard;
 using MatchMyCardLogic = mahjong::MJMyCardLogic;
+using MatchMyCardOprate = mahjong::MJMyCardOprate;
 using MatchMyCardOpItem = mahjong::MJMyCardOpItem;
 using MatchMYCardOutCardMode = mahjong::MYCardOutCardMode;
 using MatchMYCardSelectStatus = mahjong::MYCardSelectStatus;
 
-class MatchMyCardOprate : public mahjong::MJMyCardOprate {
-public:
-    static eng::RefPtr<MatchMyCardOprate> create() { return eng::make<MatchMyCardOprate>(); }
-
-protected:
-    void fillButtons(std::uint32_t mask) override;
-    bool mayAct() override;
-};
-
 class MatchMyCardLayer : public mahjong::MJMyCardLayer {
 public:
-    static constexpr mahjong::MyHandRules kRules{.tingOverTable = false,
-                                                 .trustBarAtStart = false,
-                                                 .trustBarGoesAtEnd = false,
-                                                 .privateRoomTrust = false,
-                                                 .dimEndHand = false};
+    static constexpr mahjong::MyHandRules kRules{
+        .tingOverTable = false,
+        .trustBarAtStart = false,
+        .trustBarGoesAtEnd = false,
+        .privateRoomTrust = false,
+        .dimEndHand = false,
+        .claims = {.doubleBesideWin = false, .refuseUnderTrust = false},
+    };
 
     static eng::RefPtr<MatchMyCardLayer> create() { return eng::make<MatchMyCardLayer>(); }
     bool init() override;
-    MatchMyCardOprate* getMyCardOperate() const;
-
-protected:
-    eng::RefPtr<mahjong::MJMyCardOprate> makeOperate() const override { return MatchMyCardOprate::create(); }
 };
 
 } // namespace hall::tournament

@@ -1,7 +1,7 @@
 // The tournament's props bar: two slots, the see-through and the block prop.
 #include "tournament/view/props/MatchPlayDJManage.h"
 
-#include "tournament/rules/MatchCard.h"
+#include "tournament/view/MatchCard.h"
 
 namespace hall::tournament {
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "hall/dialogs/DialogFixture.h"
+#include "table/seats/ProfileHead.h"
 #include "table/seats/SeatHead.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -43,6 +44,20 @@ TEST(SeatHeadVip, BadgesStopAtTheTopLevelAndNoneBelowOne) {
     EXPECT_EQ(SeatHead::vipBadge(15), SeatHead::vipBadge(11));
     EXPECT_EQ(SeatHead::vipCover(3), "lob_vip_v12.png");
     EXPECT_EQ(SeatHead::vipCover(15), "lob_vip_v16.png");
+}
+
+TEST(ProfileHeadFrame, ACardPicksItsFrameElseTheGoldLevelKeptWithinTheFramesDrawn) {
+    struct Case {
+        int kind, level;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {0, 0, "lobby_user_head_0.png"},   {0, 3, "lobby_user_head_3.png"},  {0, 9, "lobby_user_head_4.png"},
+        {-2, -1, "lobby_user_head_0.png"}, {2, 1, "lobby_user_head_lk.png"}, {4, 0, "lobby_user_head_lk.png"},
+        {1, 2, "lobby_user_head_fk.png"},  {3, 4, "lobby_user_head_fk.png"}, {5, 0, "lobby_user_head_ql.png"},
+        {6, 2, "lobby_user_head_4.png"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProfileHead::frame(c.kind, c.level), c.frame) << c.kind << " " << c.level;
 }
 
 class SeatHeadPictureTest : public hall::testing::DialogTest {};
@@ -138,6 +153,20 @@ TEST_F(SeatHeadPictureTest, AStockFaceKeepsTheStencilOnItsSheet) {
     eng::RefPtr<eng::Node> head = SeatHead::roundHead(face);
     ASSERT_NE(head, nullptr);
     EXPECT_TRUE(holdsClipping(*head));
+}
+
+// The head is the stencil's size, centred on its position, the picture clipped under the frame.
+TEST_F(SeatHeadPictureTest, AProfileHeadClipsThePictureUnderTheFrame) {
+    eng::SpriteFrameCache::instance().addSpriteFramesWithFile("profile_new_texture.plist");
+    eng::RefPtr<eng::Node> head = ProfileHead::create(987654, true, 7, "lobby_user_head_lk.png");
+    ASSERT_NE(head, nullptr);
+    eng::RefPtr<eng::Sprite> stencil = eng::Sprite::createWithSpriteFrameName(ProfileHead::kStencil);
+    ASSERT_NE(stencil, nullptr);
+    EXPECT_EQ(head->getContentSize(), stencil->getContentSize());
+    EXPECT_EQ(head->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_TRUE(holdsClipping(*head));
+    ASSERT_EQ(head->getChildren().size(), 2u);
+    EXPECT_LT(head->getChildren()[0]->getLocalZOrder(), head->getChildren()[1]->getLocalZOrder());
 }
 
 } // namespace

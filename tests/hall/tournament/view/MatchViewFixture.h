@@ -6,7 +6,7 @@
 #include <eng/sprite/SpriteFrame.h>
 
 #include "hall/mahjong/view/TableFixture.h"
-#include "tournament/rules/MatchCard.h"
+#include "tournament/view/MatchCard.h"
 
 namespace hall::tournament::testing {
 

@@ -2,7 +2,7 @@
 // for tile 0 in each family.
 #include <gtest/gtest.h>
 
-#include "tournament/rules/MatchCard.h"
+#include "tournament/view/MatchCard.h"
 
 namespace hall::tournament {
 namespace {
@@ -36,14 +36,14 @@ TEST(MatchCard, EachFamilyDrawsTheTournamentBodyUnderTheTwoPlayerFace) {
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.family) << " " << static_cast<int>(c.code));
-        const mahjong::TilePicture picture = MatchCard::cardPicture(c.family, c.code);
+        const mahjong::TilePicture picture = MatchCard::cardPicture(c.family, c.code, MatchCard::tiles());
         EXPECT_EQ(picture.body, c.body);
         EXPECT_EQ(picture.face, c.face);
         EXPECT_EQ(picture.faceDown, c.faceDown);
     }
-    EXPECT_EQ(MatchCard::backPicture(TileBack::Normal).body, "match_mjx_bg3.png");
-    EXPECT_FLOAT_EQ(MatchCard::backPicture(TileBack::Normal).scale, 1.92f);
-    EXPECT_EQ(MatchCard::backPicture(TileBack::NormalFP).body, "match_mjd_fp.png");
+    EXPECT_EQ(MatchCard::backPicture(TileBack::Normal, MatchCard::tiles()).body, "match_mjx_bg3.png");
+    EXPECT_FLOAT_EQ(MatchCard::backPicture(TileBack::Normal, MatchCard::tiles()).scale, 1.92f);
+    EXPECT_EQ(MatchCard::backPicture(TileBack::NormalFP, MatchCard::tiles()).body, "match_mjd_fp.png");
 }
 
 TEST(MatchCard, SortsAHandAndTellsFlowersAsTheTwoPlayerRulesDo) {
