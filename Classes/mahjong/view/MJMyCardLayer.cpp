@@ -52,6 +52,11 @@ bool MJMyCardLayer::init() {
     return true;
 }
 
+void MJMyCardLayer::setHandRules(const MyHandRules& rules) {
+    handRules_ = rules;
+    if (MJMyCardOprate* operate = getMyCardOperate()) operate->setRules(rules.claims);
+}
+
 MJMyCardOprate* MJMyCardLayer::getMyCardOperate() const { return getChildByTag<MJMyCardOprate>(Tag::Operate); }
 
 const MJGameLogicData* MJMyCardLayer::model() const { return logic_ ? &logic_->getGameLogicData() : nullptr; }

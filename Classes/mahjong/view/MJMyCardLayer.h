@@ -14,6 +14,7 @@
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/view/MJMyCard.h"
 #include "mahjong/view/MJMyCardLogic.h"
+#include "mahjong/view/MJMyCardOprate.h"
 #include "table/mahjong/hand/HandSlots.h"
 #include "table/mahjong/hand/HandTouch.h"
 
@@ -21,7 +22,6 @@ namespace hall::mahjong {
 
 class HandHost;
 class HandGame;
-class MJMyCardOprate;
 
 // What a discard does now.
 enum MYCardOutCardMode : int { kOutNone = 0, kOutNormal = 1, kOutTing = 2 };
@@ -42,6 +42,7 @@ struct MyHandRules {
     eng::Vec2 tingCancel{120, 250};
     eng::Vec2 tingCancelLeft{120, 250};
     eng::Vec2 tingCancelRight{680, 150};
+    ClaimPanelRules claims; // the claim panel's
 };
 
 class MJMyCardLayer : public eng::Layer, public TileSetUser {
@@ -111,7 +112,7 @@ public:
     void setCardSelectStatus(int status) { rules_.setSelectStatus(status); }
     MJMyCardLogic& getMyCardLogic() { return cards_; }
     const MyHandRules& getHandRules() const { return handRules_; }
-    void setHandRules(const MyHandRules& rules) { handRules_ = rules; }
+    void setHandRules(const MyHandRules& rules);
     // The hand and its melds row draw with the set.
     void setTileSet(const TilePictureSet& set) {
         TileSetUser::setTileSet(set);

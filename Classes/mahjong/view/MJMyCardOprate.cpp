@@ -106,6 +106,10 @@ void MJMyCardOprate::addWinButtons(std::uint32_t mask) {
     const HandGame* logic = hand_ ? hand_->getGameLogic() : nullptr;
     const MJGameLogicData* data = logic ? &logic->getGameLogicData() : nullptr;
     const int win = (mask & Op::kZiMo) ? Op::kZiMo : Op::kChiHu;
+    if (!rules_.doubleBesideWin) {
+        addOpItem(win, true, 0);
+        return;
+    }
     const std::int32_t factor = data ? data->config().doubleFactor * std::max(1, data->doubleMultiplier[0]) : 0;
     const std::int32_t minFans = data ? data->config().minFans : 0;
     if (data && data->previewFans < minFans) {
@@ -121,7 +125,8 @@ void MJMyCardOprate::addWinButtons(std::uint32_t mask) {
 }
 
 void MJMyCardOprate::fillButtons(std::uint32_t mask) {
-    // A win offer shows only the double and the win; pass and the other claims wait for the next offer.
+    // A win offer shows only the win (with the double beside it where the table has one); pass and the other
+    // claims wait for the next offer.
     if (mask & (Op::kChiHu | Op::kZiMo))
         addWinButtons(mask);
     else
@@ -139,7 +144,7 @@ void MJMyCardOprate::onOffered(std::uint32_t mask) {
 
 bool MJMyCardOprate::mayAct() {
     HandGame* logic = hand_ ? hand_->getGameLogic() : nullptr;
-    if (GameData::getInstance()->getIsSiRenRoom() && logic && logic->getTrustStatus()) {
+    if (rules_.refuseUnderTrust && GameData::getInstance()->getIsSiRenRoom() && logic && logic->getTrustStatus()) {
         ComToastText::getInstance()->display(kTrustToast, static_cast<int>(kToastFont));
         return false;
     }
@@ -223,11 +228,11 @@ void MJMyCardOprate::initCGChooseMode(int kind) {
 }
 
 eng::RefPtr<eng::Node> MJMyCardOprate::makeChoice(const mjtable::ClaimChoice& choice) {
-    eng::RefPtr<eng::Sprite> frame = eng::Sprite::createWithSpriteFrameName("game_mjd_bg4.png");
+    const TilePictureSet& tiles = hand_ ? hand_->tileSet() : kTwoPlayerTiles;
+    eng::RefPtr<eng::Sprite> frame = eng::Sprite::createWithSpriteFrameName(tiles.choice);
     if (!frame) return nullptr;
-    if (eng::RefPtr<MJCardStand> meld =
-            MJCardStand::createFromOpType(static_cast<int>(choice.operation), choice.shownFrom, true, true, true,
-                                          hand_ ? hand_->tileSet() : kTwoPlayerTiles)) {
+    if (eng::RefPtr<MJCardStand> meld = MJCardStand::createFromOpType(static_cast<int>(choice.operation),
+                                                                      choice.shownFrom, true, true, true, tiles)) {
         meld->setAnchorPoint({0.5f, 0});
         meld->setPosition(frame->getContentSize().width / 2, 2);
         frame->addChild(meld);

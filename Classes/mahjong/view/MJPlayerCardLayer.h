@@ -50,6 +50,7 @@ public:
 
 private:
     int tile_ = 0;
+    const char* light_ = kTwoPlayerTiles.playerLight;
     bool eggCovered_ = false;
     int coverTime_ = 0;
 };

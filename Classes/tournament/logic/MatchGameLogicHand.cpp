@@ -5,23 +5,6 @@
 
 namespace hall::tournament {
 
-namespace {
-
-// The end of the hand as every two-player-style table shows it.
-mahjong::HandEnd handEnd(const MSG_S_MatchEnd& record) {
-    mahjong::HandEnd end;
-    end.winner = record.drawn ? mahjong::MSG_S_GameEnd::kNoWinner : record.winner;
-    end.winKind = record.winKind;
-    end.winningTile = record.winningTile;
-    end.drawn = record.drawn;
-    end.winnerHand = record.winnerHand;
-    end.otherHand = record.loserHand;
-    end.fanType = record.fanType;
-    return end;
-}
-
-} // namespace
-
 template <class Record>
 void MatchGameLogic::drive(void (mahjong::HandDriver::*handler)(const Record&), const Record& record, bool needsHand) {
     if (needsHand && status_ != MatchGameStatus::kPlaying) return;
@@ -61,7 +44,7 @@ void MatchGameLogic::gameScenePlayingMsg(const MSG_GS_PLAY& r) {
 void MatchGameLogic::gamePlayEndMsg(const MSG_S_MatchEnd& record) {
     if (status_ != MatchGameStatus::kPlaying) return;
     endRecord_ = record;
-    drive(&mahjong::HandDriver::gamePlayEndMsg, handEnd(record));
+    drive(&mahjong::HandDriver::gamePlayEndMsg, record.toHandEnd());
 }
 
 // --- the driver's hooks ---
