@@ -64,10 +64,11 @@ public:
     virtual void sendUseProp(std::int32_t propId) = 0;
 
     // --- the state the views read ---
-    virtual int getGameStatus() const = 0;    // MJGameStatus
-    virtual bool isMeTingStatus() const = 0;  // a hand is in play and I have declared ting
-    virtual bool getTrustStatus() const = 0;  // auto-play is on for me
-    virtual void setTrustStatus(bool on) = 0; // as my own press sets it, before the server answers
+    virtual int getGameStatus() const = 0;                    // MJGameStatus
+    virtual bool isMeTingStatus() const = 0;                  // a hand is in play and I have declared ting
+    virtual bool getTrustStatus() const = 0;                  // auto-play is on for me
+    virtual void setTrustStatus(bool on) = 0;                 // as my own press sets it, before the server answers
+    virtual bool isPrivateRoomOwner() const { return false; } // the room I play in is mine to dissolve
 
     // --- the seats ---
     virtual const PlayerInfo* getUserInfoByViewId(int view) const = 0; // null for an empty seat

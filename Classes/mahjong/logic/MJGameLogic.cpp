@@ -158,6 +158,10 @@ bool MJGameLogic::isCanProvideStatus() const { return status_ != kPlaying && isV
 
 bool MJGameLogic::isMeTingStatus() const { return status_ == kPlaying && data_.tingFlag[0] != 0; }
 
+bool MJGameLogic::isPrivateRoomOwner() const {
+    return isPrivateRoom() && static_cast<std::int64_t>(UserData::getInstance()->getId()) == privateRoom_.ownerId;
+}
+
 bool MJGameLogic::isSpeakerCanDisplay() const {
     return !isMeTingStatus() && data_.displayMode != OpponentDisplay::XRay;
 }

@@ -130,6 +130,7 @@ public:
     bool isViewIDZhunBei(int view) const;
     bool isCanProvideStatus() const;
     bool isMeTingStatus() const override;
+    bool isPrivateRoomOwner() const override;
     bool isSpeakerCanDisplay() const;
     bool isMyGoldCanZhunBei() const;
     int getBeiShuByFanType(int index) const;
