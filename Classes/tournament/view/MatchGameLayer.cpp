@@ -137,13 +137,18 @@ void MatchGameLayer::closeGameConnection() { logic_->getGameMsg()->close(); }
 mjtable::UserInOtherGame MatchGameLayer::otherGameInfo() const { return logic_->getUserInOtherGameInfo(); }
 
 // The payment of the shop's offer went through: the offer is bought by the request of its own list, the gold
-// packs' or the single props', and the hall's record of my gold and gems is read again.
+// packs' or the single props'.
 void MatchGameLayer::buyAfterPayment(int buyType, std::int32_t offerId) {
     if (buyType == static_cast<int>(table::BuyType::Gold))
         logic_->getGameMsg()->sendQuickBuyGoldMsg(offerId);
     else if (buyType == static_cast<int>(table::BuyType::Prop))
         logic_->getGameMsg()->sendQuickBuyDJSingleMsg(offerId);
-    logic_->refreashMyInfo();
+}
+
+// Whatever the payment bought, my gold and gems are read again from the hall's record of me.
+void MatchGameLayer::paymentFinished() {
+    MahjongTableLayer::paymentFinished();
+    if (logic_) logic_->refreashMyInfo();
 }
 
 std::string MatchGameLayer::quitConfirmText() const {

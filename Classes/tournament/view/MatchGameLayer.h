@@ -112,6 +112,7 @@ public:
     void baiCSResult(bool success, std::int32_t kind, std::int32_t amount) override;
     void displayShopLayer(int type) override;
     void closeShopLayer();
+    void paymentFinished() override;
     void pairingFoundOpponent() override;
 
     // --- seats and their touch areas: MatchGameLayerSeats.cpp ---

@@ -63,6 +63,7 @@ protected:
         setup.transport = std::make_unique<FakeTransport>(sent, requests);
         setup.text = [](const std::string& key) { return key; };
         setup.myUserId = kMe;
+        setup.hallBalance = [this] { return hallBalance; };
         logic = std::make_unique<MatchGameLogic>(std::move(setup));
         table::tableDialogHooks().profile = [this](int userId, table::TableDialogHooks::Close) {
             profiles.push_back(userId);
@@ -149,6 +150,7 @@ protected:
     eng::RefPtr<RecordedTable> table;
     std::vector<int> profiles;
     int pairingsMade = 0;
+    std::pair<std::int64_t, std::int32_t> hallBalance{0, 0}; // the hall's record of my gold and gems
     std::vector<std::string> played;
 };
 

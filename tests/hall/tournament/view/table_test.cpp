@@ -167,6 +167,16 @@ TEST_F(MatchTableLayerTest, APaidOfferIsBoughtByTheRequestOfItsOwnList) {
     EXPECT_EQ(sent, (std::vector<std::uint32_t>{Msg::kBuyGold, Msg::kBuySingleProp}));
 }
 
+TEST_F(MatchTableLayerTest, AFinishedPaymentReadsMyGoldAndGemsAgainWithNoShopOpen) {
+    makeTable();
+    loginAs(kMe, 100, 1);
+    hallBalance = {98000, 40};
+    table->paymentFinished();
+    EXPECT_EQ(logic->getMyGameInfo().gold, 98000);
+    EXPECT_EQ(logic->getMyGameInfo().gems, 40);
+    EXPECT_EQ(sentOf(Msg::kBuyGold) + sentOf(Msg::kBuySingleProp), 0u) << "nothing is bought without the shop";
+}
+
 TEST_F(MatchTableLayerTest, ClearingTheDeskEmptiesTheSeatsAndTheHandsViews) {
     makeTable();
     seatBoth();
