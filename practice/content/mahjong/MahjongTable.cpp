@@ -18,7 +18,6 @@ using hall::net::Bytes;
 
 namespace {
 
-constexpr std::size_t kTrustFlagAt = 45; // the auto-play request's on/off byte
 constexpr std::uint8_t kDissolvedByOwner = 2;
 constexpr std::uint8_t kDissolvedByCap = 3;
 
@@ -31,20 +30,12 @@ std::optional<DealPreset> scenarioDeal(World& world) {
     return dealPreset(world.scenario.get("deal"));
 }
 
-constexpr TableIds kTwoPlayerIds{.game = Msg::kGame,
-                                 .trust = Msg::kTrust,
-                                 .userEnterDesk = Msg::kUserEnterDesk,
-                                 .userStatus = Msg::kUserStatus,
-                                 .userGold = Msg::kUserGold,
-                                 .ownedProps = Msg::kOwnedProps,
-                                 .propUsed = Msg::kPropUsed,
-                                 .propFailed = Msg::kPropFailed};
-
 } // namespace
 
 MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
                            std::int32_t opponent, TableTimes times)
-    : TwoSeatTable(world, clock, seed, room, opponent, times, kTwoPlayerIds, scenarioDeal(world)), goods_(goods) {
+    : TwoSeatTable(world, clock, seed, room, opponent, times, TableIds::of(kMsgTable), scenarioDeal(world)),
+      goods_(goods) {
     std::lock_guard lock(world_.mutex);
     partnerSeated_ = !world_.scenario.is("partner", "late") && !world_.scenario.is("partner", "never");
 }
@@ -156,8 +147,7 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
         }
         return changeDesk(message);
     case Msg::kTrust:
-        if (message.size() <= kTrustFlagAt) return;
-        return setAutoPlay(message[kTrustFlagAt] != 0);
+        return trust(message);
     case Msg::kAskPartners:
         return sendPartners();
     case Msg::kDissolveRoom:

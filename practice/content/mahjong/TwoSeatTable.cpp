@@ -15,6 +15,7 @@ using hall::net::Bytes;
 namespace {
 
 constexpr std::size_t kRequestWordAt = 45;
+constexpr std::size_t kTrustFlagAt = 45; // the auto-play request's on/off byte
 
 // Reasons of a refused prop use, as the tables word them.
 constexpr std::int32_t kPropNotNow = 2;
@@ -65,6 +66,19 @@ bool refusesProps(World& world) {
 }
 
 } // namespace
+
+TableIds TableIds::of(const hall::mjtable::MsgTable& table) {
+    using hall::mjtable::Role;
+    const auto id = [&table](Role role) { return table.idOf(role).value_or(0); };
+    return TableIds{.game = id(Role::Game),
+                    .trust = id(Role::Trust),
+                    .userEnterDesk = id(Role::UserEnterDesk),
+                    .userStatus = id(Role::UserStatus),
+                    .userGold = id(Role::UserGold),
+                    .ownedProps = id(Role::OwnedProps),
+                    .propUsed = id(Role::PropUsed),
+                    .propFailed = id(Role::PropFailed)};
+}
 
 TwoSeatTable::TwoSeatTable(World& world, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
                            std::int32_t opponent, TableTimes times, TableIds ids, std::optional<DealPreset> firstDeal)
@@ -233,7 +247,7 @@ void TwoSeatTable::seatChanged(int chair, std::int64_t gold, std::int32_t, std::
     // table's start, and the world's may have changed since (a purchase, a reward, a gift).
     const std::int64_t change = gold - serviceGold_[std::size_t(chair)];
     serviceGold_[std::size_t(chair)] = gold;
-    UserGoldChange seat{.winStreak = seatFigure(chair, wins)};
+    UserGoldChange seat{.chair = chair, .winStreak = seatFigure(chair, wins)};
     {
         std::lock_guard lock(world_.mutex);
         if (chair == kPlayer) {
@@ -257,8 +271,9 @@ void TwoSeatTable::seatChanged(int chair, std::int64_t gold, std::int32_t, std::
 
 // ---- the player's turn and auto-play ----
 
-void TwoSeatTable::setAutoPlay(bool on) {
-    autoPlay_ = on;
+void TwoSeatTable::trust(ByteSpan message) {
+    if (message.size() <= kTrustFlagAt) return;
+    autoPlay_ = message[kTrustFlagAt] != 0;
     sendTrust();
     armTurn();
 }

@@ -19,6 +19,7 @@
 #include "mahjong/offline/MJGameOfflinePlayer.h"
 #include "mahjong/offline/MJGameOfflineService.h"
 #include "mahjong/protocol/TableRecords.h"
+#include "table/mahjong/protocol/MessageTable.h"
 
 namespace practice::mahjong {
 
@@ -48,6 +49,8 @@ struct TableTimes {
 
 // The ids a game sends the shared records under.
 struct TableIds {
+    // A game's ids of these records, by their roles in its id table.
+    static TableIds of(const hall::mjtable::MsgTable& table);
     std::uint32_t game = 0; // carries the in-game records
     std::uint32_t trust = 0;
     std::uint32_t userEnterDesk = 0;
@@ -123,7 +126,8 @@ protected:
     void reseat();
     // Hands the player's request to the service.
     void play(std::uint32_t requestId, ByteSpan message) { service_->OnGameMessage(kPlayer, requestId, message); }
-    void setAutoPlay(bool on);
+    // The player's auto-play request: on or off.
+    void trust(ByteSpan message);
     // Takes the gems from the world, or nothing when it holds too few.
     bool payGems(std::int32_t gems);
     // A prop use of the player: refused with a reason, or paid and carried out.

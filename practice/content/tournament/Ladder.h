@@ -16,6 +16,9 @@
 
 namespace practice::tournament {
 
+// The tournament room's game id, as the lobby's room list names it and the table login carries it.
+inline constexpr std::int32_t kTournamentGameId = 201;
+
 // Award types of the ladder, and prize kinds of the draw.
 namespace Award {
 inline constexpr int kXRayCards = 1; // see-through cards
