@@ -20,7 +20,8 @@
 //   match_login=N   the login is refused with the code N (6004)
 //   match=busy      the login is answered that a two-player game of mine is unfinished (110)
 //   match=full      every join is refused: no desk is free (7304, 2)
-//   match=cut       the connection is cut once, just after my first request inside a hand
+//   match=cut       the connection is cut once, just after my first move inside a hand (a claim, pass, discard,
+//                   ting or double)
 //   match_grade=N   my first grade is N
 //   pairing=S       the waits of the pairing in real seconds: the opponent sits down S seconds after the join and
 //                   the hand is dealt S seconds after that (3 by default: the pairing screen's reveal fits in it)
@@ -38,6 +39,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "mahjong/protocol/Requests.h"
 #include "tournament/protocol/MessageIds.h"
 #include "tournament/protocol/Requests.h"
 #include "tournament/protocol/TableRecords.h"
@@ -130,7 +132,7 @@ public:
         case Msg::kUseProp:
             if (!table_) return;
             table_->request(message.w1, message.message);
-            return cutOnce(session, message.w1);
+            return cutOnce(session, message);
         default:
             return;
         }
@@ -292,9 +294,13 @@ private:
         send(session, Msg::kOwnedProps, mahjong::ownedPropsText(me.props));
     }
 
-    // "match=cut": the connection goes, once, after the first request of mine that a hand has taken.
-    void cutOnce(Session& session, std::uint32_t id) {
-        if (cut_ || id != Msg::kGame || !table_ || !table_->handRunning() || !scenarioIs("match", "cut")) return;
+    // "match=cut": the connection goes, once, after the first move of mine that a hand has taken (a claim, a pass, a
+    // discard, a ting or a double; a tile only lifted in the hand is none).
+    void cutOnce(Session& session, const hall::net::GameMessage& message) {
+        if (cut_ || message.w1 != Msg::kGame || !table_ || !table_->handRunning() || !scenarioIs("match", "cut"))
+            return;
+        const auto requestId = hall::mahjong::gameRequestId(message.message);
+        if (!requestId || *requestId == rec::GameRequestId::kSelectCard) return;
         cut_ = true;
         session.close();
     }

@@ -303,13 +303,16 @@ TEST_F(TournamentServer, WinningTheTopGradeStartsTheLadderAgain) {
     EXPECT_EQ(askGrade(*t), 1);
 }
 
-// The connection cut after my first request of the hand: the next login says a hand is running, and the re-entry
+// The connection cut after my first move of the hand: the next login says a hand is running, and the re-entry
 // gives the seats, the snapshot and its end, after which the hand plays on to its win.
 TEST_F(TournamentServer, ReEntryAfterACutConnectionGivesTheRunningHand) {
     also("deal", "match-win");
     also("match", "cut");
     auto first = loggedIn();
     first->send(Req::joinMatch(kSession));
+    // A tile lifted in the hand is no move: the connection stays.
+    ASSERT_TRUE(first->until(tm::Msg::kGame, tm::MSG_S_SendHandCard::kId));
+    first->send(Req::selectCard(kSession, 0));
     playMatchWin(*first, 1);
     while (first->next(3000)) {}
     EXPECT_TRUE(first->closed()) << "the connection was not cut";
