@@ -336,7 +336,7 @@ void MJGameLogicData::setEndHand(int v, const EndHand& hand) {
     melds[v] = hand.melds;
 }
 
-void MJGameLogicData::gamePlayEndMsg(const MSG_S_GameEnd& record) {
+void MJGameLogicData::gamePlayEndMsg(const HandEnd& record) {
     lastEnd = record;
     handState = HandState::None;
     winnerView = view(record.winner);

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "mahjong/protocol/GameRecords.h"
+#include "mahjong/protocol/HandEnd.h"
 
 namespace hall::mahjong {
 
@@ -28,6 +29,9 @@ enum class OpponentDisplay : std::uint8_t {
     XRay = 1,      // part of it, shown by the x-ray prop
     Open = 2,      // all of it, shown after my ting
 };
+
+// Game status of the table, which the game logic keeps with the model.
+enum MJGameStatus : int { kWaiting = 0, kPlaying = 1, kHandEnded = 2 };
 
 enum class HandState : std::uint8_t { None = 0, Dealt = 1, Playing = 2 };
 
@@ -71,7 +75,7 @@ public:
     void gamePlayTingCardResult(const MSG_S_TingCardResult& record);
     void gamePlayDoubleResult(const MSG_S_Double& record);
     void gamePlayTaskFinish(const MSG_S_TempTaskFinish& record) { taskDone[view(record.chair)] = 1; }
-    void gamePlayEndMsg(const MSG_S_GameEnd& record);
+    void gamePlayEndMsg(const HandEnd& end); // the two-player end record converts as it stands
     void gameSceneFreeMsg() { handState = HandState::None; }
     void gameScenePlayingMsg(const MSG_GS_PLAY& record);
     void gamePlayDJTouShi(const MSG_S_DJ_TouShi& record);
@@ -109,7 +113,7 @@ public:
     std::int32_t previewFans = 0;
     std::int32_t previewGold = 0;
     int winnerView = 0;
-    MSG_S_GameEnd lastEnd;
+    HandEnd lastEnd; // the last hand's end, whichever record brought it
     std::array<std::uint8_t, 12> propCounters{};
     std::array<std::uint8_t, 12> morePropCounters{};
     std::uint8_t opponentVisibleCount = 0; // known tiles in x-ray mode

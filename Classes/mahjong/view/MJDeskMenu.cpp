@@ -10,7 +10,7 @@
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
-#include "mahjong/view/MJGameLayer.h"
+#include "table/mahjong/view/MahjongTableLayer.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
@@ -23,7 +23,8 @@ constexpr float kOnlineRight = 18;
 constexpr int kPlainTag = 0;
 } // namespace
 
-bool MJDeskMenu::init() {
+bool MJDeskMenu::init(DeskMenuRules rules) {
+    rules_ = rules;
     initMenuCommon();
     return true;
 }
@@ -44,13 +45,14 @@ void MJDeskMenu::initMenuCommon() {
     };
     const float w = visible_.width, h = visible_.height;
     add("game_bt_back_1.png", {0, 1}, {kCornerX, h - kCornerTop}, &MJDeskMenu::menuBackCB, kPlainTag);
-    if (GameData::getInstance()->getOffLine()) {
+    if (rules_.offlineOnlineButton && GameData::getInstance()->getOffLine()) {
         if (eng::RefPtr<eng::MenuItem> online = add("game_bt_onlinegame.png", {1, 0.5f}, {w - kOnlineRight, h / 2},
                                                     &MJDeskMenu::menuOnlineGame, kPlainTag))
             online->setVisible(!UserData::getInstance()->getisCheck());
         return;
     }
     add("game_bt_hqjb_1.png", {1, 0}, {w - kMarketRight, kMarketY}, &MJDeskMenu::menuMarketCB, kPlainTag);
+    if (!rules_.wealthButton) return;
     if (eng::RefPtr<eng::MenuItem> wealth = add("game_bt_cs1.png", {0.5f, 0}, {kWealthX, h / 2 - kWealthBelowMiddle},
                                                 &MJDeskMenu::menuCaiShen, static_cast<int>(Tag::WealthButton))) {
         wealth->setVisible(false);
@@ -81,7 +83,7 @@ void MJDeskMenu::menuMarketCB() {
 }
 
 void MJDeskMenu::menuCaiShen() {
-    if (parent_) parent_->displayBCSLayer();
+    if (openWealth_) openWealth_();
 }
 
 void MJDeskMenu::menuOnlineGame() { EventController::getInstance()->enterMJGameQuick(); }

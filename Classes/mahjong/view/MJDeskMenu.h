@@ -1,25 +1,40 @@
-// Three small children of the two-player table: the corner menu (back to the lobby; at an online table the
-// in-table purchase and the God-of-Wealth draw; at the offline table the way to the online game), the banner that
-// flashes the dragon picture in the middle of the table, and the desk information placeholder.
+// Three small children of the two-player-style tables: the corner menu (back to the lobby; at an online table the
+// in-table purchase and, where the table has it, the God-of-Wealth draw; at the offline table the way to the online
+// game), the banner that flashes the dragon picture in the middle of the table, and the desk information placeholder.
 #pragma once
 
 #include <eng/scene/Node.h>
 #include <eng/sprite/Sprite.h>
 
+#include <functional>
+
+namespace hall::mjtable {
+class MahjongTableLayer;
+}
+
 namespace hall::mahjong {
 
 class MJGameLayer;
+
+// Which buttons a table's desk menu has beside the back button; the defaults are the two-player table's.
+struct DeskMenuRules {
+    bool wealthButton = true;        // the God-of-Wealth draw, shown while the room takes part
+    bool offlineOnlineButton = true; // at the offline table: the way to the online game instead of the store
+};
 
 class MJDeskMenu : public eng::Node {
 public:
     enum class Tag : int { Menu = 3500, WealthButton = 3501 };
     static constexpr int kMenuZ = 5;
 
-    static eng::RefPtr<MJDeskMenu> create() { return eng::make<MJDeskMenu>(); }
-    bool init() override;
+    static eng::RefPtr<MJDeskMenu> create(DeskMenuRules rules = {}) { return eng::make<MJDeskMenu>(rules); }
+    bool init() override { return init(DeskMenuRules{}); }
+    bool init(DeskMenuRules rules);
 
-    MJGameLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+    mjtable::MahjongTableLayer* getParentLayer() const { return parent_; }
+    void setParentLayer(mjtable::MahjongTableLayer* parent) { parent_ = parent; }
+    // What the God-of-Wealth button opens.
+    void setWealthAction(std::function<void()> open) { openWealth_ = std::move(open); }
     int getTestNum() const { return testNum_; }
     void setTestNum(int number) { testNum_ = number; }
 
@@ -34,7 +49,9 @@ private:
     void menuCaiShen();
     void menuOnlineGame();
 
-    MJGameLayer* parent_ = nullptr;
+    DeskMenuRules rules_;
+    mjtable::MahjongTableLayer* parent_ = nullptr;
+    std::function<void()> openWealth_;
     eng::Size visible_;
     int testNum_ = 0;
 };

@@ -87,7 +87,9 @@ void MJGameLayer::initDeskInfo() {
         {static_cast<int>(TableTag::DeskMenu), static_cast<int>(TableZ::DeskMenu),
          [this]() -> eng::RefPtr<eng::Node> {
              eng::RefPtr<MJDeskMenu> menu = MJDeskMenu::create();
-             if (menu) menu->setParentLayer(this);
+             if (!menu) return menu;
+             menu->setParentLayer(this);
+             menu->setWealthAction([this] { displayBCSLayer(); });
              return menu;
          }},
     });
@@ -128,6 +130,7 @@ void MJGameLayer::initLogic() {
     logic_->getGameMsg()->connect();
 }
 
+HandGame* MJGameLayer::getHandGame() const { return logic_; }
 MJDeskInfo* MJGameLayer::getMJDeskInfo() const { return child<MJDeskInfo>(TableTag::DeskInfo); }
 MJDeskLong* MJGameLayer::getMJDeskLong() const { return child<MJDeskLong>(TableTag::DeskLong); }
 MJDeskMenu* MJGameLayer::getMJDeskMenu() const { return child<MJDeskMenu>(TableTag::DeskMenu); }

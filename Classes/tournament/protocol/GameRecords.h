@@ -4,9 +4,11 @@
 // fan type outside what its arrays and the tables hold, is dropped.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "mahjong/protocol/GameRecords.h"
+#include "mahjong/protocol/HandEnd.h"
 #include "tournament/protocol/MessageIds.h"
 
 namespace hall::tournament {
@@ -29,6 +31,34 @@ using mahjong::MSG_S_SendHandCard;   // 1001
 using mahjong::MSG_S_TingCardResult; // 1007
 using mahjong::MSG_S_UserBuHua;      // 1002
 
+// The length of a record as the tournament's server sends it: the two-player table's, but for the few whose tail the
+// tournament leaves off (the deal's swap time, the ting's second winning-tile table, the counting card's tile, the
+// idle snapshot's fields and the running snapshot's private-room result).
+template <class R>
+inline constexpr std::size_t kMatchRecordSize = R::kSize;
+template <>
+inline constexpr std::size_t kMatchRecordSize<MSG_S_SendHandCard> = 31;
+template <>
+inline constexpr std::size_t kMatchRecordSize<MSG_S_TingCardResult> = 100;
+template <>
+inline constexpr std::size_t kMatchRecordSize<MSG_S_DJ_SuanPai> = 13;
+template <>
+inline constexpr std::size_t kMatchRecordSize<MSG_GS_FREE> = 8;
+template <>
+inline constexpr std::size_t kMatchRecordSize<MSG_GS_PLAY> = 1181;
+
+// Reads a two-player record of the tournament's length or longer; the tail it leaves off reads as zero. Shorter, it
+// is dropped.
+template <class R>
+std::optional<R> readMatchRecord(net::ByteReader in) {
+    net::ByteSpan payload = in.bytes(in.remaining());
+    if (payload.size() < kMatchRecordSize<R>) return std::nullopt;
+    if (payload.size() >= R::kSize) return R::read(net::ByteReader(payload));
+    net::Bytes whole(R::kSize, 0);
+    std::copy(payload.begin(), payload.end(), whole.begin());
+    return R::read(net::ByteReader(whole));
+}
+
 // The scoring patterns a fan type names: the two-player table's 59, numbered from 0.
 inline constexpr std::uint8_t kMaxFanType = mahjong::MSG_S_GameEnd::kPatternCount - 1;
 
@@ -48,6 +78,9 @@ struct MSG_S_MatchEnd {
     bool drawn = false;     // the wall ran out: no winner
     EndHand winnerHand;
     EndHand loserHand;
+    // The end of the hand as every two-player-style table shows it: no winner for a drawn hand, the fan type in
+    // place of a list of patterns, and no gold.
+    mahjong::HandEnd toHandEnd() const;
     static std::optional<MSG_S_MatchEnd> read(net::ByteReader in);
     net::Bytes write() const;
 };

@@ -100,7 +100,7 @@ bool MJGameEndLayer::init(MJGameLogic* logic, MJGameLayer* table) {
     return true;
 }
 
-const MSG_S_GameEnd& MJGameEndLayer::record() const { return logic_->getGameLogicData().lastEnd; }
+const HandEnd& MJGameEndLayer::record() const { return logic_->getGameLogicData().lastEnd; }
 bool MJGameEndLayer::offline() const { return GameData::getInstance()->getOffLine(); }
 bool MJGameEndLayer::privateRoom() const { return GameData::getInstance()->getIsSiRenRoom(); }
 
@@ -199,7 +199,7 @@ eng::RefPtr<eng::AtlasLabel> MJGameEndLayer::getFanShuNum(int value) const { ret
 
 // The formula: [sum 番 × multiplier 倍 =] total 番, left to right; the row's end.
 float MJGameEndLayer::initWinnerBeiShu() {
-    const MSG_S_GameEnd& end = record();
+    const HandEnd& end = record();
     const float y = visible_.height / 2 + kFormulaLift;
     float x = kFormulaLeft;
     auto put = [&](const eng::RefPtr<eng::Node>& piece, float gapBefore) {
@@ -230,7 +230,7 @@ float MJGameEndLayer::initWinnerBeiShu() {
 }
 
 void MJGameEndLayer::initMyGold(float formulaEnd) {
-    const MSG_S_GameEnd& end = record();
+    const HandEnd& end = record();
     const float y = visible_.height / 2 + kGoldLift;
     const bool pastLeft = formulaEnd > kGoldLeft;
     const float x = pastLeft ? formulaEnd : kGoldLeft;

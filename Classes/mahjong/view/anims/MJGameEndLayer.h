@@ -11,6 +11,7 @@
 #include <string>
 
 #include "mahjong/protocol/GameRecords.h"
+#include "mahjong/protocol/HandEnd.h"
 #include "mahjong/view/anims/MJGameEndData.h"
 
 namespace eng {
@@ -74,7 +75,7 @@ public:
     eng::AtlasLabel* getCountUpLabel() const;
 
 private:
-    const MSG_S_GameEnd& record() const;
+    const HandEnd& record() const;
     bool offline() const;
     bool privateRoom() const;
     bool bankruptCheck();

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <span>
 
-#include "mahjong/protocol/GameRecords.h"
+#include "mahjong/protocol/HandEnd.h"
 
 namespace hall::mahjong {
 
-class MJGameLayer;
+class HandHost;
 
 class MJHuAnima : public eng::Node {
 public:
@@ -43,8 +43,8 @@ public:
     static eng::RefPtr<MJHuAnima> create() { return eng::make<MJHuAnima>(); }
     bool init() override;
 
-    virtual MJGameLayer* getParentLayer() const { return parent_; }
-    virtual void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+    virtual HandHost* getParentLayer() const { return parent_; }
+    virtual void setParentLayer(HandHost* parent) { parent_ = parent; }
 
     // View 0 plays my win (veil, dragon, my row); any other view the opponent's row only.
     void start(int view);
@@ -85,10 +85,10 @@ private:
     void removeRow();
     eng::Node* part(int tag) const { return getChildByTag(tag); }
 
-    MJGameLayer* parent_ = nullptr;
+    HandHost* parent_ = nullptr;
     eng::Size visible_;
     eng::Vec2 centre_;
-    const MSG_S_GameEnd* end_ = nullptr;
+    const HandEnd* end_ = nullptr;
     float myX_ = kMyRowLeft;
     float oppX_ = kOppRowRight;
     float oppY_ = 0;

@@ -8,9 +8,8 @@
 #include <eng/scene/Director.h>
 
 #include "app/data/GameData.h"
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/view/MJCardStand.h"
-#include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJMyCardLayer.h"
 #include "mahjong/view/MJPlayerCardLayer.h"
@@ -97,11 +96,11 @@ void MJMyOpAnima::opEffectEnd() {
 
 void MJMyOpAnima::opHuStart() {
     clear();
-    MJGameLayer* table = parent_;
-    MJGameLogic* logic = table ? table->getGameLogic() : nullptr;
+    HandHost* table = parent_;
+    HandGame* logic = table ? table->getHandGame() : nullptr;
     MJMyCardLayer* mine = table ? table->getMyCardLayer() : nullptr;
     if (mine) mine->getMyCardLogic().initSearchData();
-    const MSG_S_GameEnd* end = logic ? &logic->getGameLogicData().lastEnd : nullptr;
+    const HandEnd* end = logic ? &logic->getGameLogicData().lastEnd : nullptr;
     const std::uint8_t tile = end ? end->winningTile : 0;
     centre_ = {visible_.width / 2, centreLine_};
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/data/GameData.h"
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "utils/audio/Audio.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"

@@ -9,7 +9,7 @@
 
 namespace hall::mahjong {
 
-class MJGameLogic;
+class HandGame;
 
 class MJGamePlayInfo : public eng::Node {
 public:
@@ -27,7 +27,7 @@ public:
     bool init() override;
 
     // The game status the panels follow; without a logic the table counts as waiting.
-    void setGameLogic(const MJGameLogic* logic) { logic_ = logic; }
+    void setGameLogic(const HandGame* logic) { logic_ = logic; }
 
     virtual int getClockRemainTime() const { return clock_.remaining(); }
     virtual void setClockRemainTime(int seconds) { clock_.setRemaining(seconds); }
@@ -58,7 +58,7 @@ private:
     eng::Size size_;
     int wall_ = 0;
     int view_ = 0;
-    const MJGameLogic* logic_ = nullptr;
+    const HandGame* logic_ = nullptr;
     table::TurnClock clock_;
 };
 
