@@ -45,17 +45,23 @@ eng::RefPtr<eng::Node> monthVip(const LFCardPackageItem& item, int flag, std::fu
     return offer;
 }
 
+eng::RefPtr<ShopLayer> shopOnPage(int page, std::function<void()> close) {
+    eng::RefPtr<ShopLayer> shop = ShopLayer::create();
+    if (!shop) return nullptr;
+    shop->setSelector(std::move(close));
+    shop->initTopMenu(page);
+    return shop;
+}
+
+void turnShopPage(eng::Node& shop, int page) {
+    if (ShopLayer* s = as<ShopLayer>(shop)) s->initTopMenu(page);
+}
+
 void fillLobbyHooks(LobbyDialogHooks& hooks) {
     hooks.shop = [](LobbyLayer&, int tab, LobbyDialogHooks::Close close) -> LobbyDialogHooks::Dialog {
-        eng::RefPtr<ShopLayer> shop = ShopLayer::create();
-        if (!shop) return nullptr;
-        shop->setSelector(std::move(close));
-        shop->initTopMenu(tab);
-        return shop;
+        return shopOnPage(tab, std::move(close));
     };
-    hooks.shopTopMenu = [](eng::Node& shop, int tab) {
-        if (ShopLayer* s = as<ShopLayer>(shop)) s->initTopMenu(tab);
-    };
+    hooks.shopTopMenu = turnShopPage;
     hooks.shopChargeRefresh = [](eng::Node& shop) {
         if (ShopLayer* s = as<ShopLayer>(shop)) s->chargeRefresh();
     };
@@ -93,6 +99,13 @@ void fillLobbyHooks(LobbyDialogHooks& hooks) {
 
 void fillTableHooks(table::TableDialogHooks& hooks) {
     hooks.firstRecharge = [](table::TableDialogHooks::Close close) { return firstRecharge(std::move(close)); };
+    hooks.lobbyShop = [](int page, table::TableDialogHooks::Close close,
+                         table::TableDialogHooks::Close bought) -> table::TableDialogHooks::Dialog {
+        eng::RefPtr<ShopLayer> shop = shopOnPage(page, std::move(close));
+        if (shop) shop->setBuyGoldCallBack(std::move(bought));
+        return shop;
+    };
+    hooks.lobbyShopPage = turnShopPage;
     hooks.monthVip = [](const LFCardPackageItem& item, int flag, table::TableDialogHooks::Close close) {
         return monthVip(item, flag, std::move(close));
     };

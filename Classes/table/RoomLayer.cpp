@@ -164,9 +164,11 @@ void RoomLayer::displayGoldNotEnoughDialog(const std::string& text) {
         text, nullptr, [this](eng::MenuItem*) { displayDialogGoldNotEnoughOK(); }, true);
 }
 
-void RoomLayer::displayBackToLobbyConfirm() {
+void RoomLayer::displayBackToLobbyConfirm() { displayBackToLobbyConfirm(quitConfirmText()); }
+
+void RoomLayer::displayBackToLobbyConfirm(const std::string& text) {
     displayDialog(
-        quitConfirmText(), nullptr, [this](eng::MenuItem*) { exitGame(); }, true);
+        text, nullptr, [this](eng::MenuItem*) { exitGame(); }, true);
 }
 
 void RoomLayer::toast(const std::string& text, int fontSize) { ComToastText::getInstance()->display(text, fontSize); }

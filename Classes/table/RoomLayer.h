@@ -109,7 +109,9 @@ public:
     void displayDialogGemNotEnoughToSDK();
     // Short of gold: the text, and a confirm that opens the quick buy of the configured page.
     virtual void displayGoldNotEnoughDialog(const std::string& text);
+    // The leave question: the screen's own text, or the one given; its confirm leaves for the lobby.
     void displayBackToLobbyConfirm();
+    void displayBackToLobbyConfirm(const std::string& text);
     void toast(const std::string& text, int fontSize = kToastFont);
 
     // --- leaving ---

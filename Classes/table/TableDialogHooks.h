@@ -24,6 +24,10 @@ struct TableDialogHooks {
     // Store: the first-recharge offer, and the card-package offer of one package with the table's flag.
     std::function<Dialog(Close close)> firstRecharge;
     std::function<Dialog(const LFCardPackageItem& item, int flag, Close close)> monthVip;
+    // The lobby's shop on a page (0 gold, 1 gems), for a game's own hall: it calls `close` when it goes and
+    // `bought` after each purchase; on an open shop only the page changes.
+    std::function<Dialog(int page, Close close, Close bought)> lobbyShop;
+    std::function<void(eng::Node& shop, int page)> lobbyShopPage;
 
     // Social: another player's profile (information, friend add and remove, report).
     std::function<Dialog(int userId, Close close)> profile;

@@ -12,10 +12,6 @@
 
 namespace hall::table {
 
-namespace {
-enum HeadZ : int { kPicture = 8, kFrame = 9 };
-} // namespace
-
 std::string ProfileHead::frame(int vipKind, int goldLevel) {
     if (vipKind < 1) return printed("lobby_user_head_%d.png", std::clamp(goldLevel, 0, kTopGoldLevel));
     switch (vipKind) {
@@ -32,17 +28,30 @@ std::string ProfileHead::frame(int vipKind, int goldLevel) {
     }
 }
 
-eng::RefPtr<eng::Node> ProfileHead::create(std::int32_t userId, bool female, int faceId, const std::string& frame) {
+eng::RefPtr<eng::Node> ProfileHead::picture(std::int32_t userId, bool female, int faceId) {
     eng::RefPtr<eng::Sprite> stencil = eng::Sprite::createWithSpriteFrameName(kStencil);
-    eng::RefPtr<eng::Sprite> picture = SeatHead::headPicture(userId, female, faceId);
-    if (!stencil || !picture) return nullptr;
-    picture->setScale(stencil->getContentSize().width / std::max(1.0f, picture->getContentSize().width));
+    eng::RefPtr<eng::Sprite> face = SeatHead::headPicture(userId, female, faceId);
+    if (!stencil || !face) return nullptr;
+    face->setScale(stencil->getContentSize().width / std::max(1.0f, face->getContentSize().width));
+    return MyPixoUtils::addCliperSprite(nullptr, face, stencil, {0, 0}, anchor::kMiddle, 0, 0);
+}
+
+eng::Size ProfileHead::size() {
+    eng::RefPtr<eng::Sprite> stencil = eng::Sprite::createWithSpriteFrameName(kStencil);
+    return stencil ? stencil->getContentSize() : eng::Size{};
+}
+
+eng::RefPtr<eng::Node> ProfileHead::create(std::int32_t userId, bool female, int faceId, const std::string& frame) {
+    const eng::Size side = size();
+    eng::RefPtr<eng::Node> round = picture(userId, female, faceId);
+    if (!round) return nullptr;
     eng::RefPtr<eng::Node> head = eng::Node::create();
-    head->setContentSize(stencil->getContentSize());
+    head->setContentSize(side);
     head->setAnchorPoint(anchor::kMiddle);
-    const eng::Vec2 middle{stencil->getContentSize().width / 2, stencil->getContentSize().height / 2};
-    MyPixoUtils::addCliperSprite(head.get(), picture, stencil, middle, anchor::kMiddle, 0, HeadZ::kPicture);
-    MyPixoUtils::addImageWithFrameName(head.get(), frame, middle, anchor::kMiddle, HeadZ::kFrame, -1);
+    const eng::Vec2 middle{side.width / 2, side.height / 2};
+    round->setPosition(middle);
+    head->addChild(round, kPictureZ);
+    MyPixoUtils::addImageWithFrameName(head.get(), frame, middle, anchor::kMiddle, kFrameZ, -1);
     return head;
 }
 
