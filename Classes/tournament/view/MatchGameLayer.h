@@ -180,6 +180,7 @@ public:
     mahjong::MJGamePlayDJTS* getPlayDJTSEffect() const;
     mahjong::MJGamePlayDJZD* getPlayDJZDEffect() const;
     void tingHideMine(bool hide) override;
+    void opTipDisplayYan1() override;
     eng::RefPtr<eng::Node> createTingCardInfo(const mahjong::tagTingHuCard& entry, float x, float y,
                                               bool choosing) const override;
     void tingSetStatus(int view) override;
