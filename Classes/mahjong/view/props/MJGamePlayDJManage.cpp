@@ -3,6 +3,7 @@
 
 #include <eng/scene/Director.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Texts.h"
@@ -28,12 +29,11 @@ const table::PropButtonLook kLook{
     .digitHeight = 10,
 };
 
-std::vector<eng::Rect> barRects() {
+std::vector<eng::Rect> barRects(std::size_t buttons) {
     const eng::Size size = eng::Director::instance().getVisibleSize();
-    constexpr int kButtons = 3;
     std::vector<eng::Rect> rects;
-    rects.reserve(kButtons);
-    for (int i = 0; i < kButtons; ++i)
+    rects.reserve(buttons);
+    for (std::size_t i = 0; i < buttons; ++i)
         rects.emplace_back(MJGamePlayDJManage::kFirstX + MJGamePlayDJManage::kStep * static_cast<float>(i),
                            size.height / 2 - MJGamePlayDJManage::kBelowMiddle, MJGamePlayDJManage::kSide,
                            MJGamePlayDJManage::kSide);
@@ -53,9 +53,10 @@ int wordAt(const std::array<std::uint8_t, 12>& bytes, std::size_t at) {
 bool MJGamePlayDJQT::init() { return WinningTilesPanel::init(playerTile); }
 bool MJGamePlayDJSP::init(std::uint8_t tile, int count) { return CountingPanel::init(playerTile, tile, count); }
 
-MJGamePlayDJManage::MJGamePlayDJManage()
-    : PropsBar(table::PropSlots{{Prop::kXRay, Prop::kBlock, Prop::kSwap}, {Prop::kXRay, Prop::kBlock}}, barRects(),
-               kLook) {}
+MJGamePlayDJManage::MJGamePlayDJManage() : MJGamePlayDJManage(kTwoPlayerSlots) {}
+
+MJGamePlayDJManage::MJGamePlayDJManage(const table::PropSlots& slots)
+    : PropsBar(slots, barRects(slots.ids.size()), kLook), slotCount_(static_cast<int>(slots.ids.size())) {}
 
 void MJGamePlayDJManage::addDJInfo(const GameDJConfig& prop) {
     PropsBar::addDJInfo({.id = prop.id,
@@ -96,7 +97,8 @@ std::array<int, 3> MJGamePlayDJManage::snapshotUses(const MSG_GS_PLAY& record) {
 
 void MJGamePlayDJManage::gameSecenPlayingData(const MSG_GS_PLAY& record) {
     const std::array<int, 3> uses = snapshotUses(record);
-    for (int slot = 0; slot < 3; ++slot) setDJUsedTime(slot, uses[static_cast<std::size_t>(slot)]);
+    const std::size_t slots = std::min(uses.size(), static_cast<std::size_t>(slotCount()));
+    for (std::size_t slot = 0; slot < slots; ++slot) setDJUsedTime(static_cast<int>(slot), uses[slot]);
     displayDJMenu(true);
 }
 

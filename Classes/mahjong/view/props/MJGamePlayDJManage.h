@@ -42,8 +42,15 @@ public:
     static constexpr float kWinningRight = 64, kWinningBelowTop = 86; // the eavesdrop panel's top-right corner
     static constexpr float kCountingRight = 108, kCountingY = 88;     // the counting panel's bottom-right corner
 
+    // The two-player bar's slots: x-ray, block and swap, of which x-ray and block are offered.
+    inline static const table::PropSlots kTwoPlayerSlots{{Prop::kXRay, Prop::kBlock, Prop::kSwap},
+                                                         {Prop::kXRay, Prop::kBlock}};
+
     static eng::RefPtr<MJGamePlayDJManage> create() { return eng::make<MJGamePlayDJManage>(); }
     MJGamePlayDJManage();
+    // A bar of other slots (a table's thin subclass gives them), a button for each from the left.
+    explicit MJGamePlayDJManage(const table::PropSlots& slots);
+    int slotCount() const { return slotCount_; }
 
     HandHost* getParentLayer() const { return parent_; }
     void setParentLayer(HandHost* layer) { parent_ = layer; }
@@ -61,7 +68,8 @@ public:
     void clearOtherHuCard();
     void clear() override;
 
-    // The use counts of the snapshot: slot 0 at byte 293, slots 1 and 2 at bytes 1169 and 1173.
+    // The use counts of the snapshot: slot 0 at byte 293, slots 1 and 2 at bytes 1169 and 1173 (a bar of fewer
+    // slots takes the first ones).
     static std::array<int, 3> snapshotUses(const MSG_GS_PLAY& record);
 
 protected:
@@ -72,6 +80,7 @@ protected:
     void showGemDialog(int id, int price) override;
 
 private:
+    int slotCount_ = 0;
     HandHost* parent_ = nullptr;
     HandGame* logic_ = nullptr;
 };
