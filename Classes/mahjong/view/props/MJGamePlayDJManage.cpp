@@ -40,7 +40,9 @@ std::vector<eng::Rect> barRects(std::size_t buttons) {
     return rects;
 }
 
-eng::RefPtr<eng::Node> playerTile(std::uint8_t code) { return tileNode(TileFamily::Player, code); }
+table::PanelTile playerTiles(const TilePictureSet* set) {
+    return [set](std::uint8_t code) -> eng::RefPtr<eng::Node> { return tileNode(TileFamily::Player, code, *set); };
+}
 
 int wordAt(const std::array<std::uint8_t, 12>& bytes, std::size_t at) {
     return static_cast<int>(static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
@@ -50,8 +52,10 @@ int wordAt(const std::array<std::uint8_t, 12>& bytes, std::size_t at) {
 
 } // namespace
 
-bool MJGamePlayDJQT::init() { return WinningTilesPanel::init(playerTile); }
-bool MJGamePlayDJSP::init(std::uint8_t tile, int count) { return CountingPanel::init(playerTile, tile, count); }
+bool MJGamePlayDJQT::init(const TilePictureSet* set) { return WinningTilesPanel::init(playerTiles(set)); }
+bool MJGamePlayDJSP::init(std::uint8_t tile, int count, const TilePictureSet* set) {
+    return CountingPanel::init(playerTiles(set), tile, count);
+}
 
 MJGamePlayDJManage::MJGamePlayDJManage() : MJGamePlayDJManage(kTwoPlayerSlots) {}
 
@@ -110,7 +114,7 @@ void MJGamePlayDJManage::djSuanPaiResult(const MSG_S_DJ_SuanPai& record) {
         open->refreashInfo(record.tile, count);
         return;
     }
-    eng::RefPtr<MJGamePlayDJSP> panel = MJGamePlayDJSP::create(record.tile, count);
+    eng::RefPtr<MJGamePlayDJSP> panel = MJGamePlayDJSP::create(record.tile, count, tileSet());
     if (!panel) return;
     const eng::Size size = eng::Director::instance().getVisibleSize();
     panel->setPosition(size.width - kCountingRight, kCountingY);
@@ -121,7 +125,7 @@ void MJGamePlayDJManage::clearSuanPaiResult() { removeChildByTag(kCountingTag); 
 
 void MJGamePlayDJManage::displayOtherHuCard(const tagTingHuCard& winning, int seconds) {
     clearOtherHuCard();
-    eng::RefPtr<MJGamePlayDJQT> panel = MJGamePlayDJQT::create();
+    eng::RefPtr<MJGamePlayDJQT> panel = MJGamePlayDJQT::create(tileSet());
     if (!panel) return;
     const eng::Size size = eng::Director::instance().getVisibleSize();
     panel->setBasePoint({size.width - kWinningRight, size.height - kWinningBelowTop});

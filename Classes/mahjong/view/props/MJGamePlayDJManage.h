@@ -5,6 +5,7 @@
 
 #include "mahjong/protocol/Configs.h"
 #include "mahjong/protocol/GameRecords.h"
+#include "mahjong/view/MJTileArt.h"
 #include "table/props/PropEffects.h"
 #include "table/props/PropsBar.h"
 
@@ -18,23 +19,27 @@ using MJGamePlayDJ = table::PropButton;
 // One prop's configuration.
 using GameDJInfo = table::GameDJInfo;
 
-// The opponent's winning tiles (eavesdrop) and the counting panel, drawn with the two-player table's tiles.
+// The opponent's winning tiles (eavesdrop) and the counting panel, drawn with the opponent's tiles of a table's set.
 class MJGamePlayDJQT : public table::WinningTilesPanel {
 public:
-    static eng::RefPtr<MJGamePlayDJQT> create() { return eng::make<MJGamePlayDJQT>(); }
-    bool init() override;
+    static eng::RefPtr<MJGamePlayDJQT> create(const TilePictureSet& set = kTwoPlayerTiles) {
+        return eng::make<MJGamePlayDJQT>(&set);
+    }
+    bool init() override { return init(&kTwoPlayerTiles); }
+    bool init(const TilePictureSet* set);
 };
 
 class MJGamePlayDJSP : public table::CountingPanel {
 public:
-    static eng::RefPtr<MJGamePlayDJSP> create(std::uint8_t tile, int count) {
-        return eng::make<MJGamePlayDJSP>(tile, count);
+    static eng::RefPtr<MJGamePlayDJSP> create(std::uint8_t tile, int count,
+                                              const TilePictureSet& set = kTwoPlayerTiles) {
+        return eng::make<MJGamePlayDJSP>(tile, count, &set);
     }
     using table::CountingPanel::init;
-    bool init(std::uint8_t tile, int count);
+    bool init(std::uint8_t tile, int count, const TilePictureSet* set = &kTwoPlayerTiles);
 };
 
-class MJGamePlayDJManage : public table::PropsBar {
+class MJGamePlayDJManage : public table::PropsBar, public TileSetUser {
 public:
     enum Tag : int { kCountingTag = 20, kWinningTag = 25 };
     static constexpr int kPanelZ = 8;
