@@ -53,7 +53,6 @@ private:
     const char* light_ = kTwoPlayerTiles.playerLight;
     bool eggCovered_ = false;
     int coverTime_ = 0;
-    const TilePictureSet* set_ = &kTwoPlayerTiles;
 };
 
 // The opponent's tile list: only a count in display mode 0, the known tiles first in mode 1, every tile in mode 2;

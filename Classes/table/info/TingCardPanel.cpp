@@ -70,7 +70,10 @@ void TingCardPanel::addTile(eng::Node& frame, int index, WinningTile& tile, Line
                                    {cell + kNumberRight, y}, {1, 0}, 3, -1);
         MyPixoUtils::addImageWithFrameName(&frame, unit, {cell + kCaptionLeft, y}, {0, 0}, 3, -1);
     };
-    if (lines == Lines::CountsOnly) return addLine(tile.remaining, look.countUnit, kCountAloneY);
+    if (lines == Lines::CountOnly) {
+        addLine(tile.remaining, look.countUnit, kCountAloneY);
+        return;
+    }
     addLine(tile.number, look.fanUnit, kFanY);
     addLine(tile.remaining, look.countUnit, kCountY);
 }

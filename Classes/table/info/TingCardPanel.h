@@ -1,8 +1,7 @@
 // The panel over a ready hand that lists the tiles it waits for: each tile's picture with its fan value (or the
 // number a table gives it) and how many of it are still unseen, greyed when none is left, in a frame whose pointer
 // stands over the tile or the place the hand asked for. The frame keeps inside the table's width where it can.
-// The two-player and the Sichuan tables give their own tile pictures; a table that shows no fan values has the
-// count alone in each cell, on the cell's middle line.
+// The two-player and the Sichuan tables give their own tile pictures.
 #pragma once
 
 #include <eng/scene/Node.h>
@@ -25,6 +24,8 @@ public:
         long number = 0;                  // the fan total
         int remaining = 0;                // copies still unseen
     };
+    // Where a table shows no fan values, each cell has the unseen count alone, a line higher.
+    enum class Lines { FansAndCount, CountOnly };
 
     // Width of the frame for n tiles.
     static float widthFor(int count);
@@ -32,15 +33,12 @@ public:
     // table starts at the left limit while its middle is left of the table's.
     static float leftFor(float x, float width);
 
-    // How each cell shows its tile's numbers.
-    enum class Lines { FansAndCounts, CountsOnly };
-
     static eng::RefPtr<TingCardPanel> create(std::vector<WinningTile> tiles, eng::Vec2 point,
-                                             Lines lines = Lines::FansAndCounts) {
+                                             Lines lines = Lines::FansAndCount) {
         return eng::make<TingCardPanel>(std::move(tiles), point, lines);
     }
     bool init() override { return false; }
-    bool init(std::vector<WinningTile> tiles, eng::Vec2 point, Lines lines = Lines::FansAndCounts);
+    bool init(std::vector<WinningTile> tiles, eng::Vec2 point, Lines lines = Lines::FansAndCount);
 
     eng::Node* frame() const { return getChildByTag(Tag::Frame); }
     float frameLeft() const { return left_; }

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "mahjong/protocol/HandEnd.h"
+
 #include "mahjong/view/MJTileArt.h"
 
 namespace hall::mahjong {

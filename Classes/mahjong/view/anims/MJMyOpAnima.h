@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "mahjong/protocol/GameRecords.h"
+
 #include "mahjong/view/MJTileArt.h"
 
 namespace hall::mahjong {

@@ -1,6 +1,5 @@
 // My winning tiles on the two-player table: the shared winning-tiles panel filled from the ting record, with the
-// desk pictures of the tiles in my hand's tile set, and my hand told on which side the panel ended so its ting
-// cancel button keeps clear. A table whose panel shows no fan values says so in `cellLines`.
+// desk pictures of the tiles, and my hand told on which side the panel ended so its ting cancel button keeps clear.
 #pragma once
 
 #include "mahjong/rules/Records.h"
@@ -23,9 +22,6 @@ public:
     virtual MJMyCardLayer* getParentLayer() const { return hand_; }
     virtual void setParentLayer(MJMyCardLayer* hand) { hand_ = hand; }
     const tagTingHuCard& getRecord() const { return record_; }
-
-protected:
-    virtual Lines cellLines() const { return Lines::FansAndCounts; }
 
 private:
     MJMyCardLayer* hand_ = nullptr;

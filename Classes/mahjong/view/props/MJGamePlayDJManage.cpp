@@ -57,10 +57,10 @@ bool MJGamePlayDJSP::init(std::uint8_t tile, int count, const TilePictureSet* se
     return CountingPanel::init(playerTiles(set), tile, count);
 }
 
-MJGamePlayDJManage::MJGamePlayDJManage()
-    : MJGamePlayDJManage(table::PropSlots{{Prop::kXRay, Prop::kBlock, Prop::kSwap}, {Prop::kXRay, Prop::kBlock}}) {}
+MJGamePlayDJManage::MJGamePlayDJManage() : MJGamePlayDJManage(kTwoPlayerSlots) {}
 
-MJGamePlayDJManage::MJGamePlayDJManage(table::PropSlots slots) : PropsBar(slots, barRects(slots.ids.size()), kLook) {}
+MJGamePlayDJManage::MJGamePlayDJManage(const table::PropSlots& slots)
+    : PropsBar(slots, barRects(slots.ids.size()), kLook), slotCount_(static_cast<int>(slots.ids.size())) {}
 
 void MJGamePlayDJManage::addDJInfo(const GameDJConfig& prop) {
     PropsBar::addDJInfo({.id = prop.id,
@@ -101,7 +101,7 @@ std::array<int, 3> MJGamePlayDJManage::snapshotUses(const MSG_GS_PLAY& record) {
 
 void MJGamePlayDJManage::gameSecenPlayingData(const MSG_GS_PLAY& record) {
     const std::array<int, 3> uses = snapshotUses(record);
-    const std::size_t slots = std::min(uses.size(), ledger().slots().ids.size());
+    const std::size_t slots = std::min(uses.size(), static_cast<std::size_t>(slotCount()));
     for (std::size_t slot = 0; slot < slots; ++slot) setDJUsedTime(static_cast<int>(slot), uses[slot]);
     displayDJMenu(true);
 }

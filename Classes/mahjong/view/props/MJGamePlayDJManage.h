@@ -19,13 +19,13 @@ using MJGamePlayDJ = table::PropButton;
 // One prop's configuration.
 using GameDJInfo = table::GameDJInfo;
 
-// The opponent's winning tiles (eavesdrop) and the counting panel, drawn with the two-player table's tiles.
+// The opponent's winning tiles (eavesdrop) and the counting panel, drawn with the opponent's tiles of a table's set.
 class MJGamePlayDJQT : public table::WinningTilesPanel {
 public:
     static eng::RefPtr<MJGamePlayDJQT> create(const TilePictureSet& set = kTwoPlayerTiles) {
         return eng::make<MJGamePlayDJQT>(&set);
     }
-    using table::WinningTilesPanel::init;
+    bool init() override { return init(&kTwoPlayerTiles); }
     bool init(const TilePictureSet* set);
 };
 
@@ -36,7 +36,7 @@ public:
         return eng::make<MJGamePlayDJSP>(tile, count, &set);
     }
     using table::CountingPanel::init;
-    bool init(std::uint8_t tile, int count, const TilePictureSet* set);
+    bool init(std::uint8_t tile, int count, const TilePictureSet* set = &kTwoPlayerTiles);
 };
 
 class MJGamePlayDJManage : public table::PropsBar, public TileSetUser {
@@ -47,8 +47,15 @@ public:
     static constexpr float kWinningRight = 64, kWinningBelowTop = 86; // the eavesdrop panel's top-right corner
     static constexpr float kCountingRight = 108, kCountingY = 88;     // the counting panel's bottom-right corner
 
+    // The two-player bar's slots: x-ray, block and swap, of which x-ray and block are offered.
+    inline static const table::PropSlots kTwoPlayerSlots{{Prop::kXRay, Prop::kBlock, Prop::kSwap},
+                                                         {Prop::kXRay, Prop::kBlock}};
+
     static eng::RefPtr<MJGamePlayDJManage> create() { return eng::make<MJGamePlayDJManage>(); }
     MJGamePlayDJManage();
+    // A bar of other slots (a table's thin subclass gives them), a button for each from the left.
+    explicit MJGamePlayDJManage(const table::PropSlots& slots);
+    int slotCount() const { return slotCount_; }
 
     HandHost* getParentLayer() const { return parent_; }
     void setParentLayer(HandHost* layer) { parent_ = layer; }
@@ -66,13 +73,11 @@ public:
     void clearOtherHuCard();
     void clear() override;
 
-    // The use counts of the snapshot: slot 0 at byte 293, slots 1 and 2 at bytes 1169 and 1173.
+    // The use counts of the snapshot: slot 0 at byte 293, slots 1 and 2 at bytes 1169 and 1173 (a bar of fewer
+    // slots takes the first ones).
     static std::array<int, 3> snapshotUses(const MSG_GS_PLAY& record);
 
 protected:
-    // A bar of other slots, one button each from the first place rightwards.
-    explicit MJGamePlayDJManage(table::PropSlots slots);
-
     bool isDJCurCanUse(int id) const override;
     std::int64_t myGems() const override;
     void sendUse(int id) override;
@@ -80,6 +85,7 @@ protected:
     void showGemDialog(int id, int price) override;
 
 private:
+    int slotCount_ = 0;
     HandHost* parent_ = nullptr;
     HandGame* logic_ = nullptr;
 };

@@ -1,7 +1,8 @@
 // My hand at the bottom of the tournament table: the two-player hand with the tournament's tiles and its table
 // rules, which differ in these points: in ting, only the hand itself shows my winning tiles (no second area over
 // the table); the start of play leaves the auto-play bar as it is and the end of a hand leaves it to the next clear;
-// the bar never has a private room's look; the hand laid open at the end is not dimmed. Its claim panel shows a win
+// the bar never has a private room's look; the panel of my winning tiles shows no fan values; the hand laid open
+// at the end is not dimmed. Its claim panel shows a win
 // offer as the win button alone (no double beside it) and never refuses a press while auto-play is on.
 #pragma once
 
@@ -26,6 +27,7 @@ public:
         .trustBarAtStart = false,
         .trustBarGoesAtEnd = false,
         .privateRoomTrust = false,
+        .tingFans = false,
         .dimEndHand = false,
         .claims = {.doubleBesideWin = false, .refuseUnderTrust = false},
     };

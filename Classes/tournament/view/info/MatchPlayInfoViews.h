@@ -15,16 +15,7 @@ using MatchPlayOutCardTip = MatchTiles<mahjong::MJGamePlayOutCardTip>;
 using MatchPlayTingStatus = mahjong::MJGamePlayTingStatus;
 using MatchPlayOpTipManage = mahjong::MJGamePlayOpTipManage;
 
-class MatchPlayTingCardInfo : public mahjong::MJGamePlayTingCardInfo {
-public:
-    // Null when the panel cannot be built. The flag changes nothing on the panel.
-    static eng::RefPtr<MatchPlayTingCardInfo> create(mahjong::MJMyCardLayer* hand, const mahjong::tagTingHuCard& record,
-                                                     eng::Vec2 point, bool /*choosing*/) {
-        return eng::make<MatchPlayTingCardInfo>(hand, record, point);
-    }
-
-protected:
-    Lines cellLines() const override { return Lines::CountsOnly; }
-};
+// Its cells show no fan values: the tournament's hand says so in its rules, which the panel reads.
+using MatchPlayTingCardInfo = mahjong::MJGamePlayTingCardInfo;
 
 } // namespace hall::tournament

@@ -65,7 +65,14 @@ TEST_F(MatchHandViews, EachViewStandsUnderItsTagAsTheTournamentsOwn) {
     mahjong::tagTingHuCard winning;
     winning.count = 1;
     winning.tiles[0] = 0x05;
-    EXPECT_NE(dynamic_cast<MatchPlayTingCardInfo*>(table->createTingCardInfo(winning, 400, 120, false).get()), nullptr);
+    winning.remaining[0] = 2;
+    eng::RefPtr<eng::Node> panel = table->createTingCardInfo(winning, 400, 120, false);
+    auto* info = dynamic_cast<MatchPlayTingCardInfo*>(panel.get());
+    ASSERT_NE(info, nullptr);
+    int numbers = 0;
+    for (const auto& child : info->frame()->getChildren())
+        numbers += dynamic_cast<eng::AtlasLabel*>(child.get()) != nullptr;
+    EXPECT_EQ(numbers, 1);
 }
 
 TEST_F(MatchHandViews, AHandByTouchFromTheDealThroughMyDiscardAndMyPengToTheOpponentsTing) {
@@ -98,7 +105,7 @@ TEST_F(MatchHandViews, AHandByTouchFromTheDealThroughMyDiscardAndMyPengToTheOppo
     mahjong::MJMyCardOprate& panel = *mine().getMyCardOperate();
     ASSERT_EQ(panel.getOpItemNum(), 2);
     EXPECT_EQ(panel.getOpCode(1), Op::kPeng);
-    EXPECT_FALSE(table->getPlayOutCardTip()->getChildren().empty()) << "the offered tile stays enlarged";
+    EXPECT_FALSE(table->getMJGamePlayOutCardTip()->getChildren().empty()) << "the offered tile stays enlarged";
     shoot();
     sent.clear();
     tap(panel.convertToWorldSpace(panel.getOpRect(1).origin + eng::Vec2(40, 55)));
