@@ -43,6 +43,7 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installSocial(*this, world_);
     installMahjongGame(*this, world_);
     installSichuanGame(*this, world_);
+    installTournamentGame(*this, world_);
     installRewards(*this, world_);
 }
 

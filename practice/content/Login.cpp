@@ -14,6 +14,7 @@
 #include "PracticeServers.h"
 #include "content/World.h"
 #include "content/mahjong/Levels.h"
+#include "content/tournament/Ladder.h"
 
 #include <cjson/cJSON.h>
 
@@ -141,10 +142,9 @@ struct Room {
     const char* config;
 };
 
-// Kinds: 0 two-player levels (written first, from the game server's own table), 1 tournament, 3 banker, 5 wheel,
-// 6 Sichuan levels, 7 dice, 8 private room.
+// Kinds: 0 two-player levels and 1 the tournament (written first, from the game servers' own tables), 3 banker, 5
+// wheel, 6 Sichuan levels, 7 dice, 8 private room.
 const Room kRoomList[] = {
-    {1, 1, 201, 312, "比赛场", R"({"fa":[101,5,102,50000]})"},
     {3, 1, 301, 96, "推筒子", R"({"eg":10000,"bs":[100,1000,10000,50000,100000,500000]})"},
     {5, 1, 501, 158, "幸运转盘", R"({"eg":5000,"bs":[100,1000,10000,50000,100000]})"},
     {6, 1, 10, 742, "血流新手场", R"({"dg":2000,"ug":100000,"beilv":100,"MinFan":1,"MaxFan":8,"WaitTime":15})"},
@@ -171,6 +171,9 @@ Bytes roomsReply() {
                           static_cast<long long>(level.entryGold), level.fanGold, level.tableFee, level.doubleBase);
         writeRoom(out, Room{0, level.level, level.gameId, level.online, level.name, config.c_str()});
     }
+    // The tournament, with the champion's prize its game server names too.
+    const std::string final = hall::printed(R"({"fa":[101,5,102,%d]})", tournament::kFinalPrize);
+    writeRoom(out, Room{1, 1, tournament::kTournamentGameId, 312, "比赛场", final.c_str()});
     for (const Room& room : kRoomList) writeRoom(out, room);
     return out.take();
 }

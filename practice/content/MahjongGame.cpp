@@ -26,11 +26,11 @@
 //   partner=never      the first table stays without an opponent (a change of table finds one)
 #include "FrameServer.h"
 #include "PracticeServers.h"
+#include "content/TaggedGame.h"
 #include "content/World.h"
 #include "content/mahjong/Levels.h"
 #include "content/mahjong/MahjongTable.h"
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,9 +44,7 @@ namespace practice {
 namespace {
 
 using namespace hall::mahjong;
-using hall::net::ByteReader;
 using hall::net::Bytes;
-using hall::net::ByteSpan;
 using practice::mahjong::kTwoPlayerLevels;
 using practice::mahjong::MahjongTable;
 using practice::mahjong::TableRoom;
@@ -90,12 +88,6 @@ constexpr std::size_t kPrivateNumberAt = 53;
 constexpr std::size_t kCreateStakeAt = 57; // where only the creation carries a stake
 constexpr std::size_t kCreateMultipleAt = 61;
 
-std::int32_t wordAt(ByteSpan message, std::size_t at) {
-    ByteReader in(message.size() >= at + 4 ? message.subspan(at, 4) : ByteSpan{});
-    const std::int32_t value = in.i32();
-    return in.ok() ? value : 0;
-}
-
 struct Login {
     enum Kind { Level, QuickStart, PrivateRoom, Invitation } kind = Level;
     std::int32_t gameId = 0;
@@ -106,35 +98,23 @@ struct Login {
 constexpr std::size_t kLoginHeadAt = 8;
 constexpr std::size_t kSessionField = 33;
 
-// The session text of a login request: the one the login server handed out.
-std::string sessionOf(const Bytes& message) {
-    ByteReader in(ByteSpan(message).subspan(std::min(kLoginHeadAt, message.size())));
-    std::string text = in.text(kSessionField);
-    return in.ok() ? text : std::string();
-}
-
-// Whether the session text is one the practice login server hands to this player ("PS<user id>-<connection>").
-bool sessionOfPlayer(const std::string& session, std::uint32_t userId) {
-    const std::string prefix = "PS" + std::to_string(userId) + "-";
-    return session.size() > prefix.size() && session.compare(0, prefix.size(), prefix) == 0;
-}
-
 bool isCreation(const Bytes& message) {
-    return message.size() == kPrivateLoginLength && wordAt(message, 0) == kPrivateWord &&
-           wordAt(message, kCreateStakeAt) != 0;
+    return message.size() == kPrivateLoginLength && loginWord(message, 0) == kPrivateWord &&
+           loginWord(message, kCreateStakeAt) != 0;
 }
 
 std::optional<Login> readLogin(std::uint32_t id, const Bytes& message) {
     if (id == Msg::kInviteLogin) {
         if (message.size() != kLoginLength) return std::nullopt;
-        return Login{.kind = Login::Invitation, .inviteId = wordAt(message, kQuickGameAt)};
+        return Login{.kind = Login::Invitation, .inviteId = loginWord(message, kQuickGameAt)};
     }
-    if (message.size() == kPrivateLoginLength && wordAt(message, 0) == kPrivateWord)
-        return Login{
-            .kind = Login::PrivateRoom, .gameId = wordAt(message, 4), .roomNumber = wordAt(message, kPrivateNumberAt)};
-    if (message.size() != kLoginLength || wordAt(message, 0) != 0) return std::nullopt;
-    const std::int32_t gameId = wordAt(message, 4);
-    if (gameId == 0) return Login{.kind = Login::QuickStart, .gameId = wordAt(message, kQuickGameAt)};
+    if (message.size() == kPrivateLoginLength && loginWord(message, 0) == kPrivateWord)
+        return Login{.kind = Login::PrivateRoom,
+                     .gameId = loginWord(message, 4),
+                     .roomNumber = loginWord(message, kPrivateNumberAt)};
+    if (message.size() != kLoginLength || loginWord(message, 0) != 0) return std::nullopt;
+    const std::int32_t gameId = loginWord(message, 4);
+    if (gameId == 0) return Login{.kind = Login::QuickStart, .gameId = loginWord(message, kQuickGameAt)};
     return Login{.kind = Login::Level, .gameId = gameId};
 }
 
@@ -155,20 +135,15 @@ TableRoom quickLevel(std::int32_t gameId, std::int64_t gold) {
 
 class GameServer {
 public:
-    GameServer(World& world, std::uint32_t seed) : world_(world), seed_(seed) {}
+    GameServer(World& world, std::uint32_t seed) : world_(world), seed_(seed), clock_(world) {}
 
-    void tick() {
-        const auto now = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(now - last_).count();
-        last_ = now;
-        clock_.advance(seconds * speed());
-    }
+    void tick() { clock_.tick(); }
 
     // A 3001 that is no creation, or a 3020.
     void login(Session& session, std::uint32_t id, const Bytes& message) {
         const std::optional<Login> login = readLogin(id, message);
         if (!login) return;
-        if (!sessionOfPlayer(sessionOf(message), playerId())) return fail(session, kUnknownAccount);
+        if (!isPlayerSession(message, kLoginHeadAt, kSessionField, playerId())) return fail(session, kUnknownAccount);
         std::optional<TableRoom> room = roomOf(*login);
         if (!room) return fail(session, login->kind == Login::PrivateRoom ? kNoSuchPrivateRoom : kNoSuchGame);
         const bool running = table_ && table_->handRunning();
@@ -215,11 +190,6 @@ private:
         std::int32_t multiple = 1;
     };
 
-    double speed() {
-        std::lock_guard lock(world_.mutex);
-        const double speed = std::atof(world_.scenario.get("game_clock", "1").c_str());
-        return speed > 0 ? speed : 1;
-    }
     TableTimes tableTimes() {
         std::lock_guard lock(world_.mutex);
         TableTimes times;
@@ -292,8 +262,8 @@ private:
 
     void openTable(const TableRoom& room, std::int32_t opponent) {
         if (player_ && table_) table_->disconnect();
-        table_ =
-            std::make_unique<MahjongTable>(world_, goods_, clock_, seed_ + tables_++, room, opponent, tableTimes());
+        table_ = std::make_unique<MahjongTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, room, opponent,
+                                                tableTimes());
         table_->onDissolved([this](std::int32_t roomId) { forget(roomId); });
     }
 
@@ -336,8 +306,7 @@ private:
     World& world_;
     std::uint32_t seed_;
     std::uint32_t tables_ = 0;
-    ManualScheduler clock_;
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    TableClock clock_;
     std::unique_ptr<MahjongTable> table_;
     Session* player_ = nullptr; // the connection that sat down last, while it is open
     std::map<std::int32_t, PrivateRoom> rooms_;
@@ -363,8 +332,8 @@ void installMahjongGame(PracticeServers& servers, World& world) {
         create(session, message);
         std::lock_guard lock(world.mutex);
         if (world.player.privateRoomId != before && world.player.privateRoomId != 0)
-            server->roomMade(world.player.privateRoomId, wordAt(message.message, kCreateStakeAt),
-                             wordAt(message.message, kCreateMultipleAt));
+            server->roomMade(world.player.privateRoomId, loginWord(message.message, kCreateStakeAt),
+                             loginWord(message.message, kCreateMultipleAt));
     });
     frames.on(Msg::kInviteLogin, [server](Session& session, const hall::net::GameMessage& message) {
         server->login(session, message.w1, message.message);

@@ -9,14 +9,12 @@
 // player's gold is below the level's entry, 111 for a game id that is no Sichuan level.
 #include "FrameServer.h"
 #include "PracticeServers.h"
+#include "content/TaggedGame.h"
 #include "content/World.h"
 #include "content/sichuan/SichuanTable.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <memory>
 
-#include "mahjong/offline/OfflineScheduler.h"
 #include "sichuan/protocol/MessageIds.h"
 #include "sichuan/protocol/Requests.h"
 #include "sichuan/protocol/TableRecords.h"
@@ -25,16 +23,13 @@ namespace practice {
 
 namespace {
 
-using hall::net::ByteReader;
 using hall::net::Bytes;
-using hall::net::ByteSpan;
 using practice::sichuan::kSichuanLevels;
 using practice::sichuan::SichuanLevel;
 using practice::sichuan::SichuanTable;
 using Session = FrameServer::FrameSession;
 namespace Msg = hall::sichuan::Msg;
 
-constexpr const char* kGameKey = "game";
 constexpr const char* kSichuanTag = "sichuan";
 constexpr int kTickMs = 10;
 
@@ -49,37 +44,19 @@ constexpr std::size_t kSessionField = 37;
 constexpr std::size_t kQuickGameAt = 45;
 constexpr std::int32_t kQuickStart = 4; // the game id of a quick start
 
-std::int32_t wordAt(ByteSpan message, std::size_t at) {
-    ByteReader in(message.size() >= at + 4 ? message.subspan(at, 4) : ByteSpan{});
-    const std::int32_t value = in.i32();
-    return in.ok() ? value : 0;
-}
-
 bool isSichuanLogin(const Bytes& message) {
     return message.size() == hall::sichuan::XLCHRequests::kLoginLength &&
-           wordAt(message, 0) == hall::sichuan::XLCHRequests::kGameKind;
-}
-
-bool tagged(const Session& session) {
-    const auto found = session.state.find(kGameKey);
-    return found != session.state.end() && found->second == kSichuanTag;
+           loginWord(message, 0) == hall::sichuan::XLCHRequests::kGameKind;
 }
 
 class SichuanServer {
 public:
-    SichuanServer(World& world, std::uint32_t seed) : world_(world), seed_(seed) {}
+    SichuanServer(World& world, std::uint32_t seed) : world_(world), seed_(seed), clock_(world) {}
 
-    void tick() {
-        const auto now = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(now - last_).count();
-        last_ = now;
-        clock_.advance(seconds * speed());
-    }
+    void tick() { clock_.tick(); }
 
     void login(Session& session, const Bytes& message) {
-        session.state[kGameKey] = kSichuanTag;
-        ByteReader in(ByteSpan(message).subspan(kSessionAt));
-        const std::string text = in.text(kSessionField);
+        tagSession(session, kSichuanTag);
         std::uint32_t userId = 0;
         std::int64_t gold = 0;
         {
@@ -87,15 +64,15 @@ public:
             userId = world_.player.userId;
             gold = world_.player.gold;
         }
-        const std::string prefix = "PS" + std::to_string(userId) + "-";
-        if (!in.ok() || text.compare(0, prefix.size(), prefix) != 0) return fail(session, kUnknownAccount);
-        std::int32_t gameId = wordAt(message, kGameIdAt);
-        if (gameId == kQuickStart) gameId = wordAt(message, kQuickGameAt);
+        if (!isPlayerSession(message, kSessionAt, kSessionField, userId)) return fail(session, kUnknownAccount);
+        std::int32_t gameId = loginWord(message, kGameIdAt);
+        if (gameId == kQuickStart) gameId = loginWord(message, kQuickGameAt);
         const SichuanLevel* level = levelOf(gameId, gold);
         if (!level) return fail(session, kNoSuchGame);
         const bool back = table_ && table_->handRunning() && table_->level().gameId == level->gameId;
         if (!back && gold < level->entryGold) return fail(session, kGoldTooLittle);
-        if (!back) table_ = std::make_unique<SichuanTable>(world_, goods_, clock_, seed_ + tables_++, *level);
+        if (!back)
+            table_ = std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level);
         if (player_ && player_ != &session) table_->disconnect();
         player_ = &session;
         table_->login([&session](std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); });
@@ -114,12 +91,6 @@ public:
     }
 
 private:
-    double speed() {
-        std::lock_guard lock(world_.mutex);
-        const double speed = std::atof(world_.scenario.get("game_clock", "1").c_str());
-        return speed > 0 ? speed : 1;
-    }
-
     // A level by its game id; a quick start without one takes the richest level the gold affords.
     static const SichuanLevel* levelOf(std::int32_t gameId, std::int64_t gold) {
         for (const SichuanLevel& level : kSichuanLevels)
@@ -145,8 +116,7 @@ private:
     World& world_;
     std::uint32_t seed_;
     std::uint32_t tables_ = 0;
-    hall::mahjong::ManualScheduler clock_;
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    TableClock clock_;
     std::unique_ptr<SichuanTable> table_;
     Session* player_ = nullptr;
     practice::mahjong::TableGoods goods_;
@@ -163,31 +133,7 @@ constexpr std::uint32_t kTableRequests[] = {Msg::kHeart,      Msg::kReady,      
 void installSichuanGame(PracticeServers& servers, World& world) {
     // Its own shuffles, apart from the two-player tables' but fixed by the same key.
     auto server = std::make_shared<SichuanServer>(world, seedOf(servers.settings().at("game_key") + "/sichuan"));
-    FrameServer& frames = servers.game();
-    FrameServer::Handler login = frames.handler(Msg::kLogin);
-    frames.on(Msg::kLogin, [server, login](Session& session, const hall::net::GameMessage& message) {
-        if (isSichuanLogin(message.message)) return server->login(session, message.message);
-        if (login) login(session, message);
-    });
-    for (const std::uint32_t id : kTableRequests) {
-        FrameServer::Handler before = frames.handler(id);
-        frames.on(id, [server, before](Session& session, const hall::net::GameMessage& message) {
-            if (tagged(session)) return server->request(session, message);
-            if (before) before(session, message);
-        });
-    }
-    FrameServer::ConnectHandler gone = frames.disconnectHandler();
-    frames.onDisconnect([server, gone](Session& session) {
-        if (tagged(session)) return server->disconnected(session);
-        if (gone) gone(session);
-    });
-    std::function<void()> tick = frames.tickHandler();
-    frames.onTick(
-        [server, tick] {
-            if (tick) tick();
-            server->tick();
-        },
-        kTickMs);
+    installTaggedGame(servers.game(), kSichuanTag, isSichuanLogin, server, kTableRequests, kTickMs);
 }
 
 } // namespace practice

@@ -128,6 +128,8 @@ std::uint32_t seedOf(const std::string& key);
 
 void installMahjongGame(PracticeServers& servers, World& world);
 void installSichuanGame(PracticeServers& servers, World& world); // after the two-player game, whose ids it shares
+void installTournamentGame(PracticeServers& servers,
+                           World& world); // after the two-player game: the login and heartbeat
 void installRewards(PracticeServers& servers, World& world);
 // The daily login reward's push, as the session's start sends it (under the world's lock).
 std::string dailyAwardPush(const World& world);

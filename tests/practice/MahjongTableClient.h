@@ -26,14 +26,17 @@ constexpr int kWaitMs = 20000; // what a whole hand may take on the fast clock, 
 constexpr std::size_t kDeskRunningAt = 9;
 
 // The table's side of one game connection: frames in and out, and a computer opponent that plays chair 0 for it.
+// `gameId`: the message that carries the game records and requests (the tournament's differs).
 class Table {
 public:
-    Table(std::uint16_t port, const std::string& key)
-        : socket_(port), codec_(key), reader_(codec_),
+    Table(std::uint16_t port, const std::string& key, std::uint32_t gameId = Msg::kGame)
+        : gameId_(gameId), socket_(port), codec_(key), reader_(codec_),
           player_(
               thinking_, random_, [this](std::uint32_t id, ByteSpan body) { answer(id, body); }, 2, 0) {}
 
     bool connected() const { return socket_.connected(); }
+    // Whether the server closed the connection.
+    bool closed() const { return socket_.closed(); }
     void send(const GameRequest& request) { socket_.send(codec_.encode(request.channel, request.id, request.body)); }
     void login(const LoginTarget& target) { send(MJRequests::login(kSession, target)); }
 
@@ -50,14 +53,14 @@ public:
         seen_.push_back(message.w1);
         return message;
     }
-    // Reads up to the first message with this id (and, inside 4003, this record id).
+    // Reads up to the first message with this id (and, inside the game message, this record id).
     std::optional<GameMessage> until(std::uint32_t id, std::uint32_t record = 0, int waitMs = kWaitMs) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         while (std::chrono::steady_clock::now() < deadline) {
             std::optional<GameMessage> message = next(100);
             if (!message) continue;
-            if (message->w1 == Msg::kGame) take(message->message);
-            if (message->w1 == Msg::kGame) noteTask(message->message);
+            if (message->w1 == gameId_) take(message->message);
+            if (message->w1 == gameId_) noteTask(message->message);
             if (message->w1 == id && (record == 0 || gameRecordId(message->message) == record)) return message;
         }
         return std::nullopt;
@@ -95,10 +98,11 @@ private:
         if (id == MSG_S_TempTaskFinish::kId) taskDoneBy_ = MSG_S_TempTaskFinish::read(ByteReader(record))->chair;
     }
     void answer(std::uint32_t id, ByteSpan body) {
-        const std::uint32_t message = id == Msg::kReady ? Msg::kReady : Msg::kGame;
+        const std::uint32_t message = id == Msg::kReady ? Msg::kReady : gameId_;
         socket_.send(codec_.encode(Channel::kTable, message, Bytes(body.begin(), body.end())));
     }
 
+    std::uint32_t gameId_;
     Client socket_;
     FrameCodec codec_;
     FrameReader reader_;

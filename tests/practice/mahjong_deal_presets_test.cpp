@@ -11,6 +11,8 @@ namespace {
 using namespace hall::mahjong;
 using hall::mahjong::test::OfflineTable;
 using hall::mahjong::test::SeatKind;
+using hall::mahjong::test::SentRecord;
+using hall::mahjong::test::tile;
 
 // Every offer made to chair 0 during the hand, in order.
 std::vector<std::uint32_t> offersToMe(const OfflineTable& table) {
@@ -68,6 +70,64 @@ TEST(DealPresets, DrawnEndsWithoutAWinner) {
         const auto end = played(table, "drawn").lastRecord<MSG_S_GameEnd>(0);
         ASSERT_TRUE(end);
         EXPECT_TRUE(end->drawn) << "seed " << seed;
+    }
+}
+
+// The tournament's winning hand as its journey plays it: the peng on the computer's first discard, ting letting an
+// east wind go, and the self-drawn win that the first draw after it offers.
+TEST(DealPresets, MatchWinIsAPengATingAndASelfDrawnWinNamedAfterThePureStraight) {
+    const std::uint8_t east = tile('E');
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        OfflineTable table(seed, SeatKind::Script, SeatKind::Computer);
+        const auto preset = dealPreset("match-win");
+        ASSERT_TRUE(preset);
+        table.deal(preset->wall, preset->die1, preset->die2);
+        std::vector<const char*> steps;
+        for (std::size_t seen = 0; table.clock.runNext() && steps.size() < 3;) {
+            for (; seen < table.records.size(); ++seen) {
+                const SentRecord& sent = table.records[seen];
+                const hall::net::ByteReader in(sent.bytes);
+                if (sent.chair != 0) continue;
+                if (sent.id == MSG_S_OutCardResult::kId)
+                    if (auto r = MSG_S_OutCardResult::read(in); r && r->actingChair == 0 && (r->mask & Op::kPeng)) {
+                        steps.push_back("peng");
+                        table.send(0, MJRequests::operate("", Op::kPeng, r->tile));
+                    }
+                if (sent.id == MSG_S_OperateResult::kId)
+                    if (auto r = MSG_S_OperateResult::read(in); r && r->chair == 0 && (r->offer.mask & Op::kTing)) {
+                        steps.push_back("ting");
+                        table.send(0, MJRequests::ting("", east));
+                    }
+                if (sent.id == MSG_S_SendCard::kId)
+                    if (auto r = MSG_S_SendCard::read(in); r && r->chair == 0 && (r->offer.mask & Op::kZiMo)) {
+                        steps.push_back("win");
+                        table.send(0, MJRequests::operate("", Op::kZiMo, r->tile));
+                    }
+            }
+        }
+        table.settle();
+        EXPECT_EQ(steps, (std::vector<const char*>{"peng", "ting", "win"})) << "seed " << seed;
+        const auto end = table.lastRecord<MSG_S_GameEnd>(0);
+        ASSERT_TRUE(end) << "seed " << seed;
+        EXPECT_EQ(end->winner, 0);
+        EXPECT_EQ(end->winKind, Op::kZiMo);
+        ASSERT_GT(end->patternCount, 0);
+        EXPECT_EQ(*std::max_element(end->patterns.begin(), end->patterns.begin() + end->patternCount), 34)
+            << "the win is not named after the pure straight";
+    }
+}
+
+TEST(DealPresets, MatchLoseIsWonByTheComputerOnItsFirstDrawAfterMine) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        OfflineTable table(seed, SeatKind::Passive, SeatKind::Computer);
+        const auto end = played(table, "match-lose").lastRecord<MSG_S_GameEnd>(0);
+        ASSERT_TRUE(end);
+        EXPECT_FALSE(end->drawn);
+        EXPECT_EQ(end->winner, 1) << "seed " << seed;
+        EXPECT_EQ(end->winKind, Op::kZiMo) << "seed " << seed;
+        // Its ting discard, then mine, then its win.
+        EXPECT_EQ(table.countOf(MSG_S_TingCardResult::kId, 0), 1u) << "seed " << seed;
+        EXPECT_EQ(table.countOf(MSG_S_OutCardResult::kId, 0), 1u) << "seed " << seed;
     }
 }
 

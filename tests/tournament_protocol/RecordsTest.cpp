@@ -150,9 +150,25 @@ TEST(MatchEndRecord, ReadsItsFieldsAndBothHands) {
 }
 
 TEST(MatchEndRecord, ADrawnHandNeedsNoWinner) {
-    auto drawn = MSG_S_MatchEnd::read(RecordBytes(204, 1013).i32(72, -1).u8(83, 1).reader());
+    auto drawn = MSG_S_MatchEnd::read(RecordBytes(204, 1013).i32(72, 1).u8(83, 1).reader());
     ASSERT_TRUE(drawn);
     EXPECT_TRUE(drawn->drawn);
+    EXPECT_FALSE(drawn->toHandEnd().hasWinner()) << "whatever chair the record names";
+}
+
+TEST(MatchEndRecord, BecomesTheNeutralEndOfAHand) {
+    auto record = MSG_S_MatchEnd::read(matchEnd().u8(144, 1).u8(145, 0x17).reader());
+    ASSERT_TRUE(record);
+    const mahjong::HandEnd end = record->toHandEnd();
+    EXPECT_TRUE(end.hasWinner());
+    EXPECT_EQ(end.winner, 1);
+    EXPECT_EQ(end.winKind, 128);
+    EXPECT_EQ(end.fanType, 30);
+    EXPECT_EQ(end.winningTile, 0x05);
+    EXPECT_EQ(end.winnerHand.count, 2);
+    EXPECT_EQ(end.otherHand.tiles[0], 0x17);
+    EXPECT_EQ(end.patternCount, 0) << "the tournament names one fan type, no patterns";
+    EXPECT_EQ(end.goldChange[0], 0);
 }
 
 TEST(MatchTableRecords, TheTournamentsOwnFields) {

@@ -46,11 +46,11 @@ public:
     virtual void endTaken(const HandEnd& /*end*/) {}
 
     // --- the views' extras of a game ---
-    virtual void dealClearing() {}                                  // before the deal clears the hand's views
-    virtual void dealShown(const MSG_S_SendHandCard& /*record*/) {} // after the deal's views, with its steps queued
-    virtual void snapshotLaidOut(const MSG_GS_PLAY& /*record*/) {}  // the seats in their playing places
-    virtual void snapshotSeat(int /*view*/) {}                      // after each seat's badges and hand
-    virtual void snapshotShown(const MSG_GS_PLAY& /*record*/) {}    // after the whole snapshot
+    virtual void dealClearing() {}                                    // before the deal clears the hand's views
+    virtual void dealLaidOut(const MSG_S_SendHandCard& /*record*/) {} // the hand cleared, the seats placed
+    virtual void snapshotLaidOut(const MSG_GS_PLAY& /*record*/) {}    // the seats in their playing places
+    virtual void snapshotSeat(int /*view*/) {}                        // after each seat's badges and hand
+    virtual void snapshotShown(const MSG_GS_PLAY& /*record*/) {}      // after the whole snapshot
     virtual void freeShown(const MSG_GS_FREE& /*record*/) {}
     virtual void endShown(const HandEnd& /*end*/) {} // after the end's views and steps
 

@@ -31,9 +31,6 @@ class MJMyCardLayer;
 class MJMyOpAnima;
 class MJPlayerCardLayer;
 
-// Game status of the table.
-enum MJGameStatus : int { kWaiting = 0, kPlaying = 1, kHandEnded = 2 };
-
 // One seated player, as the seat record gave it; only the status changes afterwards.
 struct PlayerInfo {
     std::int32_t userId = 0;
@@ -67,17 +64,19 @@ public:
     virtual void sendUseProp(std::int32_t propId) = 0;
 
     // --- the state the views read ---
-    virtual int getGameStatus() const = 0;    // MJGameStatus
-    virtual bool isMeTingStatus() const = 0;  // a hand is in play and I have declared ting
-    virtual bool getTrustStatus() const = 0;  // auto-play is on for me
-    virtual void setTrustStatus(bool on) = 0; // as my own press sets it, before the server answers
+    virtual int getGameStatus() const = 0;                    // MJGameStatus
+    virtual bool isMeTingStatus() const = 0;                  // a hand is in play and I have declared ting
+    virtual bool getTrustStatus() const = 0;                  // auto-play is on for me
+    virtual void setTrustStatus(bool on) = 0;                 // as my own press sets it, before the server answers
+    virtual bool isPrivateRoomOwner() const { return false; } // the room I play in is mine to dissolve
 
     // --- the seats ---
     virtual const PlayerInfo* getUserInfoByViewId(int view) const = 0; // null for an empty seat
     virtual int getMyChairID() const = 0;
     virtual std::int32_t getMyUserId() const = 0;
     virtual std::int32_t getMyGems() const = 0;
-    int getViewIdByChairId(int chair) const { return getGameLogicData().getViewIdByChairId(chair); }
+    virtual int getViewIdByChairId(int chair) const = 0;
+    virtual int getViewIdByUserId(std::int32_t userId) const = 0; // -1 for a user not at the desk
     bool isViewIDOnDesk(int view) const { return getUserInfoByViewId(view) != nullptr; }
     std::int32_t getUserIdByViewId(int view) const {
         const PlayerInfo* player = getUserInfoByViewId(view);

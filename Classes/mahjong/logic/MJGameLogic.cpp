@@ -73,7 +73,8 @@ void MJGameLogic::desInstance() { instance().reset(); }
 MJGameLogic::MJGameLogic(Setup setup)
     : scheduler_(setup.scheduler), text_(std::move(setup.text)), offline_(setup.offline),
       fallbackUserId_(setup.myUserId), feeRule_(std::move(setup.feeRule)),
-      chat_(setup.chat ? std::move(setup.chat) : MJTableChat::create()), data_(roomConfig(setup.offline)) {
+      chat_(setup.chat ? std::move(setup.chat) : MJTableChat::create()), data_(roomConfig(setup.offline)),
+      driver_(data_, *this) {
     msg_ = eng::RefPtr<MJGameMsg>(new MJGameMsg(*this, setup.hub, std::move(setup.transport), std::move(setup.session)),
                                   eng::adopt);
     if (setup.view) setView(setup.view);
@@ -88,6 +89,7 @@ MJGameLogic::~MJGameLogic() {
 
 void MJGameLogic::setView(MJTableView* view) {
     view_ = view;
+    driver_.setView(view);
     if (!view_ || !scheduler_) return;
     progress_ = std::make_unique<MJGameProgress>(*scheduler_, *this, *view_);
     deal_ = std::make_unique<MJGameStartSendCard>(*scheduler_, *this, *view_);
@@ -129,11 +131,6 @@ int MJGameLogic::getChairIdByUserId(std::int32_t userId) const {
     return -1;
 }
 
-std::int32_t MJGameLogic::getUserIdByViewId(int view) const {
-    const PlayerInfo* player = getUserInfoByViewId(view);
-    return player ? player->userId : 0;
-}
-
 int MJGameLogic::getMyChairID() const {
     int chair = getChairIdByUserId(static_cast<std::int32_t>(myUserId()));
     return chair < 0 ? 0 : chair;
@@ -160,6 +157,10 @@ bool MJGameLogic::isViewIDZhunBei(int view) const {
 bool MJGameLogic::isCanProvideStatus() const { return status_ != kPlaying && isViewIDZhunBei(0) && !isViewIDOnDesk(1); }
 
 bool MJGameLogic::isMeTingStatus() const { return status_ == kPlaying && data_.tingFlag[0] != 0; }
+
+bool MJGameLogic::isPrivateRoomOwner() const {
+    return isPrivateRoom() && static_cast<std::int64_t>(UserData::getInstance()->getId()) == privateRoom_.ownerId;
+}
 
 bool MJGameLogic::isSpeakerCanDisplay() const {
     return !isMeTingStatus() && data_.displayMode != OpponentDisplay::XRay;
@@ -386,17 +387,6 @@ void MJGameLogic::gameRoomConfigData(const RoomConfig& record) {
     roomConfig_ = record;
     configOk_ = true;
     refreshWealthButtons();
-}
-
-void MJGameLogic::gameTrustMsg(const TrustResult& record) {
-    // Only a seated user's auto-play is shown; an unknown user id is not mine.
-    int view = getViewIdByUserId(record.userId);
-    if (view < 0) return;
-    if (view == 0) {
-        view_->myTrustResult(record.on, record.handFlag);
-        if (record.on) trust_ = true;
-    }
-    if (record.on) view_->playEffect("game_effect_23");
 }
 
 void MJGameLogic::bankruptMsg(const BankruptInfo& record) {

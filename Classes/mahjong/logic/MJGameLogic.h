@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "mahjong/logic/HandDriver.h"
 #include "mahjong/logic/HandHost.h"
 #include "mahjong/logic/MJGameLogicData.h"
 #include "mahjong/logic/MJGameMsg.h"
@@ -29,7 +30,7 @@
 
 namespace hall::mahjong {
 
-class MJGameLogic {
+class MJGameLogic : public HandGame, private HandHooks {
 public:
     // What the logic is built on. The table gives its views, the director's scheduler, the hall's connection and
     // text table; tests give fakes.
@@ -54,6 +55,15 @@ public:
     MJGameLogic(const MJGameLogic&) = delete;
     MJGameLogic& operator=(const MJGameLogic&) = delete;
 
+    // --- HandGame: the requests of the hand's views ---
+    void sendSelectCard(std::uint8_t index) override { msg_->sendSelectCardMsg(index); }
+    void sendOutCard(std::uint8_t tile) override { msg_->sendOutCardMsg(tile); }
+    void sendTing(std::uint8_t tile) override { msg_->sendTingMsg(tile); }
+    void sendOperate(std::int32_t operation, std::uint8_t tile) override { msg_->sendOperateMsg(operation, tile); }
+    void sendDouble() override { msg_->sendDoubleMsg(); }
+    void sendTrust(bool on) override { msg_->sendTrustMsg(on); }
+    void sendUseProp(std::int32_t propId) override { msg_->sendUsePropMsg(propId); }
+
     // The table's views; the sequencer, the deal and the heartbeat are built with them.
     void setView(MJTableView* view);
     MJTableView* getView() const { return view_; }
@@ -62,11 +72,11 @@ public:
     void setOfflineMode(bool offline) { offline_ = offline; }
     bool getChangeDeskHide() const { return changeDeskHide_; }
     void setChangeDeskHide(bool hide) { changeDeskHide_ = hide; }
-    int getGameStatus() const { return status_; }
-    void setGameStatus(int status) { status_ = status; }
+    int getGameStatus() const override { return status_; }
+    void setGameStatus(int status) override { status_ = status; }
     bool getLoginFinish() const { return loginFinish_; }
-    bool getTrustStatus() const { return trust_; }
-    void setTrustStatus(bool on) { trust_ = on; }
+    bool getTrustStatus() const override { return trust_; }
+    void setTrustStatus(bool on) override { trust_ = on; }
     bool getConfigDataIsOK() const { return configOk_; }
     void setConfigDataIsOK(bool ok) { configOk_ = ok; }
     // The God-of-Wealth button mode: 1 leaves the buttons as the table built them.
@@ -75,8 +85,8 @@ public:
     MJTableChat& getMJChatDataMgr() const { return *chat_; }
 
     MJGameMsg* getGameMsg() const { return msg_.get(); }
-    MJGameLogicData& getGameLogicData() { return data_; }
-    const MJGameLogicData& getGameLogicData() const { return data_; }
+    MJGameLogicData& getGameLogicData() override { return data_; }
+    const MJGameLogicData& getGameLogicData() const override { return data_; }
     MJGameProgress* getGameProgress() const { return progress_.get(); }
     MJGameStartSendCard* getStartSendCard() const { return deal_.get(); }
     table::Heartbeat* getHeart() const { return heart_.get(); }
@@ -108,18 +118,19 @@ public:
     void changeDeskByButton();
 
     // Seats.
-    int getViewIdByChairId(int chair) const;
-    int getViewIdByUserId(std::int32_t userId) const;
+    int getViewIdByChairId(int chair) const override;
+    int getViewIdByUserId(std::int32_t userId) const override;
     int getChairIdByUserId(std::int32_t userId) const;
-    std::int32_t getUserIdByViewId(int view) const;
-    int getMyChairID() const;
-    const PlayerInfo* getUserInfoByViewId(int view) const;
+    int getMyChairID() const override;
+    std::int32_t getMyUserId() const override { return static_cast<std::int32_t>(myUserId()); }
+    std::int32_t getMyGems() const override { return myInfo_.gems; }
+    const PlayerInfo* getUserInfoByViewId(int view) const override;
     const PlayerInfo* getUserInfoByChairId(int chair) const;
     bool isUserOnDesk(std::int32_t userId) const;
-    bool isViewIDOnDesk(int view) const { return getUserInfoByViewId(view) != nullptr; }
     bool isViewIDZhunBei(int view) const;
     bool isCanProvideStatus() const;
-    bool isMeTingStatus() const;
+    bool isMeTingStatus() const override;
+    bool isPrivateRoomOwner() const override;
     bool isSpeakerCanDisplay() const;
     bool isMyGoldCanZhunBei() const;
     int getBeiShuByFanType(int index) const;
@@ -149,8 +160,8 @@ public:
     void gameFdGoldNotEnough() { view_->displayFdGoldNotEnough(); }
     void gameRoomConfigData(const RoomConfig& record);
     void gamePatternValues(const PatternValues& record) { patternValues_ = record.values; }
-    void gameTrustMsg(const TrustResult& record);
-    void gameDJResult(const PropUsed& record);
+    void gameTrustMsg(const TrustResult& record) { driver_.gameTrustMsg(record); }
+    void gameDJResult(const PropUsed& record) { driver_.gameDJResult(record); }
     void bankruptMsg(const BankruptInfo& record);
     void gameGiftConfig(const GiftConfig& record) { giftConfig_ = record; }
     void userGoldPresent(const GoldPresent& record);
@@ -169,8 +180,8 @@ public:
 
     // Props.
     void gameDJConfigData(std::string_view text);
-    void gameDJListData(std::string_view text);
-    void gameDJFail(const PropFailed& record);
+    void gameDJListData(std::string_view text) { driver_.gameDJListData(text); }
+    void gameDJFail(const PropFailed& record) { driver_.gameDJFail(record); }
 
     // God of Wealth.
     void userNewFlag(const NewPlayerFlag& record);
@@ -189,40 +200,38 @@ public:
     void userQHBResultMsg(const RedPacketGrabResult& record) { chat_->setReceivedItem(record); }
     void userLastResultData(const RedPacketFinal& record);
 
-    // The hand, record by record.
-    void gameSceneFreeMsg(const MSG_GS_FREE& record);
-    void gameScenePlayingMsg(const MSG_GS_PLAY& record);
-    void gamePlayStartCard(const MSG_S_SendHandCard& record);
-    void gamePlayBuhua(const MSG_S_UserBuHua& record);
-    void gamePlayStart(const MSG_S_GameStart& record);
-    void gamePlaySendCard(const MSG_S_SendCard& record);
-    void gamePlayOutCardResult(const MSG_S_OutCardResult& record);
-    void gamePlayOperateResult(const MSG_S_OperateResult& record);
-    void gamePlayTingCardResult(const MSG_S_TingCardResult& record);
-    void gamePlayDoubleResult(const MSG_S_Double& record);
+    // The hand, record by record: the driver's handlers, which the message node calls; the tasks are this table's.
+    HandDriver& getHandDriver() { return driver_; }
     void gamePlayTaskMsg(const MSG_S_TempTask& record);
     void gamePlayTaskFinishMsg(const MSG_S_TempTaskFinish& record);
-    void gamePlayEndMsg(const MSG_S_GameEnd& record);
-    void gamePlayerSelectCardMsg(const MSG_S_SelCardResult& record) { view_->oppSelectCard(record.index); }
-    void gamePlayDJTouShi(const MSG_S_DJ_TouShi& record);
-    void gamePlayDJSuanPai(const MSG_S_DJ_SuanPai& record);
-    void gamePlayDJZheDang(const MSG_S_DJ_ZheDang& record);
 
     // The end steps of the sequencer.
     void endWonHand();
     void endDrawnHand();
 
 private:
-    std::string text(const std::string& key) const;
+    // --- HandHooks: this table's state and steps around the shared hand ---
+    void dealTaken(const MSG_S_SendHandCard& record) override;
+    void dealLaidOut(const MSG_S_SendHandCard& record) override;
+    void snapshotLaidOut(const MSG_GS_PLAY& record) override;
+    void snapshotSeat(int view) override;
+    void snapshotShown(const MSG_GS_PLAY& record) override;
+    void freeShown(const MSG_GS_FREE& record) override;
+    void endShown(const HandEnd& end) override;
+    void queueDeal() override;
+    void queueFlowers(int view) override;
+    void clearStepsAtStart() override;
+    void queueWon(int winnerView, const HandEnd& end) override;
+    void queueDrawn() override;
+
+    std::string text(const std::string& key) const override;
     void showFailure(const mjtable::FailureDialogTable& table, int code);
     bool isPrivateRoom() const;
     bool isMyRecord(std::int32_t userId) const { return static_cast<std::uint32_t>(userId) == myUserId(); }
     std::uint32_t myUserId() const;
     // A record's chair as a view, through the hand model (the chairs of game records).
-    int viewOf(int chair) const { return data_.getViewIdByChairId(chair); }
     void sendReady();
     void showReadyHintWhenWaiting();
-    void switchToTingMusic();
     using Offers = std::vector<std::unique_ptr<QuickBuyInfo>>;
     static std::vector<const QuickBuyInfo*> pointers(const Offers& offers);
     static void takeOffers(Offers& offers, std::optional<std::vector<QuickBuyInfo>> read);
@@ -253,6 +262,7 @@ private:
     PrivateRoomData privateRoom_;
     eng::RefPtr<MJGameMsg> msg_;
     MJGameLogicData data_;
+    HandDriver driver_;
     UserInOtherGame otherGame_;
     LoginSuccess myInfo_;
     std::optional<RoomConfig> roomConfig_;

@@ -30,6 +30,9 @@ enum class OpponentDisplay : std::uint8_t {
     Open = 2,      // all of it, shown after my ting
 };
 
+// Game status of the table, which the game logic keeps with the model.
+enum MJGameStatus : int { kWaiting = 0, kPlaying = 1, kHandEnded = 2 };
+
 enum class HandState : std::uint8_t { None = 0, Dealt = 1, Playing = 2 };
 
 class MJGameLogicData {

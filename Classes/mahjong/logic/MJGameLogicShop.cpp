@@ -105,32 +105,6 @@ void MJGameLogic::gameDJConfigData(std::string_view json) {
         for (const GameDJConfig& prop : *props) view_->propsAddConfig(prop);
 }
 
-void MJGameLogic::gameDJListData(std::string_view json) {
-    view_->propsClearCounts();
-    auto owned = readOwnedProps(json);
-    if (!owned) return;
-    view_->propsSetCount(Prop::kXRay, owned->xRay);
-    view_->propsSetCount(Prop::kBlock, owned->block);
-}
-
-void MJGameLogic::gameDJFail(const PropFailed& record) {
-    view_->propsCheck(record.second);
-    const int reason = record.first;
-    view_->toastSized(reason >= 1 && reason <= 5 ? text("game_dj_fail_" + std::to_string(reason)) : std::string(),
-                      kToastSize);
-}
-
-void MJGameLogic::gameDJResult(const PropUsed& record) {
-    // Only my own use counts on my bar; an unseated user's or the opponent's changes nothing.
-    if (getViewIdByUserId(record.first) != 0) return;
-    const int prop = record.second;
-    view_->propsAddUsed(prop);
-    view_->propsCheck(prop);
-    if (!view_->propsUsable(prop)) return;
-    if (prop == Prop::kXRay) view_->propsXRayCooldownStart();
-    if (prop == Prop::kBlock) view_->propsBlockCooldownCheck();
-}
-
 // --- God of Wealth ---
 
 bool MJGameLogic::setWealthButtons() {

@@ -155,30 +155,31 @@ void MJGameMsg::dispatchShop(std::uint32_t id, net::ByteSpan payload) {
 
 void MJGameMsg::onGameRecord(std::uint32_t kind, net::ByteSpan payload) {
     MJGameLogic& l = logic_;
+    HandDriver& hand = logic_.getHandDriver();
     switch (kind) {
     case MSG_S_SendHandCard::kId:
-        deliver<MSG_S_SendHandCard>(payload, [&](auto& r) { l.gamePlayStartCard(r); });
+        deliver<MSG_S_SendHandCard>(payload, [&](auto& r) { hand.gamePlayStartCard(r); });
         break;
     case MSG_S_UserBuHua::kId:
-        deliver<MSG_S_UserBuHua>(payload, [&](auto& r) { l.gamePlayBuhua(r); });
+        deliver<MSG_S_UserBuHua>(payload, [&](auto& r) { hand.gamePlayBuhua(r); });
         break;
     case MSG_S_GameStart::kId:
-        deliver<MSG_S_GameStart>(payload, [&](auto& r) { l.gamePlayStart(r); });
+        deliver<MSG_S_GameStart>(payload, [&](auto& r) { hand.gamePlayStart(r); });
         break;
     case MSG_S_SendCard::kId:
-        deliver<MSG_S_SendCard>(payload, [&](auto& r) { l.gamePlaySendCard(r); });
+        deliver<MSG_S_SendCard>(payload, [&](auto& r) { hand.gamePlaySendCard(r); });
         break;
     case MSG_S_OperateResult::kId:
-        deliver<MSG_S_OperateResult>(payload, [&](auto& r) { l.gamePlayOperateResult(r); });
+        deliver<MSG_S_OperateResult>(payload, [&](auto& r) { hand.gamePlayOperateResult(r); });
         break;
     case MSG_S_OutCardResult::kId:
-        deliver<MSG_S_OutCardResult>(payload, [&](auto& r) { l.gamePlayOutCardResult(r); });
+        deliver<MSG_S_OutCardResult>(payload, [&](auto& r) { hand.gamePlayOutCardResult(r); });
         break;
     case MSG_S_TingCardResult::kId:
-        deliver<MSG_S_TingCardResult>(payload, [&](auto& r) { l.gamePlayTingCardResult(r); });
+        deliver<MSG_S_TingCardResult>(payload, [&](auto& r) { hand.gamePlayTingCardResult(r); });
         break;
     case MSG_S_Double::kId:
-        deliver<MSG_S_Double>(payload, [&](auto& r) { l.gamePlayDoubleResult(r); });
+        deliver<MSG_S_Double>(payload, [&](auto& r) { hand.gamePlayDoubleResult(r); });
         break;
     case MSG_S_TempTask::kId:
         deliver<MSG_S_TempTask>(payload, [&](auto& r) { l.gamePlayTaskMsg(r); });
@@ -187,25 +188,25 @@ void MJGameMsg::onGameRecord(std::uint32_t kind, net::ByteSpan payload) {
         deliver<MSG_S_TempTaskFinish>(payload, [&](auto& r) { l.gamePlayTaskFinishMsg(r); });
         break;
     case MSG_S_GameEnd::kId:
-        deliver<MSG_S_GameEnd>(payload, [&](auto& r) { l.gamePlayEndMsg(r); });
+        deliver<MSG_S_GameEnd>(payload, [&](auto& r) { hand.gamePlayEndMsg(r); });
         break;
     case MSG_S_SelCardResult::kId:
-        deliver<MSG_S_SelCardResult>(payload, [&](auto& r) { l.gamePlayerSelectCardMsg(r); });
+        deliver<MSG_S_SelCardResult>(payload, [&](auto& r) { hand.gamePlayerSelectCardMsg(r); });
         break;
     case MSG_S_DJ_TouShi::kId:
-        deliver<MSG_S_DJ_TouShi>(payload, [&](auto& r) { l.gamePlayDJTouShi(r); });
+        deliver<MSG_S_DJ_TouShi>(payload, [&](auto& r) { hand.gamePlayDJTouShi(r); });
         break;
     case MSG_S_DJ_SuanPai::kId:
-        deliver<MSG_S_DJ_SuanPai>(payload, [&](auto& r) { l.gamePlayDJSuanPai(r); });
+        deliver<MSG_S_DJ_SuanPai>(payload, [&](auto& r) { hand.gamePlayDJSuanPai(r); });
         break;
     case MSG_S_DJ_ZheDang::kId:
-        deliver<MSG_S_DJ_ZheDang>(payload, [&](auto& r) { l.gamePlayDJZheDang(r); });
+        deliver<MSG_S_DJ_ZheDang>(payload, [&](auto& r) { hand.gamePlayDJZheDang(r); });
         break;
     case MSG_GS_FREE::kId:
-        deliver<MSG_GS_FREE>(payload, [&](auto& r) { l.gameSceneFreeMsg(r); });
+        deliver<MSG_GS_FREE>(payload, [&](auto& r) { hand.gameSceneFreeMsg(r); });
         break;
     case MSG_GS_PLAY::kId:
-        deliver<MSG_GS_PLAY>(payload, [&](auto& r) { l.gameScenePlayingMsg(r); });
+        deliver<MSG_GS_PLAY>(payload, [&](auto& r) { hand.gameScenePlayingMsg(r); });
         break;
     case MSG_S_UserBoBingResult::kId:
         deliver<MSG_S_UserBoBingResult>(payload, [&](auto& r) { l.gameAddCSDMsg(r); });

@@ -52,47 +52,12 @@ void MJGameProgress::gameEndResult(int winnerView) {
         steps_.queue({kOtherWinPause, kOtherWinShow, kWonEnd});
 }
 
-namespace {
-const std::string kPassKey = "deal-pass";
-} // namespace
-
 MJGameStartSendCard::MJGameStartSendCard(eng::Scheduler& scheduler, MJGameLogic& logic, MJTableView& view)
-    : logic_(logic), view_(view), timers_(scheduler) {}
-
-void MJGameStartSendCard::start() {
-    clear();
-    view_.playEffect("game_p_start");
-    nextSend();
-}
-
-void MJGameStartSendCard::clear() {
-    passes_ = 0;
-    timers_.unscheduleAll();
-}
-
-void MJGameStartSendCard::dealTo(int view) {
-    int dealt = view == 0 ? view_.myDealTiles(kTilesPerPass, kTileMove) : view_.oppDealTiles(kTilesPerPass, kTileMove);
-    if (dealt > 0) view_.infoReduceCards(dealt);
-}
-
-// One pass: the banker's two, a pause, the other seat's two, a pause, the next pass.
-void MJGameStartSendCard::nextSend() {
-    timers_.unscheduleAll();
-    if (passes_ >= kPasses) {
-        if (MJGameProgress* progress = logic_.getGameProgress()) progress->nextProcess();
-        return;
-    }
-    ++passes_;
-    int banker = logic_.getGameLogicData().bankerView & 1;
-    dealTo(banker);
-    timers_.scheduleOnce(
-        kPassKey,
-        [this, banker](float) {
-            dealTo(1 - banker);
-            timers_.scheduleOnce(
-                kPassKey, [this](float) { nextSend(); }, kAfterOther);
-        },
-        kAfterBanker);
-}
+    : HandDeal(
+          scheduler, [&view]() -> HandTableView* { return &view; },
+          [&logic] { return logic.getGameLogicData().bankerView; },
+          [&logic] {
+              if (MJGameProgress* progress = logic.getGameProgress()) progress->nextProcess();
+          }) {}
 
 } // namespace hall::mahjong

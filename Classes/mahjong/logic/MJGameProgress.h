@@ -5,6 +5,7 @@
 
 #include <eng/scene/Scheduler.h>
 
+#include "mahjong/logic/HandDeal.h"
 #include "table/StepSequencer.h"
 
 namespace hall::mahjong {
@@ -51,30 +52,10 @@ private:
     table::StepSequencer steps_;
 };
 
-// The deal: seven passes, each two tiles to the banker, 0.2 s, two to the other seat, 0.3 s; then the sequencer
-// moves on. Each seat takes tiles only while it holds fewer than it was dealt.
-class MJGameStartSendCard {
+// The two-player table's deal: the shared one on its views, handing back to its sequencer.
+class MJGameStartSendCard : public HandDeal {
 public:
-    static constexpr int kPasses = 7;
-    static constexpr int kTilesPerPass = 2;
-    static constexpr float kTileMove = 0.25f;
-    static constexpr float kAfterBanker = 0.2f;
-    static constexpr float kAfterOther = 0.3f;
-
     MJGameStartSendCard(eng::Scheduler& scheduler, MJGameLogic& logic, MJTableView& view);
-
-    void start();
-    void clear();
-    int passes() const { return passes_; }
-
-private:
-    void nextSend();
-    void dealTo(int view);
-
-    MJGameLogic& logic_;
-    MJTableView& view_;
-    int passes_ = 0;
-    eng::TimerGroup timers_;
 };
 
 } // namespace hall::mahjong

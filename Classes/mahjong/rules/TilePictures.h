@@ -24,6 +24,8 @@ struct TilePictureSet {
     const char* playerBack;   // the opponent's upright tile from behind
     const char* onDeskBack;   // a desk tile face down
     const char* normalBackFP; // a face-down tile of the upright size
+    const char* choice;       // the card behind a meld to choose, in the claim panel
+    const char* playerLight;  // the glow under the opponent's tile held up
 };
 
 inline constexpr TilePictureSet kTwoPlayerTiles{
@@ -36,6 +38,8 @@ inline constexpr TilePictureSet kTwoPlayerTiles{
     .playerBack = "game_mjx_bg4.png",
     .onDeskBack = "game_mjz_bg3.png",
     .normalBackFP = "game_mjd_fp.png",
+    .choice = "game_mjd_bg4.png",
+    .playerLight = "game_mjx_bg_light.png",
 };
 
 // What a view draws for one tile. An empty face means the body alone; `faceDown` means the family shows its back

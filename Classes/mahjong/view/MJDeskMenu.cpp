@@ -10,7 +10,7 @@
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
-#include "mahjong/view/MJGameLayer.h"
+#include "table/mahjong/view/MahjongTableLayer.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
@@ -23,7 +23,8 @@ constexpr float kOnlineRight = 18;
 constexpr int kPlainTag = 0;
 } // namespace
 
-bool MJDeskMenu::init() {
+bool MJDeskMenu::init(Buttons buttons) {
+    buttons_ = buttons;
     initMenuCommon();
     return true;
 }
@@ -51,6 +52,7 @@ void MJDeskMenu::initMenuCommon() {
         return;
     }
     add("game_bt_hqjb_1.png", {1, 0}, {w - kMarketRight, kMarketY}, &MJDeskMenu::menuMarketCB, kPlainTag);
+    if (!buttons_.wealth) return;
     if (eng::RefPtr<eng::MenuItem> wealth = add("game_bt_cs1.png", {0.5f, 0}, {kWealthX, h / 2 - kWealthBelowMiddle},
                                                 &MJDeskMenu::menuCaiShen, static_cast<int>(Tag::WealthButton))) {
         wealth->setVisible(false);
@@ -81,7 +83,7 @@ void MJDeskMenu::menuMarketCB() {
 }
 
 void MJDeskMenu::menuCaiShen() {
-    if (parent_) parent_->displayBCSLayer();
+    if (wealthDraw_) wealthDraw_();
 }
 
 void MJDeskMenu::menuOnlineGame() { EventController::getInstance()->enterMJGameQuick(); }

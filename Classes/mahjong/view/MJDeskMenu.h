@@ -6,6 +6,12 @@
 #include <eng/scene/Node.h>
 #include <eng/sprite/Sprite.h>
 
+#include <functional>
+
+namespace hall::mjtable {
+class MahjongTableLayer;
+}
+
 namespace hall::mahjong {
 
 class MJGameLayer;
@@ -14,12 +20,19 @@ class MJDeskMenu : public eng::Node {
 public:
     enum class Tag : int { Menu = 3500, WealthButton = 3501 };
     static constexpr int kMenuZ = 5;
+    // Which buttons a table's menu has beside the back button and, online, the store's.
+    struct Buttons {
+        bool wealth = true; // the God-of-Wealth draw, shown once it is enabled
+    };
 
     static eng::RefPtr<MJDeskMenu> create() { return eng::make<MJDeskMenu>(); }
-    bool init() override;
+    bool init() override { return init(Buttons{}); }
+    bool init(Buttons buttons);
 
-    MJGameLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+    mjtable::MahjongTableLayer* getParentLayer() const { return parent_; }
+    void setParentLayer(mjtable::MahjongTableLayer* parent) { parent_ = parent; }
+    // What the God-of-Wealth button opens.
+    void setWealthDraw(std::function<void()> open) { wealthDraw_ = std::move(open); }
     int getTestNum() const { return testNum_; }
     void setTestNum(int number) { testNum_ = number; }
 
@@ -34,7 +47,9 @@ private:
     void menuCaiShen();
     void menuOnlineGame();
 
-    MJGameLayer* parent_ = nullptr;
+    mjtable::MahjongTableLayer* parent_ = nullptr;
+    std::function<void()> wealthDraw_;
+    Buttons buttons_;
     eng::Size visible_;
     int testNum_ = 0;
 };

@@ -1,10 +1,6 @@
 // The two-player table layer on the mahjong tables' one: its data, its children, its logic and its hands.
 #include "mahjong/view/MJGameLayer.h"
 
-#include <eng/action/Composite.h>
-#include <eng/action/Instant.h>
-#include <eng/action/Transform.h>
-
 #include <algorithm>
 
 #include "app/Texts.h"
@@ -87,7 +83,9 @@ void MJGameLayer::initDeskInfo() {
         {static_cast<int>(TableTag::DeskMenu), static_cast<int>(TableZ::DeskMenu),
          [this]() -> eng::RefPtr<eng::Node> {
              eng::RefPtr<MJDeskMenu> menu = MJDeskMenu::create();
-             if (menu) menu->setParentLayer(this);
+             if (!menu) return nullptr;
+             menu->setParentLayer(this);
+             menu->setWealthDraw([this] { displayBCSLayer(); });
              return menu;
          }},
     });
@@ -128,6 +126,7 @@ void MJGameLayer::initLogic() {
     logic_->getGameMsg()->connect();
 }
 
+HandGame* MJGameLayer::getHandGame() const { return logic_; }
 MJDeskInfo* MJGameLayer::getMJDeskInfo() const { return child<MJDeskInfo>(TableTag::DeskInfo); }
 MJDeskLong* MJGameLayer::getMJDeskLong() const { return child<MJDeskLong>(TableTag::DeskLong); }
 MJDeskMenu* MJGameLayer::getMJDeskMenu() const { return child<MJDeskMenu>(TableTag::DeskMenu); }
@@ -161,19 +160,6 @@ std::string MJGameLayer::quitConfirmText() const {
     if (static_cast<std::int64_t>(UserData::getInstance()->getId()) == room.ownerId)
         return printed(textFor("privateRoom_fd_quit_ingame_tips"), static_cast<int>(room.leaveAmount));
     return textFor("privateRoom_nofd_quit_ingame_tips");
-}
-
-// --- screen effects ---
-
-void MJGameLayer::screenScale() {
-    runScreenEffect(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::DelayTime::create(0.1f),
-                                          eng::ScaleTo::create(0.1f, 1)));
-}
-
-void MJGameLayer::screenShakeTwo() {
-    runScreenEffect(eng::Sequence::create(eng::DelayTime::create(0.06f), eng::MoveBy::create(0.06f, {0, -8}),
-                                          eng::MoveBy::create(0.06f, {0, 8}), eng::MoveBy::create(0.06f, {0, -6}),
-                                          eng::MoveBy::create(0.06f, {0, 6})));
 }
 
 // --- clearing ---

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dialogs/game/GameDialog.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/logic/MJTableView.h"
 #include "mahjong/view/MJTableTags.h"
 #include "table/PopupStack.h"
@@ -42,7 +43,7 @@ class MJGamePlayTingStatus;
 // The full-screen overlays shown while the table loads (with a way back) and while it waits (without).
 using MJGameLoading = mjtable::TableLoadingLayer;
 
-class MJGameLayer : public mjtable::MahjongTableLayer, public MJTableView {
+class MJGameLayer : public mjtable::MahjongTableLayer, public MJTableView, public HandHost {
 public:
     MJGameLayer();
     static eng::RefPtr<MJGameLayer> create() { return eng::make<MJGameLayer>(); }
@@ -50,14 +51,15 @@ public:
 
     bool getLoadingMode() const override { return MahjongTableLayer::getLoadingMode(); }
     MJGameLogic* getGameLogic() const { return logic_; }
+    HandGame* getHandGame() const override;
 
     // --- the children ---
     MJDeskInfo* getMJDeskInfo() const;
-    MJDeskLong* getMJDeskLong() const;
+    MJDeskLong* getMJDeskLong() const override;
     MJDeskMenu* getMJDeskMenu() const;
-    MJMyCardLayer* getMyCardLayer() const;
-    MJPlayerCardLayer* getPlayerCardLayer() const;
-    MJGameThrowCard* getThrowCardOnDesk() const;
+    MJMyCardLayer* getMyCardLayer() const override;
+    MJPlayerCardLayer* getPlayerCardLayer() const override;
+    MJGameThrowCard* getThrowCardOnDesk() const override;
     MJOfflineNode* getOfflineService() const;
     eng::Node* getOfflinePlayer() const { return getChildByTag(TableTag::OfflinePlayer); }
 
@@ -69,9 +71,14 @@ public:
     // --- dialogs ---
     void jieSanPrivateRoom();
 
-    // --- screen effects of this table alone ---
-    void screenScale();
-    void screenShakeTwo();
+    // --- screen effects ---
+    void screenShakeOne() override { MahjongTableLayer::screenShakeOne(); }
+    void screenScaleShake() override { MahjongTableLayer::screenScaleShake(); }
+    void screenScale() override { MahjongTableLayer::screenScale(); }
+    void screenShakeTwo() override { MahjongTableLayer::screenShakeTwo(); }
+    void displayGemNotEnoghDialog(const std::string& text) override {
+        MahjongTableLayer::displayGemNotEnoghDialog(text);
+    }
 
     // --- MJTableView ---
     void loadingDismiss() override { MahjongTableLayer::loadingDismiss(); }
@@ -139,18 +146,19 @@ public:
     void clearInfoViews();
     MJGamePlayInfo* getMJGamePlayInfo() const;
     MJGamePlayStatus* getMJGamePlayStatus() const;
-    MJGamePlayOpTipManage* getMJGamePlayOpTipManage() const;
+    MJGamePlayOpTipManage* getMJGamePlayOpTipManage() const override;
     MJGamePlayOutCardTip* getMJGamePlayOutCardTip() const;
     MJGamePlayTip* getMJGamePlayTip() const;
-    MJGamePlayTingStatus* getGameTingStatus() const;
+    MJGamePlayTingStatus* getGameTingStatus() const override;
     // The claim panel hides my ting badge while it shows my choices; my hand shows it again.
-    void tingHideMine(bool hide);
+    void tingHideMine(bool hide) override;
     // The dust under the banner place when I choose a claim.
-    void opTipDisplayYan1();
+    void opTipDisplayYan1() override;
     // A seat's consecutive wins, as its seat panel shows them; 0 for an empty seat.
-    int seatWinStreak(int view) const;
-    eng::Vec2 nextFlowerPoint(int view) const;
-    eng::RefPtr<eng::Node> createTingCardInfo(const tagTingHuCard& entry, float x, float y, bool choosing) const;
+    int seatWinStreak(int view) const override;
+    eng::Vec2 nextFlowerPoint(int view) const override;
+    eng::RefPtr<eng::Node> createTingCardInfo(const tagTingHuCard& entry, float x, float y,
+                                              bool choosing) const override;
     void statusSetFlowers(int view) override;
     void infoSetRoomInfo(int) override;
     void infoClearRoomFan() override;
@@ -179,7 +187,7 @@ public:
     class MJGameUserManage* getMJGameUserManage() const;
     class MJGameUserInfoMenu* getMJGameUserInfoMenu() const;
     class MJGameWait* getMJGameWait() const;
-    std::int64_t getSeatGold(int view) const;
+    std::int64_t getSeatGold(int view) const override;
     void seatPlayerEntry(const MSG_GC_UserBaseInfo& player) override;
     void seatChangeStatus(int, USER_STATUS) override;
     void seatShowGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t winStreak) override;
@@ -201,8 +209,8 @@ public:
     // --- my claim show, win animations, the end-of-hand panel: MJGameLayerAnims.cpp ---
     void initAnimViews();
     void clearAnimViews();
-    class MJMyOpAnima* getMyOpAnima() const;
-    class MJHuAnima* getHuAnima() const;
+    MJMyOpAnima* getMyOpAnima() const override;
+    MJHuAnima* getHuAnima() const override;
     class MJGameEndLayer* getGameEndLayer() const;
     void myOpResult(const MSG_S_OperateResult& record) override;
     void displayGameEnd() override;
@@ -231,11 +239,11 @@ public:
     bool propsUsable(int propId) const override;
     void propsXRayCooldownStart() override;
     void propsBlockCooldownCheck() override;
-    class MJGamePlayDJManage* getMJGamePlayDJManage() const;
+    MJGamePlayDJManage* getMJGamePlayDJManage() const override;
     class MJGamePlayDJTS* getMJGamePlayDJTSEffect() const;
     class MJGamePlayDJZD* getMJGamePlayDJZDEffect() const;
     // The head of the seat at a view, where the prop effects start.
-    eng::Vec2 propHeadPoint(int view) const;
+    eng::Vec2 propHeadPoint(int view) const override;
 
     // --- in-table shop, relief, God-of-Wealth counter, task banner, private-room panel: MJGameLayerShop.cpp ---
     void initShopViews();

@@ -3,7 +3,7 @@
 
 #include <eng/scene/Director.h>
 
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/rules/MJCard.h"
 #include "utils/audio/Audio.h"
 

@@ -11,8 +11,8 @@
 
 namespace hall::mahjong {
 
-class MJGameLogic;
-class MJGameLayer;
+class HandGame;
+class HandHost;
 
 // One discarded tile.
 class MJCardOnDesk : public mjtable::DeskTile {
@@ -41,9 +41,9 @@ public:
     static mjtable::DiscardPlaces placesFor(eng::Size visible);
     static mjtable::DiscardLook look();
 
-    MJGameLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
-    void setGameLogic(MJGameLogic* logic) { logic_ = logic; }
+    HandHost* getParentLayer() const { return parent_; }
+    void setParentLayer(HandHost* parent) { parent_ = parent; }
+    void setGameLogic(HandGame* logic) { logic_ = logic; }
 
     // My discard leaves the hand from `from`; the opponent's likewise.
     void throwMyCardToDesk(std::uint8_t tile, eng::Vec2 from) { throwToDesk(0, tile, from); }
@@ -76,8 +76,8 @@ protected:
                       std::array<mjtable::DiscardEntry, mjtable::kMaxDeskEntries>& entries) const override;
 
 private:
-    MJGameLayer* parent_ = nullptr;
-    MJGameLogic* logic_ = nullptr;
+    HandHost* parent_ = nullptr;
+    HandGame* logic_ = nullptr;
 };
 
 } // namespace hall::mahjong

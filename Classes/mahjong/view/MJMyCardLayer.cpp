@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "app/config/Settings.h"
-#include "mahjong/logic/MJGameLogic.h"
-#include "mahjong/view/MJGameLayer.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJMyCardOprate.h"
 #include "mahjong/view/MJTileArt.h"
@@ -28,10 +27,6 @@ namespace {
 constexpr float kHoldScale = 1.3f;
 constexpr float kDealEaseRate = 1.5f;
 constexpr float kAutoDiscardDelay = 1.0f;
-// The ting choice's cancel button. On the left it stands above my seat's plate (which reaches y 200 while a hand
-// runs), so that it never covers my name or gold; on the right, where nothing sits, at the height of the plate.
-constexpr eng::Vec2 kTingCancelLeft{120, 250}, kTingCancelRight{680, 150};
-constexpr eng::Vec2 kTingCancelPos = kTingCancelLeft;
 const char* const kSelectSound = "game_p_select_card";
 
 } // namespace
@@ -57,6 +52,11 @@ bool MJMyCardLayer::init() {
     return true;
 }
 
+void MJMyCardLayer::setHandRules(const MyHandRules& rules) {
+    handRules_ = rules;
+    if (MJMyCardOprate* operate = getMyCardOperate()) operate->setRules(rules.claims);
+}
+
 MJMyCardOprate* MJMyCardLayer::getMyCardOperate() const { return getChildByTag<MJMyCardOprate>(Tag::Operate); }
 
 const MJGameLogicData* MJMyCardLayer::model() const { return logic_ ? &logic_->getGameLogicData() : nullptr; }
@@ -66,7 +66,7 @@ bool MJMyCardLayer::isMeOutCardStatus() const { return model() && model()->isVie
 bool MJMyCardLayer::meReady() const { return logic_ && logic_->isMeTingStatus(); }
 
 void MJMyCardLayer::sendSelect(int index) {
-    if (logic_) logic_->getGameMsg()->sendSelectCardMsg(static_cast<std::uint8_t>(index));
+    if (logic_) logic_->sendSelectCard(static_cast<std::uint8_t>(index));
 }
 
 void MJMyCardLayer::setOpAction(std::uint32_t mask) {
@@ -133,7 +133,7 @@ void MJMyCardLayer::setCardSelectNone(bool animate) {
 bool MJMyCardLayer::onTouchBegan(eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     const eng::Rect& rect = slots_.rect();
-    if (meReady() && (rect.contains(p) || readyRect_.contains(p))) {
+    if (meReady() && (rect.contains(p) || (handRules_.tingOverTable && readyRect_.contains(p)))) {
         displayTingCardOverInfo();
         pressing_ = true;
         return true;
@@ -149,7 +149,7 @@ bool MJMyCardLayer::onTouchBegan(eng::Touch& touch) {
 void MJMyCardLayer::onTouchMoved(eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     if (meReady()) {
-        if (!slots_.rect().contains(p) && !readyRect_.contains(p)) clearTingCardInfo();
+        if (!slots_.rect().contains(p) && !(handRules_.tingOverTable && readyRect_.contains(p))) clearTingCardInfo();
         return;
     }
     if (!canTouch_) return;
@@ -202,13 +202,12 @@ void MJMyCardLayer::selectCardThrowOut(int index, eng::Vec2 from) {
     if (tile == 0 || !logic_) return;
     const int mode = outMode_;
     throwOutCard(index, from);
-    MJGameMsg* msg = logic_->getGameMsg();
-    msg->sendSelectCardMsg(static_cast<std::uint8_t>(index));
+    logic_->sendSelectCard(static_cast<std::uint8_t>(index));
     if (mode == kOutNormal) {
-        msg->sendOutCardMsg(tile);
+        logic_->sendOutCard(tile);
     } else {
         changeTingSelectModeToNormal();
-        msg->sendTingMsg(tile);
+        logic_->sendTing(tile);
     }
     outMode_ = kOutNone;
 }
@@ -353,8 +352,9 @@ void MJMyCardLayer::changeToTingSelectMode() {
     for (MJMyCard* card : handSprites())
         card->setUnTouch(!model() || !cards_.isTingCardIndx(card->getTag() - 10, *model()));
     clearTingCancleMenu();
-    eng::RefPtr<eng::MenuItem> item = MyPixoUtils::addMenuItemSprite(
-        "game_op_quxiao.png", {0.5f, 0.5f}, kTingCancelPos, [this](eng::MenuItem*) { changeTingSelectModeToNormal(); });
+    eng::RefPtr<eng::MenuItem> item =
+        MyPixoUtils::addMenuItemSprite("game_op_quxiao.png", {0.5f, 0.5f}, handRules_.tingCancel,
+                                       [this](eng::MenuItem*) { changeTingSelectModeToNormal(); });
     if (item) {
         item->setTag(Tag::TingCancel);
         eng::RefPtr<eng::Menu> menu = eng::Menu::create(item);
@@ -374,7 +374,7 @@ void MJMyCardLayer::changeTingSelectModeToNormal() {
 void MJMyCardLayer::changeTingCanclePos(bool left) {
     if (eng::Node* menu = getChildByTag(Tag::TingCancel))
         if (eng::Node* item = menu->getChildByTag(Tag::TingCancel))
-            item->setPosition(left ? kTingCancelLeft : kTingCancelRight);
+            item->setPosition(left ? handRules_.tingCancelLeft : handRules_.tingCancelRight);
 }
 
 // The winning-tiles panel belongs to the table's display; the hand only chooses what it shows and where.

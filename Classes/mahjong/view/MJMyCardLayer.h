@@ -14,14 +14,14 @@
 #include "mahjong/protocol/GameRecords.h"
 #include "mahjong/view/MJMyCard.h"
 #include "mahjong/view/MJMyCardLogic.h"
+#include "mahjong/view/MJMyCardOprate.h"
 #include "table/mahjong/hand/HandSlots.h"
 #include "table/mahjong/hand/HandTouch.h"
 
 namespace hall::mahjong {
 
-class MJGameLayer;
-class MJGameLogic;
-class MJMyCardOprate;
+class HandHost;
+class HandGame;
 
 // What a discard does now.
 enum MYCardOutCardMode : int { kOutNone = 0, kOutNormal = 1, kOutTing = 2 };
@@ -29,6 +29,21 @@ using mjtable::kSelectDragging;
 using mjtable::kSelectIdle;
 using mjtable::kSelectPressed;
 using mjtable::MYCardSelectStatus;
+
+// What differs between the tables' own hands, as data; the defaults are the two-player table's.
+struct MyHandRules {
+    bool tingOverTable = true;     // in ting, a touch over the table above the hand shows my winning tiles as well
+    bool trustBarAtStart = true;   // the start of play puts the auto-play bar back while auto-play is on
+    bool trustBarGoesAtEnd = true; // the end of a hand removes the auto-play bar (else the next clear does)
+    bool privateRoomTrust = true;  // in a private room the bar shows the room's plate and its own toggle
+    // The ting choice's cancel button: where it first stands, and its places left and right of the winning tiles.
+    // On the left it stands above my seat's plate (which reaches y 200 while a hand runs), so that it never covers
+    // my name or gold; on the right, where nothing sits, at the height of the plate.
+    eng::Vec2 tingCancel{120, 250};
+    eng::Vec2 tingCancelLeft{120, 250};
+    eng::Vec2 tingCancelRight{680, 150};
+    ClaimPanelRules claims; // the claim panel's
+};
 
 class MJMyCardLayer : public eng::Layer, public TileSetUser {
 public:
@@ -77,10 +92,10 @@ public:
     static eng::RefPtr<MJMyCardLayer> create() { return eng::make<MJMyCardLayer>(); }
     bool init() override;
 
-    MJGameLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
-    MJGameLogic* getGameLogic() const { return logic_; }
-    void setGameLogic(MJGameLogic* logic) { logic_ = logic; }
+    HandHost* getParentLayer() const { return parent_; }
+    void setParentLayer(HandHost* parent) { parent_ = parent; }
+    HandGame* getGameLogic() const { return logic_; }
+    void setGameLogic(HandGame* logic) { logic_ = logic; }
     bool getCanTouch() const { return canTouch_; }
     void setCanTouch(bool on) { canTouch_ = on; }
     bool getPressing() const { return pressing_; }
@@ -96,6 +111,8 @@ public:
     int getCardSelectStatus() const { return rules_.getSelectStatus(); }
     void setCardSelectStatus(int status) { rules_.setSelectStatus(status); }
     MJMyCardLogic& getMyCardLogic() { return cards_; }
+    const MyHandRules& getHandRules() const { return handRules_; }
+    void setHandRules(const MyHandRules& rules);
     // The hand and its melds row draw with the set.
     void setTileSet(const TilePictureSet& set) {
         TileSetUser::setTileSet(set);
@@ -198,12 +215,14 @@ private:
     void displayTrustMenu(bool on);
     void clearTrustCancleMenu();
     void playFlowerVoice();
+    bool privateRoomTrust() const;
 
-    MJGameLayer* parent_ = nullptr;
-    MJGameLogic* logic_ = nullptr;
+    HandHost* parent_ = nullptr;
+    HandGame* logic_ = nullptr;
     bool canTouch_ = false;
     bool pressing_ = false;
     mjtable::HandTouch rules_;
+    MyHandRules handRules_;
     bool drawnGap_ = false;
     int outMode_ = kOutNone;
     MJMyCardLogic cards_;

@@ -12,9 +12,8 @@
 
 #include "app/data/GameData.h"
 #include "dialogs/shared/ComToastText.h"
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/view/MJCardStand.h"
-#include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJMyCardLayer.h"
 #include "mahjong/view/props/MJGamePlayDJManage.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -104,16 +103,20 @@ eng::RefPtr<mjtable::ClaimButton> MJMyCardOprate::makeButton(int operation, bool
 }
 
 void MJMyCardOprate::addWinButtons(std::uint32_t mask) {
-    const MJGameLogic* logic = hand_ ? hand_->getGameLogic() : nullptr;
+    const HandGame* logic = hand_ ? hand_->getGameLogic() : nullptr;
     const MJGameLogicData* data = logic ? &logic->getGameLogicData() : nullptr;
     const int win = (mask & Op::kZiMo) ? Op::kZiMo : Op::kChiHu;
+    if (!rules_.doubleBesideWin) {
+        addOpItem(win, true, 0);
+        return;
+    }
     const std::int32_t factor = data ? data->config().doubleFactor * std::max(1, data->doubleMultiplier[0]) : 0;
     const std::int32_t minFans = data ? data->config().minFans : 0;
     if (data && data->previewFans < minFans) {
         addOpItem(MJMyCardOpItem::kDouble, true, factor);
         addOpItem(win, false, minFans);
     } else {
-        const MJGameLayer* table = hand_ ? hand_->getParentLayer() : nullptr;
+        const HandHost* table = hand_ ? hand_->getParentLayer() : nullptr;
         const std::int64_t otherGold = table ? table->getSeatGold(1) : 0;
         const bool canDouble = data && otherGold > data->previewGold;
         addOpItem(MJMyCardOpItem::kDouble, canDouble, canDouble ? factor : 0);
@@ -122,7 +125,8 @@ void MJMyCardOprate::addWinButtons(std::uint32_t mask) {
 }
 
 void MJMyCardOprate::fillButtons(std::uint32_t mask) {
-    // A win offer shows only the double and the win; pass and the other claims wait for the next offer.
+    // A win offer shows only the win (with the double beside it where the table has one); pass and the other
+    // claims wait for the next offer.
     if (mask & (Op::kChiHu | Op::kZiMo))
         addWinButtons(mask);
     else
@@ -130,7 +134,7 @@ void MJMyCardOprate::fillButtons(std::uint32_t mask) {
 }
 
 void MJMyCardOprate::onOffered(std::uint32_t mask) {
-    MJGameLayer* table = hand_ ? hand_->getParentLayer() : nullptr;
+    HandHost* table = hand_ ? hand_->getParentLayer() : nullptr;
     if (!table) return;
     if (mask & (Op::kChiHu | Op::kZiMo)) table->opTipDisplayYan1();
     // The offer takes the place of my ting badge and of the card-counting prop's result.
@@ -139,8 +143,8 @@ void MJMyCardOprate::onOffered(std::uint32_t mask) {
 }
 
 bool MJMyCardOprate::mayAct() {
-    MJGameLogic* logic = hand_ ? hand_->getGameLogic() : nullptr;
-    if (GameData::getInstance()->getIsSiRenRoom() && logic && logic->getTrustStatus()) {
+    HandGame* logic = hand_ ? hand_->getGameLogic() : nullptr;
+    if (rules_.refuseUnderTrust && GameData::getInstance()->getIsSiRenRoom() && logic && logic->getTrustStatus()) {
         ComToastText::getInstance()->display(kTrustToast, static_cast<int>(kToastFont));
         return false;
     }
@@ -148,15 +152,14 @@ bool MJMyCardOprate::mayAct() {
 }
 
 bool MJMyCardOprate::act(int operation) {
-    MJGameLogic* logic = hand_->getGameLogic();
+    HandGame* logic = hand_->getGameLogic();
     const MJGameLogicData& data = logic->getGameLogicData();
-    MJGameMsg* msg = logic->getGameMsg();
     switch (operation) {
     case Op::kPass:
         if (logic->isMeTingStatus())
             hand_->autoThrowOutCardFinal();
         else
-            msg->sendOperateMsg(Op::kPass, 0);
+            logic->sendOperate(Op::kPass, 0);
         break;
     case Op::kLeftChi:
     case Op::kMiddleChi:
@@ -165,25 +168,25 @@ bool MJMyCardOprate::act(int operation) {
             initCGChooseMode(0);
             return false;
         }
-        msg->sendOperateMsg(operation, data.currentTile);
+        logic->sendOperate(operation, data.currentTile);
         break;
     case Op::kPeng:
     case Op::kChiHu:
     case Op::kZiMo:
-        msg->sendOperateMsg(operation, data.currentTile);
+        logic->sendOperate(operation, data.currentTile);
         break;
     case Op::kGang:
         if (data.gangOptions.count > 1) {
             initCGChooseMode(1);
             return false;
         }
-        msg->sendOperateMsg(Op::kGang, data.gangOptions.count > 0 ? data.gangOptions.tiles[0] : data.currentTile);
+        logic->sendOperate(Op::kGang, data.gangOptions.count > 0 ? data.gangOptions.tiles[0] : data.currentTile);
         break;
     case Op::kTing:
         hand_->changeToTingSelectMode();
         break;
     case MJMyCardOpItem::kDouble:
-        msg->sendDoubleMsg();
+        logic->sendDouble();
         break;
     default:
         break;
@@ -196,7 +199,7 @@ bool MJMyCardOprate::act(int operation) {
 int MJMyCardOprate::getCGChooseNum(int kind) const {
     const std::uint32_t mask = getOpActionCode();
     if (kind == 0) return ((mask & Op::kLeftChi) != 0) + ((mask & Op::kMiddleChi) != 0) + ((mask & Op::kRightChi) != 0);
-    const MJGameLogic* logic = hand_ ? hand_->getGameLogic() : nullptr;
+    const HandGame* logic = hand_ ? hand_->getGameLogic() : nullptr;
     return logic ? logic->getGameLogicData().gangOptions.count : 0;
 }
 
@@ -204,7 +207,7 @@ void MJMyCardOprate::initCGChooseMode(int kind) {
     clearCGChoose();
     chooseKind_ = kind;
     bgDisplay(true);
-    const MJGameLogic* logic = hand_ ? hand_->getGameLogic() : nullptr;
+    const HandGame* logic = hand_ ? hand_->getGameLogic() : nullptr;
     if (!logic) return;
     const MJGameLogicData& data = logic->getGameLogicData();
     std::array<mjtable::ClaimChoice, mjtable::kClaimChoices> choices{};
@@ -225,11 +228,11 @@ void MJMyCardOprate::initCGChooseMode(int kind) {
 }
 
 eng::RefPtr<eng::Node> MJMyCardOprate::makeChoice(const mjtable::ClaimChoice& choice) {
-    eng::RefPtr<eng::Sprite> frame = eng::Sprite::createWithSpriteFrameName("game_mjd_bg4.png");
+    const TilePictureSet& tiles = hand_ ? hand_->tileSet() : kTwoPlayerTiles;
+    eng::RefPtr<eng::Sprite> frame = eng::Sprite::createWithSpriteFrameName(tiles.choice);
     if (!frame) return nullptr;
-    if (eng::RefPtr<MJCardStand> meld =
-            MJCardStand::createFromOpType(static_cast<int>(choice.operation), choice.shownFrom, true, true, true,
-                                          hand_ ? hand_->tileSet() : kTwoPlayerTiles)) {
+    if (eng::RefPtr<MJCardStand> meld = MJCardStand::createFromOpType(static_cast<int>(choice.operation),
+                                                                      choice.shownFrom, true, true, true, tiles)) {
         meld->setAnchorPoint({0.5f, 0});
         meld->setPosition(frame->getContentSize().width / 2, 2);
         frame->addChild(meld);
@@ -238,8 +241,8 @@ eng::RefPtr<eng::Node> MJMyCardOprate::makeChoice(const mjtable::ClaimChoice& ch
 }
 
 void MJMyCardOprate::sendChoice(const mjtable::ClaimChoice& choice) {
-    if (MJGameLogic* logic = hand_ ? hand_->getGameLogic() : nullptr)
-        logic->getGameMsg()->sendOperateMsg(static_cast<int>(choice.operation), choice.tile);
+    if (HandGame* logic = hand_ ? hand_->getGameLogic() : nullptr)
+        logic->sendOperate(static_cast<int>(choice.operation), choice.tile);
 }
 
 } // namespace hall::mahjong

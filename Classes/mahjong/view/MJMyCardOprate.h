@@ -28,6 +28,12 @@ private:
     void addNumber();
 };
 
+// What differs between the tables' claim panels, as data; the defaults are the two-player table's.
+struct ClaimPanelRules {
+    bool doubleBesideWin = true;  // a win offer shows the double button (code 144) beside the win
+    bool refuseUnderTrust = true; // in a private room a press under auto-play is refused with a reminder
+};
+
 class MJMyCardOprate : public mjtable::ClaimPanel {
 public:
     static constexpr int kMaxButtons = mjtable::kClaimButtons;
@@ -39,6 +45,8 @@ public:
     MJMyCardLayer* getMyCardLayer() const { return hand_; }
     void setMyCardLayer(MJMyCardLayer* hand) { hand_ = hand; }
     int getCGChooseTag() const { return chooseKind_; }
+    const ClaimPanelRules& getRules() const { return rules_; }
+    void setRules(const ClaimPanelRules& rules) { rules_ = rules; }
 
     void setOpAction(int mask) { mjtable::ClaimPanel::setOpAction(static_cast<std::uint32_t>(mask)); }
     // The code of the one claim offered beside pass, else 0.
@@ -63,6 +71,7 @@ private:
     void addWinButtons(std::uint32_t mask);
 
     MJMyCardLayer* hand_ = nullptr;
+    ClaimPanelRules rules_;
     int chooseKind_ = 0; // 0 chi, 1 gang
 };
 

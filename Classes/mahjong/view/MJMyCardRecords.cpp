@@ -11,9 +11,7 @@
 #include <cstdlib>
 
 #include "app/data/GameData.h"
-#include "app/data/UserData.h"
-#include "mahjong/logic/MJGameLogic.h"
-#include "mahjong/view/MJGameLayer.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJMyCardLayer.h"
 #include "mahjong/view/MJMyCardOprate.h"
@@ -67,8 +65,9 @@ void MJMyCardLayer::gameStart() {
         outMode_ = kOutNormal;
     }
     canTouch_ = true;
+    if (!handRules_.trustBarAtStart) return;
     const bool trust = logic_ && logic_->getTrustStatus();
-    if (GameData::getInstance()->getIsSiRenRoom()) displayTrustMenu(trust);
+    if (privateRoomTrust()) displayTrustMenu(trust);
     if (trust) addTrustCancleMenu();
 }
 
@@ -185,29 +184,32 @@ void MJMyCardLayer::gameDoubleResult(const MSG_S_Double& record) {
 void MJMyCardLayer::gameTrustOk() {
     if (!logic_) return;
     logic_->setTrustStatus(true);
-    logic_->getGameMsg()->sendTrustMsg(true);
+    logic_->sendTrust(true);
 }
 
 void MJMyCardLayer::gameTrustCancle() {
     if (!logic_) return;
     logic_->setTrustStatus(false);
-    logic_->getGameMsg()->sendTrustMsg(false);
+    logic_->sendTrust(false);
 }
 
 void MJMyCardLayer::gameTrustResult(bool on, int /*flag*/) {
     clearTrustCancleMenu();
     canTouch_ = !on;
     if (on) addTrustCancleMenu();
-    if (GameData::getInstance()->getIsSiRenRoom()) displayTrustMenu(on);
+    if (privateRoomTrust()) displayTrustMenu(on);
+}
+
+bool MJMyCardLayer::privateRoomTrust() const {
+    return handRules_.privateRoomTrust && GameData::getInstance()->getIsSiRenRoom();
 }
 
 void MJMyCardLayer::addTrustCancleMenu() {
     MyPixoUtils::add9ImageWithFrameName(this, "game_bg_1.png", {visible_.width / 2, 0}, {visible_.width, kBarHeight},
                                         kBarInsets, {0.5f, 0}, static_cast<int>(Z::TrustBar),
                                         static_cast<int>(Tag::TrustBar));
-    if (GameData::getInstance()->getIsSiRenRoom()) {
-        const bool owner = logic_ && static_cast<std::int64_t>(UserData::getInstance()->getId()) ==
-                                         logic_->getPrivateGameData().ownerId;
+    if (privateRoomTrust()) {
+        const bool owner = logic_ && logic_->isPrivateRoomOwner();
         MyPixoUtils::addImageWithFrameName(this, owner ? "tuoguan-btn-04.png" : "tuoguan-btn-03.png",
                                            {visible_.width / 2, kTrustY}, {0.5f, 0}, static_cast<int>(Z::TrustButtons),
                                            static_cast<int>(Tag::TrustPlate));
@@ -354,7 +356,7 @@ void MJMyCardLayer::gameSecenPlayingData(const MSG_GS_PLAY& record) {
 }
 
 void MJMyCardLayer::gameEnd() {
-    clearTrustCancleMenu();
+    if (handRules_.trustBarGoesAtEnd) clearTrustCancleMenu();
     stopAllTimeAction();
     if (MJMyCardOprate* operate = getMyCardOperate()) operate->clear();
     canTouch_ = false;

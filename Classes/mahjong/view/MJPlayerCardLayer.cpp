@@ -12,9 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/rules/MJCard.h"
-#include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJTileArt.h"
 #include "utils/audio/Audio.h"
@@ -45,6 +44,7 @@ bool MJPlayerCard::init(int tile, const TilePictureSet* set) {
     setAnchorPoint({1, 0});
     setCascadeOpacityEnabled(true);
     tile_ = tile;
+    light_ = set->playerLight;
     return true;
 }
 
@@ -52,7 +52,7 @@ void MJPlayerCard::setSelect(bool selected) {
     setScale(selected ? kSelectedScale : 1);
     removeChildByTag(Tag::Light);
     if (!selected) return;
-    if (eng::RefPtr<eng::Sprite> light = eng::Sprite::createWithSpriteFrameName("game_mjx_bg_light.png")) {
+    if (eng::RefPtr<eng::Sprite> light = eng::Sprite::createWithSpriteFrameName(light_)) {
         light->setAnchorPoint({0.5f, 0});
         light->setPosition(getContentSize().width / 2, -2);
         addChild(light, 8, static_cast<int>(Tag::Light));

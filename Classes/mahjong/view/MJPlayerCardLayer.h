@@ -21,8 +21,8 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
-class MJGameLogic;
+class HandHost;
+class HandGame;
 
 // One opponent tile: a face (code above 0) or a back (code 0), anchored bottom-right.
 class MJPlayerCard : public table::TileSprite {
@@ -50,6 +50,7 @@ public:
 
 private:
     int tile_ = 0;
+    const char* light_ = kTwoPlayerTiles.playerLight;
     bool eggCovered_ = false;
     int coverTime_ = 0;
 };
@@ -107,9 +108,9 @@ public:
     static eng::RefPtr<MJPlayerCardLayer> create() { return eng::make<MJPlayerCardLayer>(); }
     bool init() override;
 
-    MJGameLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
-    void setGameLogic(MJGameLogic* logic) { logic_ = logic; }
+    HandHost* getParentLayer() const { return parent_; }
+    void setParentLayer(HandHost* parent) { parent_ = parent; }
+    void setGameLogic(HandGame* logic) { logic_ = logic; }
     MJPlayerCardLogic& getPlayerCardLogic() { return cards_; }
     // The hand and its melds row draw with the set.
     void setTileSet(const TilePictureSet& set) {
@@ -151,8 +152,8 @@ private:
     void recreateSprites();
     bool girl() const;
 
-    MJGameLayer* parent_ = nullptr;
-    MJGameLogic* logic_ = nullptr;
+    HandHost* parent_ = nullptr;
+    HandGame* logic_ = nullptr;
     MJPlayerCardLogic cards_;
     bool drawnGap_ = false;
     eng::Size visible_;

@@ -32,6 +32,30 @@ eng::RefPtr<eng::Sprite> backNode(TileBack back, const TilePictureSet& set = kTw
 eng::RefPtr<eng::Sprite> pictureNode(const TilePicture& picture);
 mjtable::TilePlacement placementOf(const TilePicture& picture);
 
+// The tile pictures of one table's set as a static factory, each builder returning a new sprite for the caller to
+// add: the table's tile class derives from it with its set (the two-player table's rules class keeps the rules).
+template <const TilePictureSet& Set>
+struct TileFactory {
+    static const TilePictureSet& tiles() { return Set; }
+    // My upright tile; code 0 a blank body.
+    static eng::RefPtr<eng::Sprite> getCardNormal(std::uint8_t code) { return tileNode(TileFamily::Normal, code, Set); }
+    // My tile highlighted at the upright size: a winning tile, a meld to choose.
+    static eng::RefPtr<eng::Sprite> getCardNormalHu(std::uint8_t code) {
+        return tileNode(TileFamily::NormalHu, code, Set);
+    }
+    static eng::RefPtr<eng::Sprite> getCardNormalBack() { return backNode(TileBack::Normal, Set); }
+    static eng::RefPtr<eng::Sprite> getCardNormalBackFP() { return backNode(TileBack::NormalFP, Set); }
+    // A tile of a laid-out meld (no flower faces); code 0 its back.
+    static eng::RefPtr<eng::Sprite> getCardStand(std::uint8_t code) { return tileNode(TileFamily::Stand, code, Set); }
+    static eng::RefPtr<eng::Sprite> getCardStandBack() { return backNode(TileBack::Stand, Set); }
+    // The opponent's tile shown face up; code 0 its back.
+    static eng::RefPtr<eng::Sprite> getCardPlayer(std::uint8_t code) { return tileNode(TileFamily::Player, code, Set); }
+    static eng::RefPtr<eng::Sprite> getCardPlayerBack() { return backNode(TileBack::Player, Set); }
+    // A discard on the desk (no flower faces); code 0 its back.
+    static eng::RefPtr<eng::Sprite> getCardOnDesk(std::uint8_t code) { return tileNode(TileFamily::OnDesk, code, Set); }
+    static eng::RefPtr<eng::Sprite> getCardOnDeskBack() { return backNode(TileBack::OnDesk, Set); }
+};
+
 // The egg of the block prop over a tile, both hands alike: shown (created at `at` the first time, transparent when
 // `startHidden`), it fades in after half a second, stays `seconds`, fades out in a second, and then `off` runs.
 void coverWithEgg(eng::Sprite& tile, const char* frame, eng::Vec2 at, int z, int tag, int seconds, bool startHidden,

@@ -30,7 +30,6 @@ namespace hall::table {
 namespace {
 
 enum HeadZ : int { kZText = 1, kZHead = 2, kZFrame = 3, kZFrameLight = 4, kZVip = 5, kZVipCover = 103 };
-constexpr eng::Color3B kNameColor{143, 255, 234};
 constexpr float kNameRightMargin = 8;
 constexpr float kFrameScale = 1.1f;
 constexpr float kTurnSeconds = 1, kTurnDegrees = 180;
@@ -120,7 +119,7 @@ const AlphaPlane& maskAlpha(const eng::Sprite& mask) {
 
 } // namespace
 
-bool SeatHead::initHead(bool mirrored) {
+bool SeatHead::initHead(bool mirrored, eng::Color3B nameColor) {
     if (!eng::Node::init()) return false;
     mirrored_ = mirrored;
     eng::RefPtr<eng::Sprite> plate = eng::Sprite::createWithSpriteFrameName(kPlate);
@@ -131,7 +130,7 @@ bool SeatHead::initHead(bool mirrored) {
     setContentSize(plate->getContentSize());
     addChild(plate, 0);
     const eng::Vec2 textAnchor = mirrored ? eng::Vec2{1, 0.5f} : eng::Vec2{0, 0.5f};
-    MyPixoUtils::addLabel(this, {placeX(kNameX), kNameY}, "", kNameFontSize, kNameColor, textAnchor, kName, kZText);
+    MyPixoUtils::addLabel(this, {placeX(kNameX), kNameY}, "", kNameFontSize, nameColor, textAnchor, kName, kZText);
     MyPixoUtils::addLabelAtlas(this, "0", kNumberFont, kNumberCellW, kNumberCellH, U'0', {placeX(kNumberX), kGemsY},
                                textAnchor, kZText, kGems);
     MyPixoUtils::addLabelAtlas(this, "0", kNumberFont, kNumberCellW, kNumberCellH, U'0', {placeX(kNumberX), kGoldY},

@@ -45,8 +45,10 @@ public:
     static constexpr float kHeadX = 35, kHeadY = 39, kNameX = 72, kNameY = 60, kNumberX = 100, kGemsY = 34, kGoldY = 12,
                            kVipX = 8, kVipY = 18;
     static constexpr float kHeadSide = 60; // the drawn size of the head picture; its frame is a tenth larger
+    static constexpr eng::Color3B kNameColor{143, 255, 234};
 
-    bool initHead(bool mirrored);
+    // A table may write its players' names in a colour of its own.
+    bool initHead(bool mirrored, eng::Color3B nameColor = kNameColor);
     bool isMirrored() const { return mirrored_; }
     float plateWidth() const { return plateWidth_; }
     // An x on the unmirrored plate, as it is placed on this one.

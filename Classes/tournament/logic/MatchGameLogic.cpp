@@ -26,6 +26,17 @@ constexpr FailureDialog kLoginFailureCodes[] = {
 const mjtable::FailureDialogTable kLoginFailures{kLoginFailureCodes,
                                                  {0, "game_login_fail", FailureExit::BackToLobby, true}};
 
+// Where the tournament's hand differs from the two-player table's.
+constexpr mahjong::HandRules kMatchHandRules{
+    .tingMusic = "match_ting.mp3",
+    .stopMusicBeforeTing = true,
+    .drawnMusic = nullptr,
+    .swapProp = false,
+    .hideSpeakerOnMyTing = true,
+    .seatsToPlayAtDeal = false,
+    .trustSoundForAnyUser = true,
+};
+
 constexpr const char* kOtherGameOpen = "您的%s游戏未结束，快去看看吧";
 
 // The room values of the mirror: the current two-player room's, or the defaults without one.
@@ -72,7 +83,7 @@ MatchGameLogic::MatchGameLogic(Setup setup)
       hallBalance_(std::move(setup.hallBalance)), finalAward_(std::move(setup.finalAward)),
       roomEntered_(std::move(setup.roomEntered)),
       chat_(setup.chat ? std::move(setup.chat) : MatchChatDataMgr::create()),
-      data_(setup.handConfig ? setup.handConfig() : mahjong::HandConfig{}) {
+      data_(setup.handConfig ? setup.handConfig() : mahjong::HandConfig{}), driver_(data_, *this, kMatchHandRules) {
     msg_ = eng::RefPtr<MatchGameMsg>(
         new MatchGameMsg(*this, setup.hub, std::move(setup.transport), std::move(setup.session)), eng::adopt);
     if (!scheduler_) return;
@@ -105,8 +116,8 @@ std::uint32_t MatchGameLogic::myUserId() const {
 
 // --- seats ---
 
-std::optional<int> MatchGameLogic::getViewIdByChairId(int chair) const {
-    if (!seats_.isChair(chair)) return std::nullopt;
+int MatchGameLogic::getViewIdByChairId(int chair) const {
+    if (!seats_.isChair(chair)) return -1;
     if (players_.empty()) return chair;
     // Any player seen from his view tells where I sit.
     const MatchPlayerInfo& any = players_.begin()->second;
@@ -124,15 +135,10 @@ int MatchGameLogic::getChairIdByUserId(std::int32_t userId) const {
     return -1;
 }
 
-std::optional<int> MatchGameLogic::getViewIdByUserId(std::int32_t userId) const {
+int MatchGameLogic::getViewIdByUserId(std::int32_t userId) const {
     for (const auto& [chair, player] : players_)
         if (player.userId == userId) return player.view;
-    return std::nullopt;
-}
-
-std::int32_t MatchGameLogic::getUserIdByViewId(int view) const {
-    const MatchPlayerInfo* player = getUserInfoByViewId(view);
-    return player ? player->userId : 0;
+    return -1;
 }
 
 const MatchPlayerInfo* MatchGameLogic::getUserInfoByViewId(int view) const {

@@ -18,11 +18,14 @@
 #include <string_view>
 #include <vector>
 
+#include "mahjong/logic/HandDriver.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/logic/MJGameLogicData.h"
 #include "mahjong/logic/MJTableChat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
 #include "table/mahjong/logic/SeatMap.h"
 #include "tournament/logic/MatchBMData.h"
+#include "tournament/logic/MatchGameLogicData.h"
 #include "tournament/logic/MatchGameMsg.h"
 #include "tournament/logic/MatchGameProgress.h"
 #include "tournament/logic/MatchTableView.h"
@@ -33,8 +36,6 @@
 
 namespace hall::tournament {
 
-// The mirror of the running hand.
-using MatchGameLogicData = mahjong::MJGameLogicData;
 // The tournament's chat store: the mahjong tables' one.
 using MatchChatDataMgr = mahjong::MJTableChat;
 // An offer of the in-table shop.
@@ -49,22 +50,12 @@ inline constexpr int kHandEnded = 2; // its end is being shown
 
 // One player at the desk, as the seat record gave it; grade, gems and gold from the gold records, the status from
 // the status records.
-struct MatchPlayerInfo {
-    std::int32_t userId = 0;
-    std::string nickname;
-    bool female = false;
-    std::int32_t faceId = 0;
+// The seat record's fields at 41, 45 and 57 (the two-player table's card times and `extra`) are kept and not read.
+struct MatchPlayerInfo : mahjong::PlayerInfo {
     std::uint8_t userTag = 0; // the seat's special frame
-    std::int32_t vipLevel = 0;
-    std::int32_t extra = 0; // bytes 57, 41 and 45 of the seat record, kept and not read
-    std::int32_t extra41 = 0;
-    std::int32_t extra45 = 0;
-    std::int32_t chair = 0;
-    int view = 0; // 0 me, 1 the opponent
     std::int32_t grade = 0;
     std::int32_t gems = 0;
     std::int64_t gold = 0;
-    USER_STATUS status = USER_STATUS::Left;
 };
 
 // One prop of the props bar, with the count I own.
@@ -76,7 +67,7 @@ struct MatchDJInfo {
 // One item of the prize draw.
 using MatchBCSItem = PrizeItem;
 
-class MatchGameLogic {
+class MatchGameLogic : public mahjong::HandGame, private mahjong::HandHooks {
 public:
     // What the logic is built on: the scene it is bound to, the director's scheduler, the hall's connection, text
     // table and player data; tests give fakes.
@@ -102,7 +93,7 @@ public:
     // The logic of a tournament scene, on the hall's services.
     static std::unique_ptr<MatchGameLogic> create(MatchSceneView& scene);
     explicit MatchGameLogic(Setup setup);
-    ~MatchGameLogic();
+    ~MatchGameLogic() override;
     MatchGameLogic(const MatchGameLogic&) = delete;
     MatchGameLogic& operator=(const MatchGameLogic&) = delete;
 
@@ -115,12 +106,12 @@ public:
     void setEntryGamePlaying(bool entry) { entryGamePlaying_ = entry; }
     int getEntryBMBeforeGrade() const { return entryGradeBefore_; } // my grade when I gave up, for the hall
     void setEntryBMBeforeGrade(int grade) { entryGradeBefore_ = grade; }
-    int getGameStatus() const { return status_; }
-    void setGameStatus(int status) { status_ = status; }
+    int getGameStatus() const override { return status_; }
+    void setGameStatus(int status) override { status_ = status; }
     MatchChatDataMgr& getChatDataMgr() const { return *chat_; }
     bool getLoginFinish() const { return loginFinish_; }
-    bool getTrustStatus() const { return trust_; }
-    void setTrustStatus(bool on) { trust_ = on; }
+    bool getTrustStatus() const override { return trust_; }
+    void setTrustStatus(bool on) override { trust_ = on; }
     bool getConfigDataIsOK() const { return configOk_; }
     void setConfigDataIsOK(bool ok) { configOk_ = ok; }
 
@@ -128,8 +119,8 @@ public:
     MatchGameMsg* getGameMsg() const { return msg_.get(); }
     MatchBMData& getBMData() { return ladder_; }
     const MatchBMData& getBMData() const { return ladder_; }
-    MatchGameLogicData& getGameLogicData() { return data_; }
-    const MatchGameLogicData& getGameLogicData() const { return data_; }
+    MatchGameLogicData& getGameLogicData() override { return data_; }
+    const MatchGameLogicData& getGameLogicData() const override { return data_; }
     MatchGameProgress* getGameProgress() const { return progress_.get(); }
     MatchPlayStartSendCard* getPlayStartSendCard() const { return deal_.get(); }
     MatchGameHeart* getGameHeart() const { return heart_.get(); }
@@ -146,23 +137,23 @@ public:
     std::map<int, MatchDJInfo> getDJMap() const { return props_; }
 
     // --- seats (view 0 is me) ---
-    // The view of a chair 0 or 1; none for any other chair.
-    std::optional<int> getViewIdByChairId(int chair) const;
-    int getMyChairID() const;                                        // 0 while I am not at the desk
-    int getChairIdByUserId(std::int32_t userId) const;               // -1 when not at the desk
-    std::optional<int> getViewIdByUserId(std::int32_t userId) const; // none when not at the desk
-    std::int32_t getUserIdByViewId(int view) const;                  // 0 when the view is empty
-    const MatchPlayerInfo* getUserInfoByViewId(int view) const;
+    // The view of a chair 0 or 1; -1 for any other chair, which no seat has.
+    int getViewIdByChairId(int chair) const override;
+    int getMyChairID() const override; // 0 while I am not at the desk
+    std::int32_t getMyUserId() const override { return static_cast<std::int32_t>(myUserId()); }
+    std::int32_t getMyGems() const override { return myInfo_.gems; }
+    int getChairIdByUserId(std::int32_t userId) const;                   // -1 when not at the desk
+    int getViewIdByUserId(std::int32_t userId) const override;           // -1 when not at the desk
+    const MatchPlayerInfo* getUserInfoByViewId(int view) const override; // null for an empty view
     const MatchPlayerInfo* getUserInfoByChairId(int chair) const;
     bool isUserOnDesk(std::int32_t userId) const { return getChairIdByUserId(userId) >= 0; }
-    bool isViewIDOnDesk(int view) const { return getUserInfoByViewId(view) != nullptr; }
     bool isViewIDZhunBei(int view) const; // the player at the view is ready
     // The scene shows the table and the table's views are built.
     bool isGameLayerInitFinish() const { return table() != nullptr; }
 
     // --- my state ---
     void refreashMyInfo(); // my gold and gems from the hall's record of me, after a payment
-    bool isMeTingStatus() const;
+    bool isMeTingStatus() const override;
     bool isSpeakerCanDisplay() const;
     bool isHaveMatchStartGold() const { return startChipMode_; }
     void setMatchStartGoldMode(bool on) { startChipMode_ = on; }
@@ -172,6 +163,15 @@ public:
     void clearGameData(); // the players and the prize items
     // Fan types 11-58 but 15, 19, 20 and 25: the win is shown with the fan summary.
     static bool isHaveBigFanType(int fanType);
+
+    // --- the requests of my hand, my claim panel and my props bar ---
+    void sendSelectCard(std::uint8_t index) override { msg_->sendGameSelectCardMsg(index); }
+    void sendOutCard(std::uint8_t tile) override { msg_->sendGameOutCardMsg(tile); }
+    void sendTing(std::uint8_t tile) override { msg_->sendGameTingMsg(tile); }
+    void sendOperate(std::int32_t operation, std::uint8_t tile) override { msg_->sendGameOperateMsg(operation, tile); }
+    void sendDouble() override { msg_->sendGameDoubleMsg(); }
+    void sendTrust(bool on) override { msg_->sendGameTrustMsg(on); }
+    void sendUseProp(std::int32_t propId) override { msg_->sendGameDJMsg(propId); }
 
     // --- login and the connection ---
     void loginGame();
@@ -253,7 +253,7 @@ public:
 
 private:
     MatchTableView* table() const;
-    std::string text(const std::string& key) const;
+    std::string text(const std::string& key) const override;
     // The texts hold the conversions formats.toml lists for their key, so a key's text is its own format.
     template <class... Args>
     std::string formatted(const std::string& key, Args... args) const {
@@ -264,7 +264,20 @@ private:
     std::uint32_t myUserId() const;
     void takeMyBalance(std::int64_t gold, std::int32_t gems);
     mjtable::FeeRule feeRule() const { return feeRule_ ? feeRule_() : mjtable::FeeRule{}; }
-    void switchToTingMusic();
+    // Hands a record of the running hand to the driver, with the table's views when they are built; a record that
+    // comes while no hand is dealt is out of turn and dropped.
+    template <class Record>
+    void drive(void (mahjong::HandDriver::*handler)(const Record&), const Record& record, bool needsHand = true);
+
+    // --- HandHooks: the tournament's state and steps around the shared hand ---
+    void dealTaken(const MSG_S_SendHandCard& record) override;
+    void dealClearing() override;
+    void snapshotTaken(const MSG_GS_PLAY& record) override;
+    void queueDeal() override;
+    void queueFlowers(int view) override;
+    void clearStepsAtStart() override;
+    void queueWon(int winnerView, const mahjong::HandEnd& end) override;
+    void queueDrawn() override;
 
     MatchSceneView* scene_ = nullptr;
     eng::Scheduler* scheduler_;
@@ -302,6 +315,7 @@ private:
     std::unique_ptr<MatchGameProgress> progress_;
     std::unique_ptr<MatchPlayStartSendCard> deal_;
     std::unique_ptr<MatchGameHeart> heart_;
+    mahjong::HandDriver driver_;
 };
 
 } // namespace hall::tournament

@@ -13,8 +13,6 @@ namespace {
 constexpr int kToastSize = 20;
 constexpr int kPresentToastSize = 22;
 constexpr std::uint8_t kPaymentFailed = 2; // the purchase failures' byte when the platform payment did not go through
-constexpr int kFirstPropFailure = 1;
-constexpr int kLastPropFailure = 5;
 
 } // namespace
 
@@ -61,23 +59,24 @@ void MatchGameLogic::matchRoomInfoFail() {
 // --- the desk ---
 
 void MatchGameLogic::userEnterDesk(const MatchUserEnter& record) {
-    MatchPlayerInfo player{.userId = record.userId,
-                           .nickname = record.nickname,
-                           .female = record.female,
-                           .faceId = record.faceId,
-                           .userTag = record.frameTag,
-                           .vipLevel = record.vipLevel,
-                           .extra = record.extra,
-                           .extra41 = record.secondCardSeconds,
-                           .extra45 = record.weekCardSeconds,
-                           .chair = record.chair,
-                           .status = record.status};
+    MatchPlayerInfo player;
+    player.userId = record.userId;
+    player.nickname = record.nickname;
+    player.female = record.female;
+    player.faceId = record.faceId;
+    player.vipLevel = record.vipLevel;
+    player.extra = record.extra;
+    player.chair = record.chair;
+    player.secondCardSeconds = record.secondCardSeconds;
+    player.weekCardSeconds = record.weekCardSeconds;
+    player.status = record.status;
+    player.userTag = record.frameTag;
     if (isMe(record.userId)) {
         data_.setMyChairID(record.chair);
         // Whoever sits at the other chair is seen from my chair from now on.
         for (auto& [chair, other] : players_) other.view = (chair - record.chair) & 1;
     } else {
-        player.view = getViewIdByChairId(record.chair).value_or(1);
+        player.view = getViewIdByChairId(record.chair);
     }
     const MatchPlayerInfo& seated = players_[record.chair] = std::move(player);
     MatchTableView* t = table();
@@ -258,47 +257,28 @@ void MatchGameLogic::gameDJConfigData(std::string_view json) {
 }
 
 void MatchGameLogic::gameDJListData(std::string_view json) {
-    std::optional<OwnedProps> owned = readOwnedProps(json);
-    if (!owned) return;
-    for (auto [id, count] : {std::pair{Prop::kXRay, owned->xRay}, std::pair{Prop::kBlock, owned->block}})
-        if (auto found = props_.find(id); found != props_.end()) found->second.owned = count;
-    MatchTableView* t = table();
-    if (!t) return;
-    t->propsClearCounts();
-    t->propsSetCount(Prop::kXRay, owned->xRay);
-    t->propsSetCount(Prop::kBlock, owned->block);
+    if (std::optional<OwnedProps> owned = readOwnedProps(json))
+        for (auto [id, count] : {std::pair{Prop::kXRay, owned->xRay}, std::pair{Prop::kBlock, owned->block}})
+            if (auto found = props_.find(id); found != props_.end()) found->second.owned = count;
+    driver_.setView(table());
+    driver_.gameDJListData(json);
 }
 
 void MatchGameLogic::gameDJFail(const PropFailed& record) {
-    MatchTableView* t = table();
-    if (!t) return;
-    t->propsCheck(record.second);
-    const int reason = record.first;
-    if (reason >= kFirstPropFailure && reason <= kLastPropFailure)
-        scene_->toast(text("game_dj_fail_" + std::to_string(reason)), kToastSize);
+    driver_.setView(table());
+    driver_.gameDJFail(record);
 }
 
+// Only my own use counts on my bar, and only my own user id is mine for auto-play: a user the desk does not hold is
+// nobody's seat.
 void MatchGameLogic::gameDJResult(const PropUsed& record) {
-    MatchTableView* t = table();
-    // Only my own use counts on my bar.
-    if (!t || !isMe(record.first)) return;
-    const int prop = record.second;
-    t->propsAddUsed(prop);
-    t->propsCheck(prop);
-    if (!t->propsUsable(prop)) return;
-    if (prop == Prop::kXRay) t->propsXRayCooldownStart();
-    if (prop == Prop::kBlock) t->propsBlockCooldownCheck();
+    driver_.setView(table());
+    driver_.gameDJResult(record);
 }
 
 void MatchGameLogic::gameTrustMsg(const TrustResult& record) {
-    MatchTableView* t = table();
-    if (!t) return;
-    // Only my own user id is mine: a user who is not at the desk is nobody's seat.
-    if (isMe(record.userId)) {
-        t->myTrustResult(record.on, record.handFlag);
-        if (record.on) trust_ = true;
-    }
-    if (record.on) t->playEffect("game_effect_23");
+    driver_.setView(table());
+    driver_.gameTrustMsg(record);
 }
 
 // --- chat ---

@@ -100,52 +100,14 @@ void MatchGameProgress::gameEnd(int winnerView, bool bigFan) {
     if (bigFan) steps_.queue({kFanSummary});
 }
 
-namespace {
-const std::string kPassKey = "deal-pass";
-} // namespace
-
 MatchPlayStartSendCard::MatchPlayStartSendCard(eng::Scheduler& scheduler, MatchGameLogic& logic,
                                                std::function<MatchTableView*()> table)
-    : logic_(logic), table_(std::move(table)), timers_(scheduler) {}
-
-void MatchPlayStartSendCard::start() {
-    clear();
-    if (MatchTableView* table = table_()) table->playEffect("game_p_start");
-    nextSend();
-}
-
-void MatchPlayStartSendCard::clear() {
-    passes_ = 0;
-    timers_.unscheduleAll();
-}
-
-void MatchPlayStartSendCard::dealTo(int view) {
-    MatchTableView* table = table_();
-    if (!table) return;
-    const int dealt =
-        view == 0 ? table->myDealTiles(kTilesPerPass, kTileMove) : table->oppDealTiles(kTilesPerPass, kTileMove);
-    if (dealt > 0) table->infoReduceCards(dealt);
-}
-
-// One pass: the banker's two, a pause, the other seat's two, a pause, the next pass.
-void MatchPlayStartSendCard::nextSend() {
-    timers_.unscheduleAll();
-    if (passes_ >= kPasses) {
-        if (MatchGameProgress* progress = logic_.getGameProgress()) progress->nextProcess();
-        return;
-    }
-    ++passes_;
-    const int banker = logic_.getGameLogicData().bankerView & 1;
-    dealTo(banker);
-    timers_.scheduleOnce(
-        kPassKey,
-        [this, banker](float) {
-            dealTo(1 - banker);
-            timers_.scheduleOnce(
-                kPassKey, [this](float) { nextSend(); }, kAfterOther);
-        },
-        kAfterBanker);
-}
+    : mahjong::HandDeal(
+          scheduler, [table = std::move(table)]() -> mahjong::HandTableView* { return table(); },
+          [&logic] { return logic.getGameLogicData().bankerView; },
+          [&logic] {
+              if (MatchGameProgress* progress = logic.getGameProgress()) progress->nextProcess();
+          }) {}
 
 MatchGameHeart::MatchGameHeart(eng::Scheduler& scheduler, MatchGameLogic& logic)
     : table::Heartbeat(

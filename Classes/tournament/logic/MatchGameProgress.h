@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "mahjong/logic/HandDeal.h"
 #include "table/Heartbeat.h"
 #include "table/StepSequencer.h"
 
@@ -64,30 +65,10 @@ private:
     table::StepSequencer steps_;
 };
 
-// The deal: seven passes, each two tiles to the banker, 0.2 s, two to the other seat, 0.3 s; then the sequencer
-// moves on. Each seat takes tiles only while it holds fewer than it was dealt.
-class MatchPlayStartSendCard {
+// The tournament's deal: the shared one on the table's views while they are built, handing back to its sequencer.
+class MatchPlayStartSendCard : public mahjong::HandDeal {
 public:
-    static constexpr int kPasses = 7;
-    static constexpr int kTilesPerPass = 2;
-    static constexpr float kTileMove = 0.25f;
-    static constexpr float kAfterBanker = 0.2f;
-    static constexpr float kAfterOther = 0.3f;
-
     MatchPlayStartSendCard(eng::Scheduler& scheduler, MatchGameLogic& logic, std::function<MatchTableView*()> table);
-
-    void start();
-    void clear();
-    int passes() const { return passes_; }
-
-private:
-    void nextSend();
-    void dealTo(int view);
-
-    MatchGameLogic& logic_;
-    std::function<MatchTableView*()> table_;
-    int passes_ = 0;
-    eng::TimerGroup timers_;
 };
 
 // The heartbeat of the tournament connection.

@@ -41,6 +41,18 @@ bool valid(const MSG_S_MatchEnd& r) {
 
 } // namespace
 
+mahjong::HandEnd MSG_S_MatchEnd::toHandEnd() const {
+    mahjong::HandEnd end;
+    end.winner = drawn ? mahjong::HandEnd::kNoWinner : winner;
+    end.winKind = winKind;
+    end.winningTile = winningTile;
+    end.drawn = drawn;
+    end.winnerHand = winnerHand;
+    end.otherHand = loserHand;
+    end.fanType = fanType;
+    return end;
+}
+
 std::optional<MSG_S_MatchEnd> MSG_S_MatchEnd::read(net::ByteReader in) {
     return mjtable::wire::readGameRecord<MSG_S_MatchEnd>(in, [](const MSG_S_MatchEnd& r) { return valid(r); });
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "mahjong/protocol/GameRecords.h"
+#include "mahjong/protocol/HandEnd.h"
 #include "tournament/protocol/MessageIds.h"
 
 namespace hall::tournament {
@@ -77,6 +78,9 @@ struct MSG_S_MatchEnd {
     bool drawn = false;     // the wall ran out: no winner
     EndHand winnerHand;
     EndHand loserHand;
+    // The end of the hand as every two-player-style table shows it: no winner for a drawn hand, the fan type in
+    // place of a list of patterns, and no gold.
+    mahjong::HandEnd toHandEnd() const;
     static std::optional<MSG_S_MatchEnd> read(net::ByteReader in);
     net::Bytes write() const;
 };

@@ -748,3 +748,145 @@ def wealth_token(cr, w, h, ctx):
     cr.translate(cx - r * 0.8, cy - r * 0.72)
     get("god_of_wealth")(cr, r * 1.6, r * 1.75, ctx)
     cr.restore()
+
+
+# ---- the match result ------------------------------------------------------------------------------------------
+
+
+@recipe("smoke_band")
+def smoke_band(cr, w, h, ctx, color="grey"):
+    """Low grey smoke rolling along the screen's foot after a lost grade, thickest at the picture's left end."""
+    rng = ctx.random
+    for k in range(22):
+        x = rng.uniform(-20, w + 20)
+        r = rng.uniform(30, 70) * (1.2 - 0.5 * x / w)
+        y = h - rng.uniform(0, h * 0.5)
+        draw.ellipse(cr, x, y, r * 1.4, r * 0.8)
+        draw.fill_path(cr, draw.radial(x, y, 0, r * 1.4, [(0, color, 0.55), (1, color, 0)]))
+    cr.rectangle(0, h * 0.7, w, h * 0.3)
+    draw.fill_path(cr, draw.vertical(h * 0.7, h, (0.2, 0.22, 0.26), (0.08, 0.09, 0.11)))
+
+
+@recipe("mist_column")
+def mist_column(cr, w, h, ctx):
+    """A column of cold mist and rain standing at the screen's right edge (mirrored for the left one)."""
+    cr.rectangle(0, 0, w, h)
+    draw.fill_path(cr, draw.linear(0, 0, w, 0, [(0, "blue_dark", 0), (0.6, "blue_dark", 0.35), (1, "grey_dark", 0.7)]))
+    rng = ctx.random
+    for _ in range(40):
+        x, y, length = rng.uniform(w * 0.2, w), rng.uniform(0, h), rng.uniform(20, 50)
+        cr.move_to(x, y)
+        cr.line_to(x - length * 0.2, y + length)
+        draw.stroke_path(cr, "blue_light", 1.2, alpha=rng.uniform(0.2, 0.5))
+
+
+@recipe("cracked_seal")
+def cracked_seal(cr, w, h, ctx, text="淘汰", color="grey", cracked=False):
+    """The lost grade's seal: a grey ink seal, and (`cracked`) the same seal split by cracks as it breaks."""
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 3
+    draw.ellipse(cr, cx, cy, r, r)
+    draw.fill_path(cr, draw.radial(cx, cy - r * 0.3, 0, r, [(0, "grey_dark", 0.75), (1, "black", 0.85)]))
+    cr.save()
+    get("seal_stamp")(cr, w, h, ctx, text=text, color=color)
+    cr.restore()
+    if cracked:
+        cr.save()
+        cr.set_line_join(draw.cairo.LINE_JOIN_MITER)
+        for seed, (x1, y1) in enumerate(((cx + r, cy - r * 0.4), (cx - r, cy + r * 0.5), (cx + r * 0.2, cy + r))):
+            cr.new_path()
+            bolt_path(cr, cx, cy - r * 0.95, x1, y1, seed + 2, segments=6, jag=0.12)
+            draw.stroke_path(cr, "black", 3.2)
+            cr.new_path()
+            bolt_path(cr, cx, cy - r * 0.95, x1, y1, seed + 2, segments=6, jag=0.12)
+            draw.stroke_path(cr, "grey_light", 1, alpha=0.7)
+        cr.restore()
+
+
+@recipe("ribbon_half")
+def ribbon_half(cr, w, h, ctx):
+    """The left half of the victory banner flung across the screen (its mirror the right half): a vermilion
+    band with gold edges, rising to the right edge where the halves meet, its left end frayed into light."""
+    cr.move_to(0, h * 0.45)
+    cr.curve_to(w * 0.4, h * 0.35, w * 0.75, h * 0.15, w, h * 0.1)
+    cr.line_to(w, h * 0.9)
+    cr.curve_to(w * 0.75, h * 0.85, w * 0.4, h * 0.7, 0, h * 0.62)
+    cr.close_path()
+    path = cr.copy_path()
+    draw.fill_path(cr, draw.linear(0, 0, w, 0, [(0, "red", 0), (0.3, "red", 0.85), (1, "red_dark", 1)]))
+    cr.append_path(path)
+    seamless_stroke(cr, w, h, draw.linear(0, 0, w, 0, [(0, "gold", 0), (0.3, "gold", 1), (1, "gold_light", 1)]), 3)
+    for k in range(9):  # light fraying off the left end
+        y = h * (0.42 + k * 0.025)
+        cr.move_to(w * 0.25, y)
+        cr.line_to(0, y + (k - 4) * 3)
+        draw.stroke_path(cr, "gold_light", 1, alpha=0.4)
+
+
+@recipe("sparkle_cluster")
+def sparkle_cluster(cr, w, h, ctx, count=9):
+    """A scatter of twinkles of many sizes, thrown over the winner's emblem."""
+    rng = ctx.random
+    for _ in range(count):
+        x, y, r = rng.uniform(w * 0.1, w * 0.9), rng.uniform(h * 0.1, h * 0.9), rng.uniform(6, 22)
+        cr.set_source(draw.radial(x, y, 0, r, [(0, "white", 0.5), (1, "gold_light", 0)]))
+        cr.paint()
+        sparkle_star(cr, x, y, r, "white")
+
+
+@recipe("victory_medal")
+def victory_medal(cr, w, h, ctx, text="胜"):
+    """The winner's medal: a gold disc with a beaded ring, a red heart and a big gold character, ribbons under."""
+    cx, cy, r = w / 2, h * 0.45, min(w, h * 0.9) / 2 - 4
+    for side in (-1, 1):  # the ribbons hanging below
+        cr.move_to(cx + side * r * 0.15, cy + r * 0.5)
+        cr.line_to(cx + side * r * 0.75, h - 2)
+        cr.line_to(cx + side * r * 0.45, h - 12)
+        cr.line_to(cx + side * r * 0.2, h - 2)
+        cr.close_path()
+        draw.fill_path(cr, draw.vertical(cy, h, "red", "red_dark"), preserve=True)
+        draw.stroke_path(cr, "gold", 1.5)
+    cr.save()
+    cr.translate(cx - r, cy - r)
+    grade_medallion(cr, 2 * r, 2 * r, ctx)
+    cr.restore()
+    draw.lettering(cr, text, cx, cy, r * 1.0, family="title", gradient=["gold_light", "gold", "gold_dark"],
+                   outline="red_deep", max_w=r * 1.2, max_h=r * 1.2)
+
+
+@recipe("champion_emblem")
+def champion_emblem(cr, w, h, ctx, text="冠军", glow=False):
+    """The champion's emblem: a gold cup between two laurel wings over a ribbon, with the word below; with
+    `glow`, its light only (laid additively over it)."""
+    if glow:
+        cr.set_source(draw.radial(w / 2, h / 2, 0, w / 2, [(0, "white", 0.9), (0.4, "gold_light", 0.5),
+                                                         (1, "gold", 0)]))
+        cr.save()
+        cr.translate(w / 2, h / 2)
+        cr.scale(1, h / w)
+        cr.arc(0, 0, w / 2, 0, 2 * math.pi)
+        cr.restore()
+        cr.fill()
+        return
+    cx = w / 2
+    laurel(cr, cx, h * 0.4, h * 0.4, color="gold", alpha=0.95, leaves=10)
+    cr.save()
+    cr.translate(cx - h * 0.3, h * 0.02)
+    get("trophy_cup")(cr, h * 0.6, h * 0.66, ctx)
+    cr.restore()
+    cr.save()
+    cr.translate(w * 0.04, h * 0.52)
+    get("ribbon")(cr, w * 0.92, h * 0.48, ctx, text=text)
+    cr.restore()
+
+
+@recipe("revive_button")
+def revive_button(cr, w, h, ctx, text="复活", cost_at=(62, 49)):
+    """The revive button: a red button with a dark slot at `cost_at` where the table writes the cost (an icon
+    and its amount), "重赛本轮" under the slot and the button's word at its right."""
+    get("button")(cr, w, h, ctx, style="red")
+    cx, cy = cost_at
+    slot(cr, h, cx, cy, 116, 28)
+    words(cr, h, "重赛本轮", cx, cy - 27, 13, fill="cream", outline="red_deep")
+    size = draw.fit_size(cr, text, "title", h * 0.5, w - cx - 64, h * 0.6)
+    draw.lettering(cr, text, (cx + 58 + w) / 2, up(h, cy - 6), size, family="title",
+                   gradient=["white", "cream", "gold_light"], outline="red_deep", shadow=False)

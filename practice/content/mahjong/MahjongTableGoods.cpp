@@ -1,6 +1,6 @@
-// Around the hands of a practice two-player table: the props and their effects, the in-table shop's purchases (paid
-// in the world's gems; a refusal names its reason and moves nothing), the bankruptcy relief, the hand task and its
-// reward, the God-of-Wealth counter and draw, and the change of table.
+// Around the hands of a practice two-player table: the in-table shop's purchases (paid in the world's gems; a refusal
+// names its reason and moves nothing), the bankruptcy relief, the hand task and its reward, the God-of-Wealth counter
+// and draw, and the change of table.
 //
 // The hand task, chosen at each deal outside private rooms, is one of: kind 1, win on the task's tile; kind 2
 // number 0, win on a self-drawn tile, number 1, win on a discard; kind 3, win with at least kTaskFans fans. Whoever
@@ -21,45 +21,17 @@ using hall::net::Bytes;
 
 namespace {
 
-constexpr std::size_t kRequestWordAt = 45; // the one int32 field of a purchase or change of table
-
-// Reasons of a refused prop use, as the table words them.
-constexpr std::int32_t kPropNotNow = 2;
-constexpr std::int32_t kPropNoGems = 4;
-constexpr std::int32_t kPropBlocked = 1;
-
 // Purchase refusals: the payment in gems failed; the offer is not sold (single props name it 2 at byte 4).
 constexpr std::uint8_t kPaymentFailed = 2;
 constexpr std::uint8_t kOtherFailure = 1;
 constexpr std::uint8_t kSinglePaymentFailed = 1;
 constexpr std::uint8_t kSingleOtherFailure = 2;
 
-constexpr std::uint8_t kXRayShows = 5;   // opponent tiles the x-ray shows
-constexpr std::uint8_t kBlockCovers = 3; // my tiles the opponent's view loses under the egg
 constexpr std::int32_t kWealthNotFull = 1;
 
 constexpr std::int32_t kTaskFans = 6;
 constexpr std::int32_t kSelfDrawn = 128;
 constexpr std::int32_t kOnDiscard = 64;
-
-std::optional<std::int32_t> wordOf(ByteSpan message) {
-    if (message.size() < kRequestWordAt + 4) return std::nullopt;
-    ByteReader in(message.subspan(kRequestWordAt, 4));
-    return in.i32();
-}
-
-int barIndex(int propId) { return propId == Prop::kSwap ? 2 : propId == Prop::kBlock ? 1 : 0; }
-
-// The player's cards of a table prop, among the world's prop cards.
-int& cardsOf(PracticePlayer& player, int propId) {
-    return player.props[propId == Prop::kSwap ? kSwapCards : propId == Prop::kBlock ? kBlockCards : kXRayCards];
-}
-
-// "prop=refuse": every prop use is turned down, as when the opponent's block stops an x-ray.
-bool refusesProps(World& world) {
-    std::lock_guard lock(world.mutex);
-    return world.scenario.is("prop", "refuse");
-}
 
 // "shop=refuse": every purchase is turned down as a failed payment in gems, and nothing is paid.
 bool refusesPurchases(World& world) {
@@ -93,86 +65,10 @@ void MahjongTable::sendGoods() {
     send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
 }
 
-void MahjongTable::sendOwnedProps() { send(Msg::kOwnedProps, ownedPropsText(player().props)); }
-
-void MahjongTable::sendMyGold() {
-    const PracticePlayer me = player();
-    send(Msg::kUserGold,
-         UserGoldChange{.userId = static_cast<std::int32_t>(me.userId), .gems = me.gems, .gold = me.gold}.write());
-}
-
-// Takes the gems from the world, or nothing when it holds too few.
-bool MahjongTable::payGems(std::int32_t gems) {
-    std::lock_guard lock(world_.mutex);
-    if (gems < 0 || world_.player.gems < gems) return false;
-    world_.player.gems -= gems;
-    return true;
-}
-
-// ---- props ----
-
-void MahjongTable::useProp(ByteSpan message) {
-    const std::optional<std::int32_t> id = wordOf(message);
-    const PropRule* rule = id ? propRule(*id) : nullptr;
-    const std::int32_t propId = id.value_or(0);
-    const auto refuse = [&](std::int32_t reason) {
-        send(Msg::kPropFailed, PropFailed{.first = reason, .second = propId}.write());
-    };
-    const OfflineHand& h = service_->hand();
-    // Only a running hand takes props, the x-ray only before my ting, and each prop only as often as its cards allow.
-    if (!rule || !rule->enabled || h.status != OfflineHand::Playing) return refuse(kPropNotNow);
-    if (refusesProps(world_)) return refuse(kPropBlocked);
-    if (propId == Prop::kXRay && h.seats[kPlayer].ting) return refuse(kPropNotNow);
-    int& uses = propUses_[barIndex(propId)];
-    if (uses >= static_cast<int>(rule->cards.size())) return refuse(kPropNotNow);
-    const int cost = std::max(rule->cards[uses], 0);
-    // The cards missing are paid in gems, each gem worth `price` cards (at least one).
-    const int factor = std::max(rule->price, 1);
-    int missing = 0;
-    bool paid = false;
-    {
-        std::lock_guard lock(world_.mutex);
-        int& owned = cardsOf(world_.player, propId);
-        missing = std::max(cost - owned, 0);
-        const int gems = (missing + factor - 1) / factor;
-        paid = world_.player.gems >= gems;
-        if (paid) {
-            world_.player.gems -= gems;
-            owned = std::max(owned - cost, 0);
-        }
-    }
-    // The game connection's messages go out with the world's lock released: sending looks at the scenario.
-    if (!paid) return refuse(kPropNoGems);
-    ++uses;
-    send(Msg::kPropUsed, PropUsed{.first = static_cast<std::int32_t>(player().userId), .second = propId}.write());
-    sendOwnedProps();
-    if (missing > 0) sendMyGold();
-
-    if (propId == Prop::kXRay) {
-        const OfflineSeat& other = h.seats[kComputer];
-        HandTiles tiles{};
-        CardCounts counts = other.hand;
-        const std::uint8_t held = MJCard::SwitchToCardData(counts, tiles);
-        MSG_S_DJ_TouShi shown{.chair = kPlayer, .seconds = rule->effectSeconds};
-        // A few of its tiles, picked at random, in the order they stand.
-        std::vector<std::size_t> picks(held);
-        for (std::size_t i = 0; i < picks.size(); ++i) picks[i] = i;
-        for (std::size_t i = picks.size(); i > 1; --i) std::swap(picks[i - 1], picks[random_.below(i)]);
-        picks.resize(std::min<std::size_t>(picks.size(), kXRayShows));
-        std::sort(picks.begin(), picks.end());
-        for (std::size_t i = 0; i < picks.size(); ++i) shown.tiles[i] = tiles[picks[i]];
-        shown.count = static_cast<std::uint8_t>(picks.size());
-        if (other.ting) shown.winningTiles = other.winners;
-        sendGame(shown.write());
-    } else {
-        sendGame(MSG_S_DJ_ZheDang{.chair = kPlayer, .covered = kBlockCovers, .seconds = rule->effectSeconds}.write());
-    }
-}
-
 // ---- the shop ----
 
 void MahjongTable::buyGold(ByteSpan message) {
-    const GoldOffer* offer = offerOf(goldOffers(), wordOf(message));
+    const GoldOffer* offer = offerOf(goldOffers(), requestWord(message));
     if (!offer) return send(Msg::kBuyGoldFailed, BuyFailed{.value = kOtherFailure}.write());
     if (refusesPurchases(world_) || !payGems(offer->gems))
         return send(Msg::kBuyGoldFailed, BuyFailed{.value = kPaymentFailed}.write());
@@ -185,7 +81,7 @@ void MahjongTable::buyGold(ByteSpan message) {
 }
 
 void MahjongTable::buyPropPack(ByteSpan message) {
-    const PackOffer* offer = offerOf(packOffers(), wordOf(message));
+    const PackOffer* offer = offerOf(packOffers(), requestWord(message));
     if (!offer) return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kOtherFailure}.write());
     if (refusesPurchases(world_) || !payGems(offer->gems))
         return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kPaymentFailed}.write());
@@ -204,7 +100,7 @@ void MahjongTable::buyPropPack(ByteSpan message) {
 }
 
 void MahjongTable::buySingleProp(ByteSpan message) {
-    const SingleOffer* offer = offerOf(singleOffers(), wordOf(message));
+    const SingleOffer* offer = offerOf(singleOffers(), requestWord(message));
     const auto refuse = [this](std::uint8_t reason) {
         send(Msg::kBuySinglePropFailed, SinglePropFailed{.value = reason}.write());
     };
@@ -224,7 +120,7 @@ void MahjongTable::buySingleProp(ByteSpan message) {
 void MahjongTable::changeDesk(ByteSpan message) {
     if (handRunning() || player().gold < room_.entryGold || room_.isPrivate())
         return send(Msg::kChangeDeskFailed, Bytes(4, 0));
-    send(Msg::kChangeDeskStarted, ChangeDeskStarted{.value = wordOf(message).value_or(0) != 0 ? 1 : 0}.write());
+    send(Msg::kChangeDeskStarted, ChangeDeskStarted{.value = requestWord(message).value_or(0) != 0 ? 1 : 0}.write());
     // The next of the tables' opponents (the first after a friend who sat here).
     const std::vector<std::int32_t>& ids = opponentIds();
     const auto at = std::find(ids.begin(), ids.end(), opponentId_);
@@ -299,7 +195,6 @@ void MahjongTable::wealthDraw() {
 // ---- the hand task ----
 
 void MahjongTable::setTask() {
-    propUses_ = {};
     taskDone_ = {};
     wealthOffer_ = false;
     task_.reset();

@@ -1,10 +1,7 @@
 // The two-player tables' goods and their JSON configurations.
 #include "content/mahjong/TableGoods.h"
 
-#include <cjson/cJSON.h>
-
-#include <memory>
-
+#include "content/JsonPayload.h"
 #include "mahjong/protocol/Configs.h"
 
 namespace practice::mahjong {
@@ -12,41 +9,10 @@ namespace practice::mahjong {
 namespace {
 
 using hall::net::Bytes;
-
-struct JsonDeleter {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using Json = std::unique_ptr<cJSON, JsonDeleter>;
-
-Bytes payloadOf(const Json& json) {
-    char* text = cJSON_PrintUnformatted(json.get());
-    Bytes bytes;
-    if (text) {
-        const std::string printed(text);
-        bytes.assign(printed.begin(), printed.end());
-        cJSON_free(text);
-    }
-    bytes.push_back(0);
-    return bytes;
-}
-
-cJSON* numbers(const std::vector<int>& values) {
-    cJSON* array = cJSON_CreateArray();
-    for (int value : values) cJSON_AddItemToArray(array, cJSON_CreateNumber(value));
-    return array;
-}
-
-// An array with one object per item, filled by `fill`.
-template <typename Item, typename Fill>
-Bytes arrayOf(const std::vector<Item>& items, Fill fill) {
-    Json json(cJSON_CreateArray());
-    for (const Item& item : items) {
-        cJSON* object = cJSON_CreateObject();
-        fill(object, item);
-        cJSON_AddItemToArray(json.get(), object);
-    }
-    return payloadOf(json);
-}
+using json::arrayOf;
+using json::Json;
+using json::numbers;
+using json::payloadOf;
 
 } // namespace
 

@@ -9,9 +9,8 @@
 #include <eng/scene/Director.h>
 #include <eng/scene/Scene.h>
 
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/view/MJCardStand.h"
-#include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJMyCardLayer.h"
 #include "mahjong/view/MJPlayerCardLayer.h"
@@ -75,7 +74,7 @@ std::span<const std::uint8_t> MJHuAnima::winnerTiles() const {
 
 void MJHuAnima::start(int view) {
     clear();
-    MJGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
+    HandGame* logic = parent_ ? parent_->getHandGame() : nullptr;
     end_ = logic ? &logic->getGameLogicData().lastEnd : nullptr;
     if (view == 0) {
         eng::RefPtr<eng::LayerColor> veil =
@@ -219,7 +218,7 @@ void MJHuAnima::myHuCardEffect() {
     MJMyCardLayer* mine = parent_ ? parent_->getMyCardLayer() : nullptr;
     if (mine) mine->hideAllCard();
     myX_ = kMyRowLeft;
-    MJGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
+    HandGame* logic = parent_ ? parent_->getHandGame() : nullptr;
     if (logic) {
         const MJGameLogicData& data = logic->getGameLogicData();
         const int melds = std::min<int>(data.meldCount[0], static_cast<int>(kMaxMelds));

@@ -14,7 +14,7 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
+class HandHost;
 
 class MJHuAnima : public eng::Node {
 public:
@@ -43,8 +43,8 @@ public:
     static eng::RefPtr<MJHuAnima> create() { return eng::make<MJHuAnima>(); }
     bool init() override;
 
-    virtual MJGameLayer* getParentLayer() const { return parent_; }
-    virtual void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+    virtual HandHost* getParentLayer() const { return parent_; }
+    virtual void setParentLayer(HandHost* parent) { parent_ = parent; }
 
     // View 0 plays my win (veil, dragon, my row); any other view the opponent's row only.
     void start(int view);
@@ -85,7 +85,7 @@ private:
     void removeRow();
     eng::Node* part(int tag) const { return getChildByTag(tag); }
 
-    MJGameLayer* parent_ = nullptr;
+    HandHost* parent_ = nullptr;
     eng::Size visible_;
     eng::Vec2 centre_;
     const HandEnd* end_ = nullptr;

@@ -8,9 +8,8 @@
 #include <eng/scene/Director.h>
 
 #include "app/data/GameData.h"
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/view/MJCardStand.h"
-#include "mahjong/view/MJGameLayer.h"
 #include "mahjong/view/MJGameThrowCard.h"
 #include "mahjong/view/MJMyCardLayer.h"
 #include "mahjong/view/MJPlayerCardLayer.h"
@@ -97,8 +96,8 @@ void MJMyOpAnima::opEffectEnd() {
 
 void MJMyOpAnima::opHuStart() {
     clear();
-    MJGameLayer* table = parent_;
-    MJGameLogic* logic = table ? table->getGameLogic() : nullptr;
+    HandHost* table = parent_;
+    HandGame* logic = table ? table->getHandGame() : nullptr;
     MJMyCardLayer* mine = table ? table->getMyCardLayer() : nullptr;
     if (mine) mine->getMyCardLogic().initSearchData();
     const HandEnd* end = logic ? &logic->getGameLogicData().lastEnd : nullptr;

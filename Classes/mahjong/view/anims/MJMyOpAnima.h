@@ -13,7 +13,7 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
+class HandHost;
 class MJMyCardStand;
 
 class MJMyOpAnima : public eng::Node {
@@ -32,8 +32,8 @@ public:
     static eng::RefPtr<MJMyOpAnima> create() { return eng::make<MJMyOpAnima>(); }
     bool init() override;
 
-    virtual MJGameLayer* getParentLayer() const { return parent_; }
-    virtual void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+    virtual HandHost* getParentLayer() const { return parent_; }
+    virtual void setParentLayer(HandHost* parent) { parent_ = parent; }
 
     // The show of a claim of mine; a record with no operation only clears.
     void start(const MSG_S_OperateResult& record);
@@ -54,7 +54,7 @@ private:
     MJMyCardStand* myStand() const;
     void playOnce(const char* animation, eng::Vec2 anchor, eng::Vec2 at, int tag);
 
-    MJGameLayer* parent_ = nullptr;
+    HandHost* parent_ = nullptr;
     eng::Size visible_;
     eng::Vec2 centre_;
     float centreLine_ = 0;

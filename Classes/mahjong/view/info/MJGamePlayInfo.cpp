@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/data/GameData.h"
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "utils/audio/Audio.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -19,13 +19,8 @@ namespace hall::mahjong {
 namespace {
 const char* const kPointer = "game_time_bg.png";
 const char* const kClockFont = "fonts/game_time.png";
-const char* const kRoomPanel = "game_desk_info_c%d.png";
 const char* const kFanPicture = "game_desk_info_fan.png";
-const char* const kWallPicture = "game_desk_info_remain.png";
-const char* const kNumberFont = "fonts/game_hp_txt_07.png";
 constexpr int kClockCellW = 14, kClockCellH = 23, kNumberCellW = 14, kNumberCellH = 15;
-
-std::string roomPicture(int level) { return printed(kRoomPanel, level); }
 } // namespace
 
 MJGamePlayInfo::MJGamePlayInfo()
@@ -34,8 +29,9 @@ MJGamePlayInfo::MJGamePlayInfo()
     clear();
 }
 
-bool MJGamePlayInfo::init() {
+bool MJGamePlayInfo::init(const Look& look) {
     if (!eng::Node::init()) return false;
+    look_ = look;
     size_ = eng::Director::instance().getVisibleSize();
     clock_.setDigitsPosition({size_.width / 2, size_.height / 2 + kClockLift});
     return true;
@@ -88,16 +84,16 @@ void MJGamePlayInfo::clearPlayerTime() {
 // --- the room panel and the gold per fan ---
 
 float MJGamePlayInfo::panelX(const eng::Node& panel) const {
-    return playing() ? size_.width / 2 - kPlayingShift - panel.getContentSize().width / 2 : size_.width / 2;
+    return playing() ? size_.width / 2 - look_.playingShift - panel.getContentSize().width / 2 : size_.width / 2;
 }
 
 void MJGamePlayInfo::setRoomInfo(int level) {
     GameData& game = *GameData::getInstance();
     if (game.getIsSiRenRoom() || getChildByTag(Tag::Room)) return;
     const bool offline = game.getOffLine();
-    const std::string picture = roomPicture(offline ? kOfflineRoom : std::clamp(level, 1, 3));
+    const std::string picture = printed(look_.roomPanel, offline ? kOfflineRoom : std::clamp(level, 1, 3));
     eng::RefPtr<eng::Sprite> panel = MyPixoUtils::addImageWithFrameName(
-        this, picture, {0, size_.height / 2 + kClockLift}, offline ? eng::Vec2(0.5f, 0.5f) : eng::Vec2(0.5f, 0),
+        this, picture, {0, size_.height / 2 + look_.panelLift}, offline ? eng::Vec2(0.5f, 0.5f) : eng::Vec2(0.5f, 0),
         static_cast<int>(Z::Panel), static_cast<int>(Tag::Room));
     if (panel) panel->setPositionX(panelX(*panel));
 }
@@ -107,7 +103,7 @@ void MJGamePlayInfo::setFanGold(int gold) {
     if (getChildByTag(Tag::FanGold) || game.getOffLine()) return;
     eng::RefPtr<eng::Node> group = eng::Node::create();
     eng::RefPtr<eng::AtlasLabel> label = MyPixoUtils::addLabelAtlas(
-        group.get(), std::to_string(gold), kNumberFont, kNumberCellW, kNumberCellH, U'0', {0, 0}, {0, 0}, 0, -1);
+        group.get(), std::to_string(gold), look_.wallFont, kNumberCellW, kNumberCellH, U'0', {0, 0}, {0, 0}, 0, -1);
     const float labelWidth = label ? label->getContentSize().width : 0;
     eng::RefPtr<eng::Sprite> fan =
         MyPixoUtils::addImageWithFrameName(group.get(), kFanPicture, {labelWidth + kFanGap, 0}, {0, 0}, 0, -1);
@@ -121,7 +117,7 @@ void MJGamePlayInfo::setFanGold(int gold) {
 
 void MJGamePlayInfo::changePlayInfoPos() {
     if (eng::Node* panel = getChildByTag(Tag::Room)) {
-        panel->setPosition(panelX(*panel), size_.height / 2 + kClockLift);
+        panel->setPosition(panelX(*panel), size_.height / 2 + look_.panelLift);
         panel->setVisible(true);
     }
     if (eng::Node* group = getChildByTag(Tag::FanGold)) {
@@ -141,15 +137,15 @@ void MJGamePlayInfo::setRemainCardsNum(int count) {
     wall_ = count;
     eng::Node* wall = getChildByTag(Tag::Wall);
     if (!wall)
-        wall = MyPixoUtils::addImageWithFrameName(this, kWallPicture,
+        wall = MyPixoUtils::addImageWithFrameName(this, look_.wallPicture,
                                                   {size_.width / 2 + kWallX, size_.height / 2 + kWallLift}, {0, 0.5f},
                                                   static_cast<int>(Z::Panel), static_cast<int>(Tag::Wall))
                    .get();
     if (wall) wall->setVisible(true);
     auto* label = getChildByTag<eng::AtlasLabel>(Tag::WallCount);
     if (!label)
-        label = MyPixoUtils::addLabelAtlas(this, "0", kNumberFont, kNumberCellW, kNumberCellH, U'0', {}, {0.5f, 0.5f},
-                                           static_cast<int>(Z::Digits), static_cast<int>(Tag::WallCount))
+        label = MyPixoUtils::addLabelAtlas(this, "0", look_.wallFont, kNumberCellW, kNumberCellH, U'0', {},
+                                           {0.5f, 0.5f}, static_cast<int>(Z::Digits), static_cast<int>(Tag::WallCount))
                     .get();
     if (!label) return;
     label->setText(std::to_string(count));

@@ -9,7 +9,7 @@
 
 namespace hall::mahjong {
 
-class MJGameLogic;
+class HandGame;
 
 class MJGamePlayInfo : public eng::Node {
 public:
@@ -22,12 +22,22 @@ public:
     static constexpr int kOfflineRoom = 4;
     inline static const char* const kWarnSound = "game_effect_22";
 
+    // What a table draws its panel with; the defaults are this table's.
+    struct Look {
+        const char* roomPanel = "game_desk_info_c%d.png"; // by the room's level
+        const char* wallPicture = "game_desk_info_remain.png";
+        const char* wallFont = "fonts/game_hp_txt_07.png";
+        float playingShift = kPlayingShift; // how far left of the middle the room panel stands while a hand runs
+        float panelLift = kClockLift;       // how high above the middle the room panel stands
+    };
+
     static eng::RefPtr<MJGamePlayInfo> create() { return eng::make<MJGamePlayInfo>(); }
     MJGamePlayInfo();
-    bool init() override;
+    bool init() override { return init(Look{}); }
+    bool init(const Look& look);
 
     // The game status the panels follow; without a logic the table counts as waiting.
-    void setGameLogic(const MJGameLogic* logic) { logic_ = logic; }
+    void setGameLogic(const HandGame* logic) { logic_ = logic; }
 
     virtual int getClockRemainTime() const { return clock_.remaining(); }
     virtual void setClockRemainTime(int seconds) { clock_.setRemaining(seconds); }
@@ -50,15 +60,20 @@ public:
     // The angle the pointer turns to from its current rotation: half a turn, always the same way.
     static int pointerTarget(int view, int rotation);
 
+protected:
+    // A hand runs: the room panel makes room for the wall.
+    virtual bool playing() const;
+    float panelX(const eng::Node& panel) const;
+    eng::Size visibleSize() const { return size_; }
+
 private:
     void onTick(int remaining);
-    float panelX(const eng::Node& panel) const;
-    bool playing() const;
 
+    Look look_;
     eng::Size size_;
     int wall_ = 0;
     int view_ = 0;
-    const MJGameLogic* logic_ = nullptr;
+    const HandGame* logic_ = nullptr;
     table::TurnClock clock_;
 };
 

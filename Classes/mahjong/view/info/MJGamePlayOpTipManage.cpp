@@ -8,10 +8,9 @@
 #include <eng/particle/ParticleSystem.h>
 #include <eng/scene/Director.h>
 
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/rules/Tiles.h"
 #include "mahjong/view/MJDeskMenu.h"
-#include "mahjong/view/MJGameLayer.h"
 #include "table/info/OpTipArt.h"
 #include "utils/audio/Audio.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -118,7 +117,7 @@ void MJGamePlayOpTipManage::startTip(int view, int operation, int multiplier) {
 }
 
 void MJGamePlayOpTipManage::playVoice() const {
-    const MJGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
+    const HandGame* logic = parent_ ? parent_->getHandGame() : nullptr;
     const PlayerInfo* seat = logic ? logic->getUserInfoByViewId(view_) : nullptr;
     Audio::getInstance()->playGameOperateEffect(seat && seat->female, operation_);
 }

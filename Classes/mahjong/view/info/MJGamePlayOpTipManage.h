@@ -12,7 +12,7 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
+class HandHost;
 
 class MJGamePlayOpTipManage : public eng::Node {
 public:
@@ -33,8 +33,8 @@ public:
     static eng::RefPtr<MJGamePlayOpTipManage> create() { return eng::make<MJGamePlayOpTipManage>(); }
     bool init() override;
 
-    virtual MJGameLayer* getParentLayer() const { return parent_; }
-    virtual void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+    virtual HandHost* getParentLayer() const { return parent_; }
+    virtual void setParentLayer(HandHost* parent) { parent_ = parent; }
 
     // Starts the banner of an operation for a view; the multiplier counts only for a double.
     void startTip(int view, int operation, int multiplier);
@@ -73,7 +73,7 @@ private:
     void playParticle(const char* file, eng::Vec2 at);
     void playVoice() const;
 
-    MJGameLayer* parent_ = nullptr;
+    HandHost* parent_ = nullptr;
     eng::Size size_;
     std::array<eng::Vec2, 2> places_{};
     int view_ = 0;

@@ -8,7 +8,7 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
+class HandHost;
 
 class MJGamePlayOutCardTip : public eng::Node {
 public:
@@ -18,15 +18,15 @@ public:
     static eng::RefPtr<MJGamePlayOutCardTip> create() { return eng::make<MJGamePlayOutCardTip>(); }
     bool init() override;
 
-    virtual MJGameLayer* getParentLayer() const { return parent_; }
-    virtual void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+    virtual HandHost* getParentLayer() const { return parent_; }
+    virtual void setParentLayer(HandHost* parent) { parent_ = parent; }
 
     // Shows the opponent's discard (view 1 only, never tile 0); `keep` holds it until `clear`.
     void displayOutCard(int view, std::uint8_t tile, bool keep);
     void clear();
 
 private:
-    MJGameLayer* parent_ = nullptr;
+    HandHost* parent_ = nullptr;
     eng::Size size_;
 };
 

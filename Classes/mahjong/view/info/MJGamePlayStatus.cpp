@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {

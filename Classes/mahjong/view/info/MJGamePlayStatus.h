@@ -9,8 +9,8 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
-class MJGameLogic;
+class HandHost;
+class HandGame;
 
 class MJGamePlayStatus : public eng::Node {
 public:
@@ -28,10 +28,10 @@ public:
     static eng::RefPtr<MJGamePlayStatus> create() { return eng::make<MJGamePlayStatus>(); }
     bool init() override;
 
-    virtual MJGameLayer* getParentLayer() const { return parent_; }
-    virtual void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
+    virtual HandHost* getParentLayer() const { return parent_; }
+    virtual void setParentLayer(HandHost* parent) { parent_ = parent; }
     // The hand model the flower counts come from.
-    void setGameLogic(const MJGameLogic* logic) { logic_ = logic; }
+    void setGameLogic(const HandGame* logic) { logic_ = logic; }
 
     // Shows each seat's consecutive wins given by view (a count below 1 shows nothing for that seat).
     void displayLianHu(const std::array<int, kViews>& counts);
@@ -52,8 +52,8 @@ private:
     float rowY(int view) const { return view == 0 ? kMyRowY : size_.height - kOpponentRowDrop; }
     void addFlash(eng::Vec2 at, float scale, int tag, float delay);
 
-    MJGameLayer* parent_ = nullptr;
-    const MJGameLogic* logic_ = nullptr;
+    HandHost* parent_ = nullptr;
+    const HandGame* logic_ = nullptr;
     eng::Size size_;
     std::array<int, kViews> doubles_{1, 1};
     std::array<int, kViews> flowers_{};

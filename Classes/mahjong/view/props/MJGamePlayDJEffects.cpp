@@ -3,7 +3,7 @@
 
 #include <eng/scene/Director.h>
 
-#include "mahjong/view/MJGameLayer.h"
+#include "mahjong/logic/HandHost.h"
 
 namespace hall::mahjong {
 

@@ -6,19 +6,19 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
+class HandHost;
 
 class MJGamePlayDJTS : public table::XRayEffect {
 public:
     static eng::RefPtr<MJGamePlayDJTS> create() { return eng::make<MJGamePlayDJTS>(); }
-    MJGameLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(MJGameLayer* layer) { parent_ = layer; }
+    HandHost* getParentLayer() const { return parent_; }
+    void setParentLayer(HandHost* layer) { parent_ = layer; }
 
 protected:
     eng::Vec2 headPoint(int view) const override;
 
 private:
-    MJGameLayer* parent_ = nullptr;
+    HandHost* parent_ = nullptr;
 };
 
 using MJGamePlayDJZDEffect = table::EggSplash;
@@ -26,15 +26,15 @@ using MJGamePlayDJZDEffect = table::EggSplash;
 class MJGamePlayDJZD : public table::EggThrow {
 public:
     static eng::RefPtr<MJGamePlayDJZD> create() { return eng::make<MJGamePlayDJZD>(); }
-    MJGameLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(MJGameLayer* layer) { parent_ = layer; }
+    HandHost* getParentLayer() const { return parent_; }
+    void setParentLayer(HandHost* layer) { parent_ = layer; }
 
 protected:
     eng::Vec2 headPoint(int view) const override;
     void onPulse() override;
 
 private:
-    MJGameLayer* parent_ = nullptr;
+    HandHost* parent_ = nullptr;
 };
 
 // Where a seat's head stands while a hand runs, when the table has no seats to ask.

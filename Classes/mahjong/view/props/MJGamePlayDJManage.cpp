@@ -7,8 +7,7 @@
 
 #include "app/Texts.h"
 #include "dialogs/shared/ComToastText.h"
-#include "mahjong/logic/MJGameLogic.h"
-#include "mahjong/view/MJGameLayer.h"
+#include "mahjong/logic/HandHost.h"
 #include "mahjong/view/MJTileArt.h"
 #include "utils/text/Printed.h"
 
@@ -75,12 +74,12 @@ bool MJGamePlayDJManage::isDJCurCanUse(int id) const {
     return id == Prop::kBlock;
 }
 
-std::int64_t MJGamePlayDJManage::myGems() const { return logic_ ? logic_->getMyGameInfo().gems : 0; }
+std::int64_t MJGamePlayDJManage::myGems() const { return logic_ ? logic_->getMyGems() : 0; }
 
 void MJGamePlayDJManage::sendUse(int id) {
     if (!logic_) return;
-    if (logic_->getTrustStatus()) logic_->getGameMsg()->sendTrustMsg(false);
-    logic_->getGameMsg()->sendUsePropMsg(id);
+    if (logic_->getTrustStatus()) logic_->sendTrust(false);
+    logic_->sendUseProp(id);
 }
 
 void MJGamePlayDJManage::showToast(const std::string& key) {

@@ -10,8 +10,8 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
-class MJGameLogic;
+class HandHost;
+class HandGame;
 
 // One prop button of the two-player bar.
 using MJGamePlayDJ = table::PropButton;
@@ -45,9 +45,9 @@ public:
     static eng::RefPtr<MJGamePlayDJManage> create() { return eng::make<MJGamePlayDJManage>(); }
     MJGamePlayDJManage();
 
-    MJGameLayer* getParentLayer() const { return parent_; }
-    void setParentLayer(MJGameLayer* layer) { parent_ = layer; }
-    void setGameLogic(MJGameLogic* logic) { logic_ = logic; }
+    HandHost* getParentLayer() const { return parent_; }
+    void setParentLayer(HandHost* layer) { parent_ = layer; }
+    void setGameLogic(HandGame* logic) { logic_ = logic; }
 
     void addDJInfo(const GameDJConfig& prop);
     // The use counts of a running hand after a reconnection, then the bar is shown.
@@ -72,8 +72,8 @@ protected:
     void showGemDialog(int id, int price) override;
 
 private:
-    MJGameLayer* parent_ = nullptr;
-    MJGameLogic* logic_ = nullptr;
+    HandHost* parent_ = nullptr;
+    HandGame* logic_ = nullptr;
 };
 
 } // namespace hall::mahjong

@@ -3,7 +3,7 @@
 
 #include <eng/scene/Director.h>
 
-#include "mahjong/logic/MJGameLogic.h"
+#include "mahjong/logic/HandHost.h"
 
 namespace hall::mahjong {
 
@@ -14,7 +14,7 @@ bool MJGameUserInfoMenu::init() {
     return initAreas(starts, {kAreaW, kAreaH});
 }
 
-void MJGameUserInfoMenu::setGameLogic(MJGameLogic* logic) {
+void MJGameUserInfoMenu::setGameLogic(const HandGame* logic) {
     setOccupant(
         [logic](int view) { return logic && logic->isViewIDOnDesk(view) ? logic->getUserIdByViewId(view) : 0; });
 }

@@ -6,8 +6,8 @@
 
 namespace hall::mahjong {
 
-class MJGameLayer;
-class MJGameLogic;
+class HandGame;
+class HandHost;
 
 class MJGameUserInfoMenu : public table::SeatTouchAreas {
 public:
@@ -17,12 +17,12 @@ public:
     static eng::RefPtr<MJGameUserInfoMenu> create() { return eng::make<MJGameUserInfoMenu>(); }
     bool init() override;
 
-    virtual MJGameLayer* getParentLayer() const { return parent_; }
-    virtual void setParentLayer(MJGameLayer* layer) { parent_ = layer; }
-    void setGameLogic(MJGameLogic* logic);
+    virtual HandHost* getParentLayer() const { return parent_; }
+    virtual void setParentLayer(HandHost* layer) { parent_ = layer; }
+    void setGameLogic(const HandGame* logic);
 
 private:
-    MJGameLayer* parent_ = nullptr;
+    HandHost* parent_ = nullptr;
 };
 
 } // namespace hall::mahjong

@@ -40,7 +40,7 @@ bool MahjongTableLayer::init() {
             ground->setPosition(visible_.width / 2, visible_.height / 2);
             addChild(ground, 0);
         }
-    entryLoading();
+    startEntry();
     return true;
 }
 
@@ -199,6 +199,17 @@ void MahjongTableLayer::screenShakeOne() {
     const float drop = config_.shakeDrop;
     runScreenEffect(
         eng::Sequence::create(eng::MoveBy::create(0.06f, {0, -drop}), eng::MoveBy::create(0.06f, {0, drop})));
+}
+
+void MahjongTableLayer::screenScale() {
+    runScreenEffect(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::DelayTime::create(0.1f),
+                                          eng::ScaleTo::create(0.1f, 1)));
+}
+
+void MahjongTableLayer::screenShakeTwo() {
+    runScreenEffect(eng::Sequence::create(eng::DelayTime::create(0.06f), eng::MoveBy::create(0.06f, {0, -8}),
+                                          eng::MoveBy::create(0.06f, {0, 8}), eng::MoveBy::create(0.06f, {0, -6}),
+                                          eng::MoveBy::create(0.06f, {0, 6})));
 }
 
 // --- clearing ---

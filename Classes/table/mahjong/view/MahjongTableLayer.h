@@ -121,12 +121,17 @@ public:
     // --- screen effects ---
     void screenScaleShake();
     void screenShakeOne();
+    void screenScale();
+    void screenShakeTwo();
 
     // --- clearing ---
     void clearGamePlayData();
     void clearGameDesk();
 
 protected:
+    // What the table shows while it sets itself up: by default the entry overlay, which starts the set-up a moment
+    // later.
+    virtual void startEntry() { entryLoading(); }
     // The game's part of the set-up once every picture is in: its children, its logic, the connection.
     virtual void buildTable() = 0;
     virtual void buyAfterPayment(int buyType, std::int32_t offerId) = 0;

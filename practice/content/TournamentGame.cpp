@@ -1,0 +1,343 @@
+// The practice tournament game server, on the frame server that also plays the two-player and Sichuan games. The
+// tournament's table login is a 3001 whose first word is 1 and whose game id is the tournament room's: it tags its
+// session with the game, and every later message of a tagged session goes to the tournament, whose ids differ from
+// the other games' but for the heartbeat. The login answers my game record, the room, the props and offers, the final
+// prize, the ladder (tournament/Ladder.h), my grade and whether a hand of mine is running. The player climbs the
+// ladder one grade at a time: a join pairs the player for the current grade at a new desk (tournament/
+// TournamentTable.h), a won hand moves the player up a grade (the top grade won makes a champion, and the ladder
+// starts again), a lost one leaves the grade's revive on offer until the player revives, asks for the grade again in
+// the hall or joins, which gives the run up and starts again at the first grade. A won grade that grants a prize
+// draw leaves one draw to be made. One desk is kept for the one practice player; losing the connection in the middle
+// of a hand leaves the hand running, played for the player once the turn time runs out, and the player comes back
+// into it by logging in and asking for the running hand again.
+//
+// Refusals: the login 6004 with 100 when the session text is not one the login server gave the practice player and
+// 111 for another game id; a join 7304 with 1 when the gold is below the grade's entry; a revive 6542 with 1 when
+// none is on offer, 3 or 4 when the gold or the gems do not cover it; a prize draw 6532 when none is due; the re-entry
+// 7342 with 1 when no hand is running.
+//
+// The scenario's choices:
+//   match_login=N   the login is refused with the code N (6004)
+//   match=busy      the login is answered that a two-player game of mine is unfinished (110)
+//   match=full      every join is refused: no desk is free (7304, 2)
+//   match=cut       the connection is cut once, just after my first move inside a hand (a claim, pass, discard,
+//                   ting or double)
+//   match_grade=N   my first grade is N
+//   pairing=S       the waits of the pairing in real seconds: the opponent sits down S seconds after the join and
+//                   the hand is dealt S seconds after that (3 by default: the pairing screen's reveal fits in it)
+//   game=silent     answers the table login, then nothing at all (no heartbeat, no pairing, no hand)
+//   game_clock=N, turn_grace=S and deal=NAME as at the two-player tables (deal=match-win, deal=match-lose: the
+//                   first hand of the run; see mahjong/DealPresets.h)
+#include "FrameServer.h"
+#include "PracticeServers.h"
+#include "content/TaggedGame.h"
+#include "content/World.h"
+#include "content/mahjong/TableGoods.h"
+#include "content/tournament/Ladder.h"
+#include "content/tournament/TournamentTable.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "mahjong/protocol/Requests.h"
+#include "tournament/protocol/MessageIds.h"
+#include "tournament/protocol/Requests.h"
+#include "tournament/protocol/TableRecords.h"
+
+namespace practice {
+
+namespace {
+
+using hall::net::Bytes;
+using practice::tournament::Grade;
+using practice::tournament::TournamentTable;
+using Session = FrameServer::FrameSession;
+namespace Msg = hall::tournament::Msg;
+namespace rec = hall::tournament;
+
+constexpr const char* kTournamentTag = "tournament";
+constexpr int kTickMs = 10;
+
+constexpr std::int32_t kUnknownAccount = 100;
+constexpr std::int32_t kNoSuchGame = 111;
+constexpr std::int32_t kJoinNoGold = 1;
+constexpr std::int32_t kJoinNoDesk = 2;
+constexpr std::int32_t kNoHandRunning = 1;
+constexpr std::uint8_t kReviveNotOffered = 1;
+constexpr std::uint8_t kReviveNoGold = 3;
+constexpr std::uint8_t kReviveNoGems = 4;
+
+// The table login: the leading word, the game id and the session text.
+constexpr std::int32_t kTournamentWord = 1;
+constexpr std::size_t kGameIdAt = 4;
+constexpr std::size_t kSessionField = 33;
+
+constexpr double kPairingSeconds = 3;
+
+bool isTournamentLogin(const Bytes& message) {
+    return message.size() == rec::MatchRequests::kLoginLength && loginWord(message, 0) == kTournamentWord;
+}
+
+// The unfinished game the "busy" scenario names: a two-player hand at the first level.
+constexpr std::int32_t kBusyKind = 0;
+constexpr std::int32_t kBusyGameId = 40;
+constexpr const char* kBusyName = "二人麻将";
+
+class TournamentServer {
+public:
+    TournamentServer(World& world, std::uint32_t seed) : world_(world), seed_(seed), clock_(world) {}
+
+    void tick() { clock_.tick(); }
+
+    void login(Session& session, const Bytes& message) {
+        tagSession(session, kTournamentTag);
+        if (!isPlayerSession(message, rec::MatchRequests::kLoginSessionAt, kSessionField, player().userId))
+            return fail(session, kUnknownAccount);
+        if (loginWord(message, kGameIdAt) != tournament::kTournamentGameId) return fail(session, kNoSuchGame);
+        if (const int refused = std::atoi(scenario("match_login").c_str()); refused != 0) return fail(session, refused);
+        if (scenarioIs("match", "busy")) return busy(session);
+        if (player_ && player_ != &session && table_) table_->disconnect();
+        player_ = &session;
+        // A desk still pairing for another connection is given up; a running hand waits for the player.
+        if (table_ && !table_->handRunning()) table_.reset();
+        // A lost grade not revived by the time the player logs in again is given up.
+        giveUpLostRun();
+        answerLogin(session);
+    }
+
+    void request(Session& session, const hall::net::GameMessage& message) {
+        if (scenarioIs("game", "silent")) return;
+        if (message.w1 == Msg::kHeart) return session.send(0, Msg::kHeart, Bytes(4, 0));
+        if (&session != player_) return;
+        switch (message.w1) {
+        case Msg::kLeave:
+            return leave();
+        case Msg::kGetMatchInfo:
+            giveUpLostRun();
+            return session.send(0, Msg::kCurrentGrade, rec::CurrentGrade{.grade = grade()}.write());
+        case Msg::kJoinMatch:
+            giveUpLostRun();
+            return join(session);
+        case Msg::kRevive:
+            return revive(session);
+        case Msg::kPrizeDraw:
+            return prizeDraw(session);
+        case Msg::kGetGamePlaying:
+            if (!table_ || !table_->handRunning())
+                return session.send(0, Msg::kGamePlayingFailed,
+                                    rec::GamePlayingFailed{.value = kNoHandRunning}.write());
+            return table_->sendRunningHand();
+        case Msg::kGame:
+        case Msg::kTrust:
+        case Msg::kUseProp:
+            if (!table_) return;
+            table_->request(message.w1, message.message);
+            return cutOnce(session, message);
+        default:
+            return;
+        }
+    }
+
+    void disconnected(Session& session) {
+        if (&session != player_) return;
+        leave();
+    }
+
+private:
+    PracticePlayer player() {
+        std::lock_guard lock(world_.mutex);
+        return world_.player;
+    }
+    std::string scenario(const char* name) {
+        std::lock_guard lock(world_.mutex);
+        return world_.scenario.get(name);
+    }
+    bool scenarioIs(const char* name, const char* value) { return scenario(name) == value; }
+    mahjong::TableTimes tableTimes() {
+        mahjong::TableTimes times;
+        const double grace = std::atof(scenario("turn_grace").c_str());
+        if (grace > 0) times.grace = grace;
+        return times;
+    }
+    // The pairing's waits in real seconds, on the table clock.
+    TournamentTable::PairingTimes pairingTimes() {
+        const std::string given = scenario("pairing");
+        const double seconds = given.empty() ? kPairingSeconds : std::max(std::atof(given.c_str()), 0.0);
+        return {.search = seconds * clock_.speed(), .reveal = seconds * clock_.speed()};
+    }
+
+    static void send(Session& session, std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); }
+    static void fail(Session& session, std::int32_t reason) {
+        send(session, Msg::kLoginFailed, rec::LoginFailed{.value = reason}.write());
+    }
+    static void busy(Session& session) {
+        send(session, Msg::kUserInOtherGame,
+             rec::UserInOtherGame{.kind = kBusyKind, .gameId = kBusyGameId, .name = kBusyName}.write());
+    }
+
+    void answerLogin(Session& session) {
+        const PracticePlayer me = player();
+        const Grade* current = tournament::gradeOf(grade());
+        send(session, Msg::kLoginSuccess,
+             rec::LoginSuccess{.userId = static_cast<std::int32_t>(me.userId),
+                               .nickname = me.nickname,
+                               .female = me.gender != 0,
+                               .gems = me.gems,
+                               .gold = me.gold}
+                 .write());
+        rec::RoomConfig room;
+        room.minReadyGold = static_cast<std::uint32_t>(current ? current->entryGold : 0);
+        send(session, Msg::kRoomConfig, room.write());
+        send(session, Msg::kPropConfig, mahjong::propConfigText());
+        send(session, Msg::kOwnedProps, mahjong::ownedPropsText(me.props));
+        send(session, Msg::kGoldOffers, mahjong::goldOffersText());
+        send(session, Msg::kPropPackOffers, tournament::packOffersText());
+        send(session, Msg::kSinglePropOffers, mahjong::singleOffersText());
+        send(session, Msg::kMatchConfig, tournament::matchConfigText());
+        send(session, Msg::kLadder, tournament::ladderText());
+        send(session, Msg::kCurrentGrade, rec::CurrentGrade{.grade = grade()}.write());
+        const bool running = table_ && table_->handRunning();
+        send(session, Msg::kDeskInfo, rec::DeskInfo{.value = running ? std::uint8_t{1} : std::uint8_t{0}}.write());
+        send(session, Msg::kLoginFinished, rec::LoginFinished{.value = tournament::kTournamentGameId}.write());
+        if (running) table_->attach([&session](std::uint32_t id, const Bytes& payload) { send(session, id, payload); });
+    }
+
+    // The grade I play next: the scenario's first grade until the ladder moves me.
+    int& grade() {
+        if (!grade_) {
+            const int first = std::atoi(scenario("match_grade").c_str());
+            grade_ = tournament::gradeOf(first) ? first : 1;
+        }
+        return *grade_;
+    }
+
+    // A lost grade whose revive was not taken: the run is over, and the ladder starts again.
+    void giveUpLostRun() {
+        if (!reviveFor_) return;
+        reviveFor_.reset();
+        grade() = 1;
+    }
+
+    void join(Session& session) {
+        if (table_ && table_->handRunning()) return;
+        if (scenarioIs("match", "full"))
+            return send(session, Msg::kJoinFailed, rec::JoinFailed{.value = kJoinNoDesk}.write());
+        const Grade* grade = tournament::gradeOf(this->grade());
+        if (!grade || player().gold < grade->entryGold)
+            return send(session, Msg::kJoinFailed, rec::JoinFailed{.value = kJoinNoGold}.write());
+        pair(session, *grade);
+    }
+
+    // A new desk for the grade, with the scenario's deal while no hand of the run has ended yet.
+    void pair(Session& session, const Grade& grade) {
+        std::optional<mahjong::DealPreset> deal;
+        if (!handPlayed_) deal = mahjong::dealPreset(scenario("deal"));
+        table_ =
+            std::make_unique<TournamentTable>(world_, clock_.scheduler(), seed_ + tables_++, grade, tableTimes(), deal);
+        table_->onEnded([this](const TournamentTable::Outcome& outcome) { ended(outcome); });
+        table_->pair([&session](std::uint32_t id, const Bytes& payload) { send(session, id, payload); },
+                     pairingTimes());
+    }
+
+    void ended(const TournamentTable::Outcome& outcome) {
+        handPlayed_ = true;
+        prizeDraw_ = outcome.prizeDraw;
+        const int played = table_->grade().number;
+        if (!outcome.won) {
+            reviveFor_ = played;
+            return;
+        }
+        // The top grade won makes a champion; the next run starts from the first grade.
+        grade() = played >= tournament::topGrade() ? 1 : played + 1;
+    }
+
+    void revive(Session& session) {
+        const Grade* grade = reviveFor_ ? tournament::gradeOf(*reviveFor_) : nullptr;
+        const auto refuse = [&session](std::uint8_t reason) {
+            send(session, Msg::kReviveFailed, rec::ReviveFailed{.value = reason}.write());
+        };
+        if (!grade || grade->reviveKind == 0) return refuse(kReviveNotOffered);
+        {
+            std::lock_guard lock(world_.mutex);
+            PracticePlayer& me = world_.player;
+            const bool gold = grade->reviveKind == tournament::kReviveGold;
+            const std::int64_t goldNeeded = grade->entryGold + (gold ? grade->reviveCost : 0);
+            if (me.gold < goldNeeded) return refuse(kReviveNoGold);
+            if (!gold && me.gems < grade->reviveCost) return refuse(kReviveNoGems);
+            if (gold)
+                me.gold -= grade->reviveCost;
+            else
+                me.gems -= grade->reviveCost;
+        }
+        reviveFor_.reset();
+        pair(session, *grade);
+    }
+
+    void prizeDraw(Session& session) {
+        const std::vector<tournament::PrizeItem>& items = tournament::prizeItems();
+        if (!prizeDraw_ || items.empty()) return send(session, Msg::kPrizeDrawFailed, Bytes(4, 0));
+        prizeDraw_ = false;
+        const tournament::PrizeItem prize = items[random_.below(static_cast<std::uint32_t>(items.size()))];
+        {
+            std::lock_guard lock(world_.mutex);
+            PracticePlayer& me = world_.player;
+            if (prize.kind == tournament::Award::kGold) me.gold += prize.amount;
+            if (prize.kind >= rec::PrizeKind::kFirstCard && prize.kind <= rec::PrizeKind::kLastCard)
+                me.props[static_cast<std::size_t>(prize.kind - rec::PrizeKind::kFirstCard)] += prize.amount;
+        }
+        send(session, Msg::kPrizeDrawDone, rec::PrizeDrawDone{.kind = prize.kind, .amount = prize.amount}.write());
+        const PracticePlayer me = player();
+        send(session, Msg::kUserGold,
+             rec::MatchUserGold{
+                 .userId = static_cast<std::int32_t>(me.userId), .gems = me.gems, .gold = me.gold, .grade = grade()}
+                 .write());
+        send(session, Msg::kOwnedProps, mahjong::ownedPropsText(me.props));
+    }
+
+    // "match=cut": the connection goes, once, after the first move of mine that a hand has taken (a claim, a pass, a
+    // discard, a ting or a double; a tile only lifted in the hand is none).
+    void cutOnce(Session& session, const hall::net::GameMessage& message) {
+        if (cut_ || message.w1 != Msg::kGame || !table_ || !table_->handRunning() || !scenarioIs("match", "cut"))
+            return;
+        const auto requestId = hall::mahjong::gameRequestId(message.message);
+        if (!requestId || *requestId == rec::GameRequestId::kSelectCard) return;
+        cut_ = true;
+        session.close();
+    }
+
+    void leave() {
+        // A hand that runs goes on, played for the player; a desk without one is given up.
+        player_ = nullptr;
+        if (!table_) return;
+        table_->disconnect();
+        if (!table_->handRunning()) table_.reset();
+    }
+
+    World& world_;
+    std::uint32_t seed_;
+    std::uint32_t tables_ = 0;
+    TableClock clock_;
+    hall::mahjong::RandomSource random_{seed_};
+    std::unique_ptr<TournamentTable> table_;
+    Session* player_ = nullptr;
+    std::optional<int> grade_;     // the grade I play next, once asked
+    std::optional<int> reviveFor_; // the grade just lost, while its revive is on offer
+    bool prizeDraw_ = false;       // a won grade granted a draw not made yet
+    bool handPlayed_ = false;      // a hand of the run has ended: the scenario's deal is spent
+    bool cut_ = false;             // "match=cut" has cut the connection
+};
+
+// The ids a tournament session sends after its login.
+constexpr std::uint32_t kTableRequests[] = {Msg::kHeart,  Msg::kLeave,     Msg::kGetMatchInfo,   Msg::kJoinMatch,
+                                            Msg::kRevive, Msg::kPrizeDraw, Msg::kGetGamePlaying, Msg::kGame,
+                                            Msg::kTrust,  Msg::kUseProp};
+
+} // namespace
+
+void installTournamentGame(PracticeServers& servers, World& world) {
+    // Its own shuffles, apart from the other tables' but fixed by the same key.
+    auto server = std::make_shared<TournamentServer>(world, seedOf(servers.settings().at("game_key") + "/tournament"));
+    installTaggedGame(servers.game(), kTournamentTag, isTournamentLogin, server, kTableRequests, kTickMs);
+}
+
+} // namespace practice

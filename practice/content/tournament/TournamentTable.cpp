@@ -1,0 +1,198 @@
+// The practice tournament table: the pairing, the hand under the tournament's ids, the end of the hand and the grade's
+// result.
+#include "content/tournament/TournamentTable.h"
+
+#include <algorithm>
+
+#include "content/mahjong/TableGoods.h"
+#include "mahjong/protocol/Requests.h"
+#include "tournament/protocol/GameRecords.h"
+#include "tournament/protocol/MessageIds.h"
+#include "tournament/protocol/TableRecords.h"
+
+namespace practice::tournament {
+
+using namespace hall::tournament;
+using hall::mahjong::MSG_S_GameEnd;
+using hall::mahjong::OfflineScheduler;
+using hall::net::ByteReader;
+using hall::net::Bytes;
+using mahjong::TableIds;
+using mahjong::TableRoom;
+
+namespace {
+
+constexpr double kRedealSeconds = 4; // a drawn hand is dealt again after this long
+constexpr std::int32_t kDoubleBase = 2;
+constexpr std::int32_t kMinFans = 2;
+// The payload of a message whose fields nobody reads.
+const Bytes kNothing(4, 0);
+
+TableRoom roomOf(const Grade& grade) {
+    return TableRoom{.gameId = kTournamentGameId,
+                     .level = grade.number,
+                     .entryGold = grade.entryGold,
+                     .fanGold = grade.fanGold,
+                     .doubleBase = kDoubleBase,
+                     .minFans = kMinFans};
+}
+
+// The tournament's end of the hand, from the two-player one the service settled: the pattern the win is named after
+// is the most valuable of its patterns, which stand in ascending order of value.
+MSG_S_MatchEnd matchEndOf(const MSG_S_GameEnd& end) {
+    MSG_S_MatchEnd out;
+    out.drawn = end.drawn || end.winner == MSG_S_GameEnd::kNoWinner;
+    out.winner = out.drawn ? 0 : end.winner;
+    out.winKind = out.drawn ? 0 : end.winKind;
+    const std::size_t listed = std::min<std::size_t>(end.patternCount, end.patterns.size());
+    if (!out.drawn && listed > 0) out.fanType = *std::max_element(end.patterns.begin(), end.patterns.begin() + listed);
+    out.winningTile = end.winningTile;
+    out.winnerHand = end.winnerHand;
+    out.loserHand = end.otherHand;
+    return out;
+}
+
+// The result record's fields past the ones its writer names: the gold the hand moved (shown after a minus sign when
+// lost), and the awards paid, as (type, value) in two arrays of ten.
+constexpr std::size_t kResultGoldAt = 1;
+constexpr std::size_t kResultCountAt = 5;
+constexpr std::size_t kResultTypesAt = 9;
+constexpr std::size_t kResultValuesAt = 49;
+constexpr std::size_t kResultItems = 10;
+
+void putWord(MatchResult& result, std::size_t at, std::int64_t value) {
+    const auto clamped = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+    hall::net::storeU32le(result.bytes.data() + at, static_cast<std::uint32_t>(clamped));
+}
+
+} // namespace
+
+TournamentTable::TournamentTable(World& world, OfflineScheduler& clock, std::uint32_t seed, const Grade& grade,
+                                 mahjong::TableTimes times, std::optional<mahjong::DealPreset> firstDeal)
+    : TwoSeatTable(world, clock, seed, roomOf(grade), grade.opponentId, times, TableIds::of(kMsgTable),
+                   std::move(firstDeal)),
+      grade_(grade) {}
+
+// ---- the pairing ----
+
+void TournamentTable::pair(Send send, PairingTimes times) {
+    connect(std::move(send));
+    pairing_ = times;
+    this->send(Msg::kNextPairing, kNothing);
+    sendMySeat(USER_STATUS::Seated);
+    sendMyGold();
+    pairingTimer_.start(pairing_.search, [this] { opponentFound(); });
+}
+
+void TournamentTable::sendMySeat(USER_STATUS status) {
+    const PracticePlayer me = player();
+    send(Msg::kUserEnterDesk, MatchUserEnter{.userId = static_cast<std::int32_t>(me.userId),
+                                             .nickname = me.nickname,
+                                             .female = me.gender != 0,
+                                             .faceId = me.faceId,
+                                             .chair = kPlayer,
+                                             .status = status}
+                                  .write());
+}
+
+void TournamentTable::sendOpponentSeat(USER_STATUS status) {
+    const Person other = opponent();
+    send(Msg::kUserEnterDesk, opponentSeat(status).write());
+    send(Msg::kUserGold,
+         MatchUserGold{
+             .userId = other.id, .chair = kComputer, .gems = other.gems, .gold = other.gold, .grade = grade_.number}
+             .write());
+}
+
+void TournamentTable::opponentFound() {
+    sendOpponentSeat(USER_STATUS::Seated);
+    send(Msg::kStartChips, StartChips{.mine = grade_.startChips, .opponent = grade_.startChips}.write());
+    send(Msg::kPairingFinished, kNothing);
+    pairingTimer_.start(pairing_.reveal, [this] { deal(); });
+}
+
+void TournamentTable::deal() {
+    // The world's gold may have moved since the desk was made (a revive, a purchase elsewhere).
+    if (player().gold != serviceGold_[kPlayer] || opponent().gold != serviceGold_[kComputer]) reseat();
+    sendStatus(kPlayer, USER_STATUS::Playing);
+    sendStatus(kComputer, USER_STATUS::Playing);
+    play(hall::mahjong::Msg::kReady, {});
+}
+
+void TournamentTable::sendRunningHand() {
+    sendMySeat(USER_STATUS::Playing);
+    sendMyGold();
+    sendOpponentSeat(USER_STATUS::Playing);
+    sendGame(handSnapshot().write());
+    if (autoPlay_) sendTrust();
+    send(Msg::kGamePlayingFinished, kNothing);
+    armTurn();
+}
+
+// ---- at the table ----
+
+void TournamentTable::request(std::uint32_t id, ByteSpan message) {
+    switch (id) {
+    case Msg::kGame:
+        if (const auto requestId = hall::mahjong::gameRequestId(message)) play(*requestId, message);
+        return;
+    case Msg::kTrust:
+        return trust(message);
+    case Msg::kUseProp:
+        return useProp(message);
+    default:
+        return;
+    }
+}
+
+void TournamentTable::playerRecord(std::uint32_t id, ByteSpan record) {
+    if (id != MSG_S_GameEnd::kId) return sendGame(Bytes(record.begin(), record.end()));
+    lastEnd_ = MSG_S_GameEnd::read(ByteReader(record));
+    if (lastEnd_) sendGame(matchEndOf(*lastEnd_).write());
+}
+
+// ---- the grade's result ----
+
+void TournamentTable::afterHand() {
+    autoPlay_ = false;
+    if (!lastEnd_) return;
+    if (lastEnd_->drawn || lastEnd_->winner == MSG_S_GameEnd::kNoWinner) {
+        pairingTimer_.start(kRedealSeconds, [this] { deal(); });
+        return;
+    }
+    const bool won = lastEnd_->winner == kPlayer;
+    if (won) payAwards();
+    sendMyGold();
+    if (won) sendOwnedProps();
+    const bool prizeDraw = won && grade_.award(Award::kPrizeDraw) > 0;
+    if (prizeDraw) send(Msg::kPrizeItems, prizeItemsText());
+    sendResult(won);
+    if (ended_) ended_(Outcome{.won = won, .prizeDraw = prizeDraw});
+}
+
+void TournamentTable::payAwards() {
+    std::lock_guard lock(world_.mutex);
+    PracticePlayer& me = world_.player;
+    me.gold += grade_.award(Award::kGold) + grade_.startChips;
+    me.gems += grade_.award(Award::kGems);
+    cardsOf(me, Award::kXRayCards) += grade_.award(Award::kXRayCards);
+    cardsOf(me, Award::kBlockCards) += grade_.award(Award::kBlockCards);
+}
+
+void TournamentTable::sendResult(bool won) {
+    MatchResult result = won ? MatchResult::make(false, 0, 0, grade_.number)
+                             : MatchResult::make(true, grade_.reviveKind, grade_.reviveCost, grade_.number);
+    putWord(result, kResultGoldAt, std::llabs(std::int64_t{lastEnd_->goldChange[kPlayer]}));
+    if (won) {
+        const std::size_t count = std::min(grade_.awards.size(), kResultItems);
+        putWord(result, kResultCountAt, static_cast<std::int64_t>(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& [type, value] = grade_.awards[i];
+            putWord(result, kResultTypesAt + 4 * i, type);
+            putWord(result, kResultValuesAt + 4 * i, type == Award::kGold ? value + grade_.startChips : value);
+        }
+    }
+    send(Msg::kMatchResult, result.write());
+}
+
+} // namespace practice::tournament
