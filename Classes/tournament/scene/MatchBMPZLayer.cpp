@@ -156,6 +156,13 @@ eng::RefPtr<MatchBMPZLayer> MatchBMPZLayer::create(MatchPairingHost* table) {
     return screen->init() ? screen : nullptr;
 }
 
+eng::RefPtr<MatchBMPZLayer> MatchBMPZLayer::create(std::unique_ptr<MatchPairingHost> table) {
+    eng::RefPtr<MatchBMPZLayer> screen(new MatchBMPZLayer(), eng::adopt);
+    screen->ownedTable_ = std::move(table);
+    screen->setGameLayer(screen->ownedTable_.get());
+    return screen->init() ? screen : nullptr;
+}
+
 MatchBMPZLayer::~MatchBMPZLayer() { AnimatePacker::getInstance()->freeAnimations(kHeadAnimations); }
 
 bool MatchBMPZLayer::init() {
@@ -386,9 +393,17 @@ eng::RefPtr<eng::Node> MatchBMPZLayer::headOf(const MatchPlayerInfo& seated) con
     return table::ProfileHead::create(seated.userId, seated.female, seated.faceId, frameOf(seated));
 }
 
+// My desk record comes after the join the screen's table sends, so the screen starts from the hall's record of me.
 void MatchBMPZLayer::addMyHead() {
-    const MatchPlayerInfo* me = player(0);
-    eng::RefPtr<eng::Node> head = me ? headOf(*me) : nullptr;
+    eng::RefPtr<eng::Node> head;
+    if (const MatchPlayerInfo* me = player(0)) {
+        head = headOf(*me);
+    } else {
+        UserData& mine = *UserData::getInstance();
+        head = table::ProfileHead::create(static_cast<std::int32_t>(mine.getId()), mine.getGender() != 0,
+                                          mine.getSysFaceID(),
+                                          table::ProfileHead::frame(0, mine.getPlayerHeadLvlByGold(mine.getGold())));
+    }
     if (!head) return;
     head->setPosition(kMyHeadX, visible_.height / 2 + kHeadsLift);
     addChild(head, kHeadsZ, kMyHead);

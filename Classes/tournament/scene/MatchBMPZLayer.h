@@ -8,6 +8,7 @@
 #include <eng/scene/Scene.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     static constexpr const char* kMusic = "match_play.mp3";
 
     static eng::RefPtr<MatchBMPZLayer> create(MatchPairingHost* table);
+    // A screen that keeps its own way to the table.
+    static eng::RefPtr<MatchBMPZLayer> create(std::unique_ptr<MatchPairingHost> table);
     ~MatchBMPZLayer() override;
     bool init() override;
     bool onTouchBegan(eng::Touch&) override { return true; }
@@ -135,6 +138,7 @@ private:
     int finalPrize() const;
 
     MatchPairingHost* table_ = nullptr;
+    std::unique_ptr<MatchPairingHost> ownedTable_;
     eng::Size visible_;
     eng::Vec2 sparkTarget_;
     std::int32_t goldAddition_ = 0;

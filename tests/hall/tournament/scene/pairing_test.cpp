@@ -79,10 +79,11 @@ TEST_F(PairingTest, TheSpansAwardsCycleEachSecondAndSettleOnTheOpponentsGrade) {
     EXPECT_EQ(screen.rows()[2].grade, 5);
     EXPECT_EQ(visibleRows(), (std::vector<int>{Screen::kFirstRow}));
     std::vector<int> shown;
-    step(0.1f);
+    step(0.6f);
     for (int second = 0; second < 4; ++second) {
-        step(1.0f);
+        step(1.0f); // past a change: only the row it brought is shown
         shown.push_back(screen.shownRow());
+        EXPECT_EQ(visibleRows(), (std::vector<int>{screen.rows()[std::size_t(screen.shownRow())].tag})) << second;
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 1}));
     shoot();
