@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "PracticeFixture.h"
 #include "mahjong/offline/MJGameOfflinePlayer.h"
@@ -26,11 +27,13 @@ constexpr int kWaitMs = 20000; // what a whole hand may take on the fast clock, 
 constexpr std::size_t kDeskRunningAt = 9;
 
 // The table's side of one game connection: frames in and out, and a computer opponent that plays chair 0 for it.
-// `gameId`: the message that carries the game records and requests (the tournament's differs).
+// `gameId`: the message that carries the game records and requests (the tournament's differs); `widen`: what turns a
+// game record into the two-player table's length, for a game that sends some shorter.
 class Table {
 public:
-    Table(std::uint16_t port, const std::string& key, std::uint32_t gameId = Msg::kGame)
-        : gameId_(gameId), socket_(port), codec_(key), reader_(codec_),
+    using Widen = std::function<Bytes(const Bytes&)>;
+    Table(std::uint16_t port, const std::string& key, std::uint32_t gameId = Msg::kGame, Widen widen = {})
+        : gameId_(gameId), widen_(std::move(widen)), socket_(port), codec_(key), reader_(codec_),
           player_(
               thinking_, random_, [this](std::uint32_t id, ByteSpan body) { answer(id, body); }, 2, 0) {}
 
@@ -85,7 +88,7 @@ public:
 
 private:
     void take(const Bytes& record) {
-        player_.gamePlayingMsg(record);
+        player_.gamePlayingMsg(widen_ ? widen_(record) : record);
         if (playing_) moveNow();
     }
     void noteTask(const Bytes& record) {
@@ -103,6 +106,7 @@ private:
     }
 
     std::uint32_t gameId_;
+    Widen widen_;
     Client socket_;
     FrameCodec codec_;
     FrameReader reader_;

@@ -27,6 +27,24 @@ using practice::tournament::kTournamentGameId;
 using Req = tm::MatchRequests;
 namespace Op = hall::mahjong::Op;
 
+// A record of the tournament's length padded to the two-player one, for the client's computer opponent.
+hall::net::Bytes widened(const hall::net::Bytes& record) {
+    std::size_t size = record.size();
+    switch (hall::mahjong::gameRecordId(record).value_or(0)) {
+    case tm::MSG_S_SendHandCard::kId:
+        size = tm::MSG_S_SendHandCard::kSize;
+        break;
+    case tm::MSG_S_TingCardResult::kId:
+        size = tm::MSG_S_TingCardResult::kSize;
+        break;
+    default:
+        break;
+    }
+    hall::net::Bytes out = record;
+    out.resize(std::max(size, record.size()), 0);
+    return out;
+}
+
 std::vector<std::uint32_t> idsOf(const std::vector<GameMessage>& messages) {
     std::vector<std::uint32_t> ids;
     for (const GameMessage& m : messages) ids.push_back(m.w1);
@@ -55,7 +73,7 @@ public:
         servers.world().player.gold = gold;
     }
     std::unique_ptr<Table> table() {
-        auto t = std::make_unique<Table>(servers.game().port(), keys.game, tm::Msg::kGame);
+        auto t = std::make_unique<Table>(servers.game().port(), keys.game, tm::Msg::kGame, widened);
         EXPECT_TRUE(t->connected());
         return t;
     }
@@ -192,6 +210,7 @@ TEST_F(TournamentServer, AWonGradeIsPairedPlayedPaidAndClimbed) {
         M::kNextPairing, M::kUserEnterDesk,   M::kUserGold,   M::kUserEnterDesk, M::kUserGold,
         M::kStartChips,  M::kPairingFinished, M::kUserStatus, M::kUserStatus,    M::kGame};
     ASSERT_EQ(idsOf(pairing), expected);
+    EXPECT_EQ(pairing.back().message.size(), tm::kMatchRecordSize<tm::MSG_S_SendHandCard>);
     const auto mySeat = tm::MatchUserEnter::read(ByteReader(pairing[1].message));
     const auto theirs = tm::MatchUserEnter::read(ByteReader(pairing[3].message));
     ASSERT_TRUE(mySeat && theirs);
@@ -331,7 +350,8 @@ TEST_F(TournamentServer, ReEntryAfterACutConnectionGivesTheRunningHand) {
     const std::vector<std::uint32_t> expected{M::kUserEnterDesk, M::kUserGold, M::kUserEnterDesk,
                                               M::kUserGold,      M::kGame,     M::kGamePlayingFinished};
     ASSERT_EQ(idsOf(back), expected);
-    const auto snap = tm::MSG_GS_PLAY::read(ByteReader(back[4].message));
+    EXPECT_EQ(back[4].message.size(), tm::kMatchRecordSize<tm::MSG_GS_PLAY>);
+    const auto snap = tm::readMatchRecord<tm::MSG_GS_PLAY>(ByteReader(back[4].message));
     ASSERT_TRUE(snap);
     EXPECT_EQ(snap->seats[0].meldCount, 1) << "the peng made before the cut is not in the snapshot";
     EXPECT_EQ(snap->seats[0].melds[0].centre, tile('C'));

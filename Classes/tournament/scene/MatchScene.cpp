@@ -10,6 +10,7 @@
 #include "table/RoomLayer.h"
 #include "tournament/scene/MatchBMLayer.h"
 #include "tournament/scene/MatchBMRoomInfo.h"
+#include "tournament/view/MatchGameLayer.h"
 #include "utils/ui/AnimatePacker.h"
 
 namespace hall::tournament {
@@ -17,12 +18,17 @@ namespace hall::tournament {
 namespace {
 
 // The navigator makes the scene, shows the hall again on the live one, and starts the login of the live scene's
-// logic once the tournament's connection is up.
+// logic once the tournament's connection is up; the scene makes the tournament table.
 const bool kEntryHooked = [] {
     GameEntry& entry = seams().game(GameScreen::Tournament);
     entry.create = []() -> eng::RefPtr<eng::Scene> { return MatchScene::create(); };
     entry.rebuildTable = [](eng::Scene& scene) {
         if (auto* tournament = dynamic_cast<MatchScene*>(&scene)) tournament->enterMatchBM();
+    };
+    MatchScene::tableMaker() = [](MatchScene& scene) -> eng::RefPtr<table::RoomLayer> {
+        eng::RefPtr<MatchGameLayer> table = MatchGameLayer::create(scene.getGameLogic());
+        if (table) table->setParentScene(&scene);
+        return table;
     };
     seams().gameLogins[kConnectTournament] = [] {
         MatchScene* scene = MatchScene::liveScene();

@@ -131,7 +131,8 @@ public:
     void seatsRefreshGold() override;
     eng::Vec2 propHeadPoint(int view) const override;
     std::int64_t getSeatGold(int view) const override;
-    // A running hand entered again: every player at the desk sits at once, and the grade panel shows its stake.
+    // A running hand entered again: every player at the desk sits at once, the grade panel shows its stake and the
+    // plate stands aside of the clock.
     void seatsGameStart() override;
 
     // --- centre panel, badges, banners, desk panels, starting chips: MatchGameLayerInfo.cpp ---

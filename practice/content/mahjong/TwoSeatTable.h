@@ -97,6 +97,8 @@ protected:
     }
     // The hand is over and the service's step with it.
     virtual void afterHand() { autoPlay_ = false; }
+    // A game record as this game's server sends it: the two-player table's whole by default.
+    virtual hall::net::Bytes asSent(hall::net::Bytes record) const { return record; }
     // What the gold record carries after the gold for a chair: the two-player table's win streak by default.
     virtual std::int32_t seatFigure(int /*chair*/, std::int32_t wins) const { return wins; }
 
@@ -112,7 +114,7 @@ protected:
 
     void connect(Send send) { send_ = std::move(send); }
     void send(std::uint32_t id, const hall::net::Bytes& payload);
-    void sendGame(const hall::net::Bytes& record) { send(ids_.game, record); }
+    void sendGame(hall::net::Bytes record) { send(ids_.game, asSent(std::move(record))); }
     void sendStatus(int chair, hall::mahjong::USER_STATUS status);
     void sendTrust();
     void sendMyGold();

@@ -151,6 +151,31 @@ void TournamentTable::playerRecord(std::uint32_t id, ByteSpan record) {
     if (lastEnd_) sendGame(matchEndOf(*lastEnd_).write());
 }
 
+hall::net::Bytes TournamentTable::asSent(Bytes record) const {
+    std::size_t length = record.size();
+    switch (hall::mahjong::gameRecordId(record).value_or(0)) {
+    case MSG_S_SendHandCard::kId:
+        length = kMatchRecordSize<MSG_S_SendHandCard>;
+        break;
+    case MSG_S_TingCardResult::kId:
+        length = kMatchRecordSize<MSG_S_TingCardResult>;
+        break;
+    case MSG_S_DJ_SuanPai::kId:
+        length = kMatchRecordSize<MSG_S_DJ_SuanPai>;
+        break;
+    case MSG_GS_FREE::kId:
+        length = kMatchRecordSize<MSG_GS_FREE>;
+        break;
+    case MSG_GS_PLAY::kId:
+        length = kMatchRecordSize<MSG_GS_PLAY>;
+        break;
+    default:
+        break;
+    }
+    record.resize(std::min(length, record.size()));
+    return record;
+}
+
 // ---- the grade's result ----
 
 void TournamentTable::afterHand() {

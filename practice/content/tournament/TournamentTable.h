@@ -51,6 +51,8 @@ public:
 private:
     void playerRecord(std::uint32_t id, ByteSpan record) override;
     void afterHand() override;
+    // The tournament's server leaves the tails of a few records off.
+    hall::net::Bytes asSent(hall::net::Bytes record) const override;
     // The gold record carries the player's grade.
     std::int32_t seatFigure(int /*chair*/, std::int32_t /*wins*/) const override { return grade_.number; }
 

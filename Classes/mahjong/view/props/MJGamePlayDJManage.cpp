@@ -60,7 +60,7 @@ bool MJGamePlayDJSP::init(std::uint8_t tile, int count, const TilePictureSet* se
 MJGamePlayDJManage::MJGamePlayDJManage() : MJGamePlayDJManage(kTwoPlayerSlots) {}
 
 MJGamePlayDJManage::MJGamePlayDJManage(const table::PropSlots& slots)
-    : PropsBar(slots, barRects(slots.ids.size()), kLook), slotCount_(static_cast<int>(slots.ids.size())) {}
+    : PropsBar(slots, barRects(slots.ids.size()), kLook) {}
 
 void MJGamePlayDJManage::addDJInfo(const GameDJConfig& prop) {
     PropsBar::addDJInfo({.id = prop.id,

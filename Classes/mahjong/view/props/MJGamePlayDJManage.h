@@ -55,7 +55,7 @@ public:
     MJGamePlayDJManage();
     // A bar of other slots (a table's thin subclass gives them), a button for each from the left.
     explicit MJGamePlayDJManage(const table::PropSlots& slots);
-    int slotCount() const { return slotCount_; }
+    int slotCount() const { return static_cast<int>(ledger().slots().ids.size()); }
 
     HandHost* getParentLayer() const { return parent_; }
     void setParentLayer(HandHost* layer) { parent_ = layer; }
@@ -85,7 +85,6 @@ protected:
     void showGemDialog(int id, int price) override;
 
 private:
-    int slotCount_ = 0;
     HandHost* parent_ = nullptr;
     HandGame* logic_ = nullptr;
 };

@@ -1,6 +1,8 @@
-// The tournament's tile pictures: its own bodies and backs, the two-player faces, and the same rules for flowers and
-// for tile 0 in each family.
+// The tournament's tiles: its own bodies and backs with the two-player faces at the two-player face heights, flowers
+// faceless where the two-player families are, and the two-player sort.
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "tournament/view/MatchCard.h"
 
@@ -9,51 +11,59 @@ namespace {
 
 using mahjong::TileBack;
 using mahjong::TileFamily;
+using mahjong::TilePicture;
 
-struct PictureCase {
-    TileFamily family;
-    std::uint8_t code;
-    const char* body;
-    const char* face; // "" for none
-    bool faceDown;
-};
-
-TEST(MatchCard, EachFamilyDrawsTheTournamentBodyUnderTheTwoPlayerFace) {
-    const PictureCase cases[] = {
-        {TileFamily::Normal, 0x05, "match_mjd_bg1.png", "game_mjd__05.png", false},
-        {TileFamily::Normal, 0x23, "match_mjd_bg1.png", "game_mjd__19.png", false}, // flowers upright
-        {TileFamily::Normal, 0, "match_mjd_bg1.png", "", false},                    // a blank body
-        {TileFamily::NormalHu, 0x11, "match_mjd_bg3.png", "game_mjd__10.png", false},
-        {TileFamily::Stand, 0x17, "match_mjx_bg2.png", "game_mjx__16.png", false},
-        {TileFamily::Stand, 0x21, "match_mjx_bg2.png", "", false}, // no flower faces lying
-        {TileFamily::Stand, 0, "match_mjx_bg3.png", "", true},
-        {TileFamily::Player, 0x28, "match_mjx_bg1.png", "game_mjx__24.png", false},
-        {TileFamily::Player, 0, "match_mjx_bg4.png", "", true},
-        {TileFamily::OnDesk, 0x09, "match_mjz_bg1.png", "game_mjz__09.png", false},
-        {TileFamily::OnDesk, 0x22, "match_mjz_bg1.png", "", false},
-        {TileFamily::OnDesk, 0, "match_mjz_bg3.png", "", true},
-        {TileFamily::OnDesk, 0x30, "match_mjz_bg1.png", "", false}, // no tile: the body alone
+TEST(MatchCard, EachFamilyHasTheTournamentsBodyAndTheTwoPlayerFace) {
+    struct Case {
+        const char* name;
+        TilePicture picture;
+        const char* body;
+        const char* face;
+        float faceY;
+        bool faceDown;
     };
-    for (const PictureCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.family) << " " << static_cast<int>(c.code));
-        const mahjong::TilePicture picture = MatchCard::cardPicture(c.family, c.code, MatchCard::tiles());
-        EXPECT_EQ(picture.body, c.body);
-        EXPECT_EQ(picture.face, c.face);
-        EXPECT_EQ(picture.faceDown, c.faceDown);
+    const Case cases[] = {
+        {"my tile", MatchCard::cardPicture(TileFamily::Normal, 0x05, kMatchTiles), "match_mjd_bg1.png",
+         "game_mjd__05.png", 4, false},
+        {"my blank", MatchCard::cardPicture(TileFamily::Normal, 0, kMatchTiles), "match_mjd_bg1.png", "", 4, false},
+        {"a highlighted flower", MatchCard::cardPicture(TileFamily::NormalHu, 0x28, kMatchTiles), "match_mjd_bg3.png",
+         "game_mjd__24.png", 19, false},
+        {"a meld's wind", MatchCard::cardPicture(TileFamily::Stand, 0x11, kMatchTiles), "match_mjx_bg2.png",
+         "game_mjx__10.png", 10, false},
+        {"a meld's flower", MatchCard::cardPicture(TileFamily::Stand, 0x21, kMatchTiles), "match_mjx_bg2.png", "", 10,
+         false},
+        {"a meld's back", MatchCard::cardPicture(TileFamily::Stand, 0, kMatchTiles), "match_mjx_bg3.png", "", 0, true},
+        {"the opponent's flower", MatchCard::cardPicture(TileFamily::Player, 0x21, kMatchTiles), "match_mjx_bg1.png",
+         "game_mjx__17.png", 2, false},
+        {"the opponent's back", MatchCard::cardPicture(TileFamily::Player, 0, kMatchTiles), "match_mjx_bg4.png", "", 0,
+         true},
+        {"a discarded dragon", MatchCard::cardPicture(TileFamily::OnDesk, 0x17, kMatchTiles), "match_mjz_bg1.png",
+         "game_mjz__16.png", 12, false},
+        {"a discarded flower", MatchCard::cardPicture(TileFamily::OnDesk, 0x22, kMatchTiles), "match_mjz_bg1.png", "",
+         12, false},
+        {"a desk back", MatchCard::cardPicture(TileFamily::OnDesk, 0, kMatchTiles), "match_mjz_bg3.png", "", 0, true},
+        {"the deal's back", MatchCard::backPicture(TileBack::NormalFP, kMatchTiles), "match_mjd_fp.png", "", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.picture.body, c.body);
+        EXPECT_EQ(c.picture.face, c.face);
+        EXPECT_EQ(c.picture.faceDown, c.faceDown);
+        if (!c.faceDown) {
+            EXPECT_FLOAT_EQ(c.picture.faceY, c.faceY);
+        }
     }
-    EXPECT_EQ(MatchCard::backPicture(TileBack::Normal, MatchCard::tiles()).body, "match_mjx_bg3.png");
-    EXPECT_FLOAT_EQ(MatchCard::backPicture(TileBack::Normal, MatchCard::tiles()).scale, 1.92f);
-    EXPECT_EQ(MatchCard::backPicture(TileBack::NormalFP, MatchCard::tiles()).body, "match_mjd_fp.png");
+    const TilePicture bigBack = MatchCard::backPicture(TileBack::Normal, kMatchTiles);
+    EXPECT_EQ(bigBack.body, "match_mjx_bg3.png");
+    EXPECT_FLOAT_EQ(bigBack.scale, 1.92f);
+    EXPECT_EQ(&MatchCard::tiles(), &kMatchTiles);
 }
 
-TEST(MatchCard, SortsAHandAndTellsFlowersAsTheTwoPlayerRulesDo) {
-    std::array<std::uint8_t, 14> hand{0, 5, 0, 3, 0x11};
-    EXPECT_EQ(MatchCard::sortHandCard(hand), 3);
-    EXPECT_EQ(hand[0], 3);
-    EXPECT_EQ(hand[1], 5);
-    EXPECT_EQ(hand[2], 0x11);
-    EXPECT_EQ(hand[3], 0);
-    EXPECT_TRUE(MatchCard::IsHuaCard(0x21));
+TEST(MatchCard, SortingPacksTheTilesAscendingAndCountsThem) {
+    std::array<std::uint8_t, 14> hand{0, 5, 0, 3, 0x11, 0, 0x21, 0x02};
+    EXPECT_EQ(MatchCard::sortHandCard(hand), 5);
+    EXPECT_EQ(hand, (std::array<std::uint8_t, 14>{0x02, 0x03, 0x05, 0x11, 0x21}));
+    EXPECT_TRUE(MatchCard::IsHuaCard(0x2F));
     EXPECT_FALSE(MatchCard::IsHuaCard(0x17));
 }
 
