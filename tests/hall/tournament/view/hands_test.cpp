@@ -137,5 +137,25 @@ TEST_F(MatchHandViews, AHandByTouchFromTheDealThroughMyDiscardAndMyPengToTheOppo
     shoot();
 }
 
+TEST_F(MatchHandViews, MyWinLaysTheOpponentsHandFaceUpFromTheEndRecord) {
+    playing();
+    MSG_S_MatchEnd end;
+    end.winner = 0;
+    end.winKind = Op::kZiMo;
+    end.winningTile = 0x17;
+    end.winnerHand.count = 13;
+    end.winnerHand.tiles = {0x01, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x11, 0x11, 0x15};
+    end.loserHand.count = 13;
+    end.loserHand.tiles = {0x12, 0x12, 0x12, 0x13, 0x13, 0x13, 0x14, 0x14, 0x14, 0x16, 0x16, 0x16, 0x02};
+    game(end.write());
+    for (int frame = 0; frame < 200 && !table->getHuAnima()->getChildByTag(mahjong::MJHuAnima::Veil); ++frame)
+        step(0.05f);
+    ASSERT_EQ(other().getPlayerCardLogic().getCurCardNum(), 13);
+    EXPECT_EQ(other().getPlayerCardLogic().getDisplayMode(), hall::mjtable::OpponentTiles::kShown);
+    EXPECT_EQ(other().getCardByIndx(0)->getCardData(), 0x02);
+    EXPECT_EQ(frameOf(other().getCardByIndx(0)), "match_mjx_bg1.png");
+    shoot();
+}
+
 } // namespace
 } // namespace hall::tournament::testing
