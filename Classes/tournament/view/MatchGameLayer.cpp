@@ -7,7 +7,6 @@
 #include "app/Texts.h"
 #include "table/shop/ShopPurchase.h"
 #include "tournament/logic/MatchGameLogic.h"
-#include "tournament/scene/MatchScene.h"
 #include "tournament/view/MatchScreens.h"
 #include "tournament/view/info/MatchDeskInfo.h"
 #include "tournament/view/seats/MatchUserManage.h"
@@ -52,16 +51,6 @@ mjtable::TableLayerConfig tableConfig() {
     config.shakeDrop = 8;
     return config;
 }
-
-// The tournament scene shows this table on its logic.
-const bool kTableRegistered = [] {
-    MatchScene::tableMaker() = [](MatchScene& scene) -> eng::RefPtr<table::RoomLayer> {
-        eng::RefPtr<MatchGameLayer> table = MatchGameLayer::create(scene.getGameLogic());
-        if (table) table->setParentScene(&scene);
-        return table;
-    };
-    return true;
-}();
 
 } // namespace
 

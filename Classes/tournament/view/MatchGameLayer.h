@@ -27,6 +27,7 @@
 namespace hall::mahjong {
 // The hand views this table repeats, found under the tournament's tags (MatchTableTags.h).
 class MJGamePlayDJManage;
+class MJGamePlayInfo;
 class MJGamePlayDJTS;
 class MJGamePlayDJZD;
 class MJGamePlayOpTipManage;
@@ -151,11 +152,7 @@ public:
     eng::Node* getSpeaker() const;
     eng::Node* getChatLayer() const;
     eng::Node* getChatPop() const;
-    void infoSetPlayerTime(int view, int seconds) override;
-    void infoClearPlayerTime() override;
-    void infoSetRemainCards(int count) override;
-    void infoReduceCards(int count) override;
-    void infoChangePos() override;
+    mahjong::MJGamePlayInfo* getMJGamePlayInfo() const override;
     void statusSetDouble(int view, std::int32_t doubles) override;
     void statusSetFlowers(int view) override;
     eng::Vec2 nextFlowerPoint(int view) const override;
@@ -188,10 +185,12 @@ public:
     void opTipDisplayYan1() override;
     eng::RefPtr<eng::Node> createTingCardInfo(const mahjong::tagTingHuCard& entry, float x, float y,
                                               bool choosing) const override;
+    // The end of a hand: my hand and the win show go, as the result screen of the two-player table would take them.
     void myClear() override;
     void huAnimClear() override;
 
 protected:
+    const mahjong::HandHost& handHost() const override { return *this; }
     void startEntry() override;
     void buildTable() override;
     bool logicBound() const override { return logic_ != nullptr; }
