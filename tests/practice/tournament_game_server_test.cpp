@@ -221,6 +221,10 @@ TEST_F(TournamentServer, AWonGradeIsPairedPlayedPaidAndClimbed) {
     EXPECT_EQ(chips->mine, first.startChips);
     EXPECT_EQ(chips->opponent, first.startChips);
 
+    // The opponent lifts its red dragon, the highest of its fourteen sorted tiles, before letting it go.
+    const auto lifted = t->until(tm::Msg::kGame, tm::MSG_S_SelCardResult::kId);
+    ASSERT_TRUE(lifted);
+    EXPECT_EQ(tm::readMatchRecord<tm::MSG_S_SelCardResult>(ByteReader(lifted->message))->index, 13);
     const auto end = playMatchWin(*t);
     ASSERT_TRUE(end);
     EXPECT_FALSE(end->drawn);

@@ -135,6 +135,7 @@ TEST_F(PracticeMatch, TheWonGradeIsPlayedThroughTheLogicToItsResult) {
     v->msg().sendJoinMatchMsg();
     EXPECT_TRUE(v->untilTable("pairingFound"));
     EXPECT_TRUE(v->untilTable("matchStartTip"));
+    EXPECT_TRUE(v->untilTable("oppSelect 13")) << "the opponent did not lift the tile it lets go";
     ASSERT_TRUE(v->untilTable("myOffer " + std::to_string(tile('C'))));
     v->msg().sendGameOperateMsg(Op::kPeng, tile('C'));
     ASSERT_TRUE(v->untilTable("myClaim " + std::to_string(Op::kPeng)));

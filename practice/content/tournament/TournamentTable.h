@@ -51,6 +51,8 @@ public:
 private:
     void playerRecord(std::uint32_t id, ByteSpan record) override;
     void afterHand() override;
+    // The opponent lifts the tile it lets go, as its own client tells the server.
+    void computerMove(std::uint32_t requestId, ByteSpan request) override;
     // The tournament's server leaves the tails of a few records off.
     hall::net::Bytes asSent(hall::net::Bytes record) const override;
     // The gold record carries the player's grade.
