@@ -202,7 +202,6 @@ protected:
     void firstRechargeClosed() override {}
     void clearForLeaving() override;
     bool entersOtherGame(int kind) const override;
-    const mahjong::HandHost& handHost() const override { return *this; }
 
 private:
     // The layer's own share of the reset of a hand: the desk strip, the desk panel and the deal first; emptying the
