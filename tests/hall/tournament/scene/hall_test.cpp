@@ -245,6 +245,17 @@ TEST_F(TournamentHallTest, TheLogicsDialogsReachTheLayerShown) {
     EXPECT_NE(table->getChildByTag(StandInTable::config().dialogTag), nullptr);
 }
 
+// The table reads the scene's logic to its end: a scene that goes takes its table away before its logic.
+TEST_F(TournamentHallTest, TheTableGoesBeforeTheLogicWhenTheSceneGoes) {
+    startedHall();
+    logIn(120000, 1);
+    scene->enterMatchGame();
+    ASSERT_NE(scene->getGameLayer(), nullptr);
+    scene->removeFromParent();
+    scene = nullptr;
+    EXPECT_TRUE(tableSawLogicAtEnd);
+}
+
 TEST_F(TournamentHallTest, APaymentClosesTheOffersAndShowsMyNewBalance) {
     MatchBMLayer& lobbyHall = startedHall();
     logIn(120000, 1);
