@@ -23,8 +23,14 @@ namespace hall::mahjong {
 
 class MJDeskLong;
 class MJGamePlayDJManage;
+class MJGamePlayDJTS;
+class MJGamePlayDJZD;
+class MJGamePlayInfo;
 class MJGamePlayOpTipManage;
+class MJGamePlayOutCardTip;
+class MJGamePlayStatus;
 class MJGamePlayTingStatus;
+class MJGamePlayTip;
 class MJGameThrowCard;
 class MJHuAnima;
 class MJMyCardLayer;
@@ -106,6 +112,13 @@ public:
     virtual MJGamePlayTingStatus* getGameTingStatus() const = 0;
     virtual MJGamePlayOpTipManage* getMJGamePlayOpTipManage() const = 0;
     virtual MJDeskLong* getMJDeskLong() const { return nullptr; } // the dragon banner behind a big claim
+    // The views a table may show in forms of its own (HandViews then leaves their calls to the table).
+    virtual MJGamePlayInfo* getMJGamePlayInfo() const { return nullptr; }     // the clock and the wall
+    virtual MJGamePlayStatus* getMJGamePlayStatus() const { return nullptr; } // the badges
+    virtual MJGamePlayOutCardTip* getMJGamePlayOutCardTip() const { return nullptr; }
+    virtual MJGamePlayTip* getMJGamePlayTip() const { return nullptr; } // the drawn-hand banner
+    virtual MJGamePlayDJTS* getMJGamePlayDJTSEffect() const { return nullptr; }
+    virtual MJGamePlayDJZD* getMJGamePlayDJZDEffect() const { return nullptr; }
 
     // --- what several views share of the table ---
     virtual void statusSetFlowers(int view) = 0;                // the seat's flower counter shows the model's count

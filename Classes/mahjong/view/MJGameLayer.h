@@ -18,6 +18,7 @@
 #include "dialogs/game/GameDialog.h"
 #include "mahjong/logic/HandHost.h"
 #include "mahjong/logic/MJTableView.h"
+#include "mahjong/view/HandViews.h"
 #include "mahjong/view/MJTableTags.h"
 #include "table/PopupStack.h"
 #include "table/TableDialogHooks.h"
@@ -43,7 +44,7 @@ class MJGamePlayTingStatus;
 // The full-screen overlays shown while the table loads (with a way back) and while it waits (without).
 using MJGameLoading = mjtable::TableLoadingLayer;
 
-class MJGameLayer : public mjtable::MahjongTableLayer, public MJTableView, public HandHost {
+class MJGameLayer : public mjtable::MahjongTableLayer, public HandViews<MJTableView>, public HandHost {
 public:
     MJGameLayer();
     static eng::RefPtr<MJGameLayer> create() { return eng::make<MJGameLayer>(); }
@@ -80,7 +81,7 @@ public:
         MahjongTableLayer::displayGemNotEnoghDialog(text);
     }
 
-    // --- MJTableView ---
+    // --- MJTableView: the table's own calls (HandViews hands the hand's to the views) ---
     void loadingDismiss() override { MahjongTableLayer::loadingDismiss(); }
     void displayGameBackDialog(const std::string& text) override { MahjongTableLayer::displayGameBackDialog(text); }
     void displayReEntryLobbyDialog(const std::string& text) override {
@@ -100,55 +101,17 @@ public:
     void playEffect(const std::string& name) override;
     void hideSpeaker() override {}
 
-    void myAddDealtTiles(std::span<const std::uint8_t> tiles) override;
-    void myAddFlowers(const FlowerDraw& flowers) override;
-    void myLayOutFlowers() override;
-    int myDealTiles(int count, float seconds) override;
-    void myScenePlaying(const MSG_GS_PLAY& record) override;
-    void myGameStart() override;
-    void mySendCard(const MSG_S_SendCard& record) override;
-    void myOutCardResult(const MSG_S_OutCardResult& record) override;
-    void myOtherOutCardResult(const MSG_S_OutCardResult& record) override;
-    void myTingResult(const MSG_S_TingCardResult& record) override;
-    void myOtherTingResult(const MSG_S_TingCardResult& record) override;
-    void myDoubleResult(const MSG_S_Double& record) override;
-    void myGameEnd() override;
-    void myEndDisplayCard() override;
-    void myTrustResult(bool on, std::uint8_t flag) override;
-    void myCoverTiles(const MSG_S_DJ_ZheDang& record, std::uint8_t covered) override;
-
-    void oppSetDealtCount(int count) override;
-    void oppAddFlowers(const FlowerDraw& flowers) override;
-    void oppLayOutFlowers() override;
-    int oppDealTiles(int count, float seconds) override;
-    void oppScenePlaying() override;
-    void oppGameStart() override;
-    void oppSendCard(const MSG_S_SendCard& record) override;
-    void oppThrowOutCard(std::uint8_t tile) override;
-    void oppOpResult(const MSG_S_OperateResult& record) override;
-    void oppTingResult(const MSG_S_TingCardResult& record) override;
-    void oppDisplayCard(std::span<const std::uint8_t> tiles) override;
-    void oppXRayResult(const MSG_S_DJ_TouShi& record) override;
-    TablePoint oppBlockTarget(const MSG_S_DJ_ZheDang& record) override;
-    void oppSelectCard(std::uint8_t index) override;
-    void oppClear() override;
-    void oppEndDisplayCard() override;
-
-    void throwScenePlaying(const MSG_GS_PLAY& record) override;
-    void throwDeleteOperateCard(int providerView, int operation) override;
-    void throwClearArrow() override;
-
     // The table's display, one source file for each area; each area builds its children in its init function,
     // clears them in its clear function (the reset of a hand calls all five) and adds its own operations here.
 
     // --- clock, information panel, banners, seat badges, ting panel, tips: MJGameLayerInfo.cpp ---
     void initInfoViews();
     void clearInfoViews();
-    MJGamePlayInfo* getMJGamePlayInfo() const;
-    MJGamePlayStatus* getMJGamePlayStatus() const;
+    MJGamePlayInfo* getMJGamePlayInfo() const override;
+    MJGamePlayStatus* getMJGamePlayStatus() const override;
     MJGamePlayOpTipManage* getMJGamePlayOpTipManage() const override;
-    MJGamePlayOutCardTip* getMJGamePlayOutCardTip() const;
-    MJGamePlayTip* getMJGamePlayTip() const;
+    MJGamePlayOutCardTip* getMJGamePlayOutCardTip() const override;
+    MJGamePlayTip* getMJGamePlayTip() const override;
     MJGamePlayTingStatus* getGameTingStatus() const override;
     // The claim panel hides my ting badge while it shows my choices; my hand shows it again.
     void tingHideMine(bool hide) override;
@@ -159,24 +122,10 @@ public:
     eng::Vec2 nextFlowerPoint(int view) const override;
     eng::RefPtr<eng::Node> createTingCardInfo(const tagTingHuCard& entry, float x, float y,
                                               bool choosing) const override;
-    void statusSetFlowers(int view) override;
+    void statusSetFlowers(int view) override { HandViews::statusSetFlowers(view); }
     void infoSetRoomInfo(int) override;
     void infoClearRoomFan() override;
     void infoSetFanGold(std::int32_t) override;
-    void infoSetPlayerTime(int, int) override;
-    void infoClearPlayerTime() override;
-    void infoSetRemainCards(int) override;
-    void infoReduceCards(int) override;
-    void infoChangePos() override;
-    void statusSetDouble(int, std::int32_t) override;
-    void statusDisplayStreak() override;
-    void tingSetStatus(int) override;
-    void tingClear() override;
-
-    void outTipDisplay(int, std::uint8_t, bool) override;
-    void outTipClear() override;
-    void opTipStart(int, int, std::int32_t) override;
-    void playTipDrawnHand() override;
 
     // --- seats, head pictures, ready panel, partner matching: MJGameLayerSeats.cpp ---
     void initSeatViews();
@@ -212,36 +161,15 @@ public:
     MJMyOpAnima* getMyOpAnima() const override;
     MJHuAnima* getHuAnima() const override;
     class MJGameEndLayer* getGameEndLayer() const;
-    void myOpResult(const MSG_S_OperateResult& record) override;
     void displayGameEnd() override;
     void clearGameEndLayer() override;
-    void myOpAnimStart(const MSG_S_OperateResult&) override;
-    void myOpAnimWin() override;
-    void myOpAnimClear() override;
-    void huAnimStart(int) override;
 
     // --- props bar and prop effects: MJGameLayerProps.cpp ---
     void initPropViews();
     void clearPropViews();
-    void propsScenePlaying(const MSG_GS_PLAY&) override;
-    void propsDisplayMenu(bool) override;
-    void propsCheck(int) override;
-    void propsAddUsed(int) override;
-    void propsCountingRefresh(int) override;
-    void propsCountingResult(const MSG_S_DJ_SuanPai&) override;
-    void propsShowOpponentWinning(const tagTingHuCard&, int) override;
-    void propsClear() override;
-    void xRayEffectStart(int, int) override;
-    void blockEffectStart(int, TablePoint) override;
-    void propsAddConfig(const GameDJConfig& prop) override;
-    void propsClearCounts() override;
-    void propsSetCount(int propId, int count) override;
-    bool propsUsable(int propId) const override;
-    void propsXRayCooldownStart() override;
-    void propsBlockCooldownCheck() override;
     MJGamePlayDJManage* getMJGamePlayDJManage() const override;
-    class MJGamePlayDJTS* getMJGamePlayDJTSEffect() const;
-    class MJGamePlayDJZD* getMJGamePlayDJZDEffect() const;
+    MJGamePlayDJTS* getMJGamePlayDJTSEffect() const override;
+    MJGamePlayDJZD* getMJGamePlayDJZDEffect() const override;
     // The head of the seat at a view, where the prop effects start.
     eng::Vec2 propHeadPoint(int view) const override;
 
@@ -281,6 +209,7 @@ public:
     void wealthDrawResult(bool won) override;
 
 protected:
+    const HandHost& handHost() const override { return *this; }
     void buildTable() override;
     bool logicBound() const override { return logic_ != nullptr; }
     void sendLeaveRequest() override;

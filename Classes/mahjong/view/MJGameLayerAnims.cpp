@@ -34,15 +34,6 @@ MJMyOpAnima* MJGameLayer::getMyOpAnima() const { return child<MJMyOpAnima>(Table
 MJHuAnima* MJGameLayer::getHuAnima() const { return child<MJHuAnima>(TableTag::HuAnima); }
 MJGameEndLayer* MJGameLayer::getGameEndLayer() const { return child<MJGameEndLayer>(TableTag::GameEnd); }
 
-// My new meld shows at once unless the claim show reveals it when it ends.
-void MJGameLayer::myOpResult(const MSG_S_OperateResult& record) {
-    MJMyCardLayer* mine = getMyCardLayer();
-    if (!mine) return;
-    mine->gameOpResult(record);
-    const MJMyOpAnima* show = getMyOpAnima();
-    if (!show || !show->isClaimShowing()) mine->getMyStandCard()->displayAllStand();
-}
-
 void MJGameLayer::displayGameEnd() {
     if (getGameEndLayer() || !logic_) return;
     eng::RefPtr<MJGameEndLayer> panel = MJGameEndLayer::create(logic_, this);
@@ -58,19 +49,6 @@ void MJGameLayer::displayGameEnd() {
 void MJGameLayer::clearGameEndLayer() {
     removeChildByTag(TableTag::GameEnd);
     cleanGameLayer(static_cast<int>(TableTag::GameEnd));
-}
-
-void MJGameLayer::myOpAnimStart(const MSG_S_OperateResult& record) {
-    if (MJMyOpAnima* mine = getMyOpAnima()) mine->start(record);
-}
-void MJGameLayer::myOpAnimWin() {
-    if (MJMyOpAnima* mine = getMyOpAnima()) mine->opHuStart();
-}
-void MJGameLayer::myOpAnimClear() {
-    if (MJMyOpAnima* mine = getMyOpAnima()) mine->clear();
-}
-void MJGameLayer::huAnimStart(int view) {
-    if (MJHuAnima* win = getHuAnima()) win->start(view);
 }
 
 } // namespace hall::mahjong

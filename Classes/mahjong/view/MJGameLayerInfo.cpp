@@ -99,53 +99,9 @@ void MJGameLayer::infoClearRoomFan() {
 void MJGameLayer::infoSetFanGold(std::int32_t gold) {
     if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->setFanGold(gold);
 }
-void MJGameLayer::infoSetPlayerTime(int view, int seconds) {
-    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->setPlayerTime(view, seconds);
-}
-void MJGameLayer::infoClearPlayerTime() {
-    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->clearPlayerTime();
-}
-void MJGameLayer::infoSetRemainCards(int count) {
-    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->setRemainCardsNum(count);
-}
-void MJGameLayer::infoReduceCards(int count) {
-    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->reduceCardsNum(count);
-}
-void MJGameLayer::infoChangePos() {
-    if (MJGamePlayInfo* info = getMJGamePlayInfo()) info->changePlayInfoPos();
-}
 
 // --- the badges ---
 
-void MJGameLayer::statusSetFlowers(int view) {
-    if (MJGamePlayStatus* status = getMJGamePlayStatus()) status->setBuHuaFlower(view);
-}
-void MJGameLayer::statusSetDouble(int view, std::int32_t multiplier) {
-    if (MJGamePlayStatus* status = getMJGamePlayStatus()) status->setJiaBeiNum(view, multiplier);
-}
-void MJGameLayer::statusDisplayStreak() {
-    if (MJGamePlayStatus* status = getMJGamePlayStatus()) status->displayLianHu({seatWinStreak(0), seatWinStreak(1)});
-}
-void MJGameLayer::tingSetStatus(int view) {
-    if (MJGamePlayTingStatus* ting = getGameTingStatus()) ting->setTingStatus(view);
-}
-void MJGameLayer::tingClear() {
-    if (MJGamePlayTingStatus* ting = getGameTingStatus()) ting->clear();
-}
-
 // --- the discard tip, the banners, the draw tip ---
-
-void MJGameLayer::outTipDisplay(int view, std::uint8_t tile, bool offered) {
-    if (MJGamePlayOutCardTip* tip = getMJGamePlayOutCardTip()) tip->displayOutCard(view, tile, offered);
-}
-void MJGameLayer::outTipClear() {
-    if (MJGamePlayOutCardTip* tip = getMJGamePlayOutCardTip()) tip->clear();
-}
-void MJGameLayer::opTipStart(int view, int operation, std::int32_t value) {
-    if (MJGamePlayOpTipManage* banners = getMJGamePlayOpTipManage()) banners->startTip(view, operation, value);
-}
-void MJGameLayer::playTipDrawnHand() {
-    if (MJGamePlayTip* tip = getMJGamePlayTip()) tip->gameEndLiuJuTip();
-}
 
 } // namespace hall::mahjong

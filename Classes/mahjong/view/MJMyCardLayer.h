@@ -36,6 +36,7 @@ struct MyHandRules {
     bool trustBarAtStart = true;   // the start of play puts the auto-play bar back while auto-play is on
     bool trustBarGoesAtEnd = true; // the end of a hand removes the auto-play bar (else the next clear does)
     bool privateRoomTrust = true;  // in a private room the bar shows the room's plate and its own toggle
+    bool tingFans = true;          // the winning-tiles panel shows each tile's fan value above its unseen count
     // The ting choice's cancel button: where it first stands, and its places left and right of the winning tiles.
     // On the left it stands above my seat's plate (which reaches y 200 while a hand runs), so that it never covers
     // my name or gold; on the right, where nothing sits, at the height of the plate.

@@ -18,7 +18,7 @@ constexpr eng::Vec2 kTitleAt{10, 18};
 constexpr float kPointerLift = 2;
 // A cell: the tile's left edge, the numbers' right edge and their captions' left edge, from the cell's start.
 constexpr float kTileX = 66, kNumberRight = 130, kCaptionLeft = 132;
-constexpr float kTileY = 32, kFanY = 35, kCountY = 11;
+constexpr float kTileY = 32, kFanY = 35, kCountY = 11, kCountAloneY = 23;
 constexpr int kDigitWidth = 12, kDigitHeight = 17;
 
 // The font and the two captions of a cell: bright while some of the tile is left, grey when none is.
@@ -40,7 +40,7 @@ float TingCardPanel::leftFor(float x, float width) {
     return left;
 }
 
-bool TingCardPanel::init(std::vector<WinningTile> tiles, eng::Vec2 point) {
+bool TingCardPanel::init(std::vector<WinningTile> tiles, eng::Vec2 point, Lines lines) {
     if (!eng::Node::init()) return false;
     const int count = static_cast<int>(tiles.size());
     const float width = widthFor(count);
@@ -51,11 +51,11 @@ bool TingCardPanel::init(std::vector<WinningTile> tiles, eng::Vec2 point) {
     MyPixoUtils::addImageWithFrameName(this, kPointer, {point.x, point.y + kPointerLift}, {0.5f, 1}, 1,
                                        static_cast<int>(Tag::Pointer));
     MyPixoUtils::addImageWithFrameName(frame.get(), kTitle, kTitleAt, {0, 0}, 0, -1);
-    for (int i = 0; i < count; ++i) addTile(*frame, i, tiles[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < count; ++i) addTile(*frame, i, tiles[static_cast<std::size_t>(i)], lines);
     return true;
 }
 
-void TingCardPanel::addTile(eng::Node& frame, int index, WinningTile& tile) {
+void TingCardPanel::addTile(eng::Node& frame, int index, WinningTile& tile, Lines lines) {
     const float cell = kCellWidth * static_cast<float>(index);
     const bool noneLeft = tile.remaining <= 0;
     if (tile.picture) {
@@ -70,6 +70,10 @@ void TingCardPanel::addTile(eng::Node& frame, int index, WinningTile& tile) {
                                    {cell + kNumberRight, y}, {1, 0}, 3, -1);
         MyPixoUtils::addImageWithFrameName(&frame, unit, {cell + kCaptionLeft, y}, {0, 0}, 3, -1);
     };
+    if (lines == Lines::CountOnly) {
+        addLine(tile.remaining, look.countUnit, kCountAloneY);
+        return;
+    }
     addLine(tile.number, look.fanUnit, kFanY);
     addLine(tile.remaining, look.countUnit, kCountY);
 }

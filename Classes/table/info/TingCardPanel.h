@@ -24,6 +24,8 @@ public:
         long number = 0;                  // the fan total
         int remaining = 0;                // copies still unseen
     };
+    // Where a table shows no fan values, each cell has the unseen count alone, a line higher.
+    enum class Lines { FansAndCount, CountOnly };
 
     // Width of the frame for n tiles.
     static float widthFor(int count);
@@ -31,18 +33,19 @@ public:
     // table starts at the left limit while its middle is left of the table's.
     static float leftFor(float x, float width);
 
-    static eng::RefPtr<TingCardPanel> create(std::vector<WinningTile> tiles, eng::Vec2 point) {
-        return eng::make<TingCardPanel>(std::move(tiles), point);
+    static eng::RefPtr<TingCardPanel> create(std::vector<WinningTile> tiles, eng::Vec2 point,
+                                             Lines lines = Lines::FansAndCount) {
+        return eng::make<TingCardPanel>(std::move(tiles), point, lines);
     }
     bool init() override { return false; }
-    bool init(std::vector<WinningTile> tiles, eng::Vec2 point);
+    bool init(std::vector<WinningTile> tiles, eng::Vec2 point, Lines lines = Lines::FansAndCount);
 
     eng::Node* frame() const { return getChildByTag(Tag::Frame); }
     float frameLeft() const { return left_; }
     void clear() { removeFromParent(); }
 
 private:
-    void addTile(eng::Node& frame, int index, WinningTile& tile);
+    void addTile(eng::Node& frame, int index, WinningTile& tile, Lines lines);
 
     float left_ = 0;
 };

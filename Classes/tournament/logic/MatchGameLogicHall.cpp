@@ -76,7 +76,8 @@ void MatchGameLogic::userEnterDesk(const MatchUserEnter& record) {
         // Whoever sits at the other chair is seen from my chair from now on.
         for (auto& [chair, other] : players_) other.view = (chair - record.chair) & 1;
     } else {
-        player.view = getViewIdByChairId(record.chair);
+        // At a table of two, whoever is not I is my opponent, wherever he sits and whoever came first.
+        player.view = 1;
     }
     const MatchPlayerInfo& seated = players_[record.chair] = std::move(player);
     MatchTableView* t = table();

@@ -3,7 +3,6 @@
 #include "tournament/protocol/Requests.h"
 
 #include "mahjong/protocol/Requests.h"
-#include "net/wire/GameHead.h"
 #include "tournament/protocol/MessageIds.h"
 
 namespace hall::tournament {
@@ -15,7 +14,6 @@ using mjtable::withInt;
 
 namespace {
 
-constexpr std::size_t kHead = net::kGameRequestHead;
 constexpr std::size_t kLoginWord = 0;
 constexpr std::size_t kLoginRoom = 4;
 constexpr std::int32_t kTournamentLogin = 1;

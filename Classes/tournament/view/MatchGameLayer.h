@@ -18,6 +18,7 @@
 #include <string>
 
 #include "mahjong/logic/HandHost.h"
+#include "mahjong/view/HandViews.h"
 #include "table/mahjong/view/MahjongTableLayer.h"
 #include "tournament/logic/MatchTableView.h"
 #include "tournament/view/MatchTableTags.h"
@@ -26,6 +27,7 @@
 namespace hall::mahjong {
 // The hand views this table repeats, found under the tournament's tags (MatchTableTags.h).
 class MJGamePlayDJManage;
+class MJGamePlayInfo;
 class MJGamePlayDJTS;
 class MJGamePlayDJZD;
 class MJGamePlayOpTipManage;
@@ -55,7 +57,9 @@ class MatchUserManage;
 // waits (without).
 using MatchGameLoading = mjtable::TableLoadingLayer;
 
-class MatchGameLayer : public mjtable::MahjongTableLayer, public MatchTableView, public mahjong::HandHost {
+class MatchGameLayer : public mjtable::MahjongTableLayer,
+                       public mahjong::HandViews<MatchTableView>,
+                       public mahjong::HandHost {
 public:
     MatchGameLayer();
     static eng::RefPtr<MatchGameLayer> create(MatchGameLogic* logic) { return eng::make<MatchGameLayer>(logic); }
@@ -128,7 +132,8 @@ public:
     void seatsRefreshGold() override;
     eng::Vec2 propHeadPoint(int view) const override;
     std::int64_t getSeatGold(int view) const override;
-    // A running hand entered again: every player at the desk sits at once, and the grade panel shows its stake.
+    // A running hand entered again: every player at the desk sits at once, the grade panel shows its stake and the
+    // plate stands aside of the clock.
     void seatsGameStart() override;
 
     // --- centre panel, badges, banners, desk panels, starting chips: MatchGameLayerInfo.cpp ---
@@ -147,11 +152,7 @@ public:
     eng::Node* getSpeaker() const;
     eng::Node* getChatLayer() const;
     eng::Node* getChatPop() const;
-    void infoSetPlayerTime(int view, int seconds) override;
-    void infoClearPlayerTime() override;
-    void infoSetRemainCards(int count) override;
-    void infoReduceCards(int count) override;
-    void infoChangePos() override;
+    mahjong::MJGamePlayInfo* getMJGamePlayInfo() const override;
     void statusSetDouble(int view, std::int32_t doubles) override;
     void statusSetFlowers(int view) override;
     eng::Vec2 nextFlowerPoint(int view) const override;
@@ -176,76 +177,18 @@ public:
     mahjong::MJGamePlayDJManage* getMJGamePlayDJManage() const override;
     mahjong::MJGamePlayTingStatus* getGameTingStatus() const override;
     mahjong::MJGamePlayOpTipManage* getMJGamePlayOpTipManage() const override;
-    mahjong::MJGamePlayOutCardTip* getPlayOutCardTip() const;
-    mahjong::MJGamePlayDJTS* getPlayDJTSEffect() const;
-    mahjong::MJGamePlayDJZD* getPlayDJZDEffect() const;
+    mahjong::MJGamePlayOutCardTip* getMJGamePlayOutCardTip() const override;
+    mahjong::MJGamePlayDJTS* getMJGamePlayDJTSEffect() const override;
+    mahjong::MJGamePlayDJZD* getMJGamePlayDJZDEffect() const override;
     void tingHideMine(bool hide) override;
     eng::RefPtr<eng::Node> createTingCardInfo(const mahjong::tagTingHuCard& entry, float x, float y,
                                               bool choosing) const override;
-    void tingSetStatus(int view) override;
-    void tingClear() override;
-    void myAddDealtTiles(std::span<const std::uint8_t> tiles) override;
-    void myAddFlowers(const FlowerDraw& flowers) override;
-    void myLayOutFlowers() override;
-    int myDealTiles(int count, float seconds) override;
-    void myScenePlaying(const MSG_GS_PLAY& record) override;
-    void myGameStart() override;
-    void mySendCard(const MSG_S_SendCard& record) override;
-    void myOutCardResult(const MSG_S_OutCardResult& record) override;
-    void myOtherOutCardResult(const MSG_S_OutCardResult& record) override;
-    void myOpResult(const MSG_S_OperateResult& record) override;
-    void myTingResult(const MSG_S_TingCardResult& record) override;
-    void myOtherTingResult(const MSG_S_TingCardResult& record) override;
-    void myDoubleResult(const MSG_S_Double& record) override;
-    void myGameEnd() override;
+    // The end of a hand: my hand and the win show go, as the result screen of the two-player table would take them.
     void myClear() override;
-    void myEndDisplayCard() override;
-    void myTrustResult(bool on, std::uint8_t flag) override;
-    void myCoverTiles(const MSG_S_DJ_ZheDang& record, std::uint8_t covered) override;
-    void oppSetDealtCount(int count) override;
-    void oppAddFlowers(const FlowerDraw& flowers) override;
-    void oppLayOutFlowers() override;
-    int oppDealTiles(int count, float seconds) override;
-    void oppScenePlaying() override;
-    void oppGameStart() override;
-    void oppSendCard(const MSG_S_SendCard& record) override;
-    void oppThrowOutCard(std::uint8_t tile) override;
-    void oppOpResult(const MSG_S_OperateResult& record) override;
-    void oppTingResult(const MSG_S_TingCardResult& record) override;
-    void oppDisplayCard(std::span<const std::uint8_t> tiles) override;
-    void oppXRayResult(const MSG_S_DJ_TouShi& record) override;
-    TablePoint oppBlockTarget(const MSG_S_DJ_ZheDang& record) override;
-    void oppSelectCard(std::uint8_t index) override;
-    void oppClear() override;
-    void oppEndDisplayCard() override;
-    void throwScenePlaying(const MSG_GS_PLAY& record) override;
-    void throwDeleteOperateCard(int providerView, int operation) override;
-    void throwClearArrow() override;
-    void outTipDisplay(int view, std::uint8_t tile, bool offered) override;
-    void outTipClear() override;
-    void opTipStart(int view, int operation, std::int32_t value) override;
-    void myOpAnimStart(const MSG_S_OperateResult& record) override;
-    void myOpAnimWin() override;
-    void myOpAnimClear() override;
-    void huAnimStart(int view) override;
     void huAnimClear() override;
-    void propsScenePlaying(const MSG_GS_PLAY& record) override;
-    void propsDisplayMenu(bool shown) override;
-    void propsCheck(int propId) override;
-    void propsAddUsed(int propId) override;
-    void propsCountingRefresh(int draws) override;
-    void propsCountingResult(const MSG_S_DJ_SuanPai& record) override;
-    void propsShowOpponentWinning(const mahjong::tagTingHuCard& winning, int seconds) override;
-    void propsClear() override;
-    void propsClearCounts() override;
-    void propsSetCount(int propId, int count) override;
-    bool propsUsable(int propId) const override;
-    void propsXRayCooldownStart() override;
-    void propsBlockCooldownCheck() override;
-    void xRayEffectStart(int view, int seconds) override;
-    void blockEffectStart(int view, TablePoint point) override;
 
 protected:
+    const mahjong::HandHost& handHost() const override { return *this; }
     void startEntry() override;
     void buildTable() override;
     bool logicBound() const override { return logic_ != nullptr; }

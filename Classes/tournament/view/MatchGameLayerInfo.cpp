@@ -73,23 +73,8 @@ eng::Node* MatchGameLayer::getSpeaker() const { return child(MatchTag::Speaker);
 eng::Node* MatchGameLayer::getChatLayer() const { return child(MatchTag::ChatLayer); }
 eng::Node* MatchGameLayer::getChatPop() const { return child(MatchTag::ChatPop); }
 
-// --- the centre panel ---
-
-void MatchGameLayer::infoSetPlayerTime(int view, int seconds) {
-    if (MatchPlayInfo* info = getPlayInfo()) info->setPlayerTime(view, seconds);
-}
-void MatchGameLayer::infoClearPlayerTime() {
-    if (MatchPlayInfo* info = getPlayInfo()) info->clearPlayerTime();
-}
-void MatchGameLayer::infoSetRemainCards(int count) {
-    if (MatchPlayInfo* info = getPlayInfo()) info->setRemainCardsNum(count);
-}
-void MatchGameLayer::infoReduceCards(int count) {
-    if (MatchPlayInfo* info = getPlayInfo()) info->reduceCardsNum(count);
-}
-void MatchGameLayer::infoChangePos() {
-    if (MatchPlayInfo* info = getPlayInfo()) info->changePlayInfoPos();
-}
+// The centre panel is the two-player one with this table's plate: the hand's calls reach it as they reach that.
+mahjong::MJGamePlayInfo* MatchGameLayer::getMJGamePlayInfo() const { return getPlayInfo(); }
 
 // --- the badges: only the double counts are kept; the flowers and the wins in a row show nothing here ---
 

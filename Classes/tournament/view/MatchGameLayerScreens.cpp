@@ -24,9 +24,12 @@ eng::Node* MatchGameLayer::getMatchResultLayer() const { return child(MatchTag::
 eng::Node* MatchGameLayer::getBCSLayer() const { return child(MatchTag::PrizeDraw); }
 eng::Node* MatchGameLayer::getShopLayer() const { return child(MatchTag::Shop); }
 
+// The pairing screen reveals the opponent and hands the table over when it is done; a table without one is handed
+// over at once.
 void MatchGameLayer::pairingFoundOpponent() {
     const auto& reveal = matchScreenHooks().pairingFoundOpponent;
-    if (eng::Node* pairing = getPairingLayer(); pairing && reveal) reveal(*pairing);
+    if (eng::Node* pairing = getPairingLayer(); pairing && reveal) return reveal(*pairing);
+    matchEntry();
 }
 
 // --- the match result: not on the pop-up stack, the back key leaves it open ---

@@ -85,6 +85,8 @@ void MatchGameLayer::seatsRefreshGold() {
 void MatchGameLayer::seatsGameStart() {
     if (MatchUserManage* seats = getUserManage()) seats->gamePlayingScene();
     if (MatchDeskInfo* desk = getDeskInfo()) desk->gamePlayingScene();
+    // The plate makes room for the clock of the running hand, as the deal of a hand has it do.
+    infoChangePos();
 }
 
 } // namespace hall::tournament

@@ -223,7 +223,8 @@ void MJHuAnima::myHuCardEffect() {
         const MJGameLogicData& data = logic->getGameLogicData();
         const int melds = std::min<int>(data.meldCount[0], static_cast<int>(kMaxMelds));
         for (int m = 0; m < melds; ++m) {
-            eng::RefPtr<MJCardStand> meld = MJCardStand::create(data.melds[0][static_cast<std::size_t>(m)], true, true);
+            eng::RefPtr<MJCardStand> meld =
+                MJCardStand::create(data.melds[0][static_cast<std::size_t>(m)], true, true, tileSet());
             if (!meld) continue;
             meld->setAnchorPoint({0, 0});
             meld->setPosition(myX_, kMyMeldY);
@@ -234,7 +235,8 @@ void MJHuAnima::myHuCardEffect() {
     const std::span<const std::uint8_t> tiles = winnerTiles();
     const int n = static_cast<int>(tiles.size());
     for (int i = 0; i < n; ++i)
-        if (eng::RefPtr<eng::Sprite> tile = tileNode(TileFamily::Normal, tiles[static_cast<std::size_t>(i)])) {
+        if (eng::RefPtr<eng::Sprite> tile =
+                tileNode(TileFamily::Normal, tiles[static_cast<std::size_t>(i)], tileSet())) {
             tile->setAnchorPoint({0, 0});
             tile->setPosition(myX_ + kMyStep * static_cast<float>(i), 0);
             addChild(tile, Z::RowZ, Tag::FirstTile + i);
@@ -242,7 +244,8 @@ void MJHuAnima::myHuCardEffect() {
     shown_ = n;
     const std::uint8_t won = end_ ? end_->winningTile : 0;
     const float winX = myX_ + kMyStep * static_cast<float>(n) + kMyWinGap;
-    eng::RefPtr<eng::Sprite> winning = tileNode(selfDrawn() ? TileFamily::Normal : TileFamily::NormalHu, won);
+    eng::RefPtr<eng::Sprite> winning =
+        tileNode(selfDrawn() ? TileFamily::Normal : TileFamily::NormalHu, won, tileSet());
     if (winning) {
         winning->setAnchorPoint({0, 0});
         winning->setPosition(winX, selfDrawn() ? 0 : kMyFaceUpY);
@@ -273,7 +276,7 @@ void MJHuAnima::myHuCardEffect_2() {
     std::vector<std::uint8_t> faces(winnerTiles().begin(), winnerTiles().end());
     if (drawn && end_) faces.push_back(end_->winningTile);
     for (std::size_t i = 0; i < faces.size(); ++i)
-        if (eng::RefPtr<eng::Sprite> tile = tileNode(TileFamily::NormalHu, faces[i])) {
+        if (eng::RefPtr<eng::Sprite> tile = tileNode(TileFamily::NormalHu, faces[i], tileSet())) {
             tile->setAnchorPoint({0, 0});
             tile->setPosition(myX_ + kMyStep * static_cast<float>(i), kMyFaceUpY);
             addChild(tile, Z::RowZ, Tag::FirstTile + static_cast<int>(i));
@@ -291,7 +294,7 @@ void MJHuAnima::playerHuCardEffect() {
         const int melds = end::meldCount(end_->winnerHand);
         for (int m = 0; m < melds; ++m) {
             eng::RefPtr<MJCardStand> meld =
-                MJCardStand::create(end_->winnerHand.melds[static_cast<std::size_t>(m)], true, false);
+                MJCardStand::create(end_->winnerHand.melds[static_cast<std::size_t>(m)], true, false, tileSet());
             if (!meld) continue;
             meld->setAnchorPoint({1, 0});
             meld->setPosition(oppX_, oppY_);
@@ -301,7 +304,7 @@ void MJHuAnima::playerHuCardEffect() {
     }
     const int n = static_cast<int>(winnerTiles().size());
     for (int i = 0; i < n; ++i)
-        if (eng::RefPtr<eng::Sprite> back = backNode(TileBack::Player)) {
+        if (eng::RefPtr<eng::Sprite> back = backNode(TileBack::Player, tileSet())) {
             back->setAnchorPoint({1, 0});
             back->setPosition(oppX_ - kOppStep * static_cast<float>(i), oppY_);
             addChild(back, Z::RowZ, Tag::FirstTile + i);
@@ -310,7 +313,7 @@ void MJHuAnima::playerHuCardEffect() {
     const eng::Vec2 place{oppX_ - kOppStep * static_cast<float>(n) - kOppWinGap, oppY_};
     const std::uint8_t won = end_ ? end_->winningTile : 0;
     if (selfDrawn()) {
-        if (eng::RefPtr<MJPlayerCard> hand = MJPlayerCard::create(0)) {
+        if (eng::RefPtr<MJPlayerCard> hand = MJPlayerCard::create(0, tileSet())) {
             hand->setAnchorPoint({1, 0});
             hand->setPosition(place);
             addChild(hand, Z::RowZ, Tag::FirstTile + n);
@@ -326,7 +329,7 @@ void MJHuAnima::playerHuCardEffect() {
             taken->runAction(then({eng::EaseIn::create(eng::MoveTo::create(0.25f, {place.x - 13, place.y + 21}), 2),
                                    eng::RemoveSelf::create()}));
         }
-        if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Stand, won)) {
+        if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Stand, won, tileSet())) {
             face->setAnchorPoint({1, 0});
             face->setPosition(place);
             face->setVisible(false);
@@ -369,7 +372,7 @@ void MJHuAnima::playerHucardEffect_3() {
     std::vector<std::uint8_t> faces(winnerTiles().begin(), winnerTiles().end());
     if (end_ && selfDrawn()) faces.push_back(end_->winningTile);
     for (std::size_t i = 0; i < faces.size(); ++i)
-        if (eng::RefPtr<eng::Sprite> tile = tileNode(TileFamily::Stand, faces[i])) {
+        if (eng::RefPtr<eng::Sprite> tile = tileNode(TileFamily::Stand, faces[i], tileSet())) {
             tile->setAnchorPoint({1, 0});
             tile->setPosition(oppX_ - kOppStep * static_cast<float>(i), oppY_);
             addChild(tile, Z::RowZ, Tag::FirstTile + static_cast<int>(i));

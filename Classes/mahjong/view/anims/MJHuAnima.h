@@ -12,11 +12,13 @@
 
 #include "mahjong/protocol/HandEnd.h"
 
+#include "mahjong/view/MJTileArt.h"
+
 namespace hall::mahjong {
 
 class HandHost;
 
-class MJHuAnima : public eng::Node {
+class MJHuAnima : public eng::Node, public TileSetUser {
 public:
     static constexpr std::uint8_t kVeilAlpha = 200;
     static constexpr float kVeilFade = 0.5f;

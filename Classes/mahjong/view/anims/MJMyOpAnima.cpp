@@ -78,7 +78,8 @@ void MJMyOpAnima::opEffectStart() {
         const int index = stand->getGangStandIndx(tiles_[0]);
         if (index >= 0) target = stand->convertToWorldSpace(stand->getStandPoint(index));
     }
-    eng::RefPtr<MJCardStand> meld = MJCardStand::createFromOpType(operation_, tiles_[0], isPublic_ != 0, true, false);
+    eng::RefPtr<MJCardStand> meld =
+        MJCardStand::createFromOpType(operation_, tiles_[0], isPublic_ != 0, true, false, tileSet());
     if (meld) {
         meld->setAnchorPoint({0, 0});
         meld->setPosition(convertToNodeSpace(target));
@@ -104,7 +105,7 @@ void MJMyOpAnima::opHuStart() {
     const std::uint8_t tile = end ? end->winningTile : 0;
     centre_ = {visible_.width / 2, centreLine_};
 
-    eng::RefPtr<eng::Sprite> winning = tileNode(TileFamily::NormalHu, tile);
+    eng::RefPtr<eng::Sprite> winning = tileNode(TileFamily::NormalHu, tile, tileSet());
     if (winning) {
         winning->setAnchorPoint({0.5f, 0.5f});
         winning->setPosition(centre_);

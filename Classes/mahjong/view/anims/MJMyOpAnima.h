@@ -11,12 +11,14 @@
 
 #include "mahjong/protocol/GameRecords.h"
 
+#include "mahjong/view/MJTileArt.h"
+
 namespace hall::mahjong {
 
 class HandHost;
 class MJMyCardStand;
 
-class MJMyOpAnima : public eng::Node {
+class MJMyOpAnima : public eng::Node, public TileSetUser {
 public:
     static constexpr float kCentreDrop = 86;   // the winning tile stands this far below the table's middle
     static constexpr float kClaimDelay = 0.5f; // from the claim record to the meld's show

@@ -31,7 +31,7 @@ void MJGamePlayOutCardTip::displayOutCard(int view, std::uint8_t tile, bool keep
     eng::RefPtr<eng::Sprite> frame = MyPixoUtils::addImageWithFrameName(
         this, kFrame, {size_.width / 2, size_.height - kDrop}, {0.5f, 0.5f}, kFrameZ, kFrameTag);
     if (!frame) return;
-    if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Normal, tile)) {
+    if (eng::RefPtr<eng::Sprite> face = tileNode(TileFamily::Normal, tile, tileSet())) {
         const eng::Size size = frame->getContentSize();
         face->setAnchorPoint({0.5f, 0.5f});
         face->setPosition(size.width / 2, size.height / 2);

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+#include "mahjong/view/MJTileArt.h"
+
 namespace hall::mahjong {
 
 class HandHost;
 
-class MJGamePlayOutCardTip : public eng::Node {
+class MJGamePlayOutCardTip : public eng::Node, public TileSetUser {
 public:
     static constexpr int kFrameTag = 7, kFrameZ = 6;
     static constexpr float kDrop = 120, kShowSeconds = 1.0f;

@@ -18,10 +18,12 @@ bool MJGamePlayTingCardInfo::init(MJMyCardLayer* hand, const tagTingHuCard& reco
     record_ = record;
     const std::size_t count = std::min<std::size_t>(record.count, kMaxWinningTiles);
     std::vector<WinningTile> tiles;
+    const TilePictureSet& set = hand_ ? hand_->tileSet() : kTwoPlayerTiles;
     for (std::size_t i = 0; i < count; ++i)
-        tiles.push_back(
-            {tileNode(TileFamily::OnDesk, record.tiles[i]), static_cast<long>(record.fans[i]), record.remaining[i]});
-    if (!TingCardPanel::init(std::move(tiles), point)) return false;
+        tiles.push_back({tileNode(TileFamily::OnDesk, record.tiles[i], set), static_cast<long>(record.fans[i]),
+                         record.remaining[i]});
+    const bool fans = !hand_ || hand_->getHandRules().tingFans;
+    if (!TingCardPanel::init(std::move(tiles), point, fans ? Lines::FansAndCount : Lines::CountOnly)) return false;
     if (hand_) hand_->changeTingCanclePos(frameLeft() >= kCancelSideEdge);
     return true;
 }

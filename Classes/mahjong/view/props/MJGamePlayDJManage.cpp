@@ -3,6 +3,7 @@
 
 #include <eng/scene/Director.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Texts.h"
@@ -28,19 +29,20 @@ const table::PropButtonLook kLook{
     .digitHeight = 10,
 };
 
-std::vector<eng::Rect> barRects() {
+std::vector<eng::Rect> barRects(std::size_t buttons) {
     const eng::Size size = eng::Director::instance().getVisibleSize();
-    constexpr int kButtons = 3;
     std::vector<eng::Rect> rects;
-    rects.reserve(kButtons);
-    for (int i = 0; i < kButtons; ++i)
+    rects.reserve(buttons);
+    for (std::size_t i = 0; i < buttons; ++i)
         rects.emplace_back(MJGamePlayDJManage::kFirstX + MJGamePlayDJManage::kStep * static_cast<float>(i),
                            size.height / 2 - MJGamePlayDJManage::kBelowMiddle, MJGamePlayDJManage::kSide,
                            MJGamePlayDJManage::kSide);
     return rects;
 }
 
-eng::RefPtr<eng::Node> playerTile(std::uint8_t code) { return tileNode(TileFamily::Player, code); }
+table::PanelTile playerTiles(const TilePictureSet* set) {
+    return [set](std::uint8_t code) -> eng::RefPtr<eng::Node> { return tileNode(TileFamily::Player, code, *set); };
+}
 
 int wordAt(const std::array<std::uint8_t, 12>& bytes, std::size_t at) {
     return static_cast<int>(static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
@@ -50,12 +52,15 @@ int wordAt(const std::array<std::uint8_t, 12>& bytes, std::size_t at) {
 
 } // namespace
 
-bool MJGamePlayDJQT::init() { return WinningTilesPanel::init(playerTile); }
-bool MJGamePlayDJSP::init(std::uint8_t tile, int count) { return CountingPanel::init(playerTile, tile, count); }
+bool MJGamePlayDJQT::init(const TilePictureSet* set) { return WinningTilesPanel::init(playerTiles(set)); }
+bool MJGamePlayDJSP::init(std::uint8_t tile, int count, const TilePictureSet* set) {
+    return CountingPanel::init(playerTiles(set), tile, count);
+}
 
-MJGamePlayDJManage::MJGamePlayDJManage()
-    : PropsBar(table::PropSlots{{Prop::kXRay, Prop::kBlock, Prop::kSwap}, {Prop::kXRay, Prop::kBlock}}, barRects(),
-               kLook) {}
+MJGamePlayDJManage::MJGamePlayDJManage() : MJGamePlayDJManage(kTwoPlayerSlots) {}
+
+MJGamePlayDJManage::MJGamePlayDJManage(const table::PropSlots& slots)
+    : PropsBar(slots, barRects(slots.ids.size()), kLook) {}
 
 void MJGamePlayDJManage::addDJInfo(const GameDJConfig& prop) {
     PropsBar::addDJInfo({.id = prop.id,
@@ -96,7 +101,8 @@ std::array<int, 3> MJGamePlayDJManage::snapshotUses(const MSG_GS_PLAY& record) {
 
 void MJGamePlayDJManage::gameSecenPlayingData(const MSG_GS_PLAY& record) {
     const std::array<int, 3> uses = snapshotUses(record);
-    for (int slot = 0; slot < 3; ++slot) setDJUsedTime(slot, uses[static_cast<std::size_t>(slot)]);
+    const std::size_t slots = std::min(uses.size(), static_cast<std::size_t>(slotCount()));
+    for (std::size_t slot = 0; slot < slots; ++slot) setDJUsedTime(static_cast<int>(slot), uses[slot]);
     displayDJMenu(true);
 }
 
@@ -108,7 +114,7 @@ void MJGamePlayDJManage::djSuanPaiResult(const MSG_S_DJ_SuanPai& record) {
         open->refreashInfo(record.tile, count);
         return;
     }
-    eng::RefPtr<MJGamePlayDJSP> panel = MJGamePlayDJSP::create(record.tile, count);
+    eng::RefPtr<MJGamePlayDJSP> panel = MJGamePlayDJSP::create(record.tile, count, tileSet());
     if (!panel) return;
     const eng::Size size = eng::Director::instance().getVisibleSize();
     panel->setPosition(size.width - kCountingRight, kCountingY);
@@ -119,7 +125,7 @@ void MJGamePlayDJManage::clearSuanPaiResult() { removeChildByTag(kCountingTag); 
 
 void MJGamePlayDJManage::displayOtherHuCard(const tagTingHuCard& winning, int seconds) {
     clearOtherHuCard();
-    eng::RefPtr<MJGamePlayDJQT> panel = MJGamePlayDJQT::create();
+    eng::RefPtr<MJGamePlayDJQT> panel = MJGamePlayDJQT::create(tileSet());
     if (!panel) return;
     const eng::Size size = eng::Director::instance().getVisibleSize();
     panel->setBasePoint({size.width - kWinningRight, size.height - kWinningBelowTop});

@@ -22,7 +22,9 @@ TEST_F(MatchSession, ViewsFollowMyChairAndOnlyChairsZeroAndOne) {
     EXPECT_EQ(logic->getViewIdByChairId(0), 0) << "no player at the desk: the chair itself";
     EXPECT_EQ(logic->getViewIdByChairId(1), 1);
     loginAs(kMe);
-    seat(kOther, 0); // the opponent before me
+    seat(kOther, 0); // the opponent before me: my opponent all the same
+    EXPECT_EQ(logic->getUserInfoByViewId(1)->userId, kOther);
+    EXPECT_EQ(logic->getViewIdByChairId(1), 0);
     seat(kMe, 1);
     EXPECT_EQ(logic->getViewIdByChairId(1), 0);
     EXPECT_EQ(logic->getViewIdByChairId(0), 1);

@@ -74,6 +74,7 @@ protected:
             ++pairingsMade;
             return eng::Node::create();
         };
+        matchScreenHooks().pairingFoundOpponent = [this](eng::Node&) { ++reveals; };
         Audio::getInstance()->setPlayHookForTests([this](const std::string& name) { played.push_back(name); });
     }
     void TearDown() override {
@@ -150,6 +151,7 @@ protected:
     eng::RefPtr<RecordedTable> table;
     std::vector<int> profiles;
     int pairingsMade = 0;
+    int reveals = 0;                                         // the pairing screen revealed the opponent
     std::pair<std::int64_t, std::int32_t> hallBalance{0, 0}; // the hall's record of my gold and gems
     std::vector<std::string> played;
 };

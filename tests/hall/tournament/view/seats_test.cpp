@@ -7,6 +7,8 @@
 
 #include "hall/tournament/view/MatchTableFixture.h"
 #include "net/hub/Protocol.h"
+#include "tournament/view/info/MatchDeskInfo.h"
+#include "tournament/view/info/MatchPlayInfo.h"
 #include "tournament/view/seats/MatchUser.h"
 #include "tournament/view/seats/MatchUserInfoMenu.h"
 #include "tournament/view/seats/MatchUserManage.h"
@@ -60,12 +62,16 @@ TEST_F(MatchSeatsTest, AnOpponentSeatedBeforeMeIsSeenFromMyChairOnceIArrive) {
     EXPECT_EQ(seatOf(1).getChairId(), 0);
 }
 
-TEST_F(MatchSeatsTest, ARunningHandEnteredAgainSeatsEveryoneAtOnce) {
+TEST_F(MatchSeatsTest, ARunningHandEnteredAgainSeatsEveryoneAtOnceAndLaysTheMiddleOutForPlay) {
     makeTable();
     seatBoth();
+    logic->setGameStatus(MatchGameStatus::kPlaying);
     table->seatsGameStart();
     EXPECT_TRUE(seatOf(0).isVisible());
     EXPECT_TRUE(seatOf(1).isVisible());
+    EXPECT_NE(table->getDeskInfo()->getChildByTag(MatchDeskInfo::kPanel), nullptr);
+    const eng::Node* plate = table->getPlayInfo()->getChildByTag(mahjong::MJGamePlayInfo::Tag::Room);
+    EXPECT_LT(plate->getPositionX(), director().getVisibleSize().width / 2) << "the plate stands aside of the clock";
 }
 
 TEST_F(MatchSeatsTest, APlayerWhoLeavesIsHiddenButMySeatStaysWhileTheTableChangesByItself) {

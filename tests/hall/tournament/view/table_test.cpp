@@ -80,6 +80,17 @@ TEST_F(MatchTableLayerTest, EveryViewStandsUnderItsTagAndZOrder) {
     EXPECT_EQ(table->getChildrenCount(), children);
 }
 
+TEST_F(MatchTableLayerTest, TheOpponentsArrivalIsRevealedByThePairingScreenOrSeatsBothAtOnceWithoutOne) {
+    makeTable();
+    seatBoth();
+    EXPECT_EQ(reveals, 1);
+    EXPECT_FALSE(table->getUserManage()->getUserByViewID(1)->isVisible()) << "the pairing screen hands over later";
+    matchScreenHooks().pairingFoundOpponent = nullptr;
+    seat(player(kOther, 1, "南山竹"));
+    EXPECT_TRUE(table->getUserManage()->getUserByViewID(1)->isVisible());
+    EXPECT_NE(table->getDeskMenu(), nullptr);
+}
+
 TEST_F(MatchTableLayerTest, TheNextMatchIsTheReviveWhenOneWasBoughtElseAJoin) {
     makeTable();
     sent.clear();
