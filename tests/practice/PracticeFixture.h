@@ -27,6 +27,11 @@ protected:
         std::lock_guard lock(servers.world().mutex);
         servers.world().scenario = Scenario::parse(scenario);
     }
+    // One more choice, beside those already made.
+    void choose(const std::string& name, const std::string& value) {
+        std::lock_guard lock(servers.world().mutex);
+        servers.world().scenario.set(name, value);
+    }
     // One game message on a fresh connection: every message the server answers with.
     std::vector<hall::net::GameMessage> askGame(std::uint32_t number, const hall::net::Bytes& request,
                                                 int waitMs = 2000) {

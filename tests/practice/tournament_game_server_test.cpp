@@ -59,11 +59,6 @@ public:
         choose("game_clock=20 turn_grace=600 pairing=0");
         PracticeServersTest::SetUp();
     }
-    // One more choice of the scenario.
-    void also(const std::string& name, const std::string& value) {
-        std::lock_guard lock(servers.world().mutex);
-        servers.world().scenario.set(name, value);
-    }
     PracticePlayer me() {
         std::lock_guard lock(servers.world().mutex);
         return servers.world().player;
@@ -199,7 +194,7 @@ TEST_F(TournamentServer, TheLoginAnswersMyRecordTheRoomThePropsTheLadderAndMyGra
 // Login, join, pairing, the hand, its end and the won grade's result: the awards reach the world and the next grade
 // is the one the hall is told.
 TEST_F(TournamentServer, AWonGradeIsPairedPlayedPaidAndClimbed) {
-    also("deal", "match-win");
+    choose("deal", "match-win");
     auto t = loggedIn();
     const PracticePlayer before = me();
     const tournament::Grade& first = *tournament::gradeOf(1);
@@ -226,6 +221,10 @@ TEST_F(TournamentServer, AWonGradeIsPairedPlayedPaidAndClimbed) {
     EXPECT_EQ(chips->mine, first.startChips);
     EXPECT_EQ(chips->opponent, first.startChips);
 
+    // The opponent lifts its red dragon, the highest of its fourteen sorted tiles, before letting it go.
+    const auto lifted = t->until(tm::Msg::kGame, tm::MSG_S_SelCardResult::kId);
+    ASSERT_TRUE(lifted);
+    EXPECT_EQ(tm::readMatchRecord<tm::MSG_S_SelCardResult>(ByteReader(lifted->message))->index, 13);
     const auto end = playMatchWin(*t);
     ASSERT_TRUE(end);
     EXPECT_FALSE(end->drawn);
@@ -251,8 +250,8 @@ TEST_F(TournamentServer, AWonGradeIsPairedPlayedPaidAndClimbed) {
 // A lost grade offers its revive; a revive pays it and pairs the same grade again; a grade given up in the hall
 // starts the ladder again.
 TEST_F(TournamentServer, ALostGradeOffersItsReviveWhichReplaysTheGrade) {
-    also("deal", "match-lose");
-    also("match_grade", "2");
+    choose("deal", "match-lose");
+    choose("match_grade", "2");
     auto t = loggedIn();
     const tournament::Grade& second = *tournament::gradeOf(2);
     const std::int64_t before = me().gold;
@@ -283,8 +282,8 @@ TEST_F(TournamentServer, ALostGradeOffersItsReviveWhichReplaysTheGrade) {
 }
 
 TEST_F(TournamentServer, AGradeWithADrawGrantsOneDraw) {
-    also("deal", "match-win");
-    also("match_grade", "5");
+    choose("deal", "match-win");
+    choose("match_grade", "5");
     auto t = loggedIn();
     t->send(Req::joinMatch(kSession));
     ASSERT_TRUE(playMatchWin(*t));
@@ -310,8 +309,8 @@ TEST_F(TournamentServer, AGradeWithADrawGrantsOneDraw) {
 }
 
 TEST_F(TournamentServer, WinningTheTopGradeStartsTheLadderAgain) {
-    also("deal", "match-win");
-    also("match_grade", "8");
+    choose("deal", "match-win");
+    choose("match_grade", "8");
     auto t = loggedIn();
     t->send(Req::joinMatch(kSession));
     ASSERT_TRUE(playMatchWin(*t));
@@ -325,8 +324,8 @@ TEST_F(TournamentServer, WinningTheTopGradeStartsTheLadderAgain) {
 // The connection cut after my first move of the hand: the next login says a hand is running, and the re-entry
 // gives the seats, the snapshot and its end, after which the hand plays on to its win.
 TEST_F(TournamentServer, ReEntryAfterACutConnectionGivesTheRunningHand) {
-    also("deal", "match-win");
-    also("match", "cut");
+    choose("deal", "match-win");
+    choose("match", "cut");
     auto first = loggedIn();
     first->send(Req::joinMatch(kSession));
     // A tile lifted in the hand is no move: the connection stays.
@@ -417,7 +416,7 @@ TEST_F(TournamentServer, RefusalsNameTheirReasons) {
 }
 
 TEST_F(TournamentServer, ASilentServerAnswersOnlyTheLogin) {
-    also("game", "silent");
+    choose("game", "silent");
     auto t = loggedIn();
     t->send(Req::heart(kSession));
     t->send(Req::joinMatch(kSession));

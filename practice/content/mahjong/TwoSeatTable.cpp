@@ -87,8 +87,11 @@ TwoSeatTable::TwoSeatTable(World& world, OfflineScheduler& clock, std::uint32_t 
                                          configOf(room, playerOf(world).gold, this->opponent())),
       computer_(
           clock, random_,
-          [this](std::uint32_t id, ByteSpan request) { service_->OnGameMessage(kComputer, id, request); }, room.minFans,
-          kComputer),
+          [this](std::uint32_t id, ByteSpan request) {
+              computerMove(id, request);
+              service_->OnGameMessage(kComputer, id, request);
+          },
+          room.minFans, kComputer),
       turnTimer_(clock), checkTimer_(clock) {
     serviceGold_ = {service_->getUserGoldByChairId(kPlayer), service_->getUserGoldByChairId(kComputer)};
     if (firstDeal_) service_->presetNextDeal(firstDeal_->wall, firstDeal_->die1, firstDeal_->die2);

@@ -97,6 +97,8 @@ protected:
     }
     // The hand is over and the service's step with it.
     virtual void afterHand() { autoPlay_ = false; }
+    // The computer's request, before the service takes it (a game server would show a move of the other player).
+    virtual void computerMove(std::uint32_t /*requestId*/, ByteSpan /*request*/) {}
     // A game record as this game's server sends it: the two-player table's whole by default.
     virtual hall::net::Bytes asSent(hall::net::Bytes record) const { return record; }
     // What the gold record carries after the gold for a chair: the two-player table's win streak by default.

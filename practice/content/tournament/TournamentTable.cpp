@@ -6,6 +6,7 @@
 
 #include "content/mahjong/TableGoods.h"
 #include "mahjong/protocol/Requests.h"
+#include "mahjong/rules/MJCard.h"
 #include "tournament/protocol/GameRecords.h"
 #include "tournament/protocol/MessageIds.h"
 #include "tournament/protocol/TableRecords.h"
@@ -149,6 +150,20 @@ void TournamentTable::playerRecord(std::uint32_t id, ByteSpan record) {
     if (id != MSG_S_GameEnd::kId) return sendGame(Bytes(record.begin(), record.end()));
     lastEnd_ = MSG_S_GameEnd::read(ByteReader(record));
     if (lastEnd_) sendGame(matchEndOf(*lastEnd_).write());
+}
+
+// The tile's place in the opponent's hand as it stands sorted, the tile still in it.
+void TournamentTable::computerMove(std::uint32_t requestId, ByteSpan request) {
+    namespace RequestId = hall::mahjong::GameRequestId;
+    if (requestId != RequestId::kOutCard && requestId != RequestId::kTing) return;
+    const auto discard = hall::mahjong::DiscardRequest::read(ByteReader(request));
+    if (!discard) return;
+    hall::mahjong::CardCounts counts = service().hand().seats[kComputer].hand;
+    hall::mahjong::HandTiles tiles{};
+    const std::uint8_t held = hall::mahjong::MJCard::SwitchToCardData(counts, tiles);
+    const auto at = std::find(tiles.begin(), tiles.begin() + held, discard->tile);
+    if (at == tiles.begin() + held) return;
+    sendGame(MSG_S_SelCardResult{.index = static_cast<std::uint8_t>(at - tiles.begin())}.write());
 }
 
 hall::net::Bytes TournamentTable::asSent(Bytes record) const {

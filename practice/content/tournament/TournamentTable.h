@@ -2,10 +2,12 @@
 // practice player in chair 0 and the grade's opponent of the ladder in chair 1, played by the computer. It pairs the
 // two as a tournament server does (the next desk, my seat, the opponent found after a search, both players' gold and
 // grade, the start chips), deals once the pairing screen has revealed the opponent, sends the hand's records inside
-// the tournament's in-game message with the tournament's own end of the hand, and settles the grade when the hand
-// is over: a won grade pays its awards (gold and the start chips, prop cards, gems, a God-of-Wealth prize draw), a lost
-// one offers the grade's revive. A drawn hand is dealt again at the same desk. A player who comes back into the
-// running hand after a lost connection gets the seats and the snapshot of the hand again.
+// the tournament's in-game message with the tournament's own end of the hand and the opponent lifting each tile it
+// lets go, and settles the grade when the hand is over: a won grade pays its awards (gold and the start chips, prop
+// cards, gems, a God-of-Wealth prize draw; phone credit is named in the result but kept nowhere, as the practice world
+// has no phone-credit balance), a lost one offers the grade's revive. A drawn hand is dealt again at the
+// same desk. A player who comes back into the running hand after a lost connection gets the seats and the snapshot of
+// the hand again.
 #pragma once
 
 #include <functional>
@@ -51,6 +53,8 @@ public:
 private:
     void playerRecord(std::uint32_t id, ByteSpan record) override;
     void afterHand() override;
+    // The opponent lifts the tile it lets go, as its own client tells the server.
+    void computerMove(std::uint32_t requestId, ByteSpan request) override;
     // The tournament's server leaves the tails of a few records off.
     hall::net::Bytes asSent(hall::net::Bytes record) const override;
     // The gold record carries the player's grade.
