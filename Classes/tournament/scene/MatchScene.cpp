@@ -69,8 +69,10 @@ bool MatchScene::init() {
     return true;
 }
 
-// The logic goes first (closing its connection), while the layers it may call are still there.
+// The layers go before the logic they read; then the logic, closing its connection.
 MatchScene::~MatchScene() {
+    mode_ = MatchSceneMode::Switching;
+    removeLayers();
     logic_.reset();
     if (EventController* nav = EventController::getInstance(); nav && nav->getLiveScene(GameScreen::Tournament) == this)
         nav->setLiveScene(GameScreen::Tournament, nullptr);

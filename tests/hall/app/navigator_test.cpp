@@ -132,7 +132,7 @@ TEST_F(Navigator, AGameNotBuiltLeavesThePlayerWithAToast) {
     seams().phone.recordValidUser = [&reported] { ++reported; };
     navigator_->enterTTZ();
     navigator_->enterBenz();
-    navigator_->enterMatchBM();
+    navigator_->enterYBao();
     director_.mainLoop(0);
     EXPECT_EQ(director_.getRunningScene(), lobby_);
     ASSERT_EQ(toasts_.size(), 3u);

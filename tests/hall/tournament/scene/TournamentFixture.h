@@ -60,7 +60,13 @@ public:
         return c;
     }
     StandInTable() : RoomLayer(config()) {}
+    // Whether the scene's logic was still there when the table went.
+    ~StandInTable() override {
+        if (scene && sawLogicAtEnd) *sawLogicAtEnd = scene->getGameLogic() != nullptr;
+    }
     void displayShopLayer(int) override {}
+    MatchScene* scene = nullptr;
+    bool* sawLogicAtEnd = nullptr;
 
 protected:
     bool logicBound() const override { return false; }
@@ -106,9 +112,12 @@ protected:
             };
             seams().games[i].rebuildTable = [](eng::Scene&) {};
         }
-        MatchScene::tableMaker() = [this](MatchScene&) -> eng::RefPtr<table::RoomLayer> {
+        MatchScene::tableMaker() = [this](MatchScene& owner) -> eng::RefPtr<table::RoomLayer> {
             ++tablesMade;
-            return eng::make<StandInTable>();
+            eng::RefPtr<StandInTable> table = eng::make<StandInTable>();
+            table->scene = &owner;
+            table->sawLogicAtEnd = &tableSawLogicAtEnd;
+            return table;
         };
         Audio::getInstance()->setPlayHookForTests([this](const std::string& name) { played.push_back(name); });
     }
@@ -198,6 +207,7 @@ protected:
     eng::RefPtr<MatchScene> scene;
     KeptRequests::Log requests;
     int tablesMade = 0;
+    bool tableSawLogicAtEnd = false;
     std::vector<ShellScene> shellScenes;
     std::vector<GameScreen> games;
     std::vector<std::string> played;

@@ -245,6 +245,44 @@ TEST_F(TournamentHallTest, TheLogicsDialogsReachTheLayerShown) {
     EXPECT_NE(table->getChildByTag(StandInTable::config().dialogTag), nullptr);
 }
 
+// The logic's failures of the login end in dialogs whose one button is the way out: the login again, or the lobby.
+TEST_F(TournamentHallTest, ALoginFailureLeadsOutThroughItsDialog) {
+    struct Case {
+        int code;
+        const char* text;
+        ShellScene end;
+    };
+    const Case cases[] = {{100, "game_network_account_not_found_tip", ShellScene::Loading},
+                          {111, "game_network_fail_tip", ShellScene::Lobby}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
+        shellScenes.clear();
+        startedHall();
+        receive(Msg::kLoginFailed, LoginFailed{c.code}.write());
+        EXPECT_FALSE(shown(Tag::LoadEntry));
+        ASSERT_TRUE(dialogSays(textFor(c.text)));
+        eng::Node* button = hall::testing::findTouchable(dialog(), static_cast<int>(GameDialog::Tag::Button));
+        ASSERT_NE(button, nullptr);
+        tap(*button);
+        step(0.6f);
+        EXPECT_EQ(shellScenes, (std::vector<ShellScene>{c.end}));
+        EXPECT_EQ(scene->getSceneMode(), MatchSceneMode::Switching);
+    }
+}
+
+// The table reads the scene's logic to its end: a scene that goes takes its table away before its logic.
+TEST_F(TournamentHallTest, TheTableGoesBeforeTheLogicWhenTheSceneGoes) {
+    startedHall();
+    logIn(120000, 1);
+    scene->enterMatchGame();
+    ASSERT_NE(scene->getGameLayer(), nullptr);
+    scene->removeFromParent();
+    scene = nullptr;
+    EXPECT_TRUE(tableSawLogicAtEnd);
+}
+
 TEST_F(TournamentHallTest, APaymentClosesTheOffersAndShowsMyNewBalance) {
     MatchBMLayer& lobbyHall = startedHall();
     logIn(120000, 1);
