@@ -60,7 +60,8 @@ TEST_P(EveryMatchRecord, ReadsAtItsLengthAndPastItButNotShort) {
                             [](std::uint8_t b) { return b == 0; }));
 }
 
-RecordBytes deal() { return RecordBytes(31, 1001).u8(8, 3).u8(9, 4).u8(10, 45).u8(11, 0x01).i32(25, 1); }
+// The tournament's deal carries no dice (bytes 8 and 9 stay zero), which the two-player reader would refuse.
+RecordBytes deal() { return RecordBytes(31, 1001).u8(10, 45).u8(11, 0x01).i32(25, 1); }
 RecordBytes matchEnd() {
     return RecordBytes(204, 1013).i32(72, 1).i32(76, 128).u8(80, 30).u8(81, 0x05).u8(84, 2).u8(85, 0x05).u8(86, 0x05);
 }

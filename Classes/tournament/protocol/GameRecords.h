@@ -59,6 +59,21 @@ std::optional<R> readMatchRecord(net::ByteReader in) {
     return R::read(net::ByteReader(whole));
 }
 
+// The tournament's deal carries no dice: bytes 8 and 9 are not read, so a deal is never dropped for what they hold.
+// The shared reader checks them, so it reads a copy with two fair dice there, and the record keeps none.
+template <>
+inline std::optional<MSG_S_SendHandCard> readMatchRecord<MSG_S_SendHandCard>(net::ByteReader in) {
+    net::ByteSpan payload = in.bytes(in.remaining());
+    if (payload.size() < kMatchRecordSize<MSG_S_SendHandCard>) return std::nullopt;
+    net::Bytes whole(std::max(payload.size(), MSG_S_SendHandCard::kSize), 0);
+    std::copy(payload.begin(), payload.end(), whole.begin());
+    constexpr std::size_t kDiceAt = 8;
+    whole[kDiceAt] = whole[kDiceAt + 1] = 1;
+    std::optional<MSG_S_SendHandCard> record = MSG_S_SendHandCard::read(net::ByteReader(whole));
+    if (record) record->dice = {};
+    return record;
+}
+
 // The scoring patterns a fan type names: the two-player table's 59, numbered from 0.
 inline constexpr std::uint8_t kMaxFanType = mahjong::MSG_S_GameEnd::kPatternCount - 1;
 
