@@ -7,6 +7,7 @@
 
 #include "PracticeServers.h"
 #include "StartHook.h"
+#include "app/config/Settings.h"
 #include "java/JavaSide.h"
 
 #include <eng/platform/AppRunner.h>
@@ -97,6 +98,10 @@ std::string playStages(const SessionOptions& options, std::vector<Stage> stages,
     eng::AppRunner runner({.title = "hall", .headless = true, .pauseOnFocusLoss = false});
     if (auto error = runner.open()) return *error;
     if (onOpen) onOpen({runner.view()->glRenderer(), servers.settings()});
+    // The preferences outlive a session in this process: a session logs in as a first launch does, without the
+    // account an earlier session stored, which its own practice servers never made.
+    hall::Settings::getInstance()->setUserAccout("");
+    hall::Settings::getInstance()->setUserPwd("");
     hall::start(runner, {options.seed, servers.settings(), options.restricted});
     StagePlayer player(std::move(stages), options.shotDir);
     runner.setFrameHook([&player](float dt) { return player.frame(dt); });
