@@ -7,6 +7,8 @@
 #include <eng/sprite/SpriteFrame.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "../../dialogs/DialogFixture.h"
 #include "app/data/GameData.h"
@@ -95,11 +97,18 @@ protected:
         table = eng::make<RecordedTable>(logic.get());
         scene.layer = table.get();
         scene_->addChild(table);
-        if (build) {
-            for (int frame = 0; frame < 300 && !table->getInitFinish(); ++frame) step();
-            EXPECT_TRUE(table->getInitFinish());
-        }
+        if (build) EXPECT_TRUE(stepUntilBuilt());
         return *table;
+    }
+    // Steps frames until the table's views are built. Its sheets load on a worker, which takes real time however
+    // fast frames are stepped, so the bound is a real time.
+    bool stepUntilBuilt() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!table->getInitFinish() && std::chrono::steady_clock::now() < until) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return table->getInitFinish();
     }
 
     void top(std::uint32_t id, const net::Bytes& payload) { logic->getGameMsg()->dispatch(id, payload); }

@@ -29,8 +29,7 @@ TEST_F(MatchTableLayerTest, ANewMatchShowsThePairingAtOnceAndJoinsOnceTheViewsAr
     // The back key does nothing before the views are built.
     table->onKeyReleased(eng::KeyCode::Back);
     EXPECT_EQ(table->getChildByTag(static_cast<int>(MatchTag::Dialog)), nullptr);
-    for (int frame = 0; frame < 300 && !table->getInitFinish(); ++frame) step();
-    ASSERT_TRUE(table->getInitFinish());
+    ASSERT_TRUE(stepUntilBuilt());
     EXPECT_EQ(sentOf(Msg::kJoinMatch), 1u);
     EXPECT_EQ(sentOf(Msg::kGetGamePlaying), 0u);
     EXPECT_EQ(table->getDeskMenu(), nullptr) << "the room's widgets wait for the pairing's end";
@@ -43,8 +42,7 @@ TEST_F(MatchTableLayerTest, ARunningHandIsEnteredAgainBehindTheEntryLoadingWithT
     EXPECT_EQ(pairingsMade, 0);
     EXPECT_NE(table->getChildByTag(static_cast<int>(MatchTag::LoadEntry)), nullptr);
     EXPECT_TRUE(table->getLoadingMode());
-    for (int frame = 0; frame < 300 && !table->getInitFinish(); ++frame) step();
-    ASSERT_TRUE(table->getInitFinish());
+    ASSERT_TRUE(stepUntilBuilt());
     EXPECT_EQ(sentOf(Msg::kGetGamePlaying), 1u);
     EXPECT_EQ(sentOf(Msg::kJoinMatch), 0u);
     EXPECT_NE(table->getDeskMenu(), nullptr);
