@@ -97,7 +97,9 @@ protected:
         table = eng::make<RecordedTable>(logic.get());
         scene.layer = table.get();
         scene_->addChild(table);
-        if (build) EXPECT_TRUE(stepUntilBuilt());
+        if (build) {
+            EXPECT_TRUE(stepUntilBuilt());
+        }
         return *table;
     }
     // Steps frames until the table's views are built. Its sheets load on a worker, which takes real time however
