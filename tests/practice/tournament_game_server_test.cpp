@@ -234,6 +234,10 @@ TEST_F(TournamentServer, AWonGradeIsPairedPlayedPaidAndClimbed) {
     EXPECT_EQ(end->fanType, 34) << "the win is not named after the pure straight";
     EXPECT_EQ(end->winningTile, tile('E'));
     EXPECT_EQ(end->winnerHand.meldCount, 1);
+    // The loser's hand, which the table lays face up: the computer's thirteen tiles, its two north winds among them.
+    EXPECT_EQ(end->loserHand.count, 13);
+    EXPECT_EQ(end->loserHand.meldCount, 0);
+    EXPECT_EQ(std::count(end->loserHand.tiles.begin(), end->loserHand.tiles.begin() + 13, tile('N')), 2);
     const auto result = resultOf(*t);
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->lost());
