@@ -53,8 +53,9 @@ class MatchPlayTip;
 class MatchUserInfoMenu;
 class MatchUserManage;
 
-// The full-screen overlays shown while the table loads again into a running hand (with a way back) and while it
-// waits (without).
+// The full-screen covers of the table: the entry loading while it loads again into a running hand (with a way back)
+// and the loading cover while it waits (without); both are the kit's cover.
+using MatchGameLoadEntry = mjtable::TableLoadingLayer;
 using MatchGameLoading = mjtable::TableLoadingLayer;
 
 class MatchGameLayer : public mjtable::MahjongTableLayer,

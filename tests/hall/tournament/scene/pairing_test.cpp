@@ -42,11 +42,11 @@ protected:
         screen_ = nullptr;
         TournamentTest::TearDown();
     }
-    // Logged in at the grade, seated at the desk, the screen opened over the table.
-    Screen& open(int grade) {
+    // Logged in at the grade, seated at the desk (unless not yet), the screen opened over the table.
+    Screen& open(int grade, bool seated = true) {
         startedHall();
         logIn(120000, grade);
-        seat(kMe, 1, grade);
+        if (seated) seat(kMe, 1, grade);
         // The table takes the hall's place; its felt is what the screen covers.
         scene->enterMatchGame();
         if (eng::RefPtr<eng::Sprite> felt = eng::Sprite::create("match_bg.png")) {
@@ -192,6 +192,21 @@ TEST_F(PairingTest, TheRevealShowsTheOpponentFliesTheHeadsToTheirSeatsAndHandsOv
     EXPECT_EQ(screen.getParent(), nullptr);
     step(1.0f);
     EXPECT_EQ(host_.entries, 1);
+}
+
+// The join goes out after the screen is made, so my desk record is not in yet: my head is the hall's record of me.
+TEST_F(PairingTest, MyHeadComesFromTheHallsRecordOfMeBeforeMyDeskRecord) {
+    UserData& me = *UserData::getInstance();
+    const int gender = me.getGender(), face = me.getSysFaceID();
+    me.setGender(0);
+    me.setSysFaceID(2);
+    Screen& screen = open(3, false);
+    EXPECT_EQ(logic().getUserInfoByViewId(0), nullptr);
+    eng::Node* mine = screen.getChildByTag(Screen::kMyHead);
+    EXPECT_NE(mine, nullptr);
+    EXPECT_NE(hall::testing::findShown(mine, "lob_men_2.jpg"), nullptr);
+    me.setGender(gender);
+    me.setSysFaceID(face);
 }
 
 // The screen as the player sees it while the server looks for an opponent.
