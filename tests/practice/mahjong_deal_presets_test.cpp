@@ -73,10 +73,11 @@ TEST(DealPresets, DrawnEndsWithoutAWinner) {
     }
 }
 
-// The tournament's winning hand as its journey plays it: the peng on the computer's first discard, ting letting an
-// east wind go, and the self-drawn win that the first draw after it offers.
+// The tournament's winning hand as its journey plays it: the peng on the computer's first discard (no win beside
+// it, or the claim panel would offer the win alone), ting letting the south wind go, and the self-drawn win that the
+// first draw after it offers.
 TEST(DealPresets, MatchWinIsAPengATingAndASelfDrawnWinNamedAfterThePureStraight) {
-    const std::uint8_t east = tile('E');
+    const std::uint8_t south = tile('S');
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         OfflineTable table(seed, SeatKind::Script, SeatKind::Computer);
         const auto preset = dealPreset("match-win");
@@ -90,13 +91,14 @@ TEST(DealPresets, MatchWinIsAPengATingAndASelfDrawnWinNamedAfterThePureStraight)
                 if (sent.chair != 0) continue;
                 if (sent.id == MSG_S_OutCardResult::kId)
                     if (auto r = MSG_S_OutCardResult::read(in); r && r->actingChair == 0 && (r->mask & Op::kPeng)) {
+                        EXPECT_FALSE(r->mask & Op::kChiHu) << "the discard I peng already wins";
                         steps.push_back("peng");
                         table.send(0, MJRequests::operate("", Op::kPeng, r->tile));
                     }
                 if (sent.id == MSG_S_OperateResult::kId)
                     if (auto r = MSG_S_OperateResult::read(in); r && r->chair == 0 && (r->offer.mask & Op::kTing)) {
                         steps.push_back("ting");
-                        table.send(0, MJRequests::ting("", east));
+                        table.send(0, MJRequests::ting("", south));
                     }
                 if (sent.id == MSG_S_SendCard::kId)
                     if (auto r = MSG_S_SendCard::read(in); r && r->chair == 0 && (r->offer.mask & Op::kZiMo)) {

@@ -110,21 +110,22 @@ std::int32_t resultWord(const tm::MatchResult& result, std::size_t at) {
     return static_cast<std::int32_t>(hall::net::loadU32le(result.bytes.data() + at));
 }
 
-// The "match-win" hand as the grade journey plays it: the peng of the computer's first discard, ting letting an east
-// wind go, and the self-drawn win of the next draw; or only the first `steps` of them.
+// The "match-win" hand as the grade journey plays it: the peng of the computer's first discard, ting letting the
+// south wind go, and the self-drawn win of the next draw; or only the first `steps` of them.
 std::optional<tm::MSG_S_MatchEnd> playMatchWin(Table& t, int steps = 3) {
     t.setPlaying(false);
     const auto discard = t.until(tm::Msg::kGame, tm::MSG_S_OutCardResult::kId);
     if (!discard) return std::nullopt;
     const auto offered = tm::MSG_S_OutCardResult::read(ByteReader(discard->message));
     EXPECT_TRUE(offered && offered->actingChair == 0 && (offered->mask & Op::kPeng)) << "no peng offered";
+    EXPECT_FALSE(offered && (offered->mask & Op::kChiHu)) << "the discard to peng already wins";
     t.send(Req::operate(kSession, Op::kPeng, offered->tile));
     if (steps == 1) return std::nullopt;
     const auto claimed = t.until(tm::Msg::kGame, tm::MSG_S_OperateResult::kId);
     EXPECT_TRUE(claimed);
     if (!claimed) return std::nullopt;
     EXPECT_TRUE(tm::MSG_S_OperateResult::read(ByteReader(claimed->message))->offer.mask & Op::kTing);
-    t.send(Req::ting(kSession, tile('E')));
+    t.send(Req::ting(kSession, tile('S')));
     for (;;) {
         const auto drawn = t.until(tm::Msg::kGame, tm::MSG_S_SendCard::kId);
         if (!drawn) return std::nullopt;
@@ -233,6 +234,10 @@ TEST_F(TournamentServer, AWonGradeIsPairedPlayedPaidAndClimbed) {
     EXPECT_EQ(end->fanType, 34) << "the win is not named after the pure straight";
     EXPECT_EQ(end->winningTile, tile('E'));
     EXPECT_EQ(end->winnerHand.meldCount, 1);
+    // The loser's hand, which the table lays face up: the computer's thirteen tiles, its two north winds among them.
+    EXPECT_EQ(end->loserHand.count, 13);
+    EXPECT_EQ(end->loserHand.meldCount, 0);
+    EXPECT_EQ(std::count(end->loserHand.tiles.begin(), end->loserHand.tiles.begin() + 13, tile('N')), 2);
     const auto result = resultOf(*t);
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->lost());
@@ -359,7 +364,7 @@ TEST_F(TournamentServer, ReEntryAfterACutConnectionGivesTheRunningHand) {
     EXPECT_TRUE(snap->mask & Op::kTing);
     EXPECT_EQ(snap->seats[0].handCount, 11);
 
-    second->send(Req::ting(kSession, tile('E')));
+    second->send(Req::ting(kSession, tile('S')));
     for (;;) {
         const auto drawn = second->until(tm::Msg::kGame, tm::MSG_S_SendCard::kId);
         ASSERT_TRUE(drawn);

@@ -109,11 +109,12 @@ public:
     std::unique_ptr<Visit> visit() { return std::make_unique<Visit>(servers.game().port(), keys.game); }
 };
 
-// The table's part of the won grade after the peng: the egg, the ting on an east wind and the self-drawn win.
+// The table's part of the won grade after the peng: the egg, the ting letting the south wind go and the
+// self-drawn win.
 void tingAndWin(Visit& v) {
     v.msg().sendGameDJMsg(Prop::kBlock);
     EXPECT_TRUE(v.untilTable("blockEffect 0")) << "the egg was not thrown";
-    v.msg().sendGameTingMsg(tile('E'));
+    v.msg().sendGameTingMsg(tile('S'));
     EXPECT_TRUE(v.untilTable("playMusic match_ting.mp3"));
     ASSERT_TRUE(v.untilTable("myDraw " + std::to_string(tile('E'))));
     v.msg().sendGameOperateMsg(Op::kZiMo, tile('E'));

@@ -30,7 +30,7 @@ constexpr std::uint32_t kDrawnShuffle = 13;
 std::optional<DealPreset> dealPreset(std::string_view name) {
     if (name == "claim") return laidOut("CC FF 567 89 ESWN", "111 222 333 444 C", "F", 2);
     if (name == "ting" || name == "win") return laidOut("123 456 789 EEE S", "CC FF PP WW N 1359", "N W S", 1);
-    if (name == "match-win") return laidOut("123 456 789 EE CC", "147 258 369 SW NN", "C P E", 2);
+    if (name == "match-win") return laidOut("123 456 789 ES CC", "147 258 369 SW NN", "C P E", 2);
     if (name == "match-lose") return laidOut("55 66 77 88 99 SWN", "111 222 333 444 C", "P E P", 2);
     if (name == "drawn") {
         hall::mahjong::RandomSource random(kDrawnShuffle);

@@ -5,9 +5,10 @@
 // - ting / win: I deal, holding 1-9, three east winds, a south and a north: ting is offered on my first turn (let
 //   the north go); my next draw is the second south, a self-drawn win.
 // - drawn: a shuffle after which neither chair wins when I let every drawn tile go and pass every offer.
-// - match-win: the computer deals and lets its red dragon go first, which I peng (holding a pair of it beside 1-9
-//   and two east winds); I then declare ting letting an east wind go, the computer lets a white dragon go, and my
-//   next draw is the other east wind: a self-drawn win whose top pattern is the pure straight.
+// - match-win: the computer deals and lets its red dragon go first, which I peng (holding a pair of it beside 1-9,
+//   an east and a south wind: the third dragon is no win yet, so the claim panel offers the peng); I then declare
+//   ting letting the south wind go, the computer lets a white dragon go, and my next draw is the second east wind:
+//   a self-drawn win whose top pattern is the pure straight, a big fan.
 // - match-lose: the computer deals holding four pungs in a row, declares ting letting its red dragon go and draws
 //   its white dragon after my first discard: it wins self-drawn, whatever I let go.
 #pragma once

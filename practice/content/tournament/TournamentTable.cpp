@@ -38,9 +38,20 @@ TableRoom roomOf(const Grade& grade) {
                      .minFans = kMinFans};
 }
 
+// A chair's hand and melds as the hand left them, for an end record that shows them.
+EndHand endHandOf(const hall::mahjong::OfflineSeat& seat) {
+    EndHand hand;
+    hall::mahjong::CardCounts counts = seat.hand;
+    hand.count = hall::mahjong::MJCard::SwitchToCardData(counts, hand.tiles);
+    hand.meldCount = seat.meldCount;
+    hand.melds = seat.melds;
+    return hand;
+}
+
 // The tournament's end of the hand, from the two-player one the service settled: the pattern the win is named after
-// is the most valuable of its patterns, which stand in ascending order of value.
-MSG_S_MatchEnd matchEndOf(const MSG_S_GameEnd& end) {
+// is the most valuable of its patterns, which stand in ascending order of value. The two-player record leaves the
+// loser's hand out (and both hands of a drawn one), which the tournament's lays face up: those come from the hand.
+MSG_S_MatchEnd matchEndOf(const MSG_S_GameEnd& end, const hall::mahjong::OfflineHand& hand) {
     MSG_S_MatchEnd out;
     out.drawn = end.drawn || end.winner == MSG_S_GameEnd::kNoWinner;
     out.winner = out.drawn ? 0 : end.winner;
@@ -50,6 +61,10 @@ MSG_S_MatchEnd matchEndOf(const MSG_S_GameEnd& end) {
     out.winningTile = end.winningTile;
     out.winnerHand = end.winnerHand;
     out.loserHand = end.otherHand;
+    if (out.winner != 0 && out.winner != 1) return out;
+    const int loser = 1 - out.winner;
+    if (out.drawn && out.winnerHand.count == 0) out.winnerHand = endHandOf(hand.seats[out.winner]);
+    if (out.loserHand.count == 0) out.loserHand = endHandOf(hand.seats[loser]);
     return out;
 }
 
@@ -149,7 +164,7 @@ void TournamentTable::request(std::uint32_t id, ByteSpan message) {
 void TournamentTable::playerRecord(std::uint32_t id, ByteSpan record) {
     if (id != MSG_S_GameEnd::kId) return sendGame(Bytes(record.begin(), record.end()));
     lastEnd_ = MSG_S_GameEnd::read(ByteReader(record));
-    if (lastEnd_) sendGame(matchEndOf(*lastEnd_).write());
+    if (lastEnd_) sendGame(matchEndOf(*lastEnd_, service().hand()).write());
 }
 
 // The tile's place in the opponent's hand as it stands sorted, the tile still in it.
