@@ -208,8 +208,10 @@ void SocketWrapper::lobConnect() {
     if (!callbacks_) return;
     int state = getLobConnect();
     if (state == kLobbyConnecting || state == kLobbyConnected) return;
-    callbacks_->startLobConnect([this] { return request(settings_.lobbyHost, settings_.lobbyPort); });
+    // Marked before the request: the task thread may complete a near connect as soon as the index is recorded, and
+    // its "connected" must not be overwritten by a "connecting" set afterwards.
     setLobConnect(kLobbyConnecting);
+    callbacks_->startLobConnect([this] { return request(settings_.lobbyHost, settings_.lobbyPort); });
     timers_.scheduleOnce(
         kLobbyTimeout,
         [this](float) {
