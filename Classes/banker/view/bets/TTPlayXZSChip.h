@@ -22,8 +22,10 @@ public:
     void collectToFromPoint() { collectToPoint(from_); }
     void clear() { removeFromParent(); }
 
+    using eng::Sprite::init;
+    bool init(int index, eng::Vec2 from);
+
 private:
-    static eng::RefPtr<TTPlayXZSChip> make(int index, eng::Vec2 from);
     eng::Vec2 from_;
     std::int32_t gold_ = 0;
 };

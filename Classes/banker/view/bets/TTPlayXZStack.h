@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace hall::banker {
@@ -18,6 +19,9 @@ public:
     static constexpr int kInnerChips = 16; // the first chips keep to the inner rectangle
     static constexpr float kFlight = 0.25f, kMyFlight = 0.3f, kFeedTick = 0.15f, kClearWait = 0.7f;
     static constexpr int kFeedParts = 6;
+    // A pile shows at most this many chips: a rise past it raises the total alone, so that a table of huge bets
+    // neither floods the screen nor grows its queue without end.
+    static constexpr int kMaxChips = 400;
     static constexpr float kMargin = 14;
     static constexpr eng::Vec2 kOtherFrom{0, 226}; // where chips of bettors without a seat come from
     static constexpr const char* kFeedSound = "ttz_chip_player";
@@ -26,6 +30,8 @@ public:
     bool init() override;
     // Where a chip lands (by default the hall's seeded random source).
     void setRandom(std::function<unsigned()> random) { random_ = std::move(random); }
+    // Where the feeding's sound goes.
+    void setFeedSound(std::function<void(const std::string&)> sound) { feedSound_ = std::move(sound); }
 
     void setBasePoint(eng::Vec2 base);
     eng::Rect fullRect() const { return full_; }
@@ -34,6 +40,8 @@ public:
 
     void addOneChipByGold(std::int64_t gold, eng::Vec2 from, bool fly);
     void addChipsByGold(std::int64_t amount, eng::Vec2 from, bool fly);
+    // An amount split greedily into chips, each handed to `add`.
+    void addSplit(std::int64_t amount, const std::function<void(std::int64_t gold)>& add);
     void addMyXZChipByGold(std::int64_t gold, eng::Vec2 start, eng::Vec2 from, bool fly);
     void addDeskOutPlayerChipByIndx(int index, eng::Vec2 from, bool fly);
     // A total not above the pile's is ignored; a rise queues its chips to be fed in.
@@ -55,10 +63,13 @@ public:
 private:
     eng::Vec2 chipPoint();
     int chance(int below);
+    // A chip joins the pile at the next tag and flies from `start` (or lies at its spot at once).
     void place(eng::RefPtr<eng::Node> chip, eng::Vec2 start, float flight, bool fly);
-    void collect(std::function<void(eng::Node&)> move);
+    void collectThen(const std::function<void(eng::Node&)>& move);
+    int room() const { return kMaxChips - chips_ - (static_cast<int>(pending_.size()) - drawn_); }
 
     std::function<unsigned()> random_;
+    std::function<void(const std::string&)> feedSound_;
     eng::Vec2 base_;
     eng::Rect full_, inner_;
     int chips_ = 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "banker/logic/BankerTableView.h"
 #include "banker/view/bets/TTPlayXZStack.h"
 
 namespace hall::banker {
@@ -33,10 +34,10 @@ public:
     // Null outside 0 to 2.
     TTPlayXZStack* getStack(int area) const;
     void gameXZStart();
-    // My bet of `amount` on `area`, and the three totals after it.
-    void myXZResult(int area, std::int64_t amount, const Totals& totals);
-    // A seated player's bet, flying from `from`.
-    void playerXZResult(int area, std::int64_t amount, const Totals& totals, eng::Vec2 from);
+    // My bet, its chips flying from my chip selector.
+    void myXZResult(const BetShown& bet);
+    // A seated player's bet, its chips flying from `from` (the seat's head).
+    void playerXZResult(const BetShown& bet, eng::Vec2 from);
     void gamePushData(const Totals& totals);
     void zjCollectChip();
     void playerCollectChip();
@@ -44,6 +45,7 @@ public:
 
 private:
     void refreshTotals(const Totals& totals);
+    void chipsSound(int chips, const char* one);
 
     BankerTable* table_ = nullptr;
     std::array<TTPlayXZStack*, kAreas> piles_{};

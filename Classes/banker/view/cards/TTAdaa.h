@@ -38,8 +38,19 @@ public:
     static eng::RefPtr<eng::Sprite> getMJCardNormalBack();
     static eng::RefPtr<eng::Sprite> getMJCardNormal(std::uint8_t tile);
     static eng::RefPtr<eng::Sprite> getMJCardSmallBack();
+    // A win (above 0) or loss as the table writes it: the plus or minus picture, then the absolute amount grouped
+    // by threes in the win's or the loss's font, side by side and bottom-aligned in one node anchored at its middle.
+    static constexpr const char* kGainSign = "ttz_num_my_gold_jia.png";
+    static constexpr const char* kGainFont = "fonts/ttz_num_my_gold.fnt";
+    static constexpr const char* kLossSign = "ttz_num_my_xz_jian.png";
+    static constexpr const char* kLossFont = "fonts/ttz_num_xz_me.fnt";
+    static eng::RefPtr<eng::Node> getSignedGold(std::int64_t amount);
+    // An amount grouped by threes with ",".
+    static std::string grouped(std::int64_t amount);
     // An amount split greedily into denominations, largest first, as indexes; a remainder below 100 is dropped.
-    static std::vector<int> splitGold(std::int64_t amount);
+    // At most `limit` chips.
+    static std::vector<int> splitGold(std::int64_t amount, std::size_t limit = kSplitLimit);
+    static constexpr std::size_t kSplitLimit = 400;
 };
 
 } // namespace hall::banker

@@ -52,6 +52,9 @@ public:
     int openedHands() const { return opened_; }
 
 private:
+    // Each hand takes its two tiles from the round.
+    void giveTiles();
+
     BankerTable* table_ = nullptr;
     std::array<TTPlayMJCard*, kHands> hands_{};
     int nextDeal_ = 0, dealt_ = 0;

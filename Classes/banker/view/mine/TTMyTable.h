@@ -50,9 +50,6 @@ public:
     static constexpr const char* kNumberFont = "fonts/ttz_num_my_gold.fnt";
     static constexpr const char* kRepeatNormal = "ttz_bt_xy_1.png";
     static constexpr const char* kRepeatPressed = "ttz_bt_xy_2.png";
-    static constexpr const char* kGainSign = "ttz_num_my_gold_jia.png";
-    static constexpr const char* kLossSign = "ttz_num_my_xz_jian.png";
-    static constexpr const char* kLossFont = "fonts/ttz_num_xz_me.fnt";
     static constexpr const char* kGoldSound = "ttz_my_gold";
     static constexpr const char* kBoardSound = "ttz_my_board";
     static constexpr const char* kFont = "Arial";
@@ -69,6 +66,8 @@ public:
     static constexpr int kCountTicks = 8;
     static constexpr float kCountTick = 0.1f;
     static constexpr int kToastSize = 22;
+    static constexpr const char* kFullTip = "ttz_gold_xz_full_tip";
+    static constexpr const char* kShortTip = "ttz_gold_xz_limit_tip";
     // The chip selector's round moves.
     static constexpr float kSelectorRise = 37, kSelectorSettle = 5, kSelectorRiseTime = 0.3f,
                            kSelectorSettleTime = 0.08f, kSelectorDownX = 38, kSelectorDownTime = 0.3f;

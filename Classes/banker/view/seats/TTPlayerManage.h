@@ -16,13 +16,14 @@ public:
     using eng::Node::init;
     bool init(BankerTable& table);
 
+    // With `services` left empty the hall's own (downloads, sounds through the table's view).
+    bool init(BankerTable& table, bets::SeatServices services);
+
     TTPlayer* getUserByViewID(int view) const { return seatByView(view); }
     TTPlayer* getUserByUserID(std::int32_t userId) const { return seatByUser(userId); }
 
 protected:
-    std::optional<bets::SeatPlayer> deskPlayer(std::int32_t userId) const override;
-    std::vector<std::int32_t> unseatedPlayers() const override;
-    void setPlayerView(std::int32_t userId, int view) override;
+    std::optional<bets::SeatPlayer> playerAtView(int view) const override;
     bool isMe(std::int32_t userId) const override;
     bets::SeatPlayer roundBanker(int& vipLevel) const override;
     void openProfile(std::int32_t userId) override;

@@ -50,8 +50,10 @@ public:
     // Where my own panel shows my head: my entry flies from there.
     static constexpr eng::Vec2 kMyHeadPoint{154, 35};
 
-    // The seat list gives the seat point; `random` picks the voice.
-    bool init(eng::Vec2 point, std::function<unsigned()> random);
+    using Sound = std::function<void(const std::string&)>;
+    // The seat list gives the seat point; `random` picks the voice and `sound` plays the effects.
+    using eng::Node::init;
+    bool init(eng::Vec2 point, std::function<unsigned()> random, Sound sound);
 
     // A new banker: everything afresh, the frame forced, the seat shown; with the effect, the system banker's
     // sit-down sound or the player's (or my) entry.
@@ -95,11 +97,18 @@ public:
 private:
     eng::Node* headNode() const;
     eng::Node* board() const;
-    eng::RefPtr<eng::Node> wing(bool right, float y, std::uint8_t opacity) const;
+    eng::RefPtr<eng::Node> wing(bool right, bool mine) const;
+
+    void startEntry(bool mine);
+    void play(const std::string& name) const {
+        if (sound_) sound_(name);
+    }
 
     eng::Vec2 point_;
     eng::Vec2 headPoint_;
+    eng::Size board_;
     std::function<unsigned()> random_;
+    Sound sound_;
     std::int32_t userId_ = 0;
     bool female_ = false;
     std::uint8_t mwTag_ = 0;

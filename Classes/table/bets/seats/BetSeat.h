@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "table/bets/seats/SeatPlayer.h"
 #include "table/seats/SeatHead.h"
@@ -21,12 +23,11 @@ namespace hall::bets {
 // with two decimals when the millions are not zero ("12.34亿", "12亿").
 std::string shortGold(std::int64_t amount);
 
-// The frame a betting head wears: a card tag picks its own, else the gold level (above 4 the fourth frame without
-// its light).
-table::HeadFrame betHeadFrame(std::uint8_t mwTag, int goldLevel);
+// A round head of a betting table: the picture fitted to the mask's width and clipped by it.
+eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId, const char* mask);
 
-// The badge picture of a VIP level, empty for none (levels 1 to 11 their own, 12 and above the top one).
-std::string vipBadgePicture(int level);
+// The decoration of a head frame, running, at the frame's point and scale.
+void addFrameLight(eng::Node& parent, const table::HeadFrame& frame, eng::Vec2 at, float scale, int z, int tag);
 
 class BetSeat : public eng::Node {
 public:
@@ -43,7 +44,10 @@ public:
     static constexpr float kHopTime = 0.1f;
     static constexpr const char* kSitDownSound = "game_p_sitdown";
 
-    bool init(int view, eng::Vec2 point);
+    using Sound = std::function<void(const std::string&)>;
+    // The seat of a view at its point; `sound` plays the seat's effects.
+    using eng::Node::init;
+    bool init(int view, eng::Vec2 point, Sound sound);
 
     // A player sits down: everything afresh, the frame forced, the seat shown.
     void userEntry(const SeatPlayer& player, bool isMe);
@@ -88,10 +92,13 @@ public:
     const table::HeadFrame& shownFrame() const { return frame_; }
 
 private:
+    eng::Node* label(Tag tag) const { return getChildByTag(tag); }
+    void showHead(eng::RefPtr<eng::Node> head);
+
+    Sound sound_;
     eng::Size size_;
     eng::Vec2 point_;
-    std::array<eng::Vec2, 16> hops_{};
-    int areas_ = 0;
+    std::vector<eng::Vec2> hops_;
     int view_ = 0;
     std::int32_t userId_ = 0;
     bool isMe_ = false;

@@ -1,8 +1,8 @@
-// The seats of a betting table and its banker's seat: fills the seats from the game logic's desk players (a player
-// keeps the seat they have, a newcomer takes the lowest free view, a player past the last seat stays unseated),
-// brings in a new banker, lays an invisible touch area over each seat that opens its player's profile, and fetches
-// the head pictures one at a time through its head queue. What it reads of a game's logic is asked through the
-// hooks each game's seat list implements.
+// The seats of a betting table and its banker's seat: each seat shows the desk player the game's logic seats at its
+// view (the logic keeps who sits where: a player keeps the view they have, a newcomer takes the lowest free one, a
+// player past the last seat stays unseated), a new banker comes in with the entry, an invisible touch area over each
+// seat opens its player's profile, and the head pictures come one at a time through the head queue. What the list
+// reads of a game's logic it asks through the hooks each game's seat list implements.
 #pragma once
 
 #include <eng/scene/Node.h>
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "table/bets/seats/BankerSeat.h"
@@ -26,17 +27,28 @@ class CCProtocol;
 
 namespace hall::bets {
 
+// What a seat list needs beyond the game's logic: the visible size, the chance of the banker's voice, where
+// sounds and head requests go and whether the downloader is idle. The defaults are the hall's.
+struct SeatServices {
+    eng::Size visible{800, 450};
+    std::function<unsigned()> random;
+    std::function<void(const std::string&)> sound;
+    HeadQueue::Request headRequest;
+    HeadQueue::Idle headIdle;
+    bool listenForHeads = true; // register with the hall's downloader for finished pictures
+};
+
 class BetSeatList : public eng::Node {
 public:
     enum class Z : int { Seat = 6, Banker = 8, Touch = 9 };
     enum class Tag : int { Seat = 20, Banker = 40, Touch = 50, TouchArea = 100 }; // a seat, an area: + view
     static constexpr const char* kMyBankerToast = "ttz_sz_suc_2";
     static constexpr int kToastSize = 20;
+    static constexpr float kHeadLook = 1; // seconds between looks at the downloader
+    static constexpr std::int32_t kNoHeadBanker = 1; // the system banker whose picture is never fetched
 
     ~BetSeatList() override;
-    // `visible` is the visible size; `random` feeds the banker's voice; head pictures go through `request`.
-    bool initSeats(const BetSeatLayout& layout, eng::Size visible, std::function<unsigned()> random,
-                   HeadQueue::Request request);
+    bool initSeats(const BetSeatLayout& layout, SeatServices services);
 
     BetSeat* seatByView(int view) const;
     BetSeat* seatByUser(std::int32_t userId) const;
@@ -52,26 +64,19 @@ public:
     // A head download ended: the seats of its user redraw, and the queue goes on.
     void downUserHeadRsp(CCProtocol* notice);
     void headDownloaded(std::int32_t userId);
-    void requestPlayerInfo(eng::MenuItem* item);
+    void requestPlayerInfo(int view);
     HeadQueue& heads() { return heads_; }
     void clear();
 
 protected:
     // What the list reads of the game's logic.
-    // The desk record of a player still at the desk.
-    virtual std::optional<SeatPlayer> deskPlayer(std::int32_t userId) const = 0;
-    // The desk players without a seat, in the logic's order.
-    virtual std::vector<std::int32_t> unseatedPlayers() const = 0;
-    // Writes the view (or -1) into the player's desk record.
-    virtual void setPlayerView(std::int32_t userId, int view) = 0;
+    // The desk player the logic seats at a view.
+    virtual std::optional<SeatPlayer> playerAtView(int view) const = 0;
     virtual bool isMe(std::int32_t userId) const = 0;
     // The round's banker and their VIP level; a user id below 1 for none.
     virtual SeatPlayer roundBanker(int& vipLevel) const = 0;
     virtual void openProfile(std::int32_t userId) = 0;
     virtual void showToast(const std::string& key, int fontSize) = 0;
-    // A game's seat class, by view.
-    virtual eng::RefPtr<BetSeat> makeSeat(int view, eng::Vec2 point);
-    virtual eng::RefPtr<BankerSeat> makeBanker(eng::Vec2 point, std::function<unsigned()> random);
 
 private:
     void addTouchAreas(const BetSeatLayout& layout, eng::Size visible);
@@ -79,7 +84,7 @@ private:
     std::vector<BetSeat*> seats_;
     BankerSeat* banker_ = nullptr;
     HeadQueue heads_;
-    bool registered_ = false;
+    bool listening_ = false;
 };
 
 } // namespace hall::bets
