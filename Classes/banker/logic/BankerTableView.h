@@ -11,16 +11,14 @@
 #include <cstdint>
 #include <string>
 
+#include "banker/protocol/Records.h"
 #include "table/bets/logic/RoomView.h"
 
 namespace hall::banker {
 
-inline constexpr int kAreas = 3;  // the three betting areas
-inline constexpr int kViews = 12; // the twelve seats around the table
-
 // A bet the server accepted, as the chip piles show it: its area, its amount and the areas' totals after it.
 struct BetShown {
-    int area = 0;
+    std::size_t area = 0;
     std::int64_t amount = 0;
     std::array<std::int64_t, kAreas> totals{};
 };
@@ -64,8 +62,8 @@ public:
     virtual void zjRefreash(bool withEntryEffect) = 0; // the banker seat shows the round's banker
     virtual bool isNextNewZJ() const = 0;              // the round's banker is not the one shown
     virtual void seatSetUserGold(int view, std::int64_t gold) = 0;
-    virtual void seatThrowChipMove(int view, int area) = 0; // the seat hops towards the area it bet on
-    virtual eng::Vec2 seatHeadPoint(int view) const = 0;    // where a seat's chips fly from
+    virtual void seatThrowChipMove(int view, std::size_t area) = 0; // the seat hops towards the area it bet on
+    virtual eng::Vec2 seatHeadPoint(int view) const = 0;            // where a seat's chips fly from
 
     // --- the four hands ---
     virtual void cardsDisplayAllCard() = 0;            // the hands as they lie, without dealing

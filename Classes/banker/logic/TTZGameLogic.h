@@ -1,9 +1,10 @@
 // The banker table's logic, one for the life of a table layer (the layer makes it with `create(view)` and owns it,
 // so a layer that goes leaves its successor's logic alone). It owns the message node, the round data, the room's
-// lists and offers, the round sequencer and the heartbeat; it keeps my game record, the room configuration, the
-// relief offer and the players seated at the desk; and it turns every received record into updates of its data,
-// then calls on the table's widgets and queues on the sequencer what must wait for an animation. A record that comes
-// out of turn, or names a user or view the desk does not hold, is dropped with the table intact.
+// lists, the round sequencer and the heartbeat; it keeps my game record, the room configuration, the relief offer
+// and the players seated at the desk; and it turns every received record into updates of its data, then calls on
+// the table's widgets and queues on the sequencer what must wait for an animation. A record that comes out of turn
+// (a round or seat record before my login was accepted, a bet or push outside the betting phase), or that names a
+// user or view the desk does not hold, is dropped with the table intact.
 #pragma once
 
 #include <cstdint>
@@ -14,40 +15,23 @@
 #include <vector>
 
 #include "banker/logic/BankerTableView.h"
+#include "banker/logic/TTSubDataMgr.h"
+#include "banker/logic/TTZGameHeart.h"
+#include "banker/logic/TTZGameLogicData.h"
+#include "banker/logic/TTZGameMsg.h"
+#include "banker/logic/TTZGameProgress.h"
+#include "banker/protocol/ChatRecords.h"
+#include "banker/protocol/Records.h"
 #include "table/bets/logic/DeskPlayers.h"
 #include "table/bets/logic/RoomLogic.h"
 
 namespace hall::banker {
 
-class TTZGameLogicData;
-class TTSubDataMgr;
-class TTZGameMsg;
-class TTZGameProgress;
-class TTZGameHeart;
-struct TTZQuickBuyInfo;
-struct UserTTZData;
-struct MSG_SC_TTZ_MyGameInfo;
-struct MSG_SC_TTZ_LoginFinish;
-struct MSG_SC_TTZ_RoomConfig;
-struct MSG_SC_TTZ_RoomConfigUpdate;
-struct MSG_SC_TTZ_FaPai;
-struct MSG_SC_TTZ_StartXZ;
-struct MSG_SC_TTZ_KaiPai;
-struct MSG_SC_TTZ_EntryKaiPai;
-struct MSG_SC_PushDataMsg;
-struct MSG_SC_UserXZResult;
-struct MSG_SC_TTZ_GoldChange;
-struct MSG_SC_TTZ_DeskPlayer;
-struct MSG_SC_TTZ_PlayerEx;
-struct MSG_SC_TTZ_SZResult;
-struct MSG_SC_TTZ_SZPM;
-struct MSG_SC_TTZ_FHBSucc;
-struct MSG_SC_TTZ_Bankrupt;
-struct HistoryItem;
-
 // One player seated at the banker table (message 1200), with the VIP level and tag of message 1201.
 using TTZDeskPlayerInfo = bets::DeskPlayer<kAreas>;
 using TTZDeskPlayers = bets::DeskPlayers<TTZDeskPlayerInfo>;
+// The betting rooms' chat store, as the banker table's logic owns it.
+using TTChatDataMgr = bets::RoomChat;
 
 class TTZGameLogic : public bets::RoomLogic {
 public:
@@ -59,23 +43,19 @@ public:
     ~TTZGameLogic() override;
 
     // --- the layer and what the logic owns ---
-    BankerTableView* getParentLayer() const { return view_; }
+    BankerTableView* getParentLayer() const { return getRoomView() ? view_ : nullptr; }
     TTZGameMsg& getGameMsg() const { return *msg_; }
     TTZGameProgress& getGameProgress() const { return *progress_; }
-    TTZGameHeart& getGameHeart() const { return *heart_; }
-    TTZGameLogicData& getGameLogicData() const { return *data_; }
-    TTSubDataMgr& getTTSubDataMgr() const { return *lists_; }
-    const MSG_SC_TTZ_MyGameInfo& getMyGameInfo() const;
-    const MSG_SC_TTZ_RoomConfig& getGameRoomConfig() const;
-    const MSG_SC_TTZ_Bankrupt& getBankruptInfo() const;
-    void clearBankruptInfo();
-    const std::vector<TTZQuickBuyInfo>& getQuickBuyGoldInfo() const;
-    void clearQuickBuyInfo();
-    // The room's red-packet rule (room configuration 57 and 61): gold per online player, least own gold.
-    std::int32_t redPacketGoldPerPlayer() const;
-    std::int32_t redPacketMinGold() const;
-    // The least gold to apply to be banker (room configuration 193).
-    std::int32_t bankerMinGold() const;
+    TTZGameHeart* getGameHeart() const { return heart_.get(); }
+    TTZGameLogicData& getGameLogicData() { return data_; }
+    const TTZGameLogicData& getGameLogicData() const { return data_; }
+    TTSubDataMgr& getTTSubDataMgr() { return lists_; }
+    const TTSubDataMgr& getTTSubDataMgr() const { return lists_; }
+    TTChatDataMgr& getTTChatDataMgr() const { return getChatDataMgr(); }
+    const MSG_SC_TTZ_MyGameInfo& getMyGameInfo() const { return myInfo_; }
+    const MSG_SC_TTZ_RoomConfig& getGameRoomConfig() const { return roomConfig_; }
+    const MSG_SC_TTZ_Bankrupt& getBankruptInfo() const { return bankrupt_; }
+    void clearBankruptInfo() { bankrupt_ = MSG_SC_TTZ_Bankrupt{}; }
 
     // --- seats (views 0 to 11) ---
     const TTZDeskPlayers::Map& getDeskPlayerMap() const { return desk_.all(); }
@@ -89,8 +69,8 @@ public:
     bool isViewIDOnDesk(int view) const { return getUserInfoByViewId(view) != nullptr; }
 
     // --- state tests ---
-    bool isGameXZStatus() const; // the betting phase
-    bool isMyXZStatus() const;   // the betting phase, and I have bets on the table
+    bool isGameXZStatus() const { return data_.getStatus() == Phase::Betting; }
+    bool isMyXZStatus() const { return isGameXZStatus() && data_.getMyTotalXZGold() > 0; }
 
     // --- what the widgets call ---
     void refreashMyTableGold(); // my winnings reached my panel: it counts up to my gold
@@ -100,12 +80,10 @@ public:
     // --- the connection owner's call once the game connection is up ---
     void loginGame() override;
 
-    // --- handlers, one per received message ---
-    void receiveHeart();
+    // --- handlers of the banker's own records ---
     void loginSuccess(const MSG_SC_TTZ_MyGameInfo& record);
     void loginFinished(const MSG_SC_TTZ_LoginFinish& record);
     void gameRoomConfigData(const MSG_SC_TTZ_RoomConfig& record);
-    void gameQuickBuyConfig(std::string_view json);
     void gameNoSZMsg();
     void gameStartFaPai(const MSG_SC_TTZ_FaPai& record);
     void gameStartXZ(const MSG_SC_TTZ_StartXZ& record);
@@ -115,30 +93,40 @@ public:
     void gameXZResult(const MSG_SC_UserXZResult& record);
     void userGoldChange(const MSG_SC_TTZ_GoldChange& record);
     void gameRoomConfigUpdate(const MSG_SC_TTZ_RoomConfigUpdate& record);
-    void deskPlayerList(std::span<const MSG_SC_TTZ_DeskPlayer> records);
-    void deskPlayerExList(std::span<const MSG_SC_TTZ_PlayerEx> records);
+    void deskPlayerList(const std::vector<MSG_SC_TTZ_DeskPlayer>& records);
+    void deskPlayerExList(const std::vector<MSG_SC_TTZ_PlayerEx>& records);
     void userSZResult(const MSG_SC_TTZ_SZResult& record);
-    void szPlayersMsg(std::span<const UserTTZData> records);
+    void szPlayersMsg(const std::vector<UserTTZData>& records);
     void userSZPM(const MSG_SC_TTZ_SZPM& record);
-    void roomPlayersMsg(std::span<const UserTTZData> records);
-    void roomPlayersExMsg(std::span<const MSG_SC_TTZ_PlayerEx> records);
-    void gameHistoryMsg(std::span<const HistoryItem> items);
+    void roomPlayersMsg(const std::vector<UserTTZData>& records);
+    void roomPlayersExMsg(const std::vector<MSG_SC_TTZ_PlayerEx>& records);
+    void gameHistoryMsg(const std::vector<HistoryItem>& items);
+    void userCommonChatMsg(const MSG_CGS_Rtn_SysFace& record);
+    void userInputChatMsg(const MSG_CGS_Rtn_TextChat& record);
+    void gameVKMsg(const MSG_SC_TTZ_VoiceText& record);
     void userFHBSucc(const MSG_SC_TTZ_FHBSucc& record);
     void bankruptMsg(const MSG_SC_TTZ_Bankrupt& record);
 
 private:
-    struct Records;
+    bets::RoomMsgNode& node() const override { return *msg_; }
+    table::Heartbeat* heartbeat() const override { return heart_.get(); }
+    std::int64_t myGold() const override { return myInfo_.gold; }
+    std::int32_t myGems() const override { return myInfo_.gems; }
 
-    bool leftGame() const override;
-    void stopHeart() override;
-    BankerTableView* table() const { return getRoomView() ? view_ : nullptr; }
-    bool isMeBanker() const;
+    // The layer, while one is bound and my login was accepted: round and seat records wait for both.
+    BankerTableView* inTurn() const;
+    bool isMeBanker() const { return data_.isMeZJ(); }
+    void takeMyBalance(std::int64_t gold, std::int32_t gems);
+    void takeRoomLimits(const MSG_SC_TTZ_RoomConfig& config);
+    std::vector<SeatBets> otherSeatBets() const;
 
     BankerTableView* view_;
-    std::unique_ptr<Records> records_;
-    std::unique_ptr<TTZGameLogicData> data_;
-    std::unique_ptr<TTSubDataMgr> lists_;
-    TTZDeskPlayers desk_{kViews};
+    MSG_SC_TTZ_MyGameInfo myInfo_;
+    MSG_SC_TTZ_RoomConfig roomConfig_;
+    MSG_SC_TTZ_Bankrupt bankrupt_;
+    TTZGameLogicData data_;
+    TTSubDataMgr lists_;
+    TTZDeskPlayers desk_{static_cast<int>(kSeats)};
     eng::RefPtr<TTZGameMsg> msg_;
     std::unique_ptr<TTZGameProgress> progress_;
     std::unique_ptr<TTZGameHeart> heart_;

@@ -1,22 +1,23 @@
 // The banker table's message node: the rooms' shared node with the banker's 47 received ids. It reads each message
-// into its checked record (a short record, or one out of range, is no record) and hands it to the logic's handler;
-// its writers put the banker's requests on the game connection.
+// into its checked record (a short record, or one naming an area, hand or kind out of range, is no record) and hands
+// it to the logic's handler; ids registered only to be dropped go no further. Its writers put the banker's requests
+// on the game connection.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "banker/protocol/Records.h"
 #include "table/bets/logic/RoomMsgNode.h"
 
 namespace hall::banker {
 
 class TTZGameLogic;
 
-// The hall's game connection, opened for the banker game (kind 2).
+// The hall's game connection, opened for the banker game.
 std::unique_ptr<bets::GameTransport> bankerSocketTransport();
 
 class TTZGameMsg : public bets::RoomMsgNode {
@@ -29,10 +30,10 @@ public:
     // Writers.
     void sendLoginMsg(std::int32_t roomId);
     void sendHeartMsg();
-    void sendLeftMsg(); // only after the login was accepted; sets the left flag
+    void sendLeftMsg(); // only after the login was accepted; sets the left flag either way
     void sendXZMsg(std::uint8_t chipIndex, std::uint8_t area);
-    void sendXZGoldMsg(const std::array<std::uint32_t, 3>& amounts); // repeat last round's bets
-    void sendSZMsg(std::uint8_t apply);                              // 1 apply to be banker, 0 cancel or step down
+    void sendXZGoldMsg(const PerArea<std::uint32_t>& amounts); // repeat the last round's bets
+    void sendSZMsg(bool apply);                                // apply to be banker, or cancel or step down
     void getSZPlayers();
     void getRoomPlayers();
     void sendHistoryMsg();
@@ -41,9 +42,11 @@ public:
     void sendQuickBuyGoldMsg(std::uint8_t offerId);
     void recRewardMsg(); // take the bankruptcy relief
     void sendVKVoiceMsg(std::string_view text);
+    void sendGameChatEmojAndMsgIndex(std::int32_t index);
+    void sendGameChatMsg(std::string_view filteredText);
 
 protected:
-    void onMessage(std::uint32_t id, net::ByteSpan payload) override;
+    void onMessage(bets::BetRole role, net::ByteSpan payload) override;
 
 private:
     TTZGameLogic& logic_;
