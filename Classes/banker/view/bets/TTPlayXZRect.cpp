@@ -32,7 +32,7 @@ bool TTPlayXZRect::init() {
         label->setAnchorPoint(anchor::kMiddle);
         label->setPosition(kMidX, spec.y);
         label->setVisible(false);
-        addChild(label, 1, toNumber(spec.tag));
+        addChild(label, 1, eng::toNumber(spec.tag));
     }
     return true;
 }
@@ -94,7 +94,7 @@ static void pulseLight(eng::Node& area, const char* picture, eng::Vec2 at, std::
     light->setBlendFunc(kLighten);
     steps.push_back(eng::RemoveSelf::create());
     light->runAction(eng::Sequence::create(std::move(steps)));
-    area.addChild(light, TTPlayXZRect::kLightZ, toNumber(TTPlayXZRect::Tag::Light));
+    area.addChild(light, TTPlayXZRect::kLightZ, eng::toNumber(TTPlayXZRect::Tag::Light));
 }
 
 void TTPlayXZRect::xzTip() {

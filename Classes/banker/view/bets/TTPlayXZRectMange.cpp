@@ -25,7 +25,7 @@ bool TTPlayXZRectMange::init(BankerTable& table) {
         if (!area) return false;
         area->setPosition(kAreaX + kAreaStep * static_cast<float>(index), table.midY(kAreaDy));
         areas_[static_cast<std::size_t>(index)] = area.get();
-        addChild(area, kAreaZ, toNumber(Tag::Area) + index);
+        addChild(area, kAreaZ, eng::toNumber(Tag::Area) + index);
     }
     eng::RefPtr<eng::Menu> menu = eng::Menu::create();
     menu->setPosition(0, 0);
@@ -34,12 +34,12 @@ bool TTPlayXZRectMange::init(BankerTable& table) {
         eng::RefPtr<eng::MenuItem> item = eng::MenuItem::create({{0, 0}, TTPlayXZRect::kSize}, nullptr);
         item->setAnchorPoint(anchor::kMiddleBottom);
         item->setPosition(kItemX + kItemStep * static_cast<float>(index), table.midY(kItemDy));
-        item->setTag(toNumber(Tag::Item) + index);
+        item->setTag(eng::toNumber(Tag::Item) + index);
         menu->addChild(item);
     }
     menu->setVisible(false);
     menu_ = menu.get();
-    addChild(menu, kMenuZ, toNumber(Tag::Menu));
+    addChild(menu, kMenuZ, eng::toNumber(Tag::Menu));
     return true;
 }
 
@@ -52,8 +52,8 @@ bool TTPlayXZRectMange::isMenuShown() const { return menu_->isVisible(); }
 int TTPlayXZRectMange::itemAt(eng::Vec2 world) const {
     const eng::Vec2 point = convertToNodeSpace(world);
     for (int index = 0; index < kAreas; ++index)
-        if (const eng::Node* item = menu_->getChildByTag(toNumber(Tag::Item) + index))
-            if (item->getBoundingBox().contains(point)) return toNumber(Tag::Item) + index;
+        if (const eng::Node* item = menu_->getChildByTag(eng::toNumber(Tag::Item) + index))
+            if (item->getBoundingBox().contains(point)) return eng::toNumber(Tag::Item) + index;
     return -1;
 }
 
@@ -103,7 +103,7 @@ BetCheck TTPlayXZRectMange::checkBet() const {
 }
 
 void TTPlayXZRectMange::XZMenuCallBack(int itemTag) {
-    const int area = itemTag - toNumber(Tag::Item);
+    const int area = itemTag - eng::toNumber(Tag::Item);
     if (area < 0 || area >= kAreas) return;
     const TTZGameLogicData& data = table_->data();
     BankerTableView* view = table_->view();
@@ -127,8 +127,7 @@ void TTPlayXZRectMange::XZMenuCallBack(int itemTag) {
         if (table_->mine) table_->mine->setCanXYMode(false);
         return; // the press goes on
     case BetCheck::GoldShort:
-        if (view)
-            view->displayGoldNotEnoughDialog(printed(textFor(kShortTip), static_cast<int>(data.getMultiplier())));
+        if (view) view->displayGoldNotEnoughDialog(printed(textFor(kShortTip), static_cast<int>(data.getMultiplier())));
         break;
     }
     endPress();

@@ -46,7 +46,7 @@ void TTPlayXZStack::place(eng::RefPtr<eng::Node> chip, eng::Vec2 start, float fl
     } else {
         chip->setPosition(spot);
     }
-    addChild(chip, kChipZ, toNumber(Tag::Chip) + chips_);
+    addChild(chip, kChipZ, eng::toNumber(Tag::Chip) + chips_);
     ++chips_;
 }
 

@@ -18,7 +18,7 @@ bool TTPlayXZStackMange::init(BankerTable& table) {
         pile->setRandom(table.random);
         pile->setFeedSound([&table](const std::string& name) { table.sound(name); });
         piles_[static_cast<std::size_t>(area)] = pile.get();
-        addChild(pile, kPileZ, toNumber(Tag::Pile) + area);
+        addChild(pile, kPileZ, eng::toNumber(Tag::Pile) + area);
     }
     return true;
 }

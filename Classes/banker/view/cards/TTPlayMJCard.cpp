@@ -143,8 +143,7 @@ void TTPlayMJCard::displayCardType() {
         picture->setPosition(label_.x, label_.y + kTypeRise);
         picture->setScale(kTypeStartScale);
         picture->setOpacity(kTypeStartOpacity);
-        picture->runAction(
-            eng::Spawn::create(eng::ScaleTo::create(kTypeTime, 1), eng::FadeTo::create(kTypeTime, 255)));
+        picture->runAction(eng::Spawn::create(eng::ScaleTo::create(kTypeTime, 1), eng::FadeTo::create(kTypeTime, 255)));
         addChild(picture, Z::Label, Tag::Type);
     }
     runLater(*this, kType2Wait, [this] { displayCardType2(); });
@@ -207,10 +206,9 @@ void TTPlayMJCard::wlGoldRun() {
     if (!label) return;
     const eng::Vec2 goal{kMyGoldPoint.x - label->getContentSize().width / 2, kMyGoldPoint.y};
     label->stopAllActions();
-    label->runAction(eng::Sequence::create(eng::MoveBy::create(kCollectRiseTime, {0, kCollectRise}),
-                                           eng::DelayTime::create(kCollectWait),
-                                           eng::EaseOut::create(eng::MoveTo::create(kCollectTime, goal), 2),
-                                           eng::RemoveSelf::create()));
+    label->runAction(eng::Sequence::create(
+        eng::MoveBy::create(kCollectRiseTime, {0, kCollectRise}), eng::DelayTime::create(kCollectWait),
+        eng::EaseOut::create(eng::MoveTo::create(kCollectTime, goal), 2), eng::RemoveSelf::create()));
 }
 
 void TTPlayMJCard::clear() {

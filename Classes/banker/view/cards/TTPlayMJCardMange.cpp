@@ -29,7 +29,7 @@ bool TTPlayMJCardMange::init(BankerTable& table) {
         hand->setZJCard(index == kBankerHand);
         hand->setMJCardIndx(index);
         hands_[static_cast<std::size_t>(index)] = hand.get();
-        addChild(hand, kHandZ, toNumber(Tag::Hand) + index);
+        addChild(hand, kHandZ, eng::toNumber(Tag::Hand) + index);
     }
     return true;
 }
@@ -81,8 +81,8 @@ void TTPlayMJCardMange::openCardStart() {
     const auto& kinds = data.getHandKinds();
     for (int index = 0; index < kHands; ++index) {
         const std::size_t first = firstByteOf(index);
-        const std::int32_t result = index == kBankerHand ? data.getZJBeiLv()
-                                                         : data.getAreaResult()[static_cast<std::size_t>(index)];
+        const std::int32_t result =
+            index == kBankerHand ? data.getZJBeiLv() : data.getAreaResult()[static_cast<std::size_t>(index)];
         getMJCard(index)->setCardType(kinds[first], kinds[first + 1], result);
     }
     nextOpen_ = kBankerHand;

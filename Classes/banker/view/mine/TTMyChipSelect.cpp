@@ -34,7 +34,7 @@ bool TTMyChipSelect::init(BankerTable& table) {
         eng::RefPtr<eng::MenuItem> item = eng::MenuItem::create({{0, 0}, {kItemW, kItemH}}, nullptr);
         item->setAnchorPoint(anchor::kMiddle);
         item->setPosition(place.base.x, place.base.y + kItemRise);
-        item->setTag(toNumber(Tag::Item) + slot);
+        item->setTag(eng::toNumber(Tag::Item) + slot);
         menu->addChild(item);
     }
     menu->setVisible(false);
@@ -43,7 +43,7 @@ bool TTMyChipSelect::init(BankerTable& table) {
     return true;
 }
 
-eng::Node* TTMyChipSelect::chip(int slot) const { return getChildByTag(toNumber(Tag::Chip) + slot); }
+eng::Node* TTMyChipSelect::chip(int slot) const { return getChildByTag(eng::toNumber(Tag::Chip) + slot); }
 
 std::uint32_t TTMyChipSelect::chipValue(int slot) const {
     return slot >= 0 && slot < kSlots ? values_[static_cast<std::size_t>(slot)] : 0;
@@ -63,7 +63,7 @@ static void cover(eng::Node& chip, bool on) {
     if (!on) return;
     if (eng::RefPtr<eng::Sprite> grey = eng::Sprite::createWithSpriteFrameName(TTMyChipSelect::kCover)) {
         grey->setAnchorPoint(anchor::kBottomLeft);
-        chip.addChild(grey, 1, toNumber(TTMyChipSelect::Tag::Cover));
+        chip.addChild(grey, 1, eng::toNumber(TTMyChipSelect::Tag::Cover));
     }
 }
 
@@ -72,14 +72,14 @@ void TTMyChipSelect::refreashChipGold(const std::array<std::uint32_t, kSlots>& v
         const auto k = static_cast<std::size_t>(slot);
         if (values[k] == values_[k] && chip(slot)) continue;
         values_[k] = values[k];
-        removeChildByTag(toNumber(Tag::Chip) + slot);
+        removeChildByTag(eng::toNumber(Tag::Chip) + slot);
         eng::RefPtr<eng::Sprite> picture = TTAdaa::getBigChipByGold(values[k]);
         if (!picture) continue;
         picture->setAnchorPoint(anchor::kMiddleBottom);
         picture->setPosition(slots_[k].current);
         if (slot == selected_ && selectMode_) picture->setScale(kSelectedScale);
         cover(*picture, !selectable_[k]);
-        addChild(picture, Z::Chip, toNumber(Tag::Chip) + slot);
+        addChild(picture, Z::Chip, eng::toNumber(Tag::Chip) + slot);
     }
     selected_ = std::min<int>(table_->data().getSelectChipIndx(), kSlots - 1);
     if (selectMode_) {
@@ -129,13 +129,13 @@ static void moveChip(eng::Node& chip, eng::Vec2 goal, bool move, float scale, bo
     if (move) {
         chip.stopActionByTag(SlotAction::Move);
         eng::RefPtr<eng::Action> action = eng::MoveTo::create(TTMyChipSelect::kMoveTime, goal);
-        action->setTag(toNumber(SlotAction::Move));
+        action->setTag(eng::toNumber(SlotAction::Move));
         chip.runAction(action);
     }
     chip.stopActionByTag(SlotAction::Scale);
     if (animateScale) {
         eng::RefPtr<eng::Action> action = eng::ScaleTo::create(TTMyChipSelect::kMoveTime, scale);
-        action->setTag(toNumber(SlotAction::Scale));
+        action->setTag(eng::toNumber(SlotAction::Scale));
         chip.runAction(action);
     } else {
         chip.setScale(scale);
@@ -187,7 +187,7 @@ void TTMyChipSelect::setChipLight(bool on) {
 int TTMyChipSelect::slotAt(eng::Vec2 world) const {
     const eng::Vec2 point = convertToNodeSpace(world);
     for (int slot = 0; slot < kSlots; ++slot)
-        if (const eng::Node* item = menu_->getChildByTag(toNumber(Tag::Item) + slot))
+        if (const eng::Node* item = menu_->getChildByTag(eng::toNumber(Tag::Item) + slot))
             if (item->getBoundingBox().contains(point)) return slot;
     return -1;
 }

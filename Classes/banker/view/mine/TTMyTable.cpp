@@ -65,15 +65,15 @@ bool TTMyTable::init(BankerTable& table) {
 
 void TTMyTable::addTexts() {
     UserData* me = UserData::getInstance();
-    MyPixoUtils::addLabel(this, kNamePoint, "", kNameFontSize, kNameColor, anchor::kMiddleLeft, toNumber(Tag::Name),
-                          toNumber(Z::Text));
-    MyPixoUtils::addImageWithFrameName(this, kGemIcon, kGemIconPoint, anchor::kMiddle, toNumber(Z::Text), 0);
-    MyPixoUtils::addLabelBMFont(this, "0", kNumberFont, kGemPoint, anchor::kMiddleRight, toNumber(Z::Text),
-                                toNumber(Tag::Gem));
-    MyPixoUtils::addImageWithFrameName(this, kGoldIcon, kGoldIconPoint, anchor::kMiddle, toNumber(Z::Text),
-                                       toNumber(Tag::GoldIcon));
-    MyPixoUtils::addLabelBMFont(this, "0", kNumberFont, kGoldPoint, anchor::kMiddleRight, toNumber(Z::Text),
-                                toNumber(Tag::Gold));
+    MyPixoUtils::addLabel(this, kNamePoint, "", kNameFontSize, kNameColor, anchor::kMiddleLeft,
+                          eng::toNumber(Tag::Name), eng::toNumber(Z::Text));
+    MyPixoUtils::addImageWithFrameName(this, kGemIcon, kGemIconPoint, anchor::kMiddle, eng::toNumber(Z::Text), 0);
+    MyPixoUtils::addLabelBMFont(this, "0", kNumberFont, kGemPoint, anchor::kMiddleRight, eng::toNumber(Z::Text),
+                                eng::toNumber(Tag::Gem));
+    MyPixoUtils::addImageWithFrameName(this, kGoldIcon, kGoldIconPoint, anchor::kMiddle, eng::toNumber(Z::Text),
+                                       eng::toNumber(Tag::GoldIcon));
+    MyPixoUtils::addLabelBMFont(this, "0", kNumberFont, kGoldPoint, anchor::kMiddleRight, eng::toNumber(Z::Text),
+                                eng::toNumber(Tag::Gold));
     setMyName(me->getNickname());
     setMyGem(me->getGem());
     setMyGold(me->getGold());
@@ -141,7 +141,7 @@ void TTMyTable::setMyVipLv(int level) {
     const std::string badge = table::SeatHead::vipBadge(level);
     if (badge.empty()) return;
     if (eng::RefPtr<eng::Sprite> shown = MyPixoUtils::addImageWithFrameName(
-            this, badge, kVipPoint, anchor::kBottomRight, toNumber(Z::Vip), toNumber(Tag::Vip)))
+            this, badge, kVipPoint, anchor::kBottomRight, eng::toNumber(Z::Vip), eng::toNumber(Tag::Vip)))
         shown->setScale(kHeadScale);
 }
 
@@ -151,10 +151,11 @@ void TTMyTable::refreashMyHeadBox(bool) {
     const int level = std::min(UserData::getInstance()->getPlayerHeadLvlByGold(gold_), table::SeatHead::kTopGoldLevel);
     frame_ = table::SeatHead::frameFor(mwTag_, level);
     if (eng::RefPtr<eng::Sprite> picture = MyPixoUtils::addImageWithFrameName(
-            this, frame_.picture, kHeadPoint, anchor::kMiddle, toNumber(Z::Frame), toNumber(Tag::Frame)))
+            this, frame_.picture, kHeadPoint, anchor::kMiddle, eng::toNumber(Z::Frame), eng::toNumber(Tag::Frame)))
         picture->setScale(kHeadScale);
     const float lightScale = frame_.light == table::FrameLight::Supreme ? 1 : kHeadScale;
-    bets::addFrameLight(*this, frame_, kHeadPoint, lightScale, toNumber(Z::Decoration), toNumber(Tag::Decoration));
+    bets::addFrameLight(*this, frame_, kHeadPoint, lightScale, eng::toNumber(Z::Decoration),
+                        eng::toNumber(Tag::Decoration));
 }
 
 void TTMyTable::changeGoldEffect() {

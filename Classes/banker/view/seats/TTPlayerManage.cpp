@@ -27,8 +27,8 @@ bool TTPlayerManage::init(BankerTable& table, bets::SeatServices services) {
 std::optional<bets::SeatPlayer> TTPlayerManage::playerAtView(int view) const {
     const TTZDeskPlayerInfo* player = table_->logic.getUserInfoByViewId(view);
     if (!player) return std::nullopt;
-    return bets::SeatPlayer{player->userId, player->nickname, player->gender != 0, player->userTag,
-                            player->vipLevel,  player->faceId,   player->gold};
+    return bets::SeatPlayer{player->userId,   player->nickname, player->gender != 0, player->userTag,
+                            player->vipLevel, player->faceId,   player->gold};
 }
 
 bool TTPlayerManage::isMe(std::int32_t userId) const { return table_->logic.isMyUserID(userId); }

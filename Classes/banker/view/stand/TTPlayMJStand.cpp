@@ -52,7 +52,7 @@ void TTPlayMJStand::initCardStand(int dealt) {
         tile->setPosition(tilePoint(index));
         const bool near = index >= kRowTiles, upper = index % 2 == 1;
         const Z z = near ? (upper ? Z::NearUpper : Z::NearLower) : (upper ? Z::FarUpper : Z::FarLower);
-        addChild(tile, toNumber(z), toNumber(Tag::Tile) + index);
+        addChild(tile, eng::toNumber(z), eng::toNumber(Tag::Tile) + index);
     }
 }
 
@@ -65,7 +65,7 @@ eng::Vec2 TTPlayMJStand::getCurSendCardPoint() const {
 
 void TTPlayMJStand::sendDoubleCard() {
     if (dealt_ <= kTiles - 2) dealt_ += 2;
-    for (int index = 0; index < dealt_; ++index) removeChildByTag(toNumber(Tag::Tile) + index);
+    for (int index = 0; index < dealt_; ++index) removeChildByTag(eng::toNumber(Tag::Tile) + index);
 }
 
 void TTPlayMJStand::clear() {
@@ -88,7 +88,7 @@ eng::RefPtr<eng::Node> TTPlayMJStand::getShuffleCardLine() const {
     return line;
 }
 
-eng::Node* TTPlayMJStand::line(int k) const { return getChildByTag(toNumber(Tag::Line) + k); }
+eng::Node* TTPlayMJStand::line(int k) const { return getChildByTag(eng::toNumber(Tag::Line) + k); }
 
 void TTPlayMJStand::shuffleCardStart() {
     clear();
@@ -96,7 +96,7 @@ void TTPlayMJStand::shuffleCardStart() {
     for (int k = 0; k < kLines; ++k) {
         eng::RefPtr<eng::Node> row = getShuffleCardLine();
         row->setPosition(midX, midY(kLineDy[k]));
-        addChild(row, kLineZ[k], toNumber(Tag::Line) + k);
+        addChild(row, kLineZ[k], eng::toNumber(Tag::Line) + k);
     }
     if (eng::RefPtr<eng::Sprite> light = eng::Sprite::createWithSpriteFrameName(kLight)) {
         light->setAnchorPoint(anchor::kMiddle);
@@ -140,9 +140,9 @@ void TTPlayMJStand::shuffle4() {
     const float goals[] = {kShuffle4Near, kShuffle4Far};
     for (int k : {0, 1})
         if (eng::Node* row = line(k))
-            row->runAction(eng::Sequence::create(
-                eng::MoveBy::create(0.05f, {0, -8}),
-                eng::EaseIn::create(eng::MoveTo::create(0.08f, {midX, midY(goals[k])}), 2)));
+            row->runAction(
+                eng::Sequence::create(eng::MoveBy::create(0.05f, {0, -8}),
+                                      eng::EaseIn::create(eng::MoveTo::create(0.08f, {midX, midY(goals[k])}), 2)));
     table_->sound(kShuffleSound);
     runLater(*this, 0.25f, [this] { shuffle5(); });
 }
@@ -153,9 +153,9 @@ void TTPlayMJStand::shuffle5() {
         if (!row) continue;
         for (int j = 0; j < kLineTiles; ++j)
             if (eng::Node* tile = row->getChildByTag(kLineTiles - 1 - j))
-                tile->runAction(eng::Sequence::create(
-                    eng::DelayTime::create(0.01f * static_cast<float>(j)),
-                    eng::EaseOut::create(eng::MoveBy::create(0.25f, {kSlide, 0}), 2)));
+                tile->runAction(
+                    eng::Sequence::create(eng::DelayTime::create(0.01f * static_cast<float>(j)),
+                                          eng::EaseOut::create(eng::MoveBy::create(0.25f, {kSlide, 0}), 2)));
     }
     runLater(*this, 0.35f, [this] { shuffleCardEnd(); });
 }

@@ -19,7 +19,7 @@ namespace {
 struct Shake {
     float degrees, dx, seconds;
 };
-constexpr Shake kShakes[] = {{-36, -15, 0.12f}, {72, 30, 0.12f},  {-72, -35, 0.12f},
+constexpr Shake kShakes[] = {{-36, -15, 0.12f}, {72, 30, 0.12f},   {-72, -35, 0.12f},
                              {72, 40, 0.12f},   {-72, -40, 0.12f}, {72, 40, 0.15f}};
 constexpr float kRiseTime = 0.15f, kShakenWait = 0.25f, kBackTime = 0.1f, kBackTurn = -36, kBackDx = -20,
                 kOpenDelay = 0.3f;
@@ -98,7 +98,8 @@ void TTPlayShaizi::openTongzi() {
     for (int k = 0; k < 2; ++k) {
         const int value = dice[static_cast<std::size_t>(k)];
         const bool turned = chance(2) == 1;
-        eng::RefPtr<eng::Sprite> die = eng::Sprite::createWithSpriteFrameName(printed(turned ? kDieTurned : kDie, value));
+        eng::RefPtr<eng::Sprite> die =
+            eng::Sprite::createWithSpriteFrameName(printed(turned ? kDieTurned : kDie, value));
         if (!die) continue;
         die->setAnchorPoint(anchor::kMiddle);
         die->setPosition(points[k]);
@@ -107,11 +108,10 @@ void TTPlayShaizi::openTongzi() {
     if (eng::RefPtr<eng::Sprite> lid = eng::Sprite::createWithSpriteFrameName(kLid)) {
         lid->setAnchorPoint(anchor::kMiddleBottom);
         lid->setPosition(table_->visible.width / 2, table_->midY(kLooseLidDy));
-        lid->runAction(eng::Sequence::create(
-            eng::Spawn::create(eng::RotateBy::create(kLooseLidTime, kLooseLidTurn),
-                               eng::MoveBy::create(kLooseLidTime, kLooseLidMove),
-                               eng::FadeTo::create(kLooseLidTime, kLooseLidOpacity)),
-            eng::RemoveSelf::create()));
+        lid->runAction(eng::Sequence::create(eng::Spawn::create(eng::RotateBy::create(kLooseLidTime, kLooseLidTurn),
+                                                                eng::MoveBy::create(kLooseLidTime, kLooseLidMove),
+                                                                eng::FadeTo::create(kLooseLidTime, kLooseLidOpacity)),
+                                             eng::RemoveSelf::create()));
         addChild(lid, Z::Lid);
     }
     runLater(*this, kOpenWait, [this] {
@@ -124,7 +124,8 @@ void TTPlayShaizi::moveSezi() {
     removeChildByTag(Tag::Cup);
     eng::Vec2 target{table_->visible.width / 2, table_->midY(0)};
     if (table_->cards)
-        if (TTPlayMJCard* hand = table_->cards->getMJCard(table_->data().getDiceHand())) target = hand->getMiddlePoint();
+        if (TTPlayMJCard* hand = table_->cards->getMJCard(table_->data().getDiceHand()))
+            target = hand->getMiddlePoint();
     const auto& dice = table_->data().getDice();
     const Tag tags[] = {Tag::Die1, Tag::Die2};
     const Z zs[] = {Z::Die1, Z::Die2};
@@ -133,17 +134,17 @@ void TTPlayShaizi::moveSezi() {
         eng::Node* old = getChildByTag(tags[k]);
         const eng::Vec2 at = old ? old->getPosition() : target;
         removeChildByTag(tags[k]);
-        eng::RefPtr<eng::Sprite> die =
-            eng::Sprite::createWithSpriteFrameName(printed(kDieFlying, static_cast<int>(dice[static_cast<std::size_t>(k)])));
+        eng::RefPtr<eng::Sprite> die = eng::Sprite::createWithSpriteFrameName(
+            printed(kDieFlying, static_cast<int>(dice[static_cast<std::size_t>(k)])));
         if (!die) continue;
         die->setAnchorPoint(anchor::kMiddle);
         die->setPosition(at);
         die->setOpacity(kFlyingOpacity);
         // 0.15 + 0.25 + 0.85 + 0.15 s: the dice are gone as the cup's play clears.
-        die->runAction(eng::Sequence::create(
-            eng::FadeTo::create(kFadeIn, 255),
-            eng::EaseOut::create(eng::MoveTo::create(kFly, {target.x + sides[k], target.y}), 2),
-            eng::DelayTime::create(kRest), eng::FadeOut::create(kFadeOut)));
+        die->runAction(
+            eng::Sequence::create(eng::FadeTo::create(kFadeIn, 255),
+                                  eng::EaseOut::create(eng::MoveTo::create(kFly, {target.x + sides[k], target.y}), 2),
+                                  eng::DelayTime::create(kRest), eng::FadeOut::create(kFadeOut)));
         addChild(die, zs[k], tags[k]);
     }
 }

@@ -53,8 +53,8 @@ bool BankerSeat::init(eng::Vec2 point, std::function<unsigned()> random, Sound s
     headPoint_ = {point.x, point.y + kHeadRise};
     random_ = std::move(random);
     sound_ = std::move(sound);
-    eng::RefPtr<eng::Sprite> board = MyPixoUtils::addImageWithFrameName(this, kBoard, point, anchor::kMiddleBottom,
-                                                                       toNumber(Z::Board), toNumber(Tag::Board));
+    eng::RefPtr<eng::Sprite> board = MyPixoUtils::addImageWithFrameName(
+        this, kBoard, point, anchor::kMiddleBottom, eng::toNumber(Z::Board), eng::toNumber(Tag::Board));
     if (!board) return false;
     board_ = board->getContentSize();
     MyPixoUtils::addLabel(board.get(), {board_.width / 2, kNameY}, "", kFontSize, kNameColor, anchor::kMiddle, 1, 1);
@@ -122,11 +122,11 @@ void BankerSeat::setUserHead() {
         if (!picture) return;
         picture->setAnchorPoint(anchor::kMiddleBottom);
         picture->setPosition(0, kSystemPictureY);
-        head->addChild(picture, 0, toNumber(HeadTag::Picture));
+        head->addChild(picture, 0, eng::toNumber(HeadTag::Picture));
         return;
     }
     if (eng::RefPtr<eng::Node> round = roundBetHead(userId_, female_, faceId_, kMask))
-        head->addChild(round, 0, toNumber(HeadTag::Picture));
+        head->addChild(round, 0, eng::toNumber(HeadTag::Picture));
 }
 
 void BankerSeat::setVipSign(int level) {
@@ -135,7 +135,7 @@ void BankerSeat::setVipSign(int level) {
     const std::string badge = table::SeatHead::vipBadge(level);
     if (badge.empty()) return;
     MyPixoUtils::addImageWithFrameName(this, badge, {point_.x - board_.width / 2 + kVipX, point_.y + board_.height},
-                                       anchor::kBottomLeft, toNumber(Z::Vip), toNumber(Tag::Vip));
+                                       anchor::kBottomLeft, eng::toNumber(Z::Vip), eng::toNumber(Tag::Vip));
 }
 
 void BankerSeat::refreashHeadBox(bool force) {
@@ -152,10 +152,10 @@ void BankerSeat::setUserHeadBox(const table::HeadFrame& frame) {
     frame_ = frame;
     if (system_) return; // the system banker's picture has its own border
     if (eng::RefPtr<eng::Sprite> picture = MyPixoUtils::addImageWithFrameName(
-            head, frame.picture, {0, 0}, anchor::kMiddle, toNumber(HeadTag::Frame), toNumber(HeadTag::Frame)))
+            head, frame.picture, {0, 0}, anchor::kMiddle, eng::toNumber(HeadTag::Frame), eng::toNumber(HeadTag::Frame)))
         picture->setScale(kFrameScale);
     const float lightScale = frame.light == table::FrameLight::Supreme ? 1 : kFrameScale;
-    addFrameLight(*head, frame, {0, 0}, lightScale, toNumber(Z::Decoration), toNumber(HeadTag::Decoration));
+    addFrameLight(*head, frame, {0, 0}, lightScale, eng::toNumber(Z::Decoration), eng::toNumber(HeadTag::Decoration));
 }
 
 void BankerSeat::displayZJInfo(bool show) {
@@ -187,9 +187,9 @@ eng::RefPtr<eng::Node> BankerSeat::wing(bool right, bool mine) const {
     sprite->setRotation(-kWingStartTurn * side);
     sprite->setOpacity(right || mine ? 120 : 60);
     auto turn = [side](float seconds, float degrees) { return eng::RotateBy::create(seconds, degrees * side); };
-    eng::RefPtr<eng::FiniteTimeAction> open = eng::Spawn::create(
-        eng::ScaleTo::create(0.5f, 1), eng::FadeTo::create(0.5f, 255), turn(0.5f, 80),
-        eng::MoveBy::create(0.35f, {-20 * side, 0}));
+    eng::RefPtr<eng::FiniteTimeAction> open =
+        eng::Spawn::create(eng::ScaleTo::create(0.5f, 1), eng::FadeTo::create(0.5f, 255), turn(0.5f, 80),
+                           eng::MoveBy::create(0.35f, {-20 * side, 0}));
     // The last flap: the left wing of another player's entry stays faintly lit, every other wing fades out.
     const std::uint8_t last = right || mine ? 0 : 60;
     eng::RefPtr<eng::FiniteTimeAction> rise =
@@ -200,10 +200,9 @@ eng::RefPtr<eng::Node> BankerSeat::wing(bool right, bool mine) const {
                                        eng::Spawn::create(turn(0.35f, 45), eng::FadeTo::create(0.35f, 120)),
                                        eng::DelayTime::create(0.15f), rise);
     else
-        flight = eng::Sequence::create(open,
-                                       eng::Spawn::create(right ? turn(0.2f, -10) : turn(0.2f, -15),
-                                                          eng::FadeTo::create(0.2f, 120)),
-                                       eng::DelayTime::create(0.15f), rise);
+        flight = eng::Sequence::create(
+            open, eng::Spawn::create(right ? turn(0.2f, -10) : turn(0.2f, -15), eng::FadeTo::create(0.2f, 120)),
+            eng::DelayTime::create(0.15f), rise);
     sprite->runAction(flight);
     return sprite;
 }
@@ -216,14 +215,13 @@ void BankerSeat::startEntry(bool mine) {
     const eng::Vec2 lifted{headPoint_.x, headPoint_.y + kHeadLift};
     if (mine) {
         head->setPosition(kMyHeadPoint);
-        head->runAction(eng::Sequence::create(eng::DelayTime::create(times.headWait),
-                                              eng::EaseOut::create(eng::MoveTo::create(0.35f, lifted), 2),
-                                              eng::DelayTime::create(0.35f),
-                                              eng::MoveBy::create(0.15f, {0, -kHeadLift})));
+        head->runAction(eng::Sequence::create(
+            eng::DelayTime::create(times.headWait), eng::EaseOut::create(eng::MoveTo::create(0.35f, lifted), 2),
+            eng::DelayTime::create(0.35f), eng::MoveBy::create(0.15f, {0, -kHeadLift})));
     } else {
         head->setPosition(lifted);
-        head->runAction(eng::Sequence::create(eng::DelayTime::create(times.headWait),
-                                              eng::MoveBy::create(0.15f, {0, -kHeadLift})));
+        head->runAction(
+            eng::Sequence::create(eng::DelayTime::create(times.headWait), eng::MoveBy::create(0.15f, {0, -kHeadLift})));
     }
 
     eng::RefPtr<eng::Node> effect = eng::Node::create();
@@ -238,10 +236,10 @@ void BankerSeat::startEntry(bool mine) {
     if (eng::RefPtr<eng::Sprite> flash = lightSprite(kFlash)) {
         flash->setPosition(0, kFlashY);
         flash->setScale(kFlash2StartScale);
-        flash->runAction(eng::Sequence::create(
-            eng::ScaleTo::create(0.1f, 1),
-            eng::Spawn::create(eng::ScaleTo::create(0.4f, 0), eng::RotateBy::create(0.4f, 90)),
-            eng::RemoveSelf::create()));
+        flash->runAction(
+            eng::Sequence::create(eng::ScaleTo::create(0.1f, 1),
+                                  eng::Spawn::create(eng::ScaleTo::create(0.4f, 0), eng::RotateBy::create(0.4f, 90)),
+                                  eng::RemoveSelf::create()));
         effect->addChild(flash, Z::Flash2);
     }
     effect->runAction(eng::Sequence::create(
@@ -254,10 +252,10 @@ void BankerSeat::startEntry(bool mine) {
         light->setPosition(point_.x, point_.y - kLightDrop);
         light->setScale(kLightStartScale);
         light->setOpacity(times.lightOpacity);
-        light->runAction(eng::Sequence::create(
-            eng::DelayTime::create(times.lightWait),
-            eng::Spawn::create(eng::ScaleTo::create(0.5f, 1), eng::FadeTo::create(0.5f, 255)),
-            eng::FadeOut::create(times.lightOut)));
+        light->runAction(
+            eng::Sequence::create(eng::DelayTime::create(times.lightWait),
+                                  eng::Spawn::create(eng::ScaleTo::create(0.5f, 1), eng::FadeTo::create(0.5f, 255)),
+                                  eng::FadeOut::create(times.lightOut)));
         addChild(light, Z::WingLight, Tag::WingLight);
     }
 }

@@ -48,17 +48,17 @@ bool BetSeat::init(int view, eng::Vec2 point, Sound sound) {
     view_ = view;
     point_ = point;
     sound_ = std::move(sound);
-    eng::RefPtr<eng::Sprite> background =
-        MyPixoUtils::addImageWithFrameName(this, kBackground, {0, 0}, anchor::kBottomLeft, toNumber(Z::Background), 0);
+    eng::RefPtr<eng::Sprite> background = MyPixoUtils::addImageWithFrameName(
+        this, kBackground, {0, 0}, anchor::kBottomLeft, eng::toNumber(Z::Background), 0);
     if (!background) return false;
     size_ = background->getContentSize();
     setContentSize(size_);
     setAnchorPoint(anchor::kMiddleBottom);
     setPosition(point);
     MyPixoUtils::addLabel(this, {size_.width / 2, kNameY}, "", kFontSize, kNameColor, anchor::kMiddle,
-                          toNumber(Tag::Name), toNumber(Z::Text));
+                          eng::toNumber(Tag::Name), eng::toNumber(Z::Text));
     MyPixoUtils::addLabel(this, {size_.width / 2, kGoldY}, "", kFontSize, kGoldColor, anchor::kMiddle,
-                          toNumber(Tag::Gold), toNumber(Z::Text));
+                          eng::toNumber(Tag::Gold), eng::toNumber(Z::Text));
     setVisible(false);
     return true;
 }
@@ -109,8 +109,8 @@ void BetSeat::setMyTag() {
     removeChildByTag(Tag::MyMark);
     const bool me = isMe_;
     if (me) {
-        MyPixoUtils::addImageWithFrameName(this, kMyMark, {0, 0}, anchor::kBottomLeft, toNumber(Z::MyMark),
-                                           toNumber(Tag::MyMark));
+        MyPixoUtils::addImageWithFrameName(this, kMyMark, {0, 0}, anchor::kBottomLeft, eng::toNumber(Z::MyMark),
+                                           eng::toNumber(Tag::MyMark));
         if (sound_) sound_(kSitDownSound);
     }
     if (auto* name = getChildByTag<eng::Label>(Tag::Name)) name->setColor(me ? kMyNameColor : kNameColor);
@@ -123,7 +123,7 @@ void BetSeat::setVipSign(int level) {
     const std::string badge = table::SeatHead::vipBadge(level);
     if (!badge.empty())
         MyPixoUtils::addImageWithFrameName(this, badge, {size_.width + kVipOutX, size_.height}, anchor::kBottomRight,
-                                           toNumber(Z::Text), toNumber(Tag::Vip));
+                                           eng::toNumber(Z::Text), eng::toNumber(Tag::Vip));
 }
 
 void BetSeat::refreashHeadBox(bool force) {
@@ -137,9 +137,9 @@ void BetSeat::setUserHeadBox(const table::HeadFrame& frame) {
     removeChildByTag(Tag::Decoration);
     frame_ = frame;
     const eng::Vec2 at{size_.width / 2, kHeadY};
-    MyPixoUtils::addImageWithFrameName(this, frame.picture, at, anchor::kMiddle, toNumber(Z::Frame),
-                                       toNumber(Tag::Frame));
-    addFrameLight(*this, frame, at, 1, toNumber(Z::Decoration), toNumber(Tag::Decoration));
+    MyPixoUtils::addImageWithFrameName(this, frame.picture, at, anchor::kMiddle, eng::toNumber(Z::Frame),
+                                       eng::toNumber(Tag::Frame));
+    addFrameLight(*this, frame, at, 1, eng::toNumber(Z::Decoration), eng::toNumber(Tag::Decoration));
 }
 
 eng::Vec2 BetSeat::getHeadMiddlePos() const { return {point_.x, point_.y + kHeadY}; }
@@ -154,10 +154,10 @@ void BetSeat::throwChipMove(int area) {
     hopping_ = true;
     stopActionByTag(HopAction::Hop);
     setPosition(point_);
-    eng::RefPtr<eng::Action> hop =
-        eng::Sequence::create(eng::MoveBy::create(kHopTime, hops_[static_cast<std::size_t>(area)]),
-                              eng::MoveTo::create(kHopTime, point_), eng::CallFunc::create([this] { hopping_ = false; }));
-    hop->setTag(toNumber(HopAction::Hop));
+    eng::RefPtr<eng::Action> hop = eng::Sequence::create(
+        eng::MoveBy::create(kHopTime, hops_[static_cast<std::size_t>(area)]), eng::MoveTo::create(kHopTime, point_),
+        eng::CallFunc::create([this] { hopping_ = false; }));
+    hop->setTag(eng::toNumber(HopAction::Hop));
     runAction(hop);
 }
 

@@ -25,7 +25,7 @@ bool BetSeatList::initSeats(const BetSeatLayout& layout, SeatServices services) 
         if (!seat) return false;
         seat->setHopTargets(layout.areaXs, layout.hopY);
         seats_.push_back(seat.get());
-        addChild(seat, toNumber(Z::Seat), toNumber(Tag::Seat) + view);
+        addChild(seat, eng::toNumber(Z::Seat), eng::toNumber(Tag::Seat) + view);
     }
     eng::RefPtr<BankerSeat> banker = eng::make<BankerSeat>(layout.bankerPoint(visible), services.random, sound);
     if (!banker) return false;
@@ -53,10 +53,9 @@ void BetSeatList::addTouchAreas(const BetSeatLayout& layout, eng::Size visible) 
         const eng::Vec2 point = layout.seatPoint(view, visible);
         const eng::Rect area{point.x - layout.touchSize.width / 2, point.y, layout.touchSize.width,
                              layout.touchSize.height};
-        eng::RefPtr<eng::MenuItem> item = MyPixoUtils::addMenuItemRect(area, [this, view](eng::MenuItem*) {
-            requestPlayerInfo(view);
-        });
-        item->setTag(toNumber(Tag::TouchArea) + view);
+        eng::RefPtr<eng::MenuItem> item =
+            MyPixoUtils::addMenuItemRect(area, [this, view](eng::MenuItem*) { requestPlayerInfo(view); });
+        item->setTag(eng::toNumber(Tag::TouchArea) + view);
         menu->addChild(item);
     }
     addChild(menu, Z::Touch, Tag::Touch);

@@ -44,7 +44,7 @@ public:
     enum class Tag : int { Seat = 20, Banker = 40, Touch = 50, TouchArea = 100 }; // a seat, an area: + view
     static constexpr const char* kMyBankerToast = "ttz_sz_suc_2";
     static constexpr int kToastSize = 20;
-    static constexpr float kHeadLook = 1; // seconds between looks at the downloader
+    static constexpr float kHeadLook = 1;            // seconds between looks at the downloader
     static constexpr std::int32_t kNoHeadBanker = 1; // the system banker whose picture is never fetched
 
     ~BetSeatList() override;
