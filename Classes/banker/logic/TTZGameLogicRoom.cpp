@@ -48,8 +48,14 @@ void TTZGameLogic::userSZResult(const MSG_SC_TTZ_SZResult& record) {
     const bets::QueueAnswer answer = bets::queueAnswer(record.kind, record.detail);
     if (answer.askQueue) msg_->getSZPlayers();
     const std::string key(answer.key);
+    // The applied text always holds the count of players ahead: with none ahead it reads 0, never a bare
+    // placeholder.
+    const bets::QueueFormat format = record.kind == static_cast<std::uint8_t>(bets::QueueAnswerKind::Applied) &&
+                                             answer.show != bets::QueueShow::Nothing
+                                         ? bets::QueueFormat::PlayersAhead
+                                         : answer.format;
     std::string words;
-    switch (answer.format) {
+    switch (format) {
     case bets::QueueFormat::PlayersAhead:
         words = formatted(key, std::max(0, record.detail - 1));
         break;
