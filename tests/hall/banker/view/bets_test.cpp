@@ -7,8 +7,8 @@
 #include "banker/view/bets/TTPlayXZRectMange.h"
 #include "banker/view/bets/TTPlayXZStackMange.h"
 #include "banker/view/cards/TTAdaa.h"
-#include "utils/text/Printed.h"
 #include "hall/banker/view/BankerViewFixture.h"
+#include "utils/text/Printed.h"
 
 namespace hall::banker::testing {
 namespace {
@@ -136,15 +136,61 @@ TEST_F(AreasTest, TheChecksBeforeABetInTheirOrder) {
         std::string call; // the view's call, or empty for the bet sent
     };
     const Case cases[] = {
-        {"my own banker", kRich, kRich, 1'000'000, 1000, 1, {}, {}, 0, true, "toast " + textFor("ttz_xz_mezj_tip") + " 20"},
-        {"the cap reached", kRich, kRich, 1000, 1000, 1, {600, 400, 0}, {600, 400, 0}, 0, false,
+        {"my own banker",
+         kRich,
+         kRich,
+         1'000'000,
+         1000,
+         1,
+         {},
+         {},
+         0,
+         true,
+         "toast " + textFor("ttz_xz_mezj_tip") + " 20"},
+        {"the cap reached",
+         kRich,
+         kRich,
+         1000,
+         1000,
+         1,
+         {600, 400, 0},
+         {600, 400, 0},
+         0,
+         false,
          "toast " + printed(textFor("ttz_gold_xz_max_tip"), 1000LL) + " 20"},
-        {"below the room's floor", 999, kRich, 1'000'000, 1000, 1, {}, {}, 0, false,
+        {"below the room's floor",
+         999,
+         kRich,
+         1'000'000,
+         1000,
+         1,
+         {},
+         {},
+         0,
+         false,
          "goldShortDialog " + printed(textFor("ttz_gold_limit_tip"), 1000LL)},
-        {"the banker full", kRich, 4'000'000'000LL, 2'000'000'000, 1000, 2, {}, {1'000'000'000, 999'999'999, 0}, 0,
-         false, "toast " + textFor("ttz_gold_xz_full_tip") + " 20"},
+        {"the banker full",
+         kRich,
+         4'000'000'000LL,
+         2'000'000'000,
+         1000,
+         2,
+         {},
+         {1'000'000'000, 999'999'999, 0},
+         0,
+         false,
+         "toast " + textFor("ttz_gold_xz_full_tip") + " 20"},
         {"sent past 2^31", 9'000'000'000LL, 3'000'000'000LL, 2'100'000'000, 1000, 1, {}, {}, 4, false, ""},
-        {"my gold short for the chip", 3000, kRich, 1'000'000, 1000, 3, {}, {}, 2, false,
+        {"my gold short for the chip",
+         3000,
+         kRich,
+         1'000'000,
+         1000,
+         3,
+         {},
+         {},
+         2,
+         false,
          "goldShortDialog " + printed(textFor("ttz_gold_xz_limit_tip"), 3)},
     };
     for (const Case& c : cases) {
@@ -261,8 +307,8 @@ TEST_F(PilesTest, ASeatedPlayersBetFliesItsChipsFromTheSeatsHead) {
     EXPECT_EQ(view_.count("effect ttz_chip_many"), 1u);
     step(1);
     piles->getStack(1)->playerCollectChip();
-    step(0.2f);
-    EXPECT_LT(on.getChildByTag(eng::toNumber(TTPlayXZStack::Tag::Chip))->getPosition().distance(head), 60)
+    step(0.45f);
+    EXPECT_LT(on.getChildByTag(eng::toNumber(TTPlayXZStack::Tag::Chip))->getPosition().distance(head), 30)
         << "the chips go back where they came from";
     step(1);
     EXPECT_EQ(on.chipCount(), 0);
@@ -279,11 +325,3 @@ TEST_F(PilesTest, HugeBetsShowAtMostAPileOfChips) {
 
 } // namespace
 } // namespace hall::banker::testing
-namespace hall::banker::testing {
-TEST_F(AreasTest, DebugLimits) {
-    bettingWith(3000, kRich, 1'000'000, 1000, 3, {}, {});
-    std::cerr << "phase " << int(data().getStatus()) << " bankergold " << data().getZJGold() << " cap " << data().getBetCap()
-              << " mine " << data().getMyTotalXZGold() << " cap-max " << data().getMyCanXZGoldMax() << " can "
-              << data().getMyCanXZGold() << " min " << data().getXZMinGold() << " allcan " << data().getAllPlayerCanXZGold() << " total " << data().getTotalXZGold() << " mult " << data().getMultiplier() << "\n";
-}
-}
