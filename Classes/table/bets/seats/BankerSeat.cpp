@@ -125,7 +125,7 @@ void BankerSeat::setUserHead() {
         head->addChild(picture, 0, eng::toNumber(HeadTag::Picture));
         return;
     }
-    if (eng::RefPtr<eng::Node> round = roundBetHead(userId_, female_, faceId_, kMask))
+    if (eng::RefPtr<eng::Node> round = roundBetHead(userId_, female_, faceId_, kMask, kHeadSide))
         head->addChild(round, 0, eng::toNumber(HeadTag::Picture));
 }
 
@@ -151,11 +151,10 @@ void BankerSeat::setUserHeadBox(const table::HeadFrame& frame) {
     head->removeChildByTag(HeadTag::Decoration);
     frame_ = frame;
     if (system_) return; // the system banker's picture has its own border
-    if (eng::RefPtr<eng::Sprite> picture = MyPixoUtils::addImageWithFrameName(
-            head, frame.picture, {0, 0}, anchor::kMiddle, eng::toNumber(HeadTag::Frame), eng::toNumber(HeadTag::Frame)))
-        picture->setScale(kFrameScale);
-    const float lightScale = frame.light == table::FrameLight::Supreme ? 1 : kFrameScale;
-    addFrameLight(*head, frame, {0, 0}, lightScale, eng::toNumber(Z::Decoration), eng::toNumber(HeadTag::Decoration));
+    // The supreme card's flames are drawn for the frame as it is; the other decorations grow with the frame.
+    const float lightScale = frame.light == table::FrameLight::Supreme ? 1 / kFrameScale : 1;
+    addHeadFrame(*head, frame, {0, 0}, kHeadSide * kFrameScale, lightScale, eng::toNumber(HeadTag::Frame),
+                 eng::toNumber(HeadTag::Frame), eng::toNumber(Z::Decoration), eng::toNumber(HeadTag::Decoration));
 }
 
 void BankerSeat::displayZJInfo(bool show) {

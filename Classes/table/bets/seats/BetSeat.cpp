@@ -26,21 +26,31 @@ std::string shortGold(std::int64_t amount) {
     return hundredths != 0 ? printed("%lld.%02d亿", yi, hundredths) : printed("%lld亿", yi);
 }
 
-eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId, const char* mask) {
+eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId, const char* mask, float side) {
     eng::RefPtr<eng::Sprite> picture = table::SeatHead::headPicture(userId, female, faceId);
     eng::RefPtr<eng::Sprite> stencil = eng::Sprite::createWithSpriteFrameName(mask);
     if (!picture || !stencil) return nullptr;
-    const float width = picture->getContentSize().width;
-    if (width > 0) picture->setScale(stencil->getContentSize().width / width);
-    return MyPixoUtils::addCliperSprite(nullptr, std::move(picture), std::move(stencil), {0, 0}, anchor::kMiddle, 0, 0);
+    const float width = picture->getContentSize().width, maskWidth = stencil->getContentSize().width;
+    if (width > 0) picture->setScale(maskWidth / width);
+    eng::RefPtr<eng::Node> head =
+        MyPixoUtils::addCliperSprite(nullptr, std::move(picture), std::move(stencil), {0, 0}, anchor::kMiddle, 0, 0);
+    if (head && maskWidth > 0) head->setScale(side / maskWidth);
+    return head;
 }
 
-void addFrameLight(eng::Node& parent, const table::HeadFrame& frame, eng::Vec2 at, float scale, int z, int tag) {
-    eng::RefPtr<eng::Node> light = table::SeatHead::frameLight(frame.light, false);
-    if (!light) return;
-    light->setPosition(at);
-    light->setScale(scale);
-    parent.addChild(light, z, tag);
+float addHeadFrame(eng::Node& parent, const table::HeadFrame& frame, eng::Vec2 at, float width, float lightScale,
+                   int frameZ, int frameTag, int lightZ, int lightTag) {
+    eng::RefPtr<eng::Sprite> picture =
+        MyPixoUtils::addImageWithFrameName(&parent, frame.picture, at, anchor::kMiddle, frameZ, frameTag);
+    if (!picture || picture->getContentSize().width <= 0) return 0;
+    const float scale = width / picture->getContentSize().width;
+    picture->setScale(scale);
+    if (eng::RefPtr<eng::Node> light = table::SeatHead::frameLight(frame.light, false)) {
+        light->setPosition(at);
+        light->setScale(scale * lightScale);
+        parent.addChild(light, lightZ, lightTag);
+    }
+    return scale;
 }
 
 bool BetSeat::init(int view, eng::Vec2 point, Sound sound) {
@@ -103,7 +113,7 @@ void BetSeat::showHead(eng::RefPtr<eng::Node> head) {
     addChild(head, Z::Head, Tag::Head);
 }
 
-void BetSeat::setUserHead() { showHead(roundBetHead(userId_, female_, faceId_, kMask)); }
+void BetSeat::setUserHead() { showHead(roundBetHead(userId_, female_, faceId_, kMask, kHeadSide)); }
 
 void BetSeat::setMyTag() {
     removeChildByTag(Tag::MyMark);
@@ -136,10 +146,8 @@ void BetSeat::setUserHeadBox(const table::HeadFrame& frame) {
     removeChildByTag(Tag::Frame);
     removeChildByTag(Tag::Decoration);
     frame_ = frame;
-    const eng::Vec2 at{size_.width / 2, kHeadY};
-    MyPixoUtils::addImageWithFrameName(this, frame.picture, at, anchor::kMiddle, eng::toNumber(Z::Frame),
-                                       eng::toNumber(Tag::Frame));
-    addFrameLight(*this, frame, at, 1, eng::toNumber(Z::Decoration), eng::toNumber(Tag::Decoration));
+    addHeadFrame(*this, frame, {size_.width / 2, kHeadY}, kFrameSide, 1, eng::toNumber(Z::Frame),
+                 eng::toNumber(Tag::Frame), eng::toNumber(Z::Decoration), eng::toNumber(Tag::Decoration));
 }
 
 eng::Vec2 BetSeat::getHeadMiddlePos() const { return {point_.x, point_.y + kHeadY}; }

@@ -80,6 +80,39 @@ protected:
         return static_cast<std::size_t>(
             std::count_if(requests_.begin(), requests_.end(), [id](const auto& r) { return r.id == id; }));
     }
+    // Logged in as kMe with `gold`, the table ready and the room's chips 100 ... 100,000, cap 1,000,000, floor
+    // 1,000, multiplier 1.
+    void atTable(std::int64_t gold = 250'000) {
+        MSG_SC_TTZ_MyGameInfo info;
+        info.userId = kMe;
+        info.nickname = "我";
+        info.gems = 36;
+        info.gold = gold;
+        info.vipLevel = 3;
+        send(Msg::kLoginSuccess, info);
+        MSG_SC_TTZ_LoginFinish finish;
+        finish.roomId = 77;
+        finish.roomName = "娱乐场一";
+        send(Msg::kLoginFinish, finish);
+        MSG_SC_TTZ_RoomConfig config;
+        config.bankerMinGold = 200000;
+        config.betCap = 1'000'000;
+        config.betMinGold = 1000;
+        config.multiplier = 1;
+        config.chips = {100, 1000, 5000, 10000, 100000};
+        send(Msg::kRoomConfig, config);
+        view_.calls.clear();
+        requests_.clear();
+    }
+    // Players seated at the desk, in the order given.
+    void seatPlayers(const std::vector<MSG_SC_TTZ_DeskPlayer>& players) {
+        net::Bytes payload;
+        for (const auto& p : players) {
+            const net::Bytes one = p.write();
+            payload.insert(payload.end(), one.begin(), one.end());
+        }
+        top(Msg::kDeskPlayers, payload);
+    }
     // The text shown of a label-like node (its `describe`).
     static std::string shown(const eng::Node* node) { return node ? node->describe() : std::string(); }
 
