@@ -99,8 +99,25 @@ def banker_felt(cr, w, h, ctx):
     cr.restore()
     draw.rounded_rect(cr, rim, rim, w - 2 * rim, h - 2 * rim, 30)
     draw.stroke_path(cr, "gold", 2.5)
+    draw.rounded_rect(cr, rim + 4, rim + 4, w - 2 * rim - 8, h - 2 * rim - 8, 26)
+    draw.stroke_path(cr, "red", 1.4, alpha=0.8)
     draw.rounded_rect(cr, rim - 5, rim - 5, w - 2 * rim + 10, h - 2 * rim + 10, 34)
     draw.stroke_path(cr, "gold_dark", 1.0)
+    for cx, cy, sx, sy in ((rim + 14, rim + 14, 1, 1), (w - rim - 14, rim + 14, -1, 1),
+                           (rim + 14, h - rim - 14, 1, -1), (w - rim - 14, h - rim - 14, -1, -1)):
+        corner_fret(cr, cx, cy, sx, sy)
+
+
+def corner_fret(cr, x, y, sx, sy, size=16):
+    """A small gold fret in a corner of the felt, its arms running along the two edges."""
+    cr.move_to(x, y + sy * size)
+    cr.line_to(x, y)
+    cr.line_to(x + sx * size, y)
+    cr.move_to(x + sx * 5, y + sy * size * 0.6)
+    cr.line_to(x + sx * 5, y + sy * 5)
+    cr.line_to(x + sx * size * 0.6, y + sy * 5)
+    draw.stroke_path(cr, "gold", 1.6, alpha=0.85)
+    frames.corner_knot(cr, x, y, 3.5, "gold")
 
 
 # ---- chips ---------------------------------------------------------------------------------------------------------
