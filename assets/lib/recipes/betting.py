@@ -592,10 +592,10 @@ def result_mark(cr, w, h, ctx, text="胜", won=True):
 def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
     """The big winner's plaque: a lacquered board with a gold 大赢家 crest at the top, a round gold socket for the
     head (its middle `head_at` above the foot) and a dark plate for the name (`name_at` above the foot)."""
-    top = 26
-    frames.body(cr, w, h - top + 6, "lacquer", 16, 3, 8)
+    top = 22
     cr.save()
-    cr.translate(0, 0)
+    cr.translate(0, top)
+    frames.body(cr, w, h - top, "lacquer", 16, 3, 8)
     cr.restore()
     hy = h - head_at
     for k in range(3):
@@ -606,17 +606,17 @@ def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
     draw.fill_path(cr, draw.cairo.SolidPattern(0, 0, 0, 0.55), preserve=True)
     draw.stroke_path(cr, "gold_dark", 1.2)
     # the crest across the top edge
-    cw, ch = w * 0.76, 40
+    cw, band = w * 0.8, 30
     cx0 = (w - cw) / 2
-    cr.move_to(cx0, top + 8)
-    cr.curve_to(cx0 + cw * 0.3, top - 12, cx0 + cw * 0.7, top - 12, cx0 + cw, top + 8)
-    cr.line_to(cx0 + cw, top + 8 + ch * 0.5)
-    cr.curve_to(cx0 + cw * 0.7, top - 12 + ch * 0.5, cx0 + cw * 0.3, top - 12 + ch * 0.5, cx0, top + 8 + ch * 0.5)
+    cr.move_to(cx0, top + 6)
+    cr.curve_to(cx0 + cw * 0.3, top - 14, cx0 + cw * 0.7, top - 14, cx0 + cw, top + 6)
+    cr.line_to(cx0 + cw, top + 6 + band)
+    cr.curve_to(cx0 + cw * 0.7, top - 14 + band, cx0 + cw * 0.3, top - 14 + band, cx0, top + 6 + band)
     cr.close_path()
-    draw.fill_path(cr, draw.vertical(top - 12, top + 30, "red_light", "red_dark"), preserve=True)
+    draw.fill_path(cr, draw.vertical(top - 10, top + 6 + band, "red_light", "red_dark"), preserve=True)
     draw.stroke_path(cr, "gold", 2)
-    draw.lettering(cr, "大赢家", w / 2, top + 4, 26, family="title", gradient=["gold_light", "gold", "gold_dark"],
-                   outline="red_deep", max_w=cw * 0.8, max_h=30)
+    draw.lettering(cr, "大赢家", w / 2, top + 8, 24, family="title", gradient=["gold_light", "gold", "gold_dark"],
+                   outline="red_deep", max_w=cw * 0.7, max_h=26)
     # a strip of coins along the foot
     for k in range(5):
         cx = w * (0.22 + 0.14 * k)
