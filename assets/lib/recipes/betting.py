@@ -99,8 +99,25 @@ def banker_felt(cr, w, h, ctx):
     cr.restore()
     draw.rounded_rect(cr, rim, rim, w - 2 * rim, h - 2 * rim, 30)
     draw.stroke_path(cr, "gold", 2.5)
+    draw.rounded_rect(cr, rim + 4, rim + 4, w - 2 * rim - 8, h - 2 * rim - 8, 26)
+    draw.stroke_path(cr, "red", 1.4, alpha=0.8)
     draw.rounded_rect(cr, rim - 5, rim - 5, w - 2 * rim + 10, h - 2 * rim + 10, 34)
     draw.stroke_path(cr, "gold_dark", 1.0)
+    for cx, cy, sx, sy in ((rim + 14, rim + 14, 1, 1), (w - rim - 14, rim + 14, -1, 1),
+                           (rim + 14, h - rim - 14, 1, -1), (w - rim - 14, h - rim - 14, -1, -1)):
+        corner_fret(cr, cx, cy, sx, sy)
+
+
+def corner_fret(cr, x, y, sx, sy, size=16):
+    """A small gold fret in a corner of the felt, its arms running along the two edges."""
+    cr.move_to(x, y + sy * size)
+    cr.line_to(x, y)
+    cr.line_to(x + sx * size, y)
+    cr.move_to(x + sx * 5, y + sy * size * 0.6)
+    cr.line_to(x + sx * 5, y + sy * 5)
+    cr.line_to(x + sx * size * 0.6, y + sy * 5)
+    draw.stroke_path(cr, "gold", 1.6, alpha=0.85)
+    frames.corner_knot(cr, x, y, 3.5, "gold")
 
 
 # ---- chips ---------------------------------------------------------------------------------------------------------
@@ -519,9 +536,21 @@ def wing(cr, w, h, ctx, color="gold"):
 
 @recipe("verdict_title")
 def verdict_title(cr, w, h, ctx, text, color="red", sub=""):
-    """The banker's verdict over the table: big gold lettering on a scroll-ended band with a flourish, and an
-    optional small line below."""
-    band_y, band_h = h * 0.3, h * 0.42
+    """The banker's verdict over the table: a fan of gold rays rising behind a scroll-ended band, big gold
+    lettering on the band, three coins on its top edge and an optional small line below."""
+    band_y, band_h = h * 0.34, h * 0.4
+    cx, cy = w / 2, band_y + band_h / 2
+    cr.save()
+    cr.rectangle(0, 0, w, cy)
+    cr.clip()
+    for k in range(15):  # rays, only above the band's middle
+        a = math.pi + (k + 0.5) * math.pi / 15
+        cr.move_to(cx, cy)
+        cr.arc(cx, cy, h * 0.62, a - 0.05, a + 0.05)
+        cr.close_path()
+    cr.set_source(draw.radial(cx, cy, 0, h * 0.62, [(0, "gold_light", 0.9), (1, "gold", 0)]))
+    cr.fill()
+    cr.restore()
     cr.move_to(w * 0.08, band_y)
     cr.line_to(w * 0.92, band_y)
     cr.line_to(w * 0.98, band_y + band_h / 2)
@@ -532,16 +561,17 @@ def verdict_title(cr, w, h, ctx, text, color="red", sub=""):
     draw.fill_path(cr, draw.vertical(band_y, band_y + band_h, palette.lighter(color, 0.15),
                                      palette.darker(color, 0.4)), preserve=True)
     draw.stroke_path(cr, "gold", 2.5)
-    for sx in (-1, 1):  # flourishes above and below the band's middle
-        cx = w / 2 + sx * w * 0.3
-        draw.ellipse(cr, cx, band_y - 6, 5, 5)
-        draw.ellipse(cr, cx, band_y + band_h + 6, 5, 5)
-    draw.fill_path(cr, "gold_light")
-    draw.lettering(cr, text, w / 2, band_y + band_h / 2 - h * 0.03, h * 0.5, family="title",
-                   gradient=["gold_light", "gold", "gold_dark"], outline="red_deep", max_w=w * 0.8, max_h=h * 0.62,
+    for k, dx in enumerate((-0.16, 0.0, 0.16)):  # coins on the band's top edge
+        r = h * (0.07 if k == 1 else 0.055)
+        draw.ellipse(cr, cx + dx * w, band_y - r * 0.2, r, r)
+        draw.fill_path(cr, draw.radial(cx + dx * w - r * 0.3, band_y - r * 0.5, 0, r * 1.2,
+                                       [(0, "gold_light"), (1, "gold_dark")]), preserve=True)
+        draw.stroke_path(cr, "gold_deep", 1.2)
+    draw.lettering(cr, text, cx, cy - h * 0.01, h * 0.5, family="title",
+                   gradient=["gold_light", "gold", "gold_dark"], outline="red_deep", max_w=w * 0.8, max_h=h * 0.5,
                    letter_spacing=h * 0.04)
     if sub:
-        draw.outlined_text(cr, sub, w / 2, band_y + band_h + h * 0.14, h * 0.13, fill="cream", outline="red_deep")
+        draw.outlined_text(cr, sub, cx, band_y + band_h + h * 0.1, h * 0.12, fill="cream", outline="red_deep")
 
 
 @recipe("result_mark")
@@ -562,10 +592,10 @@ def result_mark(cr, w, h, ctx, text="胜", won=True):
 def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
     """The big winner's plaque: a lacquered board with a gold 大赢家 crest at the top, a round gold socket for the
     head (its middle `head_at` above the foot) and a dark plate for the name (`name_at` above the foot)."""
-    top = 26
-    frames.body(cr, w, h - top + 6, "lacquer", 16, 3, 8)
+    top = 22
     cr.save()
-    cr.translate(0, 0)
+    cr.translate(0, top)
+    frames.body(cr, w, h - top, "lacquer", 16, 3, 8)
     cr.restore()
     hy = h - head_at
     for k in range(3):
@@ -576,17 +606,17 @@ def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
     draw.fill_path(cr, draw.cairo.SolidPattern(0, 0, 0, 0.55), preserve=True)
     draw.stroke_path(cr, "gold_dark", 1.2)
     # the crest across the top edge
-    cw, ch = w * 0.76, 40
+    cw, band = w * 0.8, 30
     cx0 = (w - cw) / 2
-    cr.move_to(cx0, top + 8)
-    cr.curve_to(cx0 + cw * 0.3, top - 12, cx0 + cw * 0.7, top - 12, cx0 + cw, top + 8)
-    cr.line_to(cx0 + cw, top + 8 + ch * 0.5)
-    cr.curve_to(cx0 + cw * 0.7, top - 12 + ch * 0.5, cx0 + cw * 0.3, top - 12 + ch * 0.5, cx0, top + 8 + ch * 0.5)
+    cr.move_to(cx0, top + 6)
+    cr.curve_to(cx0 + cw * 0.3, top - 14, cx0 + cw * 0.7, top - 14, cx0 + cw, top + 6)
+    cr.line_to(cx0 + cw, top + 6 + band)
+    cr.curve_to(cx0 + cw * 0.7, top - 14 + band, cx0 + cw * 0.3, top - 14 + band, cx0, top + 6 + band)
     cr.close_path()
-    draw.fill_path(cr, draw.vertical(top - 12, top + 30, "red_light", "red_dark"), preserve=True)
+    draw.fill_path(cr, draw.vertical(top - 10, top + 6 + band, "red_light", "red_dark"), preserve=True)
     draw.stroke_path(cr, "gold", 2)
-    draw.lettering(cr, "大赢家", w / 2, top + 4, 26, family="title", gradient=["gold_light", "gold", "gold_dark"],
-                   outline="red_deep", max_w=cw * 0.8, max_h=30)
+    draw.lettering(cr, "大赢家", w / 2, top + 8, 24, family="title", gradient=["gold_light", "gold", "gold_dark"],
+                   outline="red_deep", max_w=cw * 0.7, max_h=26)
     # a strip of coins along the foot
     for k in range(5):
         cx = w * (0.22 + 0.14 * k)
