@@ -7,6 +7,8 @@ stepped between them. A chunk is a selector byte, a 16-bit length and the payloa
 import os
 import struct
 
+from seed_stream import chunk, message, padded
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "seeds", "banker_logic")
 
@@ -20,26 +22,14 @@ OTHER = 5002
 BANKER = 6001
 
 
-def chunk(selector: int, payload: bytes) -> bytes:
-    return struct.pack("<BH", selector, len(payload)) + payload
-
-
 def msg(message_id: int, payload: bytes) -> bytes:
-    return chunk(REGISTERED.index(message_id), payload)
+    return message(REGISTERED, message_id, payload)
 
 
 def advance(times: int = 1) -> bytes:
     return chunk(ADVANCE, b"") * times
 
 
-def padded(size: int, *fields) -> bytes:
-    data = bytearray(size)
-    for at, fmt, value in fields:
-        if isinstance(value, (bytes, bytearray)):
-            data[at:at + len(value)] = value
-        else:
-            struct.pack_into(fmt, data, at, value)
-    return bytes(data)
 
 
 def name(text: str, width: int = 32) -> bytes:
