@@ -519,9 +519,21 @@ def wing(cr, w, h, ctx, color="gold"):
 
 @recipe("verdict_title")
 def verdict_title(cr, w, h, ctx, text, color="red", sub=""):
-    """The banker's verdict over the table: big gold lettering on a scroll-ended band with a flourish, and an
-    optional small line below."""
-    band_y, band_h = h * 0.3, h * 0.42
+    """The banker's verdict over the table: a fan of gold rays rising behind a scroll-ended band, big gold
+    lettering on the band, three coins on its top edge and an optional small line below."""
+    band_y, band_h = h * 0.34, h * 0.4
+    cx, cy = w / 2, band_y + band_h / 2
+    cr.save()
+    cr.rectangle(0, 0, w, cy)
+    cr.clip()
+    for k in range(15):  # rays, only above the band's middle
+        a = math.pi + (k + 0.5) * math.pi / 15
+        cr.move_to(cx, cy)
+        cr.arc(cx, cy, h * 0.62, a - 0.05, a + 0.05)
+        cr.close_path()
+    cr.set_source(draw.radial(cx, cy, 0, h * 0.62, [(0, "gold_light", 0.9), (1, "gold", 0)]))
+    cr.fill()
+    cr.restore()
     cr.move_to(w * 0.08, band_y)
     cr.line_to(w * 0.92, band_y)
     cr.line_to(w * 0.98, band_y + band_h / 2)
@@ -532,16 +544,17 @@ def verdict_title(cr, w, h, ctx, text, color="red", sub=""):
     draw.fill_path(cr, draw.vertical(band_y, band_y + band_h, palette.lighter(color, 0.15),
                                      palette.darker(color, 0.4)), preserve=True)
     draw.stroke_path(cr, "gold", 2.5)
-    for sx in (-1, 1):  # flourishes above and below the band's middle
-        cx = w / 2 + sx * w * 0.3
-        draw.ellipse(cr, cx, band_y - 6, 5, 5)
-        draw.ellipse(cr, cx, band_y + band_h + 6, 5, 5)
-    draw.fill_path(cr, "gold_light")
-    draw.lettering(cr, text, w / 2, band_y + band_h / 2 - h * 0.03, h * 0.5, family="title",
-                   gradient=["gold_light", "gold", "gold_dark"], outline="red_deep", max_w=w * 0.8, max_h=h * 0.62,
+    for k, dx in enumerate((-0.16, 0.0, 0.16)):  # coins on the band's top edge
+        r = h * (0.07 if k == 1 else 0.055)
+        draw.ellipse(cr, cx + dx * w, band_y - r * 0.2, r, r)
+        draw.fill_path(cr, draw.radial(cx + dx * w - r * 0.3, band_y - r * 0.5, 0, r * 1.2,
+                                       [(0, "gold_light"), (1, "gold_dark")]), preserve=True)
+        draw.stroke_path(cr, "gold_deep", 1.2)
+    draw.lettering(cr, text, cx, cy - h * 0.01, h * 0.5, family="title",
+                   gradient=["gold_light", "gold", "gold_dark"], outline="red_deep", max_w=w * 0.8, max_h=h * 0.5,
                    letter_spacing=h * 0.04)
     if sub:
-        draw.outlined_text(cr, sub, w / 2, band_y + band_h + h * 0.14, h * 0.13, fill="cream", outline="red_deep")
+        draw.outlined_text(cr, sub, cx, band_y + band_h + h * 0.1, h * 0.12, fill="cream", outline="red_deep")
 
 
 @recipe("result_mark")
