@@ -1,0 +1,1 @@
+#include "banker/logic/TTZGameLogicData.h"

@@ -1,0 +1,1 @@
+#include "banker/protocol/ChatRecords.h"

@@ -1,0 +1,1 @@
+#include "banker/protocol/MessageIds.h"

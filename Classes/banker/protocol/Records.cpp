@@ -1,0 +1,1 @@
+#include "banker/protocol/Records.h"

@@ -1,0 +1,1 @@
+#include "table/bets/data/RoomLists.h"

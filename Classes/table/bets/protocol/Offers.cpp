@@ -1,0 +1,1 @@
+#include "table/bets/protocol/Offers.h"
