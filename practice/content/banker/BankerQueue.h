@@ -9,10 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "table/bets/protocol/Answers.h"
+
 namespace practice::banker {
 
-// The answer's kind byte and, after a refusal, its reason byte, as the queue answer carries them.
-enum class QueueAnswerKind : std::uint8_t { Applied = 0, Refused = 1, Withdrawn = 2 };
+using hall::bets::QueueAnswerKind;
+// The reason byte of a refused application.
 enum class QueueRefusal : std::uint8_t { AlreadyQueued = 0, GoldShort = 1, QueueFull = 2, AlreadyBanker = 3 };
 
 struct QueueAnswer {
