@@ -10,6 +10,7 @@
 #include <span>
 
 #include "banker/protocol/Records.h"
+#include "table/bets/protocol/Answers.h"
 
 namespace hall::banker {
 
@@ -138,8 +139,9 @@ private:
     void takeUsedTiles(std::int64_t rounds);
     void followBanker(bool dealRecord);
     bool areaHasBets(std::size_t area) const { return area < kAreas && areaTotals_[area] > 0; }
-    // The multiplier the limits divide by: a room configured with 0 binds as 1.
-    std::int64_t divisor() const { return multiplier_ == 0 ? 1 : multiplier_; }
+    // The multiplier the limits bind and divide by: a room configured with 0 binds as 1, so that no limit divides by
+    // zero and a bet still binds its own amount.
+    std::int64_t binding() const { return multiplier_ == 0 ? 1 : multiplier_; }
 
     std::int32_t myUserId_ = 0;
     TTZ_MY_SZ_STATUS mySZStatus_ = TTZ_MY_SZ_STATUS::None;
