@@ -16,14 +16,16 @@ BankerRoom::BankerRoom(World& world, hall::mahjong::ManualScheduler& clock, std:
                        RoomOptions options)
     : world_(world), clock_(clock), random_(seed), rules_(std::move(rules)), options_(std::move(options)),
       bank_(rules_.systemBank) {
-    std::lock_guard lock(world_.mutex);
-    addRegulars(world_.roster);
+    {
+        std::lock_guard lock(world_.mutex);
+        addRegulars(world_.roster);
+    }
+    fillRoom();
 }
 
 void BankerRoom::open(double pause) {
     if (open_) return;
     open_ = true;
-    fillRoom();
     phaseTimer_.start(pause, [this] { startRound(); });
 }
 

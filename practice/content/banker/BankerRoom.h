@@ -120,6 +120,7 @@ public:
     const std::array<std::int32_t, kSeats>& seats() const { return seats_; }
     const std::vector<std::int32_t>& present() const { return present_; }
     const RoomRules& rules() const { return rules_; }
+    const Amounts& areaTotals() const { return areaTotals_; }
     std::int64_t bank() const { return bank_; }
     std::int64_t houseGave() const { return houseGave_; }
 
