@@ -15,21 +15,20 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 // Sums and products of amounts that a broken record could push past 64 bits stop at the limit instead of wrapping.
-std::int64_t saturate(bool overflowed, std::int64_t result, bool positive) {
-    if (!overflowed) return result;
-    return positive ? kMax : kMin;
-}
 std::int64_t addSat(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
-    return saturate(__builtin_add_overflow(a, b, &r), r, b > 0);
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? kMax : kMin;
+    return r;
 }
 std::int64_t subSat(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
-    return saturate(__builtin_sub_overflow(a, b, &r), r, b < 0);
+    if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? kMax : kMin;
+    return r;
 }
 std::int64_t mulSat(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
-    return saturate(__builtin_mul_overflow(a, b, &r), r, (a < 0) == (b < 0));
+    if (__builtin_mul_overflow(a, b, &r)) return (a < 0) == (b < 0) ? kMax : kMin;
+    return r;
 }
 
 template <class T>
@@ -211,13 +210,9 @@ bool TTZGameLogicData::isPlayerHaveWinArea() const {
     return std::any_of(areaResults_.begin(), areaResults_.end(), [](std::int32_t result) { return result > 0; });
 }
 
-bool TTZGameLogicData::isPlayerWinXZArea(std::size_t area) const {
-    return areaHasBets(area) && areaResults_[area] > 0;
-}
+bool TTZGameLogicData::isPlayerWinXZArea(std::size_t area) const { return areaHasBets(area) && areaResults_[area] > 0; }
 
-bool TTZGameLogicData::isZJWinXZArea(std::size_t area) const {
-    return areaHasBets(area) && areaResults_[area] <= 0;
-}
+bool TTZGameLogicData::isZJWinXZArea(std::size_t area) const { return areaHasBets(area) && areaResults_[area] <= 0; }
 
 bool TTZGameLogicData::isPlayerHaveWinGoldArea() const {
     for (std::size_t a = 0; a < kAreas; ++a) {

@@ -193,7 +193,7 @@ void describe(Io& io, MSG_SC_TTZ_Bankrupt& r) {
 }
 
 // Each record's read and write through its description.
-#define HALL_BANKER_FIXED_RECORD(R)                                                                                   \
+#define HALL_BANKER_FIXED_RECORD(R)                                                                                    \
     std::optional<R> R::read(net::ByteSpan payload) { return readFixed<R>(payload); }                                  \
     net::Bytes R::write() const { return writeFixed(*this); }
 

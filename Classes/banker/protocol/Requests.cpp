@@ -39,9 +39,7 @@ GameRequest TTZRequests::applyBanker(std::string_view session, bool apply) {
 }
 
 GameRequest TTZRequests::bankerQueue(std::string_view session) { return bets::headRequest(session, Msg::kSZPlayers); }
-GameRequest TTZRequests::roomPlayers(std::string_view session) {
-    return bets::headRequest(session, Msg::kRoomPlayers);
-}
+GameRequest TTZRequests::roomPlayers(std::string_view session) { return bets::headRequest(session, Msg::kRoomPlayers); }
 GameRequest TTZRequests::history(std::string_view session) { return bets::headRequest(session, Msg::kHistory); }
 GameRequest TTZRequests::roomOnline(std::string_view session) { return bets::headRequest(session, Msg::kRoomOnline); }
 GameRequest TTZRequests::redPacket(std::string_view session) { return bets::headRequest(session, Msg::kFHB); }
@@ -63,8 +61,9 @@ GameRequest TTZRequests::quickChat(std::string_view session, std::int32_t index)
 }
 
 GameRequest TTZRequests::typedChat(std::string_view session, std::string_view text) {
-    return onTable(Msg::kTypedChat,
-                   mjtable::RequestBody(session, kHead + kTypedChatField).text(kHead, text, kTypedChatField - 1).take());
+    return onTable(
+        Msg::kTypedChat,
+        mjtable::RequestBody(session, kHead + kTypedChatField).text(kHead, text, kTypedChatField - 1).take());
 }
 
 GameRequest TTZRequests::voiceChat(std::string_view session, std::int32_t userId, std::string_view nickname,

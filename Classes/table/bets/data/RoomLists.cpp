@@ -3,11 +3,7 @@
 
 namespace hall::bets {
 
-PlayerItem::PlayerItem(const BetPlayer& player)
-    : name_(player.nickname), gold_(player.gold), gem_(player.gems), gender_(player.gender), faceId_(player.faceId),
-      vipLv_(player.vipLevel), userId_(player.userId) {}
-
-SZPlayerItem::SZPlayerItem(const BetPlayer& player)
+RoomPlayer::RoomPlayer(const BetPlayer& player)
     : name_(player.nickname), gold_(player.gold), gem_(player.gems), gender_(player.gender), faceId_(player.faceId),
       userId_(player.userId) {}
 

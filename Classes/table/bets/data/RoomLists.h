@@ -17,11 +17,11 @@ inline constexpr std::int32_t kLastSystemUserId = 100;
 inline constexpr bool isSystemUser(std::int32_t userId) { return userId >= 1 && userId <= kLastSystemUserId; }
 inline constexpr bool isPlayerUser(std::int32_t userId) { return userId > kLastSystemUserId; }
 
-// A player of the room, as the chat panel lists them.
-class PlayerItem {
+// What the room's lists show of a player.
+class RoomPlayer {
 public:
-    PlayerItem() = default;
-    explicit PlayerItem(const BetPlayer& player);
+    RoomPlayer() = default;
+    explicit RoomPlayer(const BetPlayer& player);
 
     const std::string& getName() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -33,8 +33,6 @@ public:
     void setGender(std::int32_t gender) { gender_ = gender; }
     std::int32_t getFaceId() const { return faceId_; }
     void setFaceId(std::int32_t faceId) { faceId_ = faceId; }
-    std::int32_t getVipLv() const { return vipLv_; }
-    void setVipLv(std::int32_t vipLv) { vipLv_ = vipLv; }
     std::int32_t getUserId() const { return userId_; }
     void setUserId(std::int32_t userId) { userId_ = userId; }
 
@@ -44,39 +42,31 @@ private:
     std::int32_t gem_ = 0;
     std::int32_t gender_ = 0;
     std::int32_t faceId_ = 0;
-    std::int32_t vipLv_ = 0;
     std::int32_t userId_ = 0;
 };
 
-// An entry of the banker queue; the first is the next banker.
-class SZPlayerItem {
+// A player of the room, as the chat panel lists them, with the VIP level a later answer brings.
+class PlayerItem : public RoomPlayer {
 public:
-    SZPlayerItem() = default;
-    explicit SZPlayerItem(const BetPlayer& player);
-
-    const std::string& getName() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
-    std::int64_t getGold() const { return gold_; }
-    void setGold(std::int64_t gold) { gold_ = gold; }
-    std::int32_t getGem() const { return gem_; }
-    void setGem(std::int32_t gem) { gem_ = gem; }
-    std::int32_t getIndex() const { return index_; }
-    void setIndex(std::int32_t index) { index_ = index; }
-    std::int32_t getGender() const { return gender_; }
-    void setGender(std::int32_t gender) { gender_ = gender; }
-    std::int32_t getFaceId() const { return faceId_; }
-    void setFaceId(std::int32_t faceId) { faceId_ = faceId; }
-    std::int32_t getUserId() const { return userId_; }
-    void setUserId(std::int32_t userId) { userId_ = userId; }
+    PlayerItem() = default;
+    explicit PlayerItem(const BetPlayer& player) : RoomPlayer(player), vipLv_(player.vipLevel) {}
+    std::int32_t getVipLv() const { return vipLv_; }
+    void setVipLv(std::int32_t vipLv) { vipLv_ = vipLv; }
 
 private:
-    std::string name_;
-    std::int64_t gold_ = 0;
-    std::int32_t gem_ = 0;
+    std::int32_t vipLv_ = 0;
+};
+
+// An entry of the banker queue; the first is the next banker. The index is the dialogs' to set.
+class SZPlayerItem : public RoomPlayer {
+public:
+    SZPlayerItem() = default;
+    explicit SZPlayerItem(const BetPlayer& player) : RoomPlayer(player) {}
+    std::int32_t getIndex() const { return index_; }
+    void setIndex(std::int32_t index) { index_ = index; }
+
+private:
     std::int32_t index_ = 0;
-    std::int32_t gender_ = 0;
-    std::int32_t faceId_ = 0;
-    std::int32_t userId_ = 0;
 };
 
 // A quick-buy offer as the shops show it.

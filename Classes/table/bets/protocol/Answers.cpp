@@ -20,7 +20,7 @@ constexpr std::string_view kBindRoomText = "game_network_bind_room_tip";
 constexpr std::string_view kAppliedText = "ttz_sz_suc_1";
 constexpr std::string_view kCancelledText = "ttz_xz_suc";
 constexpr std::array<std::string_view, kQueueRefusalReasons> kRefusedTexts{"ttz_sz_fail_0", "ttz_sz_fail_1",
-                                                                            "ttz_sz_fail_2", "ttz_sz_fail_3"};
+                                                                           "ttz_sz_fail_2", "ttz_sz_fail_3"};
 // The refusal for too little gold, which opens the gold-short dialog.
 constexpr std::uint8_t kGoldShortReason = 1;
 
@@ -56,7 +56,7 @@ FailureText lookUp(const std::array<CodeText, N>& table, std::int32_t code, cons
 
 // The literal refusal texts by code; codes past the table take the last.
 constexpr std::array<std::string_view, 6> kRedPacketRefusals{
-    "大爷，请休息会再发吧~",          // 0: too often
+    "大爷，请休息会再发吧~",         // 0: too often
     "钱不够哦，多赚点再来当土豪吧~", // 1: too little gold
     "当前房间还没有其他玩家~",       // 2: nobody else in the room
     "钱不够哦，多赚点再来当土豪吧~", // 3: too little gold
@@ -98,7 +98,8 @@ QueueAnswer queueAnswer(std::uint8_t kind, std::uint8_t detail) {
     case QueueAnswerKind::Refused:
         if (detail >= kQueueRefusalReasons) return {};
         if (detail == kGoldShortReason)
-            return {.show = QueueShow::GoldShortDialog, .key = kRefusedTexts[detail], .format = QueueFormat::BankerMinGold};
+            return {
+                .show = QueueShow::GoldShortDialog, .key = kRefusedTexts[detail], .format = QueueFormat::BankerMinGold};
         return {.show = QueueShow::Dialog, .key = kRefusedTexts[detail]};
     case QueueAnswerKind::Cancelled:
         return {.show = QueueShow::Toast, .key = kCancelledText, .queuedStatus = 0, .askQueue = true};

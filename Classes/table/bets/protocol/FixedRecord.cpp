@@ -58,7 +58,8 @@ void FieldStore::text(std::size_t at, std::string_view value, std::size_t width)
 
 void FieldStore::tail(std::size_t at, std::string_view value) {
     if (at >= bytes_.size()) return;
-    text(at, value, bytes_.size() - at);
+    // The record's end closes the text as well as a NUL does.
+    bytes(at, net::asBytes(mjtable::fitText(value, bytes_.size() - at)));
 }
 
 void FieldStore::bytes(std::size_t at, net::ByteSpan value) {

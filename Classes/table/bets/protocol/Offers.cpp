@@ -38,7 +38,8 @@ std::optional<std::int64_t> wholeNumber(const cJSON* item) {
 
 std::optional<std::int32_t> smallNumber(const cJSON* item) {
     auto value = wholeNumber(item);
-    if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max())
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(*value);
 }
@@ -72,8 +73,10 @@ std::vector<QuickBuyOffer> parseQuickBuyOffers(std::string_view text, bool withF
     for (int i = 0; i < groups; ++i) {
         auto offer = offerAt(list, group * i, i);
         if (!offer) continue;
-        if (named) offer->feeId = feeText(cJSON_GetArrayItem(fees, i));
-        else if (withFeeIds) offer->feeId = feeText(cJSON_GetArrayItem(list, group * i + 2));
+        if (named)
+            offer->feeId = feeText(cJSON_GetArrayItem(fees, i));
+        else if (withFeeIds)
+            offer->feeId = feeText(cJSON_GetArrayItem(list, group * i + 2));
         offers.push_back(std::move(*offer));
     }
     return offers;

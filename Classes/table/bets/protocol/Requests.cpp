@@ -33,8 +33,7 @@ GameRequest amountsRequest(std::string_view session, std::uint32_t id, std::span
     return {mjtable::Channel::kTable, id, body.take()};
 }
 
-GameRequest voiceTextRequest(const VoiceForm& form, std::string_view session, std::uint32_t id,
-                             std::string_view text) {
+GameRequest voiceTextRequest(const VoiceForm& form, std::string_view session, std::uint32_t id, std::string_view text) {
     mjtable::RequestBody body(session, form.length);
     body.text(form.textAt, text, std::min(form.field, form.maxText));
     return {mjtable::Channel::kTable, id, body.take()};
