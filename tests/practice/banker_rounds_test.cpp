@@ -88,9 +88,6 @@ private:
 
     void betOnce() {
         const auto chip = static_cast<std::uint8_t>(random_.below(5));
-        auto& d = table_.data;
-        d.setSelectChipIndx(chip);
-        std::cerr << "DBG phase " << int(d.getStatus()) << " zj " << d.isMeZJ() << " tot " << d.getMyTotalXZGold() << " cap " << d.getBetCap() << " gold " << d.getMyGold() << " lim " << d.getXZLimit() << " max " << d.getMyCanXZGoldMax() << " min " << d.getXZMinGold() << " can " << d.getMyCanXZGold() << " chip " << d.getCurSelectChipGold() << " zjgold " << d.getZJGold() << " zjid " << d.getZJId() << " all " << d.getAllPlayerCanXZGold() << " m " << d.getMultiplier() << "\n";
         if (!table_.wouldBet(chip)) return;
         const std::size_t before = table_.count(Msg::kXZResult);
         const auto seenTotals = table_.data.getAreaXZGold();
