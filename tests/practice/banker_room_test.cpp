@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BankerTableClient.h"
+#include "banker/protocol/ChatRecords.h"
 #include "content/banker/BankerRoom.h"
 #include "table/bets/protocol/Offers.h"
 
@@ -317,6 +318,26 @@ TEST_F(BankerRoomTest, ARedPacketGivesMyGoldToEverybodyElse) {
     EXPECT_EQ(room->goldInPlay(), total);
     ask(Req::redPacket(kBankerSession));
     EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_FHBFail>(Msg::kFHBFail)->value, 0) << "too soon";
+}
+
+TEST_F(BankerRoomTest, MyChatGoesOutToTheRoom) {
+    enter();
+    ask(Req::quickChat(kBankerSession, 3));
+    const auto phrase = table.lastAs<bk::MSG_CGS_Rtn_SysFace>(Msg::kQuickChat);
+    ASSERT_TRUE(phrase);
+    EXPECT_EQ(phrase->userId, me());
+    EXPECT_EQ(phrase->index, 3);
+    ask(Req::typedChat(kBankerSession, "这把稳了"));
+    EXPECT_EQ(table.lastAs<bk::MSG_CGS_Rtn_TextChat>(Msg::kTypedChat)->text, "这把稳了");
+    ask(Req::voiceText(kBankerSession, "http://clips/1.amr&开牌&42"));
+    const auto voice = table.lastAs<bk::MSG_SC_TTZ_VoiceText>(Msg::kVoiceText);
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(voice->text, "http://clips/1.amr&开牌&42");
+    EXPECT_EQ(voice->roomId, kBankerRoomId);
+    auto cut = Req::quickChat(kBankerSession, 4);
+    cut.body.resize(cut.body.size() - 1);
+    ask(cut);
+    EXPECT_EQ(table.count(Msg::kQuickChat), 1u);
 }
 
 TEST_F(BankerRoomTest, ComingBackDuringTheRoundShowsItAsItStands) {

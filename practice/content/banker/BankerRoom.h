@@ -24,6 +24,7 @@
 
 #include "banker/protocol/MessageIds.h"
 #include "banker/protocol/Records.h"
+#include "banker/protocol/Requests.h"
 #include "content/World.h"
 #include "content/banker/BankerCrowd.h"
 #include "content/banker/BankerDeals.h"
@@ -88,6 +89,9 @@ struct RoomOptions {
     std::vector<ChosenDeal> deals;      // the first wall's first rounds
     std::optional<std::int64_t> myGold; // my gold when I first come in
 };
+
+// A request's fields after its session head, or nothing for a request too short to hold `length` bytes of them.
+std::optional<hall::net::ByteReader> requestFields(hall::net::ByteSpan message, std::size_t length);
 
 class BankerRoom {
 public:
@@ -166,6 +170,8 @@ private:
     void takeRelief();
     void redPacket();
     void offerRelief();
+    // Chat (BankerRoomChat.cpp).
+    void chat(std::uint32_t id, hall::net::ByteSpan message);
     // Records (BankerRoomRecords.cpp).
     void send(std::uint32_t id, const hall::net::Bytes& payload) const;
     void sendLogin();

@@ -1,7 +1,7 @@
 // The practice banker room's answers to the practice player's requests: bets (a chip on an area, or the last round's
 // bets again), the banker queue, the room's lists, the quick buy, the relief and the red packet. A request too short
 // for its fields, or naming a chip or an area that does not exist, is dropped; a refused bet is answered by nothing,
-// as the table shows a bet only once it is accepted.
+// as the table shows a bet only once it is accepted. The chat is handed back to the room (BankerRoomChat.cpp).
 #include "content/banker/BankerRoom.h"
 
 #include <algorithm>
@@ -16,12 +16,6 @@ using hall::banker::Phase;
 using hall::net::ByteSpan;
 
 namespace {
-
-// The request's fields after the session head, when the request is long enough to hold `length` bytes of them.
-std::optional<hall::net::ByteReader> fieldsOf(ByteSpan message, std::size_t length) {
-    if (message.size() < hall::net::kGameRequestHead + length) return std::nullopt;
-    return hall::net::ByteReader(message.subspan(hall::net::kGameRequestHead, length));
-}
 
 constexpr std::uint8_t kApply = 1;
 constexpr std::uint8_t kNoSuchOffer = 0;
@@ -38,6 +32,11 @@ enum RedPacketRefusal : std::uint8_t {
 };
 
 } // namespace
+
+std::optional<hall::net::ByteReader> requestFields(ByteSpan message, std::size_t length) {
+    if (message.size() < hall::net::kGameRequestHead + length) return std::nullopt;
+    return hall::net::ByteReader(message.subspan(hall::net::kGameRequestHead, length));
+}
 
 void BankerRoom::request(std::uint32_t id, ByteSpan message) {
     switch (id) {
@@ -66,6 +65,10 @@ void BankerRoom::request(std::uint32_t id, ByteSpan message) {
         return quickBuy(message);
     case Msg::kTakeRelief:
         return takeRelief();
+    case Msg::kQuickChat:
+    case Msg::kTypedChat:
+    case Msg::kVoiceText:
+        return chat(id, message);
     default:
         return;
     }
@@ -108,7 +111,7 @@ bool BankerRoom::placeBets(std::int32_t id, const Amounts& amounts) {
 }
 
 void BankerRoom::chipBet(ByteSpan message) {
-    auto in = fieldsOf(message, 2);
+    auto in = requestFields(message, 2);
     if (!in) return;
     const std::uint8_t chip = in->u8();
     const std::uint8_t area = in->u8();
@@ -117,7 +120,7 @@ void BankerRoom::chipBet(ByteSpan message) {
 }
 
 void BankerRoom::repeatBets(ByteSpan message) {
-    auto in = fieldsOf(message, 4 * kAreas);
+    auto in = requestFields(message, 4 * kAreas);
     if (!in) return;
     Amounts amounts{};
     for (std::int64_t& amount : amounts) amount = in->u32();
@@ -127,7 +130,7 @@ void BankerRoom::repeatBets(ByteSpan message) {
 // ---- the banker queue ----
 
 void BankerRoom::applyToBank(ByteSpan message) {
-    auto in = fieldsOf(message, 1);
+    auto in = requestFields(message, 1);
     if (!in) return;
     const std::int32_t me = myId();
     QueueAnswer answer{.kind = QueueAnswerKind::Cancelled, .detail = 0};
@@ -148,7 +151,7 @@ void BankerRoom::applyToBank(ByteSpan message) {
 // ---- gold from the house ----
 
 void BankerRoom::quickBuy(ByteSpan message) {
-    auto in = fieldsOf(message, 1);
+    auto in = requestFields(message, 1);
     if (!in) return;
     const std::size_t offer = in->u8();
     const auto refuse = [this](std::uint8_t code) {
