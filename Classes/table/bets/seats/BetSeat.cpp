@@ -5,6 +5,9 @@
 #include <eng/action/Ease.h>
 #include <eng/sprite/Sprite.h>
 
+#include <eng/platform/FileUtils.h>
+
+#include "app/config/MyGameConfig.h"
 #include "app/data/UserData.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
@@ -27,13 +30,24 @@ std::string shortGold(std::int64_t amount) {
 }
 
 eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId, const char* mask, float side) {
-    eng::RefPtr<eng::Sprite> picture = table::SeatHead::headPicture(userId, female, faceId);
     eng::RefPtr<eng::Sprite> stencil = eng::Sprite::createWithSpriteFrameName(mask);
-    if (!picture || !stencil) return nullptr;
-    const float width = picture->getContentSize().width, maskWidth = stencil->getContentSize().width;
-    if (width > 0) picture->setScale(maskWidth / width);
-    eng::RefPtr<eng::Node> head =
-        MyPixoUtils::addCliperSprite(nullptr, std::move(picture), std::move(stencil), {0, 0}, anchor::kMiddle, 0, 0);
+    if (!stencil) return nullptr;
+    const float maskWidth = stencil->getContentSize().width;
+    eng::RefPtr<eng::Node> head;
+    // A stock face comes masked from the picture of all of them, so a row of seats draws its heads at once; a
+    // player's own picture is masked once into a picture of its own; only what neither can do is clipped.
+    const std::string photo = MyGameConfig::getLocalUserImage(userId);
+    const bool ownPicture = !photo.empty() && eng::FileUtils::instance().isFileExist(photo);
+    eng::RefPtr<eng::Sprite> picture = ownPicture ? nullptr : table::SeatHead::maskedStockFace(female, faceId, mask);
+    if (picture) {
+        const float width = picture->getContentSize().width;
+        picture->setAnchorPoint(anchor::kMiddle);
+        if (width > 0) picture->setScale(maskWidth / width);
+        head = eng::Node::create();
+        head->addChild(picture);
+    } else {
+        head = table::SeatHead::roundHead(table::SeatHead::headPicture(userId, female, faceId), mask);
+    }
     if (head && maskWidth > 0) head->setScale(side / maskWidth);
     return head;
 }
