@@ -15,6 +15,7 @@ BettingRoomLayer::~BettingRoomLayer() { cleanGamePopLayer(); }
 bool BettingRoomLayer::init() {
     if (!RoomLayer::init()) return false;
     Audio::getInstance()->stopMusic();
+    resources_.loadEntry(config_.resources);
     if (config_.background)
         if (eng::RefPtr<eng::Sprite> ground = eng::Sprite::create(config_.background)) {
             ground->setPosition(visible_.width / 2, visible_.height / 2);
@@ -58,7 +59,7 @@ void BettingRoomLayer::displayBackToLobbyConfirm() {
     RoomLayer::displayBackToLobbyConfirm();
 }
 
-eng::Node* BettingRoomLayer::requestPlayerInfo(std::int32_t userId) {
+eng::Node* BettingRoomLayer::openPlayerInfo(std::int32_t userId) {
     eng::Node* profile = displayPlayerInfo(userId);
     const auto& tell = table::tableDialogHooks().profileGoldChange;
     if (profile && tell && isMe(userId))

@@ -64,7 +64,7 @@ public:
     // The leave question, in the round's words while the player has bets in it.
     void displayBackToLobbyConfirm() override;
     // Another player's profile; my own also shows the round's gold change, when the game has one.
-    eng::Node* requestPlayerInfo(std::int32_t userId);
+    eng::Node* openPlayerInfo(std::int32_t userId);
 
     // The payment notice: nothing before the table is built or while it is left; an open shop buys the offer it
     // was paying for, the offers close and my gold and gems are read again.

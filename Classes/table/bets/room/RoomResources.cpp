@@ -6,6 +6,10 @@
 
 namespace hall::bets {
 
+void ResourceHold::loadEntry(const RoomResources& list) {
+    for (const std::string& sheet : list.entrySheets) sheets_.take(sheet);
+}
+
 void ResourceHold::load(const RoomResources& list) {
     if (loaded_) return;
     loaded_ = true;

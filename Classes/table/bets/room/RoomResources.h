@@ -13,8 +13,9 @@
 namespace hall::bets {
 
 struct RoomResources {
-    std::vector<std::string> sheets;     // ".plist" names
-    std::vector<std::string> animations; // animation description files
+    std::vector<std::string> entrySheets; // what the cover of the start shows, there before it
+    std::vector<std::string> sheets;      // ".plist" names
+    std::vector<std::string> animations;  // animation description files
     std::optional<AudioEffectType> effects;
 };
 
@@ -25,6 +26,8 @@ public:
     ResourceHold& operator=(const ResourceHold&) = delete;
     ~ResourceHold() { release(); }
 
+    // The entry sheets, at once.
+    void loadEntry(const RoomResources& list);
     // Starts the effects' preload and adds the sheets and animations; a second load adds nothing.
     void load(const RoomResources& list);
     void release();

@@ -1,7 +1,6 @@
 // The banker queue dialog: its frame, buttons and list, the rule's buttons, its rows and its touches.
 #include "table/bets/widgets/BankerQueueDialog.h"
 
-#include <eng/scene/Director.h>
 #include <eng/sprite/Scale9Sprite.h>
 #include <eng/text/BitmapLabel.h>
 
@@ -47,16 +46,14 @@ eng::Vec2 at(float x, float y) { return {x, y}; }
 
 } // namespace
 
-eng::RefPtr<BankerQueueDialog> BankerQueueDialog::create(std::unique_ptr<QueueRule> rule, bool closesOnTouchOutside) {
+eng::RefPtr<BankerQueueDialog> BankerQueueDialog::create(std::unique_ptr<QueueRule> rule, TapAway tapAway) {
     if (!rule) return nullptr;
-    eng::RefPtr<BankerQueueDialog> dialog(new BankerQueueDialog(std::move(rule), closesOnTouchOutside), eng::adopt);
+    eng::RefPtr<BankerQueueDialog> dialog(new BankerQueueDialog(std::move(rule), tapAway), eng::adopt);
     return dialog->init() ? dialog : nullptr;
 }
 
 bool BankerQueueDialog::init() {
-    if (!eng::Layer::init()) return false;
-    listenToTouches(true);
-    visible_ = eng::Director::instance().getVisibleSize();
+    if (!TapAwayLayer::init()) return false;
     addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, kBackingAlpha), visible_.width, visible_.height), kBackingZ);
     addFrame();
     changeSZStatus();
@@ -143,19 +140,11 @@ void BankerQueueDialog::menuCallback(eng::MenuItem* button) {
     case kApply:
         return rule_->apply();
     case kWithdraw:
+        changeSZStatus();
         return rule_->withdraw();
     default:
         return;
     }
-}
-
-// Every touch stays with the dialog; one that ends outside the frame closes it, where the game says so.
-bool BankerQueueDialog::onTouchBegan(eng::Touch&) { return true; }
-
-void BankerQueueDialog::onTouchEnded(eng::Touch& touch) {
-    eng::Node* box = frame();
-    if (!closesOutside_ || !box) return;
-    if (!box->getBoundingBox().contains(convertToNodeSpace(touch.getLocation()))) dismiss();
 }
 
 eng::Size BankerQueueDialog::cellSizeForTable(eng::TableView&) { return kRowSize; }

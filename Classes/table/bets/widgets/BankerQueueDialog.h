@@ -5,7 +5,6 @@
 // send at once and choose the button by the queue the server sends back.
 #pragma once
 
-#include <eng/scene/Scene.h>
 #include <eng/ui/MenuItem.h>
 #include <eng/ui/TableView.h>
 
@@ -13,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "table/bets/widgets/TapAwayLayer.h"
 
 namespace hall::bets {
 
@@ -40,10 +41,9 @@ public:
     virtual void withdraw() = 0;
 };
 
-class BankerQueueDialog : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
+class BankerQueueDialog : public TapAwayLayer, public eng::TableViewDataSource, public eng::TableViewDelegate {
 public:
     enum Tag : int {
-        kFrame = 100,
         kPanel = 101,
         kList = 104,
         kClose = 109,
@@ -66,9 +66,9 @@ public:
     static constexpr eng::Size kFrameSize{458, 440}, kPanelSize{434, 308}, kListSize{424, 260}, kRowSize{424, 56};
     static constexpr float kHeadSide = 38;
 
-    static eng::RefPtr<BankerQueueDialog> create(std::unique_ptr<QueueRule> rule, bool closesOnTouchOutside);
-    BankerQueueDialog(std::unique_ptr<QueueRule> rule, bool closesOnTouchOutside)
-        : rule_(std::move(rule)), closesOutside_(closesOnTouchOutside) {}
+    static eng::RefPtr<BankerQueueDialog> create(std::unique_ptr<QueueRule> rule, TapAway tapAway);
+    BankerQueueDialog(std::unique_ptr<QueueRule> rule, TapAway tapAway)
+        : TapAwayLayer(tapAway), rule_(std::move(rule)) {}
     // The layout, the buttons by the rule, then the queue is asked for.
     bool init() override;
 
@@ -77,17 +77,12 @@ public:
     // The buttons by the rule.
     void changeSZStatus();
     void menuCallback(eng::MenuItem* button);
-    void dismiss() { removeFromParent(); }
-
-    bool onTouchBegan(eng::Touch& touch) override;
-    void onTouchEnded(eng::Touch& touch) override;
 
     eng::Size cellSizeForTable(eng::TableView& table) override;
     std::size_t numberOfCellsInTableView(eng::TableView& table) override;
     eng::RefPtr<eng::TableViewCell> tableCellAtIndex(eng::TableView& table, std::size_t index) override;
 
     QueueRule& rule() const { return *rule_; }
-    eng::Node* frame() const { return getChildByTag(kFrame); }
     eng::TableView* list() const;
     const std::vector<QueueEntry>& shownQueue() const { return queue_; }
 
@@ -98,9 +93,7 @@ private:
     void fillRow(eng::TableViewCell& cell, std::size_t index) const;
 
     std::unique_ptr<QueueRule> rule_;
-    bool closesOutside_ = true;
     std::vector<QueueEntry> queue_;
-    eng::Size visible_;
 };
 
 } // namespace hall::bets
