@@ -59,6 +59,9 @@ file(GLOB_RECURSE _pure
   ${ROOT}/Classes/*/rules/*.h ${ROOT}/Classes/*/rules/*.cpp
   ${ROOT}/Classes/*/protocol/*.h ${ROOT}/Classes/*/protocol/*.cpp
   ${ROOT}/Classes/table/mahjong/protocol/*.h ${ROOT}/Classes/table/mahjong/protocol/*.cpp
+  ${ROOT}/Classes/table/bets/protocol/*.h ${ROOT}/Classes/table/bets/protocol/*.cpp
+  ${ROOT}/Classes/table/bets/data/*.h ${ROOT}/Classes/table/bets/data/*.cpp
+  ${ROOT}/Classes/banker/logic/TTZGameLogicData.* ${ROOT}/Classes/banker/logic/TTSubDataMgr.*
   ${ROOT}/Classes/*/records/*.h ${ROOT}/Classes/*/records/*.cpp
   ${ROOT}/Classes/*/offline/*.h ${ROOT}/Classes/*/offline/*.cpp
   ${ROOT}/Classes/net/wire/*.h ${ROOT}/Classes/net/wire/*.cpp)

@@ -148,8 +148,8 @@ eng::RefPtr<eng::Sprite> SeatHead::headPicture(int userId, bool female, int face
     return eng::Sprite::createWithSpriteFrameName(GameRankRow::headPicture(female ? 1 : 0, faceId));
 }
 
-eng::RefPtr<eng::Node> SeatHead::roundHead(eng::RefPtr<eng::Sprite> picture) {
-    eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(kMask);
+eng::RefPtr<eng::Node> SeatHead::roundHead(eng::RefPtr<eng::Sprite> picture, const std::string& maskFrame) {
+    eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(maskFrame);
     if (!picture || !mask) return nullptr;
     fitWidth(*picture, mask->getContentSize().width);
     if (eng::RefPtr<eng::Sprite> rounded = maskedPicture(*picture, *mask)) {

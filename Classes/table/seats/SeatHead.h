@@ -62,7 +62,7 @@ public:
     // picture of its own file (a player's photo) is masked once into a picture of its own, drawn without a stencil:
     // a seat then costs no stencil draws and no flushes. A frame of a sheet (a stock face) is clipped by the mask
     // through a clipping node, and stays on its sheet.
-    static eng::RefPtr<eng::Node> roundHead(eng::RefPtr<eng::Sprite> picture);
+    static eng::RefPtr<eng::Node> roundHead(eng::RefPtr<eng::Sprite> picture, const std::string& mask = kMask);
     // The picture of its own file with every pixel outside the mask cleared (the mask laid centred over the picture
     // scaled to its width, a pixel kept where the mask is more opaque than the clipping threshold); null for a
     // frame of a sheet, a mask turned or trimmed in its sheet, or a file that cannot be read again.
