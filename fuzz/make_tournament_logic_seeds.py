@@ -6,7 +6,8 @@ from the two-player record fuzzer's seeds; the tournament's own are laid out her
 16-bit length and the payload; the selectors are the target's (the index of the id among the 53 it registers, 253 a
 switch of the screen shown, 255 a step of the clock)."""
 import os
-import struct
+
+from seed_stream import chunk, message, padded
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RECORDS = os.path.join(HERE, "seeds", "mahjong_records")
@@ -22,12 +23,8 @@ ME = 5001
 OTHER = 5002
 
 
-def chunk(selector: int, payload: bytes) -> bytes:
-    return struct.pack("<BH", selector, len(payload)) + payload
-
-
 def msg(message_id: int, payload: bytes) -> bytes:
-    return chunk(REGISTERED.index(message_id), payload)
+    return message(REGISTERED, message_id, payload)
 
 
 def two_player(name: str) -> bytes:
@@ -35,11 +32,6 @@ def two_player(name: str) -> bytes:
         return msg(7003, f.read())
 
 
-def padded(size: int, *fields) -> bytes:
-    data = bytearray(size)
-    for at, fmt, value in fields:
-        struct.pack_into(fmt, data, at, value)
-    return bytes(data)
 
 
 def text(json: str) -> bytes:

@@ -44,6 +44,7 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installMahjongGame(*this, world_);
     installSichuanGame(*this, world_);
     installTournamentGame(*this, world_);
+    installBankerGame(*this, world_);
     installRewards(*this, world_);
 }
 

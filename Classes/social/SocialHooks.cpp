@@ -66,6 +66,12 @@ void fillTableHooks(table::TableDialogHooks& hooks) {
         if (card) card->setCloseCallback(std::move(close));
         return card;
     };
+    hooks.profileGold = [](eng::Node& node, std::int64_t gold) {
+        if (auto* card = as<ProfileCard>(node)) card->setGoldNum(gold);
+    };
+    hooks.profileGoldChange = [](eng::Node& node, std::int64_t change) {
+        if (auto* card = as<ProfileCard>(node)) card->setChangeGoldNum(change);
+    };
 }
 
 const bool kRegistered = [] {

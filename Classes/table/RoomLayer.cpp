@@ -87,6 +87,26 @@ void RoomLayer::onExit() {
     eng::Layer::onExit();
 }
 
+void RoomLayer::buildChildren(const std::vector<TableChild>& children) {
+    for (const TableChild& entry : children) {
+        if (getChildByTag(entry.tag) || !entry.make) continue;
+        if (eng::RefPtr<eng::Node> made = entry.make()) addChild(std::move(made), entry.z, entry.tag);
+    }
+}
+
+void RoomLayer::coverForStart(const TableLoadingLayer::BackButton& back, float delay) {
+    loadingMode_ = true;
+    if (getChildByTag(room_.loadEntryTag)) return;
+    eng::RefPtr<TableLoadingLayer> cover = TableLoadingLayer::create(back);
+    if (!cover) return;
+    cover->onBack = [this] {
+        if (initFinish_) displayBackToLobbyConfirm();
+    };
+    addChild(cover, room_.loadEntryZ, room_.loadEntryTag);
+    cover->runAction(
+        eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create(this, [this] { initStart(); })));
+}
+
 void RoomLayer::displayLoading() {
     loadingMode_ = true;
     if (getChildByTag(room_.loadingTag)) return;
@@ -347,5 +367,24 @@ void RoomLayer::displayWeekVipLayer(const LFCardPackageItem& item, int flag) {
 }
 
 void RoomLayer::closeMonthVipLayer() { closePopup(room_.monthVipTag); }
+
+// --- profiles ---
+
+eng::Node* RoomLayer::displayPlayerInfo(std::int32_t userId) {
+    if (getChildByTag(room_.profileTag)) closePopup(room_.profileTag);
+    const auto& make = tableDialogHooks().profile;
+    if (!make) {
+        toast(textFor(kComingSoonText));
+        return nullptr;
+    }
+    eng::WeakRef<RoomLayer> room(this);
+    const int tag = room_.profileTag;
+    openPopup(make(userId,
+                   [room, tag] {
+                       if (RoomLayer* layer = room.get()) layer->closePopup(tag);
+                   }),
+              tag, room_.profileZ);
+    return getChildByTag(tag);
+}
 
 } // namespace hall::table

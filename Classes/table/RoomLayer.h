@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dialogs/game/GameDialog.h"
 #include "table/PopupStack.h"
@@ -39,6 +40,13 @@ public:
     std::function<void()> onBack;
 };
 
+// A child of a screen: its tag, z-order and how it is made (null: nothing is added).
+struct TableChild {
+    int tag;
+    int z;
+    std::function<eng::RefPtr<eng::Node>()> make;
+};
+
 // Where a screen goes when it is left.
 enum class TableExit { Lobby, Relogin, QuitApp, OtherGame };
 
@@ -58,6 +66,8 @@ struct RoomLayerConfig {
     int firstRechargeZ = 0, monthVipZ = 0;
     // The shop page the gold-short dialog's confirm opens through the quick buy.
     int goldShortShop = 2;
+    // Another player's profile.
+    int profileTag = 0, profileZ = 0;
 };
 
 class RoomLayer : public eng::Layer {
@@ -84,7 +94,26 @@ public:
     bool getIsExit() const { return isExit_; }
     void setIsExit(bool on) { isExit_ = on; }
 
+    // --- children ---
+    template <class T = eng::Node, class Tag>
+    T* child(Tag tag) const {
+        return getChildByTag<T>(static_cast<int>(tag));
+    }
+    // Adds a child under its tag unless one is there already; the child under the tag either way.
+    template <class T, class Tag, class Z>
+    T* addTableChild(eng::RefPtr<T> node, Tag tag, Z z) {
+        if (T* existing = child<T>(tag)) return existing;
+        if (!node) return nullptr;
+        T* raw = node.get();
+        addChild(std::move(node), static_cast<int>(z), static_cast<int>(tag));
+        return raw;
+    }
+    // Makes and adds, in order, each child whose tag no child has yet.
+    void buildChildren(const std::vector<TableChild>& children);
+
     // --- the covers ---
+    // The screen's delayed start, which the cover of its start calls once.
+    virtual void initStart() {}
     void displayLoading();
     // Takes both covers away.
     virtual void loadingDismiss();
@@ -110,7 +139,7 @@ public:
     // Short of gold: the text, and a confirm that opens the quick buy of the configured page.
     virtual void displayGoldNotEnoughDialog(const std::string& text);
     // The leave question: the screen's own text, or the one given; its confirm leaves for the lobby.
-    void displayBackToLobbyConfirm();
+    virtual void displayBackToLobbyConfirm();
     void displayBackToLobbyConfirm(const std::string& text);
     void toast(const std::string& text, int fontSize = kToastFont);
 
@@ -143,6 +172,10 @@ public:
     void closeMonthVipLayer();
     virtual void displayShopLayer(int type) = 0;
 
+    // --- profiles ---
+    // Another player's profile in the profile slot; an open one is replaced. The profile answered, or null.
+    eng::Node* displayPlayerInfo(std::int32_t userId);
+
 protected:
     virtual bool logicBound() const = 0;
     virtual void sendLeaveRequest() = 0;
@@ -164,6 +197,9 @@ protected:
     void oneButtonExit(const std::string& text, void (RoomLayer::*exit)());
     // Adds a window a hook made under its tag and puts the tag on the pop-up stack.
     void openPopup(eng::RefPtr<eng::Node> window, int tag, int z);
+    // The cover of the screen's start (with its way back, which asks to leave once the screen is set up): it calls
+    // initStart `delay` seconds after it came.
+    void coverForStart(const TableLoadingLayer::BackButton& back, float delay);
 
     eng::Size visible_;
     PopupStack popups_;

@@ -7,6 +7,7 @@
 
 #include <eng/scene/Node.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace hall {
@@ -29,8 +30,11 @@ struct TableDialogHooks {
     std::function<Dialog(int page, Close close, Close bought)> lobbyShop;
     std::function<void(eng::Node& shop, int page)> lobbyShopPage;
 
-    // Social: another player's profile (information, friend add and remove, report).
+    // Social: another player's profile (information, friend add and remove, report); on an open profile the gold
+    // it shows in place of the player's record, and the gold change of the round it adds to my own.
     std::function<Dialog(int userId, Close close)> profile;
+    std::function<void(eng::Node& profile, std::int64_t gold)> profileGold;
+    std::function<void(eng::Node& profile, std::int64_t change)> profileGoldChange;
 
     // Rewards: the God-of-Wealth draw of one tier (1 to 3), reading the table logic's kept list and result (not
     // owned); `forDraw` opens it for a draw. The window hands the drawn prize type to `draw`, which sends it.

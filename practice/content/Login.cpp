@@ -13,6 +13,7 @@
 //   update=optional | forced     an update offer (1101) first; a forced one is all the answer
 #include "PracticeServers.h"
 #include "content/World.h"
+#include "content/banker/BankerRoom.h"
 #include "content/mahjong/Levels.h"
 #include "content/tournament/Ladder.h"
 
@@ -142,10 +143,9 @@ struct Room {
     const char* config;
 };
 
-// Kinds: 0 two-player levels and 1 the tournament (written first, from the game servers' own tables), 3 banker, 5
-// wheel, 6 Sichuan levels, 7 dice, 8 private room.
+// Kinds: 0 two-player levels, 1 the tournament and 3 the banker room (written first, from the game servers' own
+// tables), 5 wheel, 6 Sichuan levels, 7 dice, 8 private room.
 const Room kRoomList[] = {
-    {3, 1, 301, 96, "推筒子", R"({"eg":10000,"bs":[100,1000,10000,50000,100000,500000]})"},
     {5, 1, 501, 158, "幸运转盘", R"({"eg":5000,"bs":[100,1000,10000,50000,100000]})"},
     {6, 1, 10, 742, "血流新手场", R"({"dg":2000,"ug":100000,"beilv":100,"MinFan":1,"MaxFan":8,"WaitTime":15})"},
     {6, 2, 11, 365, "血流初级场", R"({"dg":20000,"ug":500000,"beilv":500,"MinFan":1,"MaxFan":16,"WaitTime":15})"},
@@ -174,6 +174,10 @@ Bytes roomsReply() {
     // The tournament, with the champion's prize its game server names too.
     const std::string final = hall::printed(R"({"fa":[101,5,102,%d]})", tournament::kFinalPrize);
     writeRoom(out, Room{1, 1, tournament::kTournamentGameId, 312, "比赛场", final.c_str()});
+    // The banker room, with the multiples it pays by the winning hand, which its help shows.
+    const std::string bankerRoom =
+        hall::printed(R"({"eg":%d,"bs":%s})", banker::kBankerEntryGold, banker::multiplesJson().c_str());
+    writeRoom(out, Room{3, 1, banker::kBankerRoomId, 96, banker::kBankerRoomName, bankerRoom.c_str()});
     for (const Room& room : kRoomList) writeRoom(out, room);
     return out.take();
 }

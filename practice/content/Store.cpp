@@ -85,6 +85,8 @@ constexpr VipLevel kVipLevels[] = {
 constexpr int kVipTop = 648;
 
 std::string gemCode(int price) { return "practice-gem-" + std::to_string(price); }
+// The betting tables' fee ids are numbers: this one and the gems after it.
+constexpr int kTableGemsFeeBase = 9000;
 std::string goldCode(int id) { return "practice-gold-" + std::to_string(id); }
 std::string cardCode(int id) { return "practice-card-" + std::to_string(id); }
 
@@ -260,6 +262,10 @@ bool deliver(World& world, const PracticePayment& pay) {
     PracticePlayer& player = world.player;
     PracticeStore& store = world.store;
     const std::string& code = pay.code;
+    if (pay.amount > 0 && code == tableGemsFee(pay.amount)) {
+        player.gems += pay.amount;
+        return true;
+    }
     for (const GemPackage& g : kGemPackages)
         if (code == gemCode(g.price) && pay.amount == g.price) {
             player.gems += g.gems + g.gift;
@@ -355,6 +361,10 @@ void addStoreSession(cJSON* json) {
         cJSON_AddItemToArray(award, item);
     }
 }
+
+int playerVipLevel(const World& world) { return vipLevelOf(world.store.monthFee); }
+
+std::string tableGemsFee(int gems) { return std::to_string(kTableGemsFeeBase + gems); }
 
 std::string settlePayment(World& world, const PracticePayment& pay) {
     std::lock_guard lock(world.mutex);

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "mahjong/protocol/MessageIds.h"
-
 namespace practice {
 
 namespace {
@@ -50,9 +48,8 @@ void installTaggedGame(FrameServer& frames, TaggedGame game, std::span<const std
     auto shared = std::make_shared<TaggedGame>(std::move(game));
     using Session = FrameServer::FrameSession;
     using Message = hall::net::GameMessage;
-    constexpr std::uint32_t kLogin = hall::mahjong::Msg::kLogin; // every game's table login
-    FrameServer::Handler login = frames.handler(kLogin);
-    frames.on(kLogin, [shared, login](Session& session, const Message& message) {
+    FrameServer::Handler login = frames.handler(shared->loginId);
+    frames.on(shared->loginId, [shared, login](Session& session, const Message& message) {
         if (shared->isLogin(message.message)) return shared->login(session, message);
         if (login) login(session, message);
     });

@@ -15,6 +15,7 @@
 #include "FrameServer.h"
 #include "content/World.h"
 #include "mahjong/offline/OfflineScheduler.h"
+#include "mahjong/protocol/MessageIds.h"
 
 namespace practice {
 
@@ -23,6 +24,9 @@ std::int32_t loginWord(hall::net::ByteSpan login, std::size_t at);
 // Whether the session text of a table login (in its field of `field` bytes at `at`) is one the practice login server
 // handed to this player: "PS<user id>-<connection>".
 bool isPlayerSession(hall::net::ByteSpan login, std::size_t at, std::size_t field, std::uint32_t userId);
+
+// The table login of the mahjong games and the tournament; the betting games log in with another id.
+inline constexpr std::uint32_t kTableLogin = hall::mahjong::Msg::kLogin;
 
 // The tables' clock.
 class TableClock {
@@ -40,10 +44,11 @@ private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-// A game that tags its sessions: how its table login looks, and what it does with a login, with a later message of a
-// tagged session, with a tagged session gone and with a tick.
+// A game that tags its sessions: the id and the look of its table login, and what it does with a login, with a later
+// message of a tagged session, with a tagged session gone and with a tick.
 struct TaggedGame {
     std::string tag;
+    std::uint32_t loginId = kTableLogin;
     std::function<bool(const hall::net::Bytes& login)> isLogin;
     FrameServer::Handler login;
     FrameServer::Handler request;
@@ -64,12 +69,14 @@ void installTaggedGame(FrameServer& frames, TaggedGame game, std::span<const std
 // disconnected(session) and tick().
 template <class Server>
 void installTaggedGame(FrameServer& frames, std::string tag, bool (*isLogin)(const hall::net::Bytes&),
-                       std::shared_ptr<Server> server, std::span<const std::uint32_t> requests, int tickMs) {
+                       std::shared_ptr<Server> server, std::span<const std::uint32_t> requests, int tickMs,
+                       std::uint32_t loginId = kTableLogin) {
     using Session = FrameServer::FrameSession;
     installTaggedGame(
         frames,
         TaggedGame{
             .tag = std::move(tag),
+            .loginId = loginId,
             .isLogin = isLogin,
             .login = [server](Session& session,
                               const hall::net::GameMessage& message) { server->login(session, message.message); },

@@ -117,6 +117,11 @@ void installAccount(PracticeServers& servers, World& world);
 void installStore(PracticeServers& servers, World& world);
 // The store's part of the session's start-up answer: the gem packages and the first-recharge offer.
 void addStoreSession(cJSON* json);
+// The practice player's VIP level, from the month's top-up (under the world's lock).
+int playerVipLevel(const World& world);
+// The fee id of the gems a betting table's quick buy costs, for paying for them with money when the gems are short:
+// such a payment brings exactly those gems.
+std::string tableGemsFee(int gems);
 // Settles a money payment (taking the world's lock) and gives the payment push that reports it.
 std::string settlePayment(World& world, const PracticePayment& payment);
 // The same, pushed to every connected hall.
@@ -130,6 +135,8 @@ void installMahjongGame(PracticeServers& servers, World& world);
 void installSichuanGame(PracticeServers& servers, World& world); // after the two-player game, whose ids it shares
 void installTournamentGame(PracticeServers& servers,
                            World& world); // after the two-player game: the login and heartbeat
+// After the login server: the banker table's login shares its number with the hall's own login.
+void installBankerGame(PracticeServers& servers, World& world);
 void installRewards(PracticeServers& servers, World& world);
 // The daily login reward's push, as the session's start sends it (under the world's lock).
 std::string dailyAwardPush(const World& world);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +17,35 @@
 #include "net/wire/LobbyFrame.h"
 
 namespace practice::testing {
+
+// One game connection from the table's side: requests out, and messages in, each waited for with a time limit.
+class GameConnection {
+public:
+    GameConnection(std::uint16_t port, const std::string& key) : socket_(port), codec_(key), reader_(codec_) {}
+    bool connected() const { return socket_.connected(); }
+    template <class Request>
+    void send(const Request& request) {
+        socket_.send(codec_.encode(request.channel, request.id, request.body));
+    }
+    // The next message, or nothing when none came within the time.
+    std::optional<hall::net::GameMessage> next(int waitMs = 2000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (inbox_.empty() && std::chrono::steady_clock::now() < deadline && !socket_.closed())
+            reader_.feed(socket_.read(50), [this](hall::net::ByteSpan payload) {
+                if (auto message = hall::net::splitPayload(payload)) inbox_.push_back(std::move(*message));
+            });
+        if (inbox_.empty()) return std::nullopt;
+        hall::net::GameMessage message = std::move(inbox_.front());
+        inbox_.pop_front();
+        return message;
+    }
+
+private:
+    Client socket_;
+    hall::net::FrameCodec codec_;
+    hall::net::FrameReader reader_;
+    std::deque<hall::net::GameMessage> inbox_;
+};
 
 class PracticeServersTest : public ::testing::Test {
 protected:

@@ -26,23 +26,9 @@ using practice::testing::kSession;
 constexpr std::int32_t kFirstLevel = 10;
 
 // The table's side of a Sichuan connection.
-class SichuanClient {
+class SichuanClient : public testing::GameConnection {
 public:
-    SichuanClient(std::uint16_t port, const std::string& key) : socket_(port), codec_(key), reader_(codec_) {}
-    void send(const sc::GameRequest& request) {
-        socket_.send(codec_.encode(request.channel, request.id, request.body));
-    }
-    std::optional<GameMessage> next(int waitMs) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-        while (inbox_.empty() && std::chrono::steady_clock::now() < deadline && !socket_.closed())
-            reader_.feed(socket_.read(50), [this](hall::net::ByteSpan payload) {
-                if (auto message = hall::net::splitPayload(payload)) inbox_.push_back(std::move(*message));
-            });
-        if (inbox_.empty()) return std::nullopt;
-        GameMessage message = std::move(inbox_.front());
-        inbox_.pop_front();
-        return message;
-    }
+    using GameConnection::GameConnection;
     // Reads up to the in-game record of this kind; every message on the way is kept in `seen`.
     std::optional<GameMessage> untilRecord(std::uint32_t kind, int waitMs = 20000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
@@ -58,12 +44,6 @@ public:
         return message.message.size() >= 8 ? static_cast<std::uint32_t>(testing::intAt(message.message, 4)) : 0;
     }
     std::vector<GameMessage> seen;
-
-private:
-    Client socket_;
-    hall::net::FrameCodec codec_;
-    hall::net::FrameReader reader_;
-    std::deque<GameMessage> inbox_;
 };
 
 class SichuanGameServer : public testing::PracticeServersTest {

@@ -7,7 +7,7 @@ namespace hall::mahjong {
 
 namespace {
 const bool kEntryHooked = [] {
-    mjtable::registerTableScene<GameScene, GameScreen::Mahjong>();
+    table::registerTableScene<GameScene, GameScreen::Mahjong>();
     seams().gameLogins[kConnectMahjong] = [] { MJGameLogic::getInstance()->loginGame(); };
     return true;
 }();

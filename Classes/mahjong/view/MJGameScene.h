@@ -2,11 +2,11 @@
 #pragma once
 
 #include "mahjong/view/MJGameLayer.h"
-#include "table/mahjong/view/TableScene.h"
+#include "table/TableScene.h"
 
 namespace hall::mahjong {
 
-class GameScene : public mjtable::TableScene<MJGameLayer, GameScreen::Mahjong> {
+class GameScene : public table::TableScene<MJGameLayer, GameScreen::Mahjong> {
 public:
     static eng::RefPtr<GameScene> create() { return eng::make<GameScene>(); }
 };

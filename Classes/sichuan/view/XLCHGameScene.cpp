@@ -8,7 +8,7 @@ namespace hall::sichuan {
 
 namespace {
 const bool kEntryHooked = [] {
-    mjtable::registerTableScene<XLCHGameScene, GameScreen::Sichuan>();
+    table::registerTableScene<XLCHGameScene, GameScreen::Sichuan>();
     seams().gameLogins[kConnectSichuan] = [] {
         XLCHGameLayer* table = XLCHGameScene::liveTable();
         if (XLCHGameLogic* logic = table ? table->getGameLogic() : nullptr) logic->loginGame();

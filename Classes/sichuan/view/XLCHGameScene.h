@@ -2,11 +2,11 @@
 #pragma once
 
 #include "sichuan/view/XLCHGameLayer.h"
-#include "table/mahjong/view/TableScene.h"
+#include "table/TableScene.h"
 
 namespace hall::sichuan {
 
-class XLCHGameScene : public mjtable::TableScene<XLCHGameLayer, GameScreen::Sichuan> {
+class XLCHGameScene : public table::TableScene<XLCHGameLayer, GameScreen::Sichuan> {
 public:
     static eng::RefPtr<XLCHGameScene> create() { return eng::make<XLCHGameScene>(); }
 };

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "net/hub/MsgControl.h"
+#include "net/records/Json.h"
+#include "net/records/shop/VipCards.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -13,6 +16,7 @@ namespace {
 using anchor::kMiddle;
 using anchor::kMiddleLeft;
 constexpr std::int32_t kSecondsADay = 86400;
+constexpr const char* kWeekCardAnswer = "getVipCardRsp";
 
 void addPicture(eng::Node& parent, const char* frame, eng::Vec2 at, ReliefDialog::Z z) {
     MyPixoUtils::addImageWithFrameName(&parent, frame, at, kMiddle, eng::toNumber(z), -1);
@@ -113,6 +117,28 @@ void ReliefDialog::menuCallback(eng::MenuItem* button) {
     } else if (button->getTag() == eng::toNumber(Tag::WeekCard)) {
         askWeekCard();
     }
+}
+
+ReliefDialog::~ReliefDialog() {
+    if (asked_) MsgControl::getInstance()->cancelGetVipCardInfo(this, &ReliefDialog::msgNotice);
+}
+
+void ReliefDialog::askWeekCard() {
+    asked_ = true;
+    MsgControl::getInstance()->getVipCardInfo(this, &ReliefDialog::msgNotice);
+}
+
+void ReliefDialog::msgNotice(CCProtocol* answer) {
+    if (!answer || answer->type() != kWeekCardAnswer || !answer->data()) return;
+    json::Owned root = json::parse(std::string_view(answer->data(), answer->dataLen()));
+    if (!root) return;
+    GetVIPCardRsp cards;
+    cards.decode(root.get());
+    if (!cards.ok()) return weekCardRefused(cards.emsg);
+    const LFCardPackageItem* weekCard = nullptr;
+    for (const LFCardPackageItem& item : cards.lfCardPackages)
+        if (item.propsType == kWeekCardPropsType) weekCard = &item;
+    if (weekCard) offerWeekCard(*weekCard, cards.WCardTime);
 }
 
 void ReliefDialog::exitCallback(eng::Ref*) { close(); }

@@ -1,7 +1,7 @@
 // The bankruptcy relief dialog of the game tables: while reliefs are left it offers the relief gold with a button
 // counting the reliefs taken of those allowed (and the week card's days left, when the player holds one);
-// otherwise it offers the week card. A table's dialog says where the relief request, the week-card answer and the
-// closing go.
+// otherwise it offers the week card, asking the lobby server for the card packages when it is tapped. A table's
+// dialog says where the relief request, the week card's offer, a refusal and the closing go.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,11 @@
 
 #include "dialogs/base/comSubLayer.h"
 #include "table/shop/ShopRow.h"
+
+namespace hall {
+class CCProtocol;
+struct LFCardPackageItem;
+} // namespace hall
 
 namespace hall::table {
 
@@ -60,7 +65,10 @@ public:
     inline static const char* const kWeekNormal = "pcbz_bqy_bt_2a.png";
     inline static const char* const kWeekPressed = "pcbz_bqy_bt_2b.png";
 
+    static constexpr int kWeekCardPropsType = 61;
+
     ReliefDialog() : comSubLayer(ViewType::Framed, kFrameSize) {}
+    ~ReliefDialog() override;
     // The offer the dialog is built from, taken once; `weekCardFormat` is the week-card line's format (days).
     bool init(const ReliefOffer& offer, std::string weekCardFormat);
     bool init() override { return init(ReliefOffer{}, {}); }
@@ -74,9 +82,16 @@ public:
 
     const ReliefOffer& getOffer() const { return offer_; }
 
+    // The lobby server's answer to the week-card question.
+    void msgNotice(CCProtocol* answer);
+
 protected:
     virtual void takeRelief() = 0;
-    virtual void askWeekCard() = 0;
+    // The week-card button: asks the lobby server for the card packages.
+    virtual void askWeekCard();
+    // The answer held the week card (with the seconds the answer gives it), or refused with its text.
+    virtual void offerWeekCard(const LFCardPackageItem& item, int seconds) = 0;
+    virtual void weekCardRefused(const std::string& text) = 0;
     virtual void closing() = 0;
 
 private:
@@ -86,6 +101,7 @@ private:
 
     ReliefOffer offer_;
     std::string weekCardFormat_;
+    bool asked_ = false;
 };
 
 } // namespace hall::table

@@ -16,7 +16,7 @@ enum class BuyType : int { Gold = 0, Prop = 1, Nothing = 2 };
 // One offer as the shops show it: gold offers have `gold`, prop offers a prop id and a card count.
 struct ShopOffer {
     std::int32_t id = -1;
-    std::int32_t gold = 0;
+    std::int64_t gold = 0;
     std::int32_t gems = -1;  // the price in gems
     std::string feeId = "0"; // the platform's payment code
     std::int32_t propId = 0;

@@ -59,7 +59,7 @@ eng::RefPtr<eng::Node> shopGoldNameText(std::int64_t amount, const AmountArt& ar
         pieces.push_back({number});
     } else {
         eng::RefPtr<eng::Node> number = digits(std::to_string(amount / kTenThousand), art.font);
-        if (number) number->setScale(kTenThousandScale);
+        if (number) number->setScale(art.tenThousandScale);
         eng::RefPtr<eng::Node> wan = picture(art.tenThousand);
         if (wan) height = wan->getContentSize().height;
         pieces.push_back({number});

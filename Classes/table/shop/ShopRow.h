@@ -34,15 +34,17 @@ eng::RefPtr<eng::Node> digits(const std::string& text, const DigitFont& font);
 eng::RefPtr<eng::Node> picture(const std::string& frame, bool flippedX = false);
 
 // The amount text of a gold offer: below 10,000 the amount in full and the suffix picture (when named); from 10,000
-// the amount / 10,000 at scale 0.93, the ten-thousand picture and the suffix picture. The box is the row's width by
-// the number's height (below 10,000) or the ten-thousand picture's (from 10,000).
+// the amount / 10,000 at the art's scale (0.93 at the mahjong tables), the ten-thousand picture and the suffix
+// picture. The box is the row's width by the number's height (below 10,000) or the ten-thousand picture's (from
+// 10,000).
+inline constexpr float kTenThousandScale = 0.93f;
 struct AmountArt {
     DigitFont font;
     std::string tenThousand;
     std::string suffix;
+    float tenThousandScale = kTenThousandScale;
 };
 inline constexpr std::int64_t kTenThousand = 10000;
-inline constexpr float kTenThousandScale = 0.93f;
 eng::RefPtr<eng::Node> shopGoldNameText(std::int64_t amount, const AmountArt& art);
 
 } // namespace hall::table

@@ -3,9 +3,8 @@
 
 #include <eng/ui/Menu.h>
 
-#include <cstdio>
-
 #include "app/data/UserData.h"
+#include "table/shop/GoldOfferCard.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -77,10 +76,7 @@ eng::MenuItem* TableShopLayer::addCard(eng::Node& list, float x, int tag) {
 }
 
 void TableShopLayer::addAt(eng::Node& card, const eng::RefPtr<eng::Node>& node, eng::Vec2 at, Z z) {
-    if (!node) return;
-    node->setAnchorPoint(kMiddle);
-    node->setPosition(at);
-    card.addChild(node, eng::toNumber(z));
+    addOnCard(card, node, at, eng::toNumber(z));
 }
 
 eng::RefPtr<eng::Node> TableShopLayer::priceRow(std::int32_t gems) const {
@@ -89,17 +85,10 @@ eng::RefPtr<eng::Node> TableShopLayer::priceRow(std::int32_t gems) const {
 
 void TableShopLayer::disShopListForGold(eng::Node& list) {
     const std::vector<ShopOffer> offers = goldOffers();
-    for (std::size_t i = 0; i < offers.size() && i < kMaxGoldOffers; ++i) {
-        eng::MenuItem* card =
-            addCard(list, kGoldCardX + kCardStep * static_cast<float>(i), tagOf(Tag::FirstGold) + static_cast<int>(i));
-        if (!card) continue;
-        const eng::Size size = card->getContentSize();
-        char goods[64];
-        std::snprintf(goods, sizeof goods, kGoldGoods, static_cast<int>(i + 1));
-        addAt(*card, picture(goods), {size.width / 2, size.height / 2 - kGoodsDrop}, Z::Goods);
-        addAt(*card, shopGoldNameText(offers[i].gold, kAmountArt), {size.width / 2, kAmountY}, Z::Amount);
-        addAt(*card, priceRow(offers[i].gems), {size.width / 2, kPriceY}, Z::Price);
-    }
+    for (std::size_t i = 0; i < offers.size() && i < kMaxGoldOffers; ++i)
+        addGoldOfferCard(list, kGoldOfferArt, offers[i], i, {kGoldCardX + kCardStep * static_cast<float>(i), kCardY},
+                         tagOf(Tag::FirstGold) + static_cast<int>(i),
+                         [this](eng::MenuItem* button) { menuCallback(button); });
 }
 
 void TableShopLayer::disShopListForDJ(eng::Node& list) {

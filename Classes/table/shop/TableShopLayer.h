@@ -42,11 +42,8 @@ public:
     inline static const char* const kGoldTabLit = "pcbz_bqy_bt_1b.png";
     inline static const char* const kPropTabLit = "pcbz_bqy_bt_1c.png";
     inline static const char* const kCard = "pcbz_db.png";
-    inline static const char* const kGoldGoods = "com_icon_sc_0%d.png";
     inline static const char* const kGem = "com_icon_s_gem.png";
     inline static const DigitFont kPriceFont{"lobFont/buy_yb_price_num.png", 16, 22, U'0'};
-    inline static const AmountArt kAmountArt{
-        {"lobFont/game_shop_name_num.png", 18, 27, U'0'}, "game_shop_give_wan.png", "game_shop_gold_text.png"};
 
     TableShopLayer();
     bool init() override;

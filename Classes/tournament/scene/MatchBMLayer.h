@@ -63,7 +63,7 @@ public:
 
     // The delayed start, once, from the loading cover: the sounds and the sheet, the way back, my panel and the
     // grade panel, then the connection (first start) or my grade (back from the table).
-    void initStart();
+    void initStart() override;
     void entryLoading();
     // Go back into my running hand, or leave.
     void displayGamePlayingDialog();

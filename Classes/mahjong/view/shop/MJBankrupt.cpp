@@ -4,15 +4,8 @@
 #include "app/Texts.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJGameLayer.h"
-#include "net/hub/MsgControl.h"
-#include "net/records/Json.h"
-#include "net/records/shop/VipCards.h"
 
 namespace hall::mahjong {
-
-namespace {
-constexpr const char* kWeekCardAnswer = "getVipCardRsp";
-} // namespace
 
 table::ReliefOffer MJBankrupt::offerOf(const MJGameLogic& logic) {
     const BankruptInfo& record = logic.getBankruptInfo();
@@ -32,35 +25,18 @@ eng::RefPtr<MJBankrupt> MJBankrupt::create(MJGameLogic& logic, MJGameLayer* pare
     return dialog;
 }
 
-MJBankrupt::~MJBankrupt() {
-    if (asked_) MsgControl::getInstance()->cancelGetVipCardInfo(this, &MJBankrupt::msgNotice);
-}
-
 void MJBankrupt::takeRelief() {
     if (!logic_) return;
     logic_->getGameMsg()->sendTakeReliefMsg();
     logic_->clearBankruptInfo();
 }
 
-void MJBankrupt::askWeekCard() {
-    asked_ = true;
-    MsgControl::getInstance()->getVipCardInfo(this, &MJBankrupt::msgNotice);
+void MJBankrupt::offerWeekCard(const LFCardPackageItem& item, int seconds) {
+    if (parent_) parent_->displayWeekVipLayer(item, seconds);
 }
 
-void MJBankrupt::msgNotice(CCProtocol* answer) {
-    if (!answer || answer->type() != kWeekCardAnswer || !answer->data()) return;
-    json::Owned root = json::parse(std::string_view(answer->data(), answer->dataLen()));
-    if (!root) return;
-    GetVIPCardRsp cards;
-    cards.decode(root.get());
-    if (!cards.ok()) {
-        if (parent_) parent_->displayGameBackDialog(cards.emsg);
-        return;
-    }
-    const LFCardPackageItem* weekCard = nullptr;
-    for (const LFCardPackageItem& item : cards.lfCardPackages)
-        if (item.propsType == kWeekCardPropsType) weekCard = &item;
-    if (weekCard && parent_) parent_->displayWeekVipLayer(*weekCard, cards.WCardTime);
+void MJBankrupt::weekCardRefused(const std::string& text) {
+    if (parent_) parent_->displayGameBackDialog(text);
 }
 
 void MJBankrupt::closing() {

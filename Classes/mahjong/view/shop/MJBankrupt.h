@@ -5,10 +5,6 @@
 
 #include "table/shop/ReliefDialog.h"
 
-namespace hall {
-class CCProtocol;
-}
-
 namespace hall::mahjong {
 
 class MJGameLayer;
@@ -16,30 +12,25 @@ class MJGameLogic;
 
 class MJBankrupt : public table::ReliefDialog {
 public:
-    static constexpr int kWeekCardPropsType = 61;
     inline static const char* const kWeekCardFormat = "game_weekcard_dis";
 
     // The dialog for the logic's record as it is now (and my seat's cards).
     static eng::RefPtr<MJBankrupt> create(MJGameLogic& logic, MJGameLayer* parent);
-    ~MJBankrupt() override;
 
     MJGameLayer* getParentLayer() const { return parent_; }
     void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
-
-    // The lobby server's answer to the week-card question.
-    void msgNotice(CCProtocol* answer);
 
     static table::ReliefOffer offerOf(const MJGameLogic& logic);
 
 protected:
     void takeRelief() override;
-    void askWeekCard() override;
+    void offerWeekCard(const LFCardPackageItem& item, int seconds) override;
+    void weekCardRefused(const std::string& text) override;
     void closing() override;
 
 private:
     MJGameLayer* parent_ = nullptr;
     MJGameLogic* logic_ = nullptr;
-    bool asked_ = false;
 };
 
 } // namespace hall::mahjong

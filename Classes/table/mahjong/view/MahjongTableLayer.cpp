@@ -49,13 +49,6 @@ MahjongTableLayer::~MahjongTableLayer() {
     if (resourcesLoaded_) freeResourse();
 }
 
-void MahjongTableLayer::buildChildren(const std::vector<TableChild>& children) {
-    for (const TableChild& entry : children) {
-        if (getChildByTag(entry.tag) || !entry.make) continue;
-        if (eng::RefPtr<eng::Node> made = entry.make()) addChild(std::move(made), entry.z, entry.tag);
-    }
-}
-
 // --- loading ---
 
 // The pictures the entry overlay shows are there before it is.
@@ -64,19 +57,6 @@ void MahjongTableLayer::loadEntrySheets() {
     for (const std::string& sheet : config_.entrySheets)
         if (!frames.isSheetLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
     resourcesLoaded_ = true;
-}
-
-void MahjongTableLayer::entryLoading() {
-    loadingMode_ = true;
-    if (getChildByTag(config_.loadEntryTag)) return;
-    eng::RefPtr<TableLoadingLayer> overlay = TableLoadingLayer::create(config_.entryBack);
-    if (!overlay) return;
-    overlay->onBack = [this] {
-        if (initFinish_) displayBackToLobbyConfirm();
-    };
-    addChild(overlay, config_.loadEntryZ, config_.loadEntryTag);
-    overlay->runAction(eng::Sequence::create(eng::DelayTime::create(kStartDelay),
-                                             eng::CallFunc::create(this, [this] { initStart(); })));
 }
 
 void MahjongTableLayer::loadResourse() {
@@ -155,22 +135,9 @@ void MahjongTableLayer::releaseResources(const UserInOtherGame* other) {
         freeResourse();
 }
 
-// --- the gold shortage and the profile ---
+// --- the gold shortage ---
 
 void MahjongTableLayer::displayGoldNotEnoughDialog(const std::string& /*text*/) { displayShopLayer(kShortOfGold); }
-
-void MahjongTableLayer::displayPlayerInfo(std::int32_t userId) {
-    if (getChildByTag(config_.profileTag)) closePopup(config_.profileTag);
-    const auto& make = table::tableDialogHooks().profile;
-    if (!make) return toast(textFor(kComingSoonText));
-    eng::WeakRef<MahjongTableLayer> table(this);
-    const int tag = config_.profileTag;
-    openPopup(make(userId,
-                   [table, tag] {
-                       if (MahjongTableLayer* layer = table.get()) layer->closePopup(tag);
-                   }),
-              tag, config_.profileZ);
-}
 
 void MahjongTableLayer::tellWealthDraw(bool won) {
     eng::Node* draw = getChildByTag(config_.wealthDrawTag);

@@ -44,19 +44,12 @@ private:
 
 using table::TableLoadingLayer;
 
-// A child of the table: its tag, z-order and how it is made (null: nothing is added).
-struct TableChild {
-    int tag;
-    int z;
-    std::function<eng::RefPtr<eng::Node>()> make;
-};
-
+using table::TableChild;
 using table::TableExit;
 namespace OtherGameKind = table::OtherGameKind;
 
 struct TableLayerConfig : table::RoomLayerConfig {
-    int wealthDrawTag = 0; // the God-of-Wealth draw, told its answer
-    int profileTag = 0, profileZ = 0;
+    int wealthDrawTag = 0;            // the God-of-Wealth draw, told its answer
     const char* background = nullptr; // centred at z-order 0, without a tag
     // Sprite sheets (".plist" names) loaded at once, before the entry overlay shows their pictures.
     std::vector<std::string> entrySheets;
@@ -81,26 +74,9 @@ public:
     int getcurLoadResCount() const { return static_cast<int>(loads_.done()); }
     bool resourcesLoaded() const { return resourcesLoaded_; }
 
-    // --- children ---
-    template <class T = eng::Node, class Tag>
-    T* child(Tag tag) const {
-        return getChildByTag<T>(static_cast<int>(tag));
-    }
-    // Adds a child under its tag unless one is there already; the child under the tag either way.
-    template <class T, class Tag, class Z>
-    T* addTableChild(eng::RefPtr<T> node, Tag tag, Z z) {
-        if (T* existing = child<T>(tag)) return existing;
-        if (!node) return nullptr;
-        T* raw = node.get();
-        addChild(std::move(node), static_cast<int>(z), static_cast<int>(tag));
-        return raw;
-    }
-    // Makes and adds, in order, each child whose tag no child has yet.
-    void buildChildren(const std::vector<TableChild>& children);
-
     // --- loading ---
-    void entryLoading();
-    void initStart() { loadResourse(); }
+    void entryLoading() { coverForStart(config_.entryBack, kStartDelay); }
+    void initStart() override { loadResourse(); }
     void loadResourse();
     void plistImageAsyncCallback(eng::Texture2D* texture);
     void freeResourse();
@@ -112,8 +88,6 @@ public:
     void paymentFinished() override;
     // Short of gold: the shop titled for it (the text is the server's and is not shown).
     void displayGoldNotEnoughDialog(const std::string& text) override;
-    // An open profile is replaced.
-    void displayPlayerInfo(std::int32_t userId);
 
     // The God-of-Wealth draw's answer came (whether it was won): an open draw window is told.
     void tellWealthDraw(bool won);

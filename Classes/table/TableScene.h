@@ -1,17 +1,18 @@
-// The scene of a mahjong table: it holds the table layer under its tag, registers itself with the navigator while it
-// lives, and builds a new table for every entry. A game's scene is this with its layer and its screen.
+// The scene of a game table: it holds the table layer under its tag, registers itself with the navigator while it
+// lives, and builds a new table for every entry. A game's scene is this with its layer, its screen and the layer's
+// tag.
 #pragma once
 
 #include <eng/scene/Scene.h>
 
 #include "app/nav/EventController.h"
 
-namespace hall::mjtable {
+namespace hall::table {
 
-// The table layer's tag in its scene.
+// The tag the mahjong and banker tables' layers take in their scenes.
 inline constexpr int kTableLayerTag = 6;
 
-template <class Layer, GameScreen kScreen>
+template <class Layer, GameScreen kScreen, int kLayerTag = kTableLayerTag>
 class TableScene : public eng::Scene {
 public:
     bool init() override {
@@ -26,10 +27,10 @@ public:
     }
     // Replaces the table layer with a new one.
     void enterGame() {
-        removeChildByTag(kTableLayerTag);
-        addChild(Layer::create(), 0, kTableLayerTag);
+        removeChildByTag(kLayerTag);
+        addChild(Layer::create(), 0, kLayerTag);
     }
-    Layer* getGameLayer() const { return getChildByTag<Layer>(kTableLayerTag); }
+    Layer* getGameLayer() const { return getChildByTag<Layer>(kLayerTag); }
 
     // The live scene's table, if there is one.
     static Layer* liveTable() {
@@ -49,4 +50,4 @@ void registerTableScene() {
     };
 }
 
-} // namespace hall::mjtable
+} // namespace hall::table

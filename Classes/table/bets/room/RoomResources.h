@@ -1,0 +1,44 @@
+// What a betting table loads when it starts and gives back when it is left: its sprite sheets, its animation
+// descriptions and its set of sound effects. A sheet or an animation file another screen holds already stays that
+// screen's; what the table added goes when it releases them, or at the latest when the hold ends.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "utils/audio/EffectNames.h"
+#include "utils/ui/SheetLease.h"
+
+namespace hall::bets {
+
+struct RoomResources {
+    std::vector<std::string> entrySheets; // what the cover of the start shows, there before it
+    std::vector<std::string> sheets;      // ".plist" names
+    std::vector<std::string> animations;  // animation description files
+    std::optional<AudioEffectType> effects;
+};
+
+class ResourceHold {
+public:
+    ResourceHold() = default;
+    ResourceHold(const ResourceHold&) = delete;
+    ResourceHold& operator=(const ResourceHold&) = delete;
+    ~ResourceHold() { release(); }
+
+    // The entry sheets, at once.
+    void loadEntry(const RoomResources& list);
+    // Starts the effects' preload and adds the sheets and animations; a second load adds nothing.
+    void load(const RoomResources& list);
+    void release();
+    bool loaded() const { return loaded_; }
+    const std::vector<std::string>& sheetsAdded() const { return sheets_.added(); }
+    const std::vector<std::string>& animationsAdded() const { return animations_; }
+
+private:
+    SheetLease sheets_;
+    std::vector<std::string> animations_; // the files this hold loaded
+    bool loaded_ = false;
+};
+
+} // namespace hall::bets

@@ -1,0 +1,242 @@
+// The practice banker room: one room of the banker tile-betting game, played on the table clock. Rounds follow one
+// another without end once the room opens: a deal phase (the banker, the wall, the dice and four hands with their
+// first tiles face up), a betting phase in which the regulars and the practice player bet on the three areas, and an
+// opening phase that settles every bet. The room keeps its regulars (BankerCrowd.h) at twelve seats and around them
+// (a banker sits in the banker's seat instead), the banker queue and its bankers (the system banker, an id of 1 to
+// 100 banking from the house's bank while nobody queues), the last eight results, the quick-buy offers and the relief.
+//
+// Gold: a bet leaves the bettor's purse when it is placed and is held by the room until the opening returns it with
+// its win, or less its loss; the banker pays or takes the difference. A bet binds the room's multiplier times its
+// amount of the bettor's gold and of the banker's, and the multiplier is the largest payout, so nobody's gold goes
+// below zero. Relief and the shop's gold come from the house, which counts what it gave. Every purse of the room, what
+// the room holds, the system banker's bank less what the house gave stay the same sum (`goldInPlay`).
+//
+// The practice player is the one connected player; every record the room sends goes to that player's connection.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "banker/protocol/MessageIds.h"
+#include "banker/protocol/Records.h"
+#include "banker/protocol/Requests.h"
+#include "content/World.h"
+#include "content/banker/BankerCrowd.h"
+#include "content/banker/BankerDeals.h"
+#include "content/banker/BankerQueue.h"
+#include "content/banker/BankerRules.h"
+#include "mahjong/offline/OfflineScheduler.h"
+#include "mahjong/rules/RandomSource.h"
+#include "net/wire/ByteIo.h"
+
+namespace practice::banker {
+
+inline constexpr std::int32_t kBankerRoomId = 301;
+inline constexpr const char* kBankerRoomName = "推筒子";
+inline constexpr std::int32_t kBankerEntryGold = 1'000;
+inline constexpr std::int32_t kSystemBankerId = 8;
+inline constexpr const char* kSystemBankerName = "福星庄家";
+inline constexpr std::size_t kSeats = 12;
+
+// The phases' lengths in seconds of the table clock: long enough for the table's deal (pause, banker, shuffle, dice,
+// four hands) and opening (stop tip, four hands flipped, lights, banners, chips collected, gold counted, big winner).
+struct PhaseTimes {
+    int deal = 12;
+    int betting = 15;
+    int opening = 26;
+};
+
+struct ReliefRule {
+    std::int64_t below = 3'000; // offered to a player whose gold falls below this
+    std::int32_t gold = 5'000;
+    std::int32_t perDay = 3;
+};
+
+struct GoldOffer {
+    std::int32_t gems = 0;
+    std::int64_t gold = 0;
+};
+
+struct RoomRules {
+    BetLimits limits{.cap = 1'000'000, .minGold = 3'000, .multiplier = topMultiple()};
+    std::int64_t bankerMinGold = 100'000;
+    std::array<std::uint32_t, 5> chips{100, 1'000, 5'000, 10'000, 50'000};
+    int bankerTerm = 5; // rounds a player banks before the next in the queue takes over
+    PhaseTimes times;
+    ReliefRule relief;
+    std::int32_t redPacketGold = 200; // each other player in the room gets this much
+    std::int32_t redPacketMinGold = 50'000;
+    double redPacketPause = 30; // seconds between two red packets of mine
+    std::int64_t systemBank = 88'000'000;
+    std::vector<GoldOffer> offers{{6, 60'000}, {30, 320'000}, {98, 1'100'000}};
+};
+
+enum class BankerMode {
+    Usual,    // regulars queue and bank; the system banks while nobody queues
+    None,     // no banker at all: the room says so each round and plays none
+    Me,       // no regular queues: an application of mine makes me the next banker
+    MeAtOnce, // I am the banker from my first round
+};
+
+struct RoomOptions {
+    BankerMode banker = BankerMode::Usual;
+    bool seatsFull = false;             // the twelve seats are taken when I first come in
+    std::vector<ChosenDeal> deals;      // the first wall's first rounds
+    std::optional<std::int64_t> myGold; // my gold when I first come in
+};
+
+// A request's fields after its session head, or nothing for a request too short to hold `length` bytes of them.
+std::optional<hall::net::ByteReader> requestFields(hall::net::ByteSpan message, std::size_t length);
+
+class BankerRoom {
+public:
+    using Send = std::function<void(std::uint32_t id, const hall::net::Bytes& payload)>;
+
+    BankerRoom(World& world, hall::mahjong::ManualScheduler& clock, std::uint32_t seed, RoomRules rules = {},
+               RoomOptions options = {});
+    BankerRoom(const BankerRoom&) = delete;
+    BankerRoom& operator=(const BankerRoom&) = delete;
+
+    // Starts the rounds, once: the first deal `pause` seconds from now, with a new wall.
+    void open(double pause);
+    bool isOpen() const { return open_; }
+    // The gold the scenario gives me when I first come in, until I have.
+    std::optional<std::int64_t> goldOnEntry() const { return options_.myGold; }
+    // The practice player comes in: the login's answers and the round as it stands; `send` carries every later record.
+    void enter(Send send);
+    // The practice player is gone; bets placed stay in the round and are settled into the player's purse.
+    void leave();
+    // A request of the practice player: its id and its whole message, session head included.
+    void request(std::uint32_t id, hall::net::ByteSpan message);
+
+    // What the room's gold adds up to: every regular's and my purse, the bets the room holds and the system banker's
+    // bank, less the relief and shop gold the house gave.
+    std::int64_t goldInPlay() const;
+    int roundsPlayed() const { return roundsPlayed_; }
+    hall::banker::Phase phase() const { return phase_; }
+    std::int32_t bankerId() const { return banker_.value_or(0); }
+    // The players at the twelve seats, by seat (0 for an empty one), and everybody in the room.
+    const std::array<std::int32_t, kSeats>& seats() const { return seats_; }
+    const std::vector<std::int32_t>& present() const { return present_; }
+    const RoomRules& rules() const { return rules_; }
+    const Amounts& areaTotals() const { return areaTotals_; }
+    std::int64_t bank() const { return bank_; }
+    std::int64_t houseGave() const { return houseGave_; }
+
+private:
+    using UserTTZData = hall::banker::UserTTZData;
+
+    // The round (BankerRoom.cpp).
+    void startRound();
+    void startBetting();
+    void openHands();
+    void settle();
+    void noBanker();
+    void crowdTick();
+    double secondsLeft() const;
+    int phaseSeconds() const;
+    // The desk and the crowd (BankerRoomDesk.cpp).
+    void fillRoom();
+    void churn();
+    void seatWaiting();
+    bool seatMe();
+    void crowdApplies();
+    void chooseBanker();
+    bool bankerStays() const;
+    void crowdBets();
+    void regularBets(const Regular& regular);
+    void tellQueuePlace();
+    void tellDesk();
+    bool isSeated(std::int32_t id) const;
+    bool isPresent(std::int32_t id) const;
+    // Gold (BankerRoomDesk.cpp).
+    std::int64_t goldOf(std::int32_t id) const;
+    void addGold(std::int32_t id, std::int64_t amount);
+    std::int64_t bankerGold() const;
+    void payBanker(std::int64_t amount);
+    std::int32_t myId() const;
+    // Bets and requests (BankerRoomRequests.cpp).
+    bool placeBet(std::int32_t id, std::size_t area, std::int64_t amount);
+    bool placeBets(std::int32_t id, const Amounts& amounts);
+    void chipBet(hall::net::ByteSpan body);
+    void repeatBets(hall::net::ByteSpan body);
+    void applyToBank(hall::net::ByteSpan body);
+    void quickBuy(hall::net::ByteSpan body);
+    void takeRelief();
+    void redPacket();
+    void offerRelief();
+    // Chat (BankerRoomChat.cpp).
+    void chat(std::uint32_t id, hall::net::ByteSpan message);
+    // Records (BankerRoomRecords.cpp).
+    void send(std::uint32_t id, const hall::net::Bytes& payload) const;
+    void sendLogin();
+    void sendPhase();
+    void sendDeal();
+    void sendBetting();
+    void sendOpening();
+    void sendEntryOpening();
+    void sendBetResult(std::int32_t id, std::size_t area, std::int64_t amount);
+    void sendTotals();
+    void sendMyGold();
+    void sendDesk();
+    void sendQueue();
+    void sendRoomPlayers();
+    void sendHistory();
+    UserTTZData userOf(std::int32_t id) const;
+    UserTTZData bankerRecord() const;
+    std::int32_t vipOf(std::int32_t id) const;
+    std::uint8_t tagOf(std::int32_t id) const;
+    std::array<std::uint8_t, hall::banker::kHandTiles> shownTiles(bool whole) const;
+    hall::banker::PerArea<std::int32_t> betsOf(std::int32_t id) const;
+
+    World& world_;
+    hall::mahjong::ManualScheduler& clock_;
+    hall::mahjong::RandomSource random_;
+    RoomRules rules_;
+    RoomOptions options_;
+    hall::mahjong::OfflineTimer phaseTimer_{clock_};
+    hall::mahjong::OfflineTimer crowdTimer_{clock_};
+    Send me_;
+    bool open_ = false;
+
+    // The round.
+    hall::banker::Phase phase_ = hall::banker::Phase::None;
+    double phaseStart_ = 0;
+    Wall wall_{};
+    int wallRound_ = kRoundsPerWall; // the round within the wall; a new wall after the fourth
+    int wallsDealt_ = 0;
+    Deal deal_;
+    Outcome outcome_;
+    std::map<std::int32_t, Amounts> bets_;
+    Amounts areaTotals_{};
+    bool totalsPending_ = false;               // bets of players without a seat not yet pushed
+    std::map<std::int32_t, std::int64_t> won_; // the round's win or loss by bettor
+    std::int32_t bigWinner_ = 0;
+    int roundsPlayed_ = 0;
+    std::vector<hall::banker::HistoryItem> history_; // oldest first, at most eight
+
+    // The desk, the crowd and the banker.
+    std::array<std::int32_t, kSeats> seats_{};
+    std::vector<std::int32_t> present_; // everybody in the room, in the order they came
+    bool meHere_ = false;
+    BankerQueue queue_;
+    std::optional<std::int32_t> banker_;
+    int bankerServed_ = 0; // rounds the current banker has banked
+    bool bankerStepsDown_ = false;
+    std::uint8_t myQueuePlace_ = 0;
+
+    // The house.
+    std::int64_t bank_ = 0;
+    std::int64_t held_ = 0;      // the bets of the round, out of their bettors' purses
+    std::int64_t houseGave_ = 0; // relief and shop gold
+    int reliefsTaken_ = 0;
+    bool reliefOffered_ = false; // offered since my gold last fell below the floor
+    double lastRedPacket_ = -1e9;
+};
+
+} // namespace practice::banker

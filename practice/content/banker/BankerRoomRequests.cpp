@@ -1,0 +1,241 @@
+// The practice banker room's answers to the practice player's requests: bets (a chip on an area, or the last round's
+// bets again), the banker queue, the room's lists, the quick buy, the relief and the red packet. A request too short
+// for its fields, or naming a chip or an area that does not exist, is dropped; a refused bet is answered by nothing,
+// as the table shows a bet only once it is accepted. The chat is handed back to the room (BankerRoomChat.cpp).
+#include "content/banker/BankerRoom.h"
+
+#include <algorithm>
+
+#include "banker/protocol/MessageIds.h"
+#include "net/wire/GameHead.h"
+
+namespace practice::banker {
+
+namespace Msg = hall::banker::Msg;
+using hall::banker::Phase;
+using hall::net::ByteSpan;
+
+namespace {
+
+constexpr std::uint8_t kApply = 1;
+constexpr std::uint8_t kNoSuchOffer = 0;
+constexpr std::uint8_t kGemsShort = 1;
+constexpr std::int64_t kWeekCardDaySeconds = 86'400;
+
+// The red-packet refusals the table names.
+enum RedPacketRefusal : std::uint8_t {
+    kTooSoon = 0,
+    kGoldBelowMinimum = 1,
+    kNobodyElse = 2,
+    kGoldShort = 3,
+    kNotNow = 4
+};
+
+} // namespace
+
+std::optional<hall::net::ByteReader> requestFields(ByteSpan message, std::size_t length) {
+    if (message.size() < hall::net::kGameRequestHead + length) return std::nullopt;
+    return hall::net::ByteReader(message.subspan(hall::net::kGameRequestHead, length));
+}
+
+void BankerRoom::request(std::uint32_t id, ByteSpan message) {
+    switch (id) {
+    case Msg::kHeart:
+        return send(Msg::kHeart, hall::net::Bytes(4, 0));
+    case Msg::kLeave:
+        return leave();
+    case Msg::kXZ:
+        return chipBet(message);
+    case Msg::kXZGold:
+        return repeatBets(message);
+    case Msg::kApplySZ:
+        return applyToBank(message);
+    case Msg::kSZPlayers:
+        return sendQueue();
+    case Msg::kRoomPlayers:
+        return sendRoomPlayers();
+    case Msg::kHistory:
+        return sendHistory();
+    case Msg::kRoomOnline:
+        return send(Msg::kRoomOnline,
+                    hall::banker::MSG_SC_TTZ_RoomOnline{.value = static_cast<std::int32_t>(present_.size())}.write());
+    case Msg::kFHB:
+        return redPacket();
+    case Msg::kQuickBuy:
+        return quickBuy(message);
+    case Msg::kTakeRelief:
+        return takeRelief();
+    case Msg::kQuickChat:
+    case Msg::kTypedChat:
+    case Msg::kVoiceText:
+        return chat(id, message);
+    default:
+        return;
+    }
+}
+
+// ---- bets ----
+
+bool BankerRoom::placeBet(std::int32_t id, std::size_t area, std::int64_t amount) {
+    if (area >= kAreas) return false;
+    Amounts one{};
+    one[area] = amount;
+    return placeBets(id, one);
+}
+
+// Several bets at once stand or fall together, as one amount against the limits.
+bool BankerRoom::placeBets(std::int32_t id, const Amounts& amounts) {
+    if (phase_ != Phase::Betting || !banker_) return false;
+    const auto standing = bets_.find(id);
+    const BetAsk ask{.amount = sum(amounts),
+                     .gold = goldOf(id),
+                     .ownBets = standing == bets_.end() ? 0 : sum(standing->second),
+                     .bankerGold = bankerGold(),
+                     .areaTotal = sum(areaTotals_),
+                     .isBanker = id == *banker_};
+    if (std::any_of(amounts.begin(), amounts.end(), [](std::int64_t a) { return a < 0; }) ||
+        refusalOf(rules_.limits, ask))
+        return false;
+    for (std::size_t area = 0; area < amounts.size(); ++area) {
+        if (amounts[area] == 0) continue;
+        addGold(id, -amounts[area]);
+        held_ += amounts[area];
+        bets_[id][area] += amounts[area];
+        areaTotals_[area] += amounts[area];
+        if (isSeated(id) || id == myId())
+            sendBetResult(id, area, amounts[area]);
+        else
+            totalsPending_ = true;
+    }
+    return true;
+}
+
+void BankerRoom::chipBet(ByteSpan message) {
+    auto in = requestFields(message, 2);
+    if (!in) return;
+    const std::uint8_t chip = in->u8();
+    const std::uint8_t area = in->u8();
+    if (chip >= rules_.chips.size()) return;
+    placeBet(myId(), area, rules_.chips[chip]);
+}
+
+void BankerRoom::repeatBets(ByteSpan message) {
+    auto in = requestFields(message, 4 * kAreas);
+    if (!in) return;
+    Amounts amounts{};
+    for (std::int64_t& amount : amounts) amount = in->u32();
+    placeBets(myId(), amounts);
+}
+
+// ---- the banker queue ----
+
+void BankerRoom::applyToBank(ByteSpan message) {
+    auto in = requestFields(message, 1);
+    if (!in) return;
+    const std::int32_t me = myId();
+    QueueAnswer answer{.kind = QueueAnswerKind::Cancelled, .detail = 0};
+    if (in->u8() == kApply) {
+        answer = queue_.apply(me, goldOf(me), rules_.bankerMinGold, me == bankerId());
+    } else if (me == bankerId()) {
+        bankerStepsDown_ = true; // after this round
+    } else {
+        queue_.withdraw(me);
+    }
+    myQueuePlace_ = queue_.placeOf(me);
+    send(Msg::kSZResult, hall::banker::MSG_SC_TTZ_SZResult{.userId = me,
+                                                           .kind = static_cast<std::uint8_t>(answer.kind),
+                                                           .detail = answer.detail}
+                             .write());
+}
+
+// ---- gold from the house ----
+
+void BankerRoom::quickBuy(ByteSpan message) {
+    auto in = requestFields(message, 1);
+    if (!in) return;
+    const std::size_t offer = in->u8();
+    const auto refuse = [this](std::uint8_t code) {
+        send(Msg::kQuickBuyFailed, hall::banker::MSG_SC_TTZ_QuickBuyFail{.value = code}.write());
+    };
+    if (offer >= rules_.offers.size()) return refuse(kNoSuchOffer);
+    const GoldOffer& bought = rules_.offers[offer];
+    {
+        std::lock_guard lock(world_.mutex);
+        if (world_.player.gems < bought.gems) return refuse(kGemsShort);
+        world_.player.gems -= bought.gems;
+    }
+    addGold(myId(), bought.gold);
+    houseGave_ += bought.gold;
+    sendMyGold();
+    send(Msg::kQuickBuyDone,
+         hall::banker::MSG_SC_TTZ_QuickBuySucc{.value = static_cast<std::int32_t>(bought.gold)}.write());
+}
+
+// The relief is offered once each time my gold falls below the floor (counting the bets the round holds of mine).
+void BankerRoom::offerRelief() {
+    if (!meHere_) return;
+    const auto standing = bets_.find(myId());
+    const std::int64_t gold =
+        goldOf(myId()) + (phase_ == Phase::Betting && standing != bets_.end() ? sum(standing->second) : 0);
+    if (gold >= rules_.relief.below) {
+        reliefOffered_ = false;
+        return;
+    }
+    if (reliefOffered_) return;
+    reliefOffered_ = true;
+    std::int64_t weekCardDays = 0;
+    {
+        std::lock_guard lock(world_.mutex);
+        weekCardDays = world_.store.cardTimes[0];
+    }
+    send(Msg::kBankrupt, hall::banker::MSG_SC_TTZ_Bankrupt{.reliefGold = rules_.relief.gold,
+                                                           .takenToday = reliefsTaken_,
+                                                           .allowed = rules_.relief.perDay,
+                                                           .weekCardSeconds = static_cast<std::int32_t>(
+                                                               weekCardDays * kWeekCardDaySeconds)}
+                             .write());
+}
+
+void BankerRoom::takeRelief() {
+    const std::int32_t me = myId();
+    const bool due = goldOf(me) < rules_.relief.below && reliefsTaken_ < rules_.relief.perDay;
+    if (due) {
+        addGold(me, rules_.relief.gold);
+        houseGave_ += rules_.relief.gold;
+        ++reliefsTaken_;
+    }
+    send(Msg::kGoldPresent, hall::banker::MSG_SC_TTZ_GoldPresent{.value = due ? rules_.relief.gold : 0}.write());
+    if (due) sendMyGold();
+}
+
+// ---- red packets: my gold to everybody else in the room ----
+
+void BankerRoom::redPacket() {
+    const std::int32_t me = myId();
+    const auto refuse = [this](std::uint8_t code) {
+        send(Msg::kFHBFail, hall::banker::MSG_SC_TTZ_FHBFail{.value = code}.write());
+    };
+    if (me == bankerId()) return refuse(kNotNow);
+    if (clock_.now() - lastRedPacket_ < rules_.redPacketPause) return refuse(kTooSoon);
+    std::vector<std::int32_t> others;
+    std::copy_if(present_.begin(), present_.end(), std::back_inserter(others),
+                 [me](std::int32_t id) { return id != me; });
+    if (others.empty()) return refuse(kNobodyElse);
+    const std::int64_t gold = goldOf(me);
+    const std::int64_t total = static_cast<std::int64_t>(others.size()) * rules_.redPacketGold;
+    if (gold < rules_.redPacketMinGold) return refuse(kGoldBelowMinimum);
+    if (gold < total) return refuse(kGoldShort);
+    addGold(me, -total);
+    for (const std::int32_t id : others) addGold(id, rules_.redPacketGold);
+    lastRedPacket_ = clock_.now();
+    const UserTTZData sender = userOf(me);
+    send(Msg::kFHBSucc, hall::banker::MSG_SC_TTZ_FHBSucc{.userId = me,
+                                                         .gold = rules_.redPacketGold,
+                                                         .notice = sender.nickname + "发了红包，在场每人得" +
+                                                                   std::to_string(rules_.redPacketGold) + "金币",
+                                                         .nickname = sender.nickname}
+                            .write());
+    sendMyGold();
+}
+
+} // namespace practice::banker
