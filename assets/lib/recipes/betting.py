@@ -573,14 +573,22 @@ def result_mark(cr, w, h, ctx, text="胜", won=True):
 
 @recipe("winner_plaque")
 def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
-    """The big winner's plaque: a lacquered board with a gold 大赢家 crest at the top, a round gold socket for the
-    head (its middle `head_at` above the foot) and a dark plate for the name (`name_at` above the foot)."""
+    """The big winner's plaque: a lacquered board with a gold 大赢家 crest at the top, an open round socket rimmed in
+    gold for the head (its middle `head_at` above the foot) and a dark plate for the name (`name_at` above the
+    foot)."""
     top = 26
     frames.body(cr, w, h - top + 6, "lacquer", 16, 3, 8)
     cr.save()
     cr.translate(0, 0)
     cr.restore()
     hy = h - head_at
+    # the socket is open: the winner's head, laid under the plaque, shows through it
+    cr.save()
+    cr.set_operator(draw.cairo.OPERATOR_CLEAR)
+    cr.new_path()
+    draw.ellipse(cr, w / 2, hy, head_r, head_r)
+    cr.fill()
+    cr.restore()
     for k in range(3):
         draw.ellipse(cr, w / 2, hy, head_r + 6 - k * 2, head_r + 6 - k * 2)
         draw.stroke_path(cr, ("gold_dark", "gold", "gold_light")[k], 2.2)
