@@ -99,8 +99,25 @@ def banker_felt(cr, w, h, ctx):
     cr.restore()
     draw.rounded_rect(cr, rim, rim, w - 2 * rim, h - 2 * rim, 30)
     draw.stroke_path(cr, "gold", 2.5)
+    draw.rounded_rect(cr, rim + 4, rim + 4, w - 2 * rim - 8, h - 2 * rim - 8, 26)
+    draw.stroke_path(cr, "red", 1.4, alpha=0.8)
     draw.rounded_rect(cr, rim - 5, rim - 5, w - 2 * rim + 10, h - 2 * rim + 10, 34)
     draw.stroke_path(cr, "gold_dark", 1.0)
+    for cx, cy, sx, sy in ((rim + 14, rim + 14, 1, 1), (w - rim - 14, rim + 14, -1, 1),
+                           (rim + 14, h - rim - 14, 1, -1), (w - rim - 14, h - rim - 14, -1, -1)):
+        corner_fret(cr, cx, cy, sx, sy)
+
+
+def corner_fret(cr, x, y, sx, sy, size=16):
+    """A small gold fret in a corner of the felt, its arms running along the two edges."""
+    cr.move_to(x, y + sy * size)
+    cr.line_to(x, y)
+    cr.line_to(x + sx * size, y)
+    cr.move_to(x + sx * 5, y + sy * size * 0.6)
+    cr.line_to(x + sx * 5, y + sy * 5)
+    cr.line_to(x + sx * size * 0.6, y + sy * 5)
+    draw.stroke_path(cr, "gold", 1.6, alpha=0.85)
+    frames.corner_knot(cr, x, y, 3.5, "gold")
 
 
 # ---- chips ---------------------------------------------------------------------------------------------------------
@@ -337,13 +354,17 @@ def round_mask(cr, w, h, ctx):
 
 
 @recipe("own_bar")
-def own_bar(cr, w, h, ctx, slots=((60, 172), (196, 306), (326, 522))):
-    """The own panel along the bottom: a lacquered bar with a round socket for the head at its left end and sunk
-    slots for the name, the gems and the gold (x ranges)."""
+def own_bar(cr, w, h, ctx, name=(60, 172), slots=((196, 306), (326, 522))):
+    """The own panel along the bottom: a lacquered bar with a light parchment plate for the name (written in dark
+    ink) and sunk dark slots for the gems and the gold (x ranges), whose figures are light."""
     frames.body(cr, w, h, "lacquer", 10, 2, 0)
     cr.rectangle(0, h - 3, w, 3)
     draw.fill_path(cr, "wood_deep")
     draw.rounded_rect(cr, 3, 3, w - 6, h - 6, 8)
+    draw.stroke_path(cr, "gold", 1.2)
+    x0, x1 = name
+    draw.rounded_rect(cr, x0, h * 0.18, x1 - x0, h * 0.66, h * 0.2)
+    draw.fill_path(cr, draw.vertical(h * 0.18, h * 0.84, "cream", "parchment"), preserve=True)
     draw.stroke_path(cr, "gold", 1.2)
     for x0, x1 in slots:
         draw.rounded_rect(cr, x0, h * 0.22, x1 - x0, h * 0.6, h * 0.3)
@@ -409,10 +430,18 @@ def round_glyph_button(cr, w, h, ctx, glyph="help", state="normal", style="wood"
 
 
 @recipe("seal_button")
-def seal_button(cr, w, h, ctx, text, sub="", style="red", state="normal", number_at=None):
+def seal_button(cr, w, h, ctx, text, sub="", style="red", state="normal", number_at=None, margins=(0, 0)):
     """A tall raised button: a word on top, and below it a second line or (with `number_at`, the height above
-    the foot) a sunk window where the hall writes a number."""
+    the foot) a sunk window where the hall writes a number; `margins` leave that much clear picture at the left
+    and right, so that the body stands where the hall's number falls."""
     buttons.check_style(ctx, style, state)
+    left, right = margins
+    if left or right:
+        cr.save()
+        cr.translate(left, 0)
+        seal_button(cr, w - left - right, h, ctx, text, sub, style, state, number_at)
+        cr.restore()
+        return
     buttons.button(cr, w, h, ctx, style=style, state=state, radius=h * 0.22)
     _, _, _, ink = buttons.face_colors(style, state)
     top = h * 0.32
@@ -573,19 +602,17 @@ def result_mark(cr, w, h, ctx, text="胜", won=True):
 
 @recipe("winner_plaque")
 def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
-    """The big winner's plaque: a lacquered board with a gold 大赢家 crest at the top, an open round socket rimmed in
-    gold for the head (its middle `head_at` above the foot) and a dark plate for the name (`name_at` above the
-    foot)."""
-    top = 26
-    frames.body(cr, w, h - top + 6, "lacquer", 16, 3, 8)
+    """The big winner's plaque: a lacquered board with a gold 大赢家 crest at the top, a round window in a gold
+    ring for the head laid behind the plaque (its middle `head_at` above the foot) and a dark plate for the name
+    (`name_at` above the foot)."""
+    top = 22
     cr.save()
-    cr.translate(0, 0)
+    cr.translate(0, top)
+    frames.body(cr, w, h - top, "lacquer", 16, 3, 8)
     cr.restore()
     hy = h - head_at
-    # the socket is open: the winner's head, laid under the plaque, shows through it
-    cr.save()
+    cr.save()  # the window the head shows through from behind the plaque
     cr.set_operator(draw.cairo.OPERATOR_CLEAR)
-    cr.new_path()
     draw.ellipse(cr, w / 2, hy, head_r, head_r)
     cr.fill()
     cr.restore()
@@ -597,17 +624,17 @@ def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
     draw.fill_path(cr, draw.cairo.SolidPattern(0, 0, 0, 0.55), preserve=True)
     draw.stroke_path(cr, "gold_dark", 1.2)
     # the crest across the top edge
-    cw, ch = w * 0.76, 40
+    cw, band = w * 0.8, 30
     cx0 = (w - cw) / 2
-    cr.move_to(cx0, top + 8)
-    cr.curve_to(cx0 + cw * 0.3, top - 12, cx0 + cw * 0.7, top - 12, cx0 + cw, top + 8)
-    cr.line_to(cx0 + cw, top + 8 + ch * 0.5)
-    cr.curve_to(cx0 + cw * 0.7, top - 12 + ch * 0.5, cx0 + cw * 0.3, top - 12 + ch * 0.5, cx0, top + 8 + ch * 0.5)
+    cr.move_to(cx0, top + 6)
+    cr.curve_to(cx0 + cw * 0.3, top - 14, cx0 + cw * 0.7, top - 14, cx0 + cw, top + 6)
+    cr.line_to(cx0 + cw, top + 6 + band)
+    cr.curve_to(cx0 + cw * 0.7, top - 14 + band, cx0 + cw * 0.3, top - 14 + band, cx0, top + 6 + band)
     cr.close_path()
-    draw.fill_path(cr, draw.vertical(top - 12, top + 30, "red_light", "red_dark"), preserve=True)
+    draw.fill_path(cr, draw.vertical(top - 10, top + 6 + band, "red_light", "red_dark"), preserve=True)
     draw.stroke_path(cr, "gold", 2)
-    draw.lettering(cr, "大赢家", w / 2, top + 4, 26, family="title", gradient=["gold_light", "gold", "gold_dark"],
-                   outline="red_deep", max_w=cw * 0.8, max_h=30)
+    draw.lettering(cr, "大赢家", w / 2, top + 8, 24, family="title", gradient=["gold_light", "gold", "gold_dark"],
+                   outline="red_deep", max_w=cw * 0.7, max_h=26)
     # a strip of coins along the foot
     for k in range(5):
         cx = w * (0.22 + 0.14 * k)
