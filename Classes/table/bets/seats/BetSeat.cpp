@@ -145,9 +145,11 @@ void BetSeat::setVipSign(int level) {
     vipLevel_ = level;
     removeChildByTag(Tag::Vip);
     const std::string badge = table::SeatHead::vipBadge(level);
-    if (!badge.empty())
-        MyPixoUtils::addImageWithFrameName(this, badge, {size_.width + kVipOutX, size_.height}, anchor::kBottomRight,
-                                           eng::toNumber(Z::Text), eng::toNumber(Tag::Vip));
+    if (badge.empty()) return;
+    if (eng::RefPtr<eng::Sprite> shown =
+            MyPixoUtils::addImageWithFrameName(this, badge, {size_.width + kVipOutX, size_.height},
+                                               anchor::kBottomRight, eng::toNumber(Z::Text), eng::toNumber(Tag::Vip)))
+        shown->setScale(kVipScale);
 }
 
 void BetSeat::refreashHeadBox(bool force) {

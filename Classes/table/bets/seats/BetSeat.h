@@ -44,6 +44,8 @@ public:
     static constexpr float kNameY = 20, kGoldY = 8, kHeadY = 48, kVipOutX = 14;
     // The head's drawn width, and its frame's a tenth wider.
     static constexpr float kHeadSide = 50, kFrameSide = 55;
+    // The hall's VIP badges are drawn for the lobby: a seat shows them at half their size.
+    static constexpr float kVipScale = 0.5f;
     static constexpr eng::Color3B kNameColor{255, 255, 255}, kMyNameColor{100, 22, 9};
     static constexpr eng::Color3B kGoldColor{255, 255, 183}, kMyGoldColor{255, 9, 9};
     static constexpr float kHopTime = 0.1f;
