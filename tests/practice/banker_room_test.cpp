@@ -69,7 +69,7 @@ TEST_F(BankerRoomTest, TheLoginAnswersInOrderWithTheRoomsLimitsAndOffers) {
     const auto config = table.lastAs<bk::MSG_SC_TTZ_RoomConfig>(Msg::kRoomConfig);
     ASSERT_TRUE(config);
     EXPECT_EQ(config->multiplier, 5u);
-    EXPECT_EQ(config->chips, (std::array<std::uint32_t, 5>{100, 1000, 5000, 10000, 50000}));
+    EXPECT_EQ(config->chips, (std::array<std::uint32_t, 5>{100, 500, 1000, 5000, 10000}));
     EXPECT_TRUE(config->startOnThirdChip);
     const auto offers =
         hall::bets::parseQuickBuyOffers(bk::readQuickBuyText(table.last(Msg::kQuickBuyConfig)->payload), true);
@@ -152,10 +152,10 @@ TEST_F(BankerRoomTest, BetsAreCheckedAndSettledIntoMyPurse) {
     make({.deals = chosenDeals("win")});
     enter();
     const std::int64_t before = myGold();
-    ask(Req::bet(kBankerSession, 1, 0)); // before the betting phase
+    ask(Req::bet(kBankerSession, 2, 0)); // before the betting phase
     ASSERT_TRUE(runUntil(Msg::kStartXZ));
     EXPECT_EQ(myResults(), 0u);
-    ask(Req::bet(kBankerSession, 1, 0));
+    ask(Req::bet(kBankerSession, 2, 0));
     ASSERT_EQ(myResults(), 1u);
     const auto bet = table.lastAs<bk::MSG_SC_UserXZResult>(Msg::kXZResult);
     EXPECT_EQ(bet->amount, 1000);
@@ -165,7 +165,7 @@ TEST_F(BankerRoomTest, BetsAreCheckedAndSettledIntoMyPurse) {
     // Dropped: a chip or an area that does not exist, a request cut short, repeat bets past the cap.
     ask(Req::bet(kBankerSession, 5, 0));
     ask(Req::bet(kBankerSession, 1, 3));
-    auto cut = Req::bet(kBankerSession, 1, 1);
+    auto cut = Req::bet(kBankerSession, 2, 1);
     cut.body.resize(cut.body.size() - 1);
     ask(cut);
     ask(Req::repeatBets(kBankerSession, {600'000, 600'000, 0}));
@@ -345,7 +345,7 @@ TEST_F(BankerRoomTest, MyChatGoesOutToTheRoom) {
 TEST_F(BankerRoomTest, ComingBackDuringTheRoundShowsItAsItStands) {
     enter();
     ASSERT_TRUE(runUntil(Msg::kStartXZ));
-    ask(Req::bet(kBankerSession, 2, 1));
+    ask(Req::bet(kBankerSession, 3, 1));
     room->leave();
     clock.advance(5);
     table.records.clear();
