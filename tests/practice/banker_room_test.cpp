@@ -177,6 +177,11 @@ TEST_F(BankerRoomTest, BetsAreCheckedAndSettledIntoMyPurse) {
 
     ASSERT_TRUE(runUntil(Msg::kKaiPai));
     const auto opening = table.lastAs<bk::MSG_SC_TTZ_KaiPai>(Msg::kKaiPai);
+    ASSERT_GT(opening->bigWinner.userId, 100) << "a regular won more than my loss";
+    // The big winner's gold field is what the round won (chips are hundreds), not the purse.
+    EXPECT_GT(opening->bigWinner.gold, 0);
+    EXPECT_EQ(opening->bigWinner.gold % 100, 0);
+    EXPECT_NE(opening->bigWinner.gold, world.roster.find(opening->bigWinner.userId)->gold);
     EXPECT_EQ(opening->myWinLoss, (bk::PerArea<std::int32_t>{4000, -3000, -1500}));
     EXPECT_EQ(opening->myTotalWinLoss, -500);
     EXPECT_EQ(myGold(), before - 500);
