@@ -257,7 +257,7 @@ TEST_F(BankerRoomTest, ReliefIsOfferedBelowTheFloorAndPaidOnce) {
     EXPECT_EQ(offer->allowed, 3);
     ask(Req::takeRelief(kBankerSession));
     EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_GoldPresent>(Msg::kGoldPresent)->value, 5'000);
-    EXPECT_EQ(table.ids().back(), Msg::kGoldChange);
+    EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_GoldChange>(Msg::kGoldChange)->gold, 7'000);
     EXPECT_EQ(myGold(), 7'000);
     ask(Req::takeRelief(kBankerSession));
     EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_GoldPresent>(Msg::kGoldPresent)->value, 0);
@@ -267,7 +267,11 @@ TEST_F(BankerRoomTest, ReliefIsOfferedBelowTheFloorAndPaidOnce) {
 TEST_F(BankerRoomTest, TheShopTurnsGemsIntoGold) {
     enter();
     ask(Req::quickBuy(kBankerSession, 0));
-    EXPECT_EQ(table.records[table.records.size() - 2].id, Msg::kGoldChange); // the new gold before the dialog
+    // The new gold before the dialog, on my panel and at my seat.
+    EXPECT_EQ(table.records[table.records.size() - 4].id, Msg::kGoldChange);
+    const auto desk = bk::MSG_SC_TTZ_DeskPlayer::readList(table.last(Msg::kDeskPlayers)->payload);
+    EXPECT_TRUE(std::any_of(desk.begin(), desk.end(),
+                            [&](const auto& d) { return d.player.userId == me() && d.player.gold == 188'000; }));
     EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_QuickBuySucc>(Msg::kQuickBuyDone)->value, 60'000);
     EXPECT_EQ(world.player.gems, 30);
     EXPECT_EQ(myGold(), 188'000);

@@ -170,6 +170,7 @@ private:
     void takeRelief();
     void redPacket();
     void offerRelief();
+    void tellMyPurse();
     // Chat (BankerRoomChat.cpp).
     void chat(std::uint32_t id, hall::net::ByteSpan message);
     // Records (BankerRoomRecords.cpp).
