@@ -204,7 +204,9 @@ void RoomLayer::onKeyReleased(eng::KeyCode key) {
 
 // --- leaving ---
 
+// A screen is left once: the box whose button left stays over the cover, and a second tap changes nothing.
 void RoomLayer::delayToExit(std::function<void()> end) {
+    if (isExit_) return;
     if (logicBound()) sendLeaveRequest();
     displayLoading();
     Audio::getInstance()->stopMusic();

@@ -153,7 +153,7 @@ public:
     void exitReEntryLobbyEnd();
     void exitToOtherGameEnd();
     // Sends the leave request when a logic is bound, covers the screen, stops the music, marks the screen as being
-    // left and runs `end` half a second later.
+    // left and runs `end` half a second later; a screen already being left ignores it.
     void delayToExit(std::function<void()> end);
     void freeConnect();
     // A platform payment went through: the offers that sold it close.

@@ -134,7 +134,7 @@ TEST_F(BankerGameServer, BetsOfALostConnectionStayInTheRound) {
         const auto betting = table->upTo(Msg::kStartXZ);
         ASSERT_TRUE(betting);
         round = bk::MSG_SC_TTZ_StartXZ::read(betting->back().message)->round;
-        table->send(Req::bet(kBankerSession, 1, 1));
+        table->send(Req::bet(kBankerSession, 2, 1));
         ASSERT_TRUE(table->upTo(Msg::kXZResult));
     }
     auto again = connect();

@@ -69,7 +69,7 @@ TEST_F(BankerRoomTest, TheLoginAnswersInOrderWithTheRoomsLimitsAndOffers) {
     const auto config = table.lastAs<bk::MSG_SC_TTZ_RoomConfig>(Msg::kRoomConfig);
     ASSERT_TRUE(config);
     EXPECT_EQ(config->multiplier, 5u);
-    EXPECT_EQ(config->chips, (std::array<std::uint32_t, 5>{100, 1000, 5000, 10000, 50000}));
+    EXPECT_EQ(config->chips, (std::array<std::uint32_t, 5>{100, 500, 1000, 5000, 10000}));
     EXPECT_TRUE(config->startOnThirdChip);
     const auto offers =
         hall::bets::parseQuickBuyOffers(bk::readQuickBuyText(table.last(Msg::kQuickBuyConfig)->payload), true);
@@ -152,10 +152,10 @@ TEST_F(BankerRoomTest, BetsAreCheckedAndSettledIntoMyPurse) {
     make({.deals = chosenDeals("win")});
     enter();
     const std::int64_t before = myGold();
-    ask(Req::bet(kBankerSession, 1, 0)); // before the betting phase
+    ask(Req::bet(kBankerSession, 2, 0)); // before the betting phase
     ASSERT_TRUE(runUntil(Msg::kStartXZ));
     EXPECT_EQ(myResults(), 0u);
-    ask(Req::bet(kBankerSession, 1, 0));
+    ask(Req::bet(kBankerSession, 2, 0));
     ASSERT_EQ(myResults(), 1u);
     const auto bet = table.lastAs<bk::MSG_SC_UserXZResult>(Msg::kXZResult);
     EXPECT_EQ(bet->amount, 1000);
@@ -165,7 +165,7 @@ TEST_F(BankerRoomTest, BetsAreCheckedAndSettledIntoMyPurse) {
     // Dropped: a chip or an area that does not exist, a request cut short, repeat bets past the cap.
     ask(Req::bet(kBankerSession, 5, 0));
     ask(Req::bet(kBankerSession, 1, 3));
-    auto cut = Req::bet(kBankerSession, 1, 1);
+    auto cut = Req::bet(kBankerSession, 2, 1);
     cut.body.resize(cut.body.size() - 1);
     ask(cut);
     ask(Req::repeatBets(kBankerSession, {600'000, 600'000, 0}));
@@ -177,6 +177,11 @@ TEST_F(BankerRoomTest, BetsAreCheckedAndSettledIntoMyPurse) {
 
     ASSERT_TRUE(runUntil(Msg::kKaiPai));
     const auto opening = table.lastAs<bk::MSG_SC_TTZ_KaiPai>(Msg::kKaiPai);
+    ASSERT_GT(opening->bigWinner.userId, 100) << "a regular won more than my loss";
+    // The big winner's gold field is what the round won (chips are hundreds), not the purse.
+    EXPECT_GT(opening->bigWinner.gold, 0);
+    EXPECT_EQ(opening->bigWinner.gold % 100, 0);
+    EXPECT_NE(opening->bigWinner.gold, world.roster.find(opening->bigWinner.userId)->gold);
     EXPECT_EQ(opening->myWinLoss, (bk::PerArea<std::int32_t>{4000, -3000, -1500}));
     EXPECT_EQ(opening->myTotalWinLoss, -500);
     EXPECT_EQ(myGold(), before - 500);
@@ -252,7 +257,7 @@ TEST_F(BankerRoomTest, ReliefIsOfferedBelowTheFloorAndPaidOnce) {
     EXPECT_EQ(offer->allowed, 3);
     ask(Req::takeRelief(kBankerSession));
     EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_GoldPresent>(Msg::kGoldPresent)->value, 5'000);
-    EXPECT_EQ(table.ids().back(), Msg::kGoldChange);
+    EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_GoldChange>(Msg::kGoldChange)->gold, 7'000);
     EXPECT_EQ(myGold(), 7'000);
     ask(Req::takeRelief(kBankerSession));
     EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_GoldPresent>(Msg::kGoldPresent)->value, 0);
@@ -262,7 +267,11 @@ TEST_F(BankerRoomTest, ReliefIsOfferedBelowTheFloorAndPaidOnce) {
 TEST_F(BankerRoomTest, TheShopTurnsGemsIntoGold) {
     enter();
     ask(Req::quickBuy(kBankerSession, 0));
-    EXPECT_EQ(table.records[table.records.size() - 2].id, Msg::kGoldChange); // the new gold before the dialog
+    // The new gold before the dialog, on my panel and at my seat.
+    EXPECT_EQ(table.records[table.records.size() - 4].id, Msg::kGoldChange);
+    const auto desk = bk::MSG_SC_TTZ_DeskPlayer::readList(table.last(Msg::kDeskPlayers)->payload);
+    EXPECT_TRUE(std::any_of(desk.begin(), desk.end(),
+                            [&](const auto& d) { return d.player.userId == me() && d.player.gold == 188'000; }));
     EXPECT_EQ(table.lastAs<bk::MSG_SC_TTZ_QuickBuySucc>(Msg::kQuickBuyDone)->value, 60'000);
     EXPECT_EQ(world.player.gems, 30);
     EXPECT_EQ(myGold(), 188'000);
@@ -345,7 +354,7 @@ TEST_F(BankerRoomTest, MyChatGoesOutToTheRoom) {
 TEST_F(BankerRoomTest, ComingBackDuringTheRoundShowsItAsItStands) {
     enter();
     ASSERT_TRUE(runUntil(Msg::kStartXZ));
-    ask(Req::bet(kBankerSession, 2, 1));
+    ask(Req::bet(kBankerSession, 3, 1));
     room->leave();
     clock.advance(5);
     table.records.clear();

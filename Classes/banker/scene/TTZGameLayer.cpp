@@ -66,10 +66,13 @@ bets::RoomConfig bankerRoom() {
     config.startDelay = bets::BettingRoomLayer::kBankerStartDelay;
     config.entryBack = {TTZGameLayer::kBackButton, TTZGameLayer::kBackLeft, TTZGameLayer::kBackTop};
     // The betting table's own sheets, and those of the hall whose pictures it shows: the loading cover and the buy
-    // button, the shop and the relief, the heads' decorations, the small gold and gem.
+    // button, the shop and the relief (and the middle heap of gold), the heads' decorations, the small gold and gem.
     config.resources.entrySheets = {"ttz_base.plist", "game_base.plist"};
-    config.resources.sheets = {"ttz_game_sub.plist", "game_shop.plist", "game_seats.plist", "lobby_menu.plist"};
-    config.resources.animations = {"action/ttzAction/ttz_tstp.xml", "action/game_seats/game_seats.xml"};
+    config.resources.sheets = {"ttz_game_sub.plist", "game_shop.plist", "lobby_extras.plist", "game_seats.plist",
+                               "lobby_menu.plist"};
+    // The banners' sword, the head frames' flames and the red packet's coins.
+    config.resources.animations = {"action/ttzAction/ttz_tstp.xml", "action/game_seats/game_seats.xml",
+                                   "action/goldFall/gold_fall.xml"};
     config.resources.effects = kTTZEffects;
     config.ownGameKind = table::OtherGameKind::kBanker;
     config.quitText = kQuitText;

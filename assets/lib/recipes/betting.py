@@ -354,13 +354,17 @@ def round_mask(cr, w, h, ctx):
 
 
 @recipe("own_bar")
-def own_bar(cr, w, h, ctx, slots=((60, 172), (196, 306), (326, 522))):
-    """The own panel along the bottom: a lacquered bar with a round socket for the head at its left end and sunk
-    slots for the name, the gems and the gold (x ranges)."""
+def own_bar(cr, w, h, ctx, name=(60, 172), slots=((196, 306), (326, 522))):
+    """The own panel along the bottom: a lacquered bar with a light parchment plate for the name (written in dark
+    ink) and sunk dark slots for the gems and the gold (x ranges), whose figures are light."""
     frames.body(cr, w, h, "lacquer", 10, 2, 0)
     cr.rectangle(0, h - 3, w, 3)
     draw.fill_path(cr, "wood_deep")
     draw.rounded_rect(cr, 3, 3, w - 6, h - 6, 8)
+    draw.stroke_path(cr, "gold", 1.2)
+    x0, x1 = name
+    draw.rounded_rect(cr, x0, h * 0.18, x1 - x0, h * 0.66, h * 0.2)
+    draw.fill_path(cr, draw.vertical(h * 0.18, h * 0.84, "cream", "parchment"), preserve=True)
     draw.stroke_path(cr, "gold", 1.2)
     for x0, x1 in slots:
         draw.rounded_rect(cr, x0, h * 0.22, x1 - x0, h * 0.6, h * 0.3)
@@ -426,10 +430,18 @@ def round_glyph_button(cr, w, h, ctx, glyph="help", state="normal", style="wood"
 
 
 @recipe("seal_button")
-def seal_button(cr, w, h, ctx, text, sub="", style="red", state="normal", number_at=None):
+def seal_button(cr, w, h, ctx, text, sub="", style="red", state="normal", number_at=None, margins=(0, 0)):
     """A tall raised button: a word on top, and below it a second line or (with `number_at`, the height above
-    the foot) a sunk window where the hall writes a number."""
+    the foot) a sunk window where the hall writes a number; `margins` leave that much clear picture at the left
+    and right, so that the body stands where the hall's number falls."""
     buttons.check_style(ctx, style, state)
+    left, right = margins
+    if left or right:
+        cr.save()
+        cr.translate(left, 0)
+        seal_button(cr, w - left - right, h, ctx, text, sub, style, state, number_at)
+        cr.restore()
+        return
     buttons.button(cr, w, h, ctx, style=style, state=state, radius=h * 0.22)
     _, _, _, ink = buttons.face_colors(style, state)
     top = h * 0.32
@@ -590,14 +602,20 @@ def result_mark(cr, w, h, ctx, text="胜", won=True):
 
 @recipe("winner_plaque")
 def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
-    """The big winner's plaque: a lacquered board with a gold 大赢家 crest at the top, a round gold socket for the
-    head (its middle `head_at` above the foot) and a dark plate for the name (`name_at` above the foot)."""
+    """The big winner's plaque: a lacquered board with a gold 大赢家 crest at the top, a round window in a gold
+    ring for the head laid behind the plaque (its middle `head_at` above the foot) and a dark plate for the name
+    (`name_at` above the foot)."""
     top = 22
     cr.save()
     cr.translate(0, top)
     frames.body(cr, w, h - top, "lacquer", 16, 3, 8)
     cr.restore()
     hy = h - head_at
+    cr.save()  # the window the head shows through from behind the plaque
+    cr.set_operator(draw.cairo.OPERATOR_CLEAR)
+    draw.ellipse(cr, w / 2, hy, head_r, head_r)
+    cr.fill()
+    cr.restore()
     for k in range(3):
         draw.ellipse(cr, w / 2, hy, head_r + 6 - k * 2, head_r + 6 - k * 2)
         draw.stroke_path(cr, ("gold_dark", "gold", "gold_light")[k], 2.2)

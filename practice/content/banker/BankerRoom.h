@@ -65,7 +65,7 @@ struct GoldOffer {
 struct RoomRules {
     BetLimits limits{.cap = 1'000'000, .minGold = 3'000, .multiplier = topMultiple()};
     std::int64_t bankerMinGold = 100'000;
-    std::array<std::uint32_t, 5> chips{100, 1'000, 5'000, 10'000, 50'000};
+    std::array<std::uint32_t, 5> chips{100, 500, 1'000, 5'000, 10'000};
     int bankerTerm = 5; // rounds a player banks before the next in the queue takes over
     PhaseTimes times;
     ReliefRule relief;
@@ -170,6 +170,7 @@ private:
     void takeRelief();
     void redPacket();
     void offerRelief();
+    void tellMyPurse();
     // Chat (BankerRoomChat.cpp).
     void chat(std::uint32_t id, hall::net::ByteSpan message);
     // Records (BankerRoomRecords.cpp).

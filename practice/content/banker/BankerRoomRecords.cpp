@@ -197,7 +197,11 @@ void BankerRoom::sendOpening() {
     record.leftSeconds = static_cast<std::int32_t>(std::floor(secondsLeft()));
     record.round = wallRound_;
     record.banker = bankerRecord();
-    if (bigWinner_ != 0) record.bigWinner = userOf(bigWinner_);
+    // The big winner's record carries what the round won in its gold field, which the table shows.
+    if (bigWinner_ != 0) {
+        record.bigWinner = userOf(bigWinner_);
+        record.bigWinner.gold = won_.at(bigWinner_);
+    }
     const std::array<std::uint8_t, rec::kHandTiles> tiles = shownTiles(true);
     for (std::size_t k = 0; k < kRecordOrder.size(); ++k) {
         const Hand& hand = deal_.hands[static_cast<std::size_t>(kRecordOrder[k])];

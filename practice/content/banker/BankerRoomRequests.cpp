@@ -150,6 +150,12 @@ void BankerRoom::applyToBank(ByteSpan message) {
 
 // ---- gold from the house ----
 
+// My gold between rounds: my panel, and my seat when I have one.
+void BankerRoom::tellMyPurse() {
+    sendMyGold();
+    if (isSeated(myId())) sendDesk();
+}
+
 void BankerRoom::quickBuy(ByteSpan message) {
     auto in = requestFields(message, 1);
     if (!in) return;
@@ -166,7 +172,7 @@ void BankerRoom::quickBuy(ByteSpan message) {
     }
     addGold(myId(), bought.gold);
     houseGave_ += bought.gold;
-    sendMyGold();
+    tellMyPurse();
     send(Msg::kQuickBuyDone,
          hall::banker::MSG_SC_TTZ_QuickBuySucc{.value = static_cast<std::int32_t>(bought.gold)}.write());
 }
@@ -205,7 +211,7 @@ void BankerRoom::takeRelief() {
         ++reliefsTaken_;
     }
     send(Msg::kGoldPresent, hall::banker::MSG_SC_TTZ_GoldPresent{.value = due ? rules_.relief.gold : 0}.write());
-    if (due) sendMyGold();
+    if (due) tellMyPurse();
 }
 
 // ---- red packets: my gold to everybody else in the room ----
@@ -235,7 +241,7 @@ void BankerRoom::redPacket() {
                                                                    std::to_string(rules_.redPacketGold) + "金币",
                                                          .nickname = sender.nickname}
                             .write());
-    sendMyGold();
+    tellMyPurse();
 }
 
 } // namespace practice::banker

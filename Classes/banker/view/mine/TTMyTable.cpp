@@ -141,7 +141,7 @@ void TTMyTable::setMyVipLv(int level) {
     if (badge.empty()) return;
     if (eng::RefPtr<eng::Sprite> shown = MyPixoUtils::addImageWithFrameName(
             this, badge, kVipPoint, anchor::kBottomRight, eng::toNumber(Z::Vip), eng::toNumber(Tag::Vip)))
-        shown->setScale(kHeadScale);
+        shown->setScale(kVipScale);
 }
 
 void TTMyTable::refreashMyHeadBox(bool) {

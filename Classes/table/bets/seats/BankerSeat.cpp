@@ -122,6 +122,7 @@ void BankerSeat::setUserHead() {
         if (!picture) return;
         picture->setAnchorPoint(anchor::kMiddleBottom);
         picture->setPosition(0, kSystemPictureY);
+        if (picture->getContentSize().width > 0) picture->setScale(kSystemSide / picture->getContentSize().width);
         head->addChild(picture, 0, eng::toNumber(HeadTag::Picture));
         return;
     }
@@ -134,8 +135,10 @@ void BankerSeat::setVipSign(int level) {
     removeChildByTag(Tag::Vip);
     const std::string badge = table::SeatHead::vipBadge(level);
     if (badge.empty()) return;
-    MyPixoUtils::addImageWithFrameName(this, badge, {point_.x - board_.width / 2 + kVipX, point_.y + board_.height},
-                                       anchor::kBottomLeft, eng::toNumber(Z::Vip), eng::toNumber(Tag::Vip));
+    if (eng::RefPtr<eng::Sprite> shown = MyPixoUtils::addImageWithFrameName(
+            this, badge, {point_.x - board_.width / 2 + kVipX, point_.y + board_.height}, anchor::kBottomLeft,
+            eng::toNumber(Z::Vip), eng::toNumber(Tag::Vip)))
+        shown->setScale(kVipScale);
 }
 
 void BankerSeat::refreashHeadBox(bool force) {

@@ -4,6 +4,7 @@
 #include <eng/action/Actions.h>
 #include <eng/action/Ease.h>
 #include <eng/sprite/Sprite.h>
+#include <eng/text/BitmapLabel.h>
 
 #include <eng/platform/FileUtils.h>
 
@@ -81,8 +82,11 @@ bool BetSeat::init(int view, eng::Vec2 point, Sound sound) {
     setPosition(point);
     MyPixoUtils::addLabel(this, {size_.width / 2, kNameY}, "", kFontSize, kNameColor, anchor::kMiddle,
                           eng::toNumber(Tag::Name), eng::toNumber(Z::Text));
-    MyPixoUtils::addLabel(this, {size_.width / 2, kGoldY}, "", kFontSize, kGoldColor, anchor::kMiddle,
-                          eng::toNumber(Tag::Gold), eng::toNumber(Z::Text));
+    eng::RefPtr<eng::BitmapLabel> gold =
+        MyPixoUtils::addLabelBMFont(this, "0", kGoldFont, {size_.width / 2, kGoldY}, anchor::kMiddle,
+                                    eng::toNumber(Z::Gold), eng::toNumber(Tag::Gold));
+    if (!gold) return false;
+    gold->setColor(kGoldColor);
     setVisible(false);
     return true;
 }
@@ -112,7 +116,7 @@ void BetSeat::refreashInfo(const SeatPlayer& player) {
 
 void BetSeat::setUserGold(std::int64_t gold, bool force) {
     gold_ = gold;
-    if (auto* text = getChildByTag<eng::Label>(Tag::Gold)) text->setText(shortGold(gold));
+    if (auto* text = getChildByTag<eng::BitmapLabel>(Tag::Gold)) text->setText(shortGold(gold));
     refreashHeadBox(force);
 }
 
@@ -138,16 +142,18 @@ void BetSeat::setMyTag() {
         if (sound_) sound_(kSitDownSound);
     }
     if (auto* name = getChildByTag<eng::Label>(Tag::Name)) name->setColor(me ? kMyNameColor : kNameColor);
-    if (auto* gold = getChildByTag<eng::Label>(Tag::Gold)) gold->setColor(me ? kMyGoldColor : kGoldColor);
+    if (eng::Node* gold = getChildByTag(Tag::Gold)) gold->setColor(me ? kMyGoldColor : kGoldColor);
 }
 
 void BetSeat::setVipSign(int level) {
     vipLevel_ = level;
     removeChildByTag(Tag::Vip);
     const std::string badge = table::SeatHead::vipBadge(level);
-    if (!badge.empty())
-        MyPixoUtils::addImageWithFrameName(this, badge, {size_.width + kVipOutX, size_.height}, anchor::kBottomRight,
-                                           eng::toNumber(Z::Text), eng::toNumber(Tag::Vip));
+    if (badge.empty()) return;
+    if (eng::RefPtr<eng::Sprite> shown =
+            MyPixoUtils::addImageWithFrameName(this, badge, {size_.width + kVipOutX, size_.height},
+                                               anchor::kBottomRight, eng::toNumber(Z::Text), eng::toNumber(Tag::Vip)))
+        shown->setScale(kVipScale);
 }
 
 void BetSeat::refreashHeadBox(bool force) {

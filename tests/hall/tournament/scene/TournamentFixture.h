@@ -12,6 +12,7 @@
 
 #include "../../dialogs/DialogFixture.h"
 #include "../../support/NodeFinders.h"
+#include "../../support/RecordedNavigation.h"
 #include "app/Texts.h"
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
@@ -98,20 +99,7 @@ protected:
         DialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         savedTableMaker_ = MatchScene::tableMaker();
-        savedScenes_ = seams().scenes;
-        savedGames_ = seams().games;
-        for (std::size_t i = 0; i < seams().scenes.size(); ++i)
-            seams().scenes[i] = [this, i]() -> eng::RefPtr<eng::Scene> {
-                shellScenes.push_back(static_cast<ShellScene>(i));
-                return nullptr;
-            };
-        for (std::size_t i = 0; i < seams().games.size(); ++i) {
-            seams().games[i].create = [this, i]() -> eng::RefPtr<eng::Scene> {
-                games.push_back(static_cast<GameScreen>(i));
-                return nullptr;
-            };
-            seams().games[i].rebuildTable = [](eng::Scene&) {};
-        }
+        navigation_ = std::make_unique<hall::testing::RecordedNavigation>(shellScenes, games);
         MatchScene::tableMaker() = [this](MatchScene& owner) -> eng::RefPtr<table::RoomLayer> {
             ++tablesMade;
             eng::RefPtr<StandInTable> table = eng::make<StandInTable>();
@@ -126,11 +114,8 @@ protected:
         if (scene) scene->removeFromParent();
         scene = nullptr;
         waitForSoundPreload();
-        if (!res_.empty()) {
-            MatchScene::tableMaker() = savedTableMaker_;
-            seams().scenes = savedScenes_;
-            seams().games = savedGames_;
-        }
+        if (!res_.empty()) MatchScene::tableMaker() = savedTableMaker_;
+        navigation_.reset();
         DialogTest::TearDown();
     }
 
@@ -214,8 +199,7 @@ protected:
 
 private:
     MatchScene::TableMaker savedTableMaker_;
-    decltype(Seams::scenes) savedScenes_;
-    decltype(Seams::games) savedGames_;
+    std::unique_ptr<hall::testing::RecordedNavigation> navigation_;
 };
 
 } // namespace hall::tournament::testing
