@@ -69,6 +69,14 @@ std::variant<StepAction, std::string> readDrag(const std::string& rest) {
     return DragStep{v[0], v[1], v[2], v[3]};
 }
 
+std::variant<StepAction, std::string> readHold(const std::string& rest) {
+    auto values = readPoints("hold", rest, 3, "X Y SECONDS");
+    if (auto* reason = std::get_if<std::string>(&values)) return *reason;
+    const auto& v = std::get<std::vector<float>>(values);
+    if (v[2] < 0) return std::string("hold: the seconds may not be negative");
+    return HoldStep{v[0], v[1], v[2]};
+}
+
 std::variant<StepAction, std::string> readShot(const std::string& rest) {
     if (rest.empty()) return std::string("shot needs FILE.png");
     if (rest.size() <= 4 || rest.substr(rest.size() - 4) != ".png") return "shot: '" + rest + "' does not end in .png";
@@ -104,6 +112,7 @@ const std::map<std::string, StepReader>& stepReaders() {
         {"tap", readTap},
         {"press", restOfLine<PressStep>("press", "NAME")},
         {"drag", readDrag},
+        {"hold", readHold},
         {"type", restOfLine<TypeStep>("type", "TEXT")},
         {"back",
          [](const std::string& rest) -> std::variant<StepAction, std::string> {
@@ -181,6 +190,9 @@ std::string describeStep(const StepAction& action) {
         std::string operator()(const DragStep& s) const {
             return "drag " + formatNumber(s.fromX) + " " + formatNumber(s.fromY) + " " + formatNumber(s.toX) + " " +
                    formatNumber(s.toY);
+        }
+        std::string operator()(const HoldStep& s) const {
+            return "hold " + formatNumber(s.x) + " " + formatNumber(s.y) + " " + formatNumber(s.seconds);
         }
         std::string operator()(const TypeStep& s) const { return "type " + s.text; }
         std::string operator()(const BackStep&) const { return "back"; }

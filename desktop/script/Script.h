@@ -22,6 +22,12 @@ struct PressStep {
 struct DragStep {
     float fromX = 0, fromY = 0, toX = 0, toY = 0;
 };
+// A finger put down at a point in design units and kept there, still, for this much game time before it lifts: a long
+// press.
+struct HoldStep {
+    float x = 0, y = 0;
+    double seconds = 0;
+};
 // Text typed into the edit box that has the keyboard.
 struct TypeStep {
     std::string text;
@@ -48,8 +54,8 @@ struct EndStep {
     std::size_t begin = 0; // index of the block's RepeatStep
 };
 
-using StepAction =
-    std::variant<WaitStep, TapStep, PressStep, DragStep, TypeStep, BackStep, ExpectStep, ShotStep, RepeatStep, EndStep>;
+using StepAction = std::variant<WaitStep, TapStep, PressStep, DragStep, HoldStep, TypeStep, BackStep, ExpectStep,
+                                ShotStep, RepeatStep, EndStep>;
 
 struct ScriptStep {
     int line = 0; // from 1, for messages

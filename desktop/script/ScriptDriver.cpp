@@ -106,6 +106,7 @@ struct ScriptDriver::Impl {
     bool play(const TapStep& step, float dt);
     bool play(const PressStep& step, float dt);
     bool play(const DragStep& step, float dt);
+    bool play(const HoldStep& step, float dt);
     bool play(const TypeStep& step, float dt);
     bool play(const BackStep& step, float dt);
     bool play(const ExpectStep& step, float dt);
@@ -183,6 +184,19 @@ bool ScriptDriver::Impl::play(const DragStep& step, float) {
         return true;
     }
     return false;
+}
+
+bool ScriptDriver::Impl::play(const HoldStep& step, float dt) {
+    const eng::Vec2 point{step.x, step.y};
+    if (phase == 0) {
+        dispatcher().touchesBegan(kScriptTouchId, point);
+        return false;
+    }
+    // No move in between: the finger stays where it went down, as a long press does.
+    elapsed += dt;
+    if (elapsed + 1e-6 < step.seconds) return false;
+    dispatcher().touchesEnded(kScriptTouchId, point);
+    return true;
 }
 
 bool ScriptDriver::Impl::play(const TypeStep& step, float dt) {

@@ -221,7 +221,7 @@ TEST_F(ScriptDriverTest, DragTapTypeAndBackArriveAsInput) {
     TouchLog area;
     Field field;
     int backs = 0;
-    const Outcome outcome = play("tap 100 100\ntype 你好\ndrag 100 100 500 300\nback\n", [&] {
+    const Outcome outcome = play("tap 100 100\ntype 你好\ndrag 100 100 500 300\nback\nhold 200 150 0.5\n", [&] {
         auto scene = eng::Scene::create();
         auto pad = eng::LayerColor::create(kBackdrop, 800, 450);
         testing::logTouches(pad.get(), area, {}, false, [&] { eng::IME::instance().attach(&field); });
@@ -235,11 +235,13 @@ TEST_F(ScriptDriverTest, DragTapTypeAndBackArriveAsInput) {
     EXPECT_EQ(backs, 1);
     std::string phases;
     for (const auto& e : area.entries) phases += e.phase;
-    EXPECT_EQ(phases, "beb" + std::string(ScriptDriverOptions{}.dragMoves, 'm') + "e");
-    ASSERT_GE(area.entries.size(), 4u);
+    // The hold goes down and comes up at its point with no move between: a long press, not a drag.
+    EXPECT_EQ(phases, "beb" + std::string(ScriptDriverOptions{}.dragMoves, 'm') + "ebe");
+    ASSERT_GE(area.entries.size(), 6u);
     EXPECT_EQ(area.entries[2].location, eng::Vec2(100, 100));
-    EXPECT_EQ(area.entries[area.entries.size() - 2].location, eng::Vec2(500, 300));
-    EXPECT_EQ(area.entries.back().location, eng::Vec2(500, 300));
+    EXPECT_EQ(area.entries[area.entries.size() - 4].location, eng::Vec2(500, 300));
+    EXPECT_EQ(area.entries[area.entries.size() - 3].location, eng::Vec2(500, 300));
+    EXPECT_EQ(area.entries.back().location, eng::Vec2(200, 150));
 }
 
 TEST_F(ScriptDriverTest, ShotWritesTheDrawnFrameAsPng) {

@@ -24,11 +24,13 @@ TEST(ScriptParser, ReadsEveryStepKindWithItsLine) {
                                  "type 你好 world\r\n"
                                  "back\n"
                                  "  expect   快速开始  \n"
-                                 "shot shots/lobby title.png\n");
-    ASSERT_EQ(script.steps.size(), 8u);
-    const int lines[] = {2, 3, 5, 6, 7, 8, 9, 10};
+                                 "shot shots/lobby title.png\n"
+                                 "hold 230 194 1.5\n");
+    ASSERT_EQ(script.steps.size(), 9u);
+    const int lines[] = {2, 3, 5, 6, 7, 8, 9, 10, 11};
     const char* described[] = {"wait 0.5",        "tap 400 225", "press 开始游戏",  "drag 10 20.5 300 -4",
-                               "type 你好 world", "back",        "expect 快速开始", "shot shots/lobby title.png"};
+                               "type 你好 world", "back",        "expect 快速开始", "shot shots/lobby title.png",
+                               "hold 230 194 1.5"};
     for (std::size_t i = 0; i < script.steps.size(); ++i) {
         EXPECT_EQ(script.steps[i].line, lines[i]);
         EXPECT_EQ(describeStep(script.steps[i].action), described[i]);
@@ -39,6 +41,7 @@ TEST(ScriptParser, ReadsEveryStepKindWithItsLine) {
     EXPECT_EQ(drag.toY, -4.0f);
     EXPECT_EQ(std::get<TypeStep>(script.steps[4].action).text, "你好 world");
     EXPECT_EQ(std::get<ExpectStep>(script.steps[6].action).name, "快速开始");
+    EXPECT_EQ(std::get<HoldStep>(script.steps[8].action).seconds, 1.5);
 }
 
 TEST(ScriptParser, ARepeatBlockKnowsItsEndAndItsEndItsStart) {
