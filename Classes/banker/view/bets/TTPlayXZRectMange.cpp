@@ -117,7 +117,8 @@ void TTPlayXZRectMange::XZMenuCallBack(int itemTag) {
         table_->toast(printed(textFor(kCapTip), static_cast<long long>(data.getBetCap())), kToastSize);
         break;
     case BetCheck::GoldFloor:
-        if (view) view->displayGoldNotEnoughDialog(printed(textFor(kFloorTip), static_cast<long long>(data.getXZLimit())));
+        if (view)
+            view->displayGoldNotEnoughDialog(printed(textFor(kFloorTip), static_cast<long long>(data.getXZLimit())));
         break;
     case BetCheck::BankerFull:
         table_->toast(textFor(kFullTip), kToastSize);
