@@ -203,6 +203,8 @@ TEST_F(BankerRoomTest, AnApplicationMakesMeTheNextBankerForMyTerm) {
         bankers.push_back(table.data.getZJId());
         if (round == 0) {
             EXPECT_TRUE(table.data.isMeZJ());
+            EXPECT_EQ(std::find(room->seats().begin(), room->seats().end(), me()), room->seats().end())
+                << "the banker gives up the seat at the table";
             ASSERT_TRUE(runUntil(Msg::kStartXZ));
             ask(Req::bet(kBankerSession, 0, 0));
             EXPECT_EQ(myResults(), 0u) << "the banker does not bet";

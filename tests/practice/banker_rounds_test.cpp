@@ -164,6 +164,7 @@ TEST(BankerRounds, SeededRoundsNeverStallAndKeepEveryCoin) {
         const auto& seats = room.seats();
         std::set<std::int32_t> seated(seats.begin(), seats.end());
         seated.erase(0);
+        ASSERT_FALSE(seated.contains(room.bankerId())) << "the banker sits in the banker's seat";
         ASSERT_EQ(seated.size(),
                   static_cast<std::size_t>(std::count_if(seats.begin(), seats.end(), [](auto id) { return id != 0; })))
             << "one seat each";

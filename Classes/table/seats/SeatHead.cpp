@@ -33,6 +33,7 @@ enum HeadZ : int { kZText = 1, kZHead = 2, kZFrame = 3, kZFrameLight = 4, kZVip 
 constexpr float kNameRightMargin = 8;
 constexpr float kFrameScale = 1.1f;
 constexpr float kTurnSeconds = 1, kTurnDegrees = 180;
+constexpr int kStockFaces = 3; // lob_men_0..2 and lob_women_0..2
 using anchor::kMiddle;
 
 // The light's first picture, its animation (none for the turning light) and whether it is laid on additively.
@@ -185,6 +186,95 @@ eng::RefPtr<eng::Sprite> SeatHead::maskedPicture(const eng::Sprite& picture, con
         }
     eng::RefPtr<eng::Texture2D> rounded = eng::Texture2D::createWithRGBA(pixels.data(), width, height, true);
     return rounded ? eng::Sprite::createWithTexture(std::move(rounded)) : nullptr;
+}
+
+namespace {
+
+// Where each stock face lies in the picture of all of them masked, by gender then face id.
+struct StockFaces {
+    std::vector<eng::Rect> cells;
+};
+
+std::map<std::string, StockFaces>& stockFaceCells() {
+    static std::map<std::string, StockFaces> cells;
+    return cells;
+}
+
+// The picture of every stock face masked by `maskName`, the faces side by side; nothing when one cannot be made.
+eng::RefPtr<eng::Texture2D> buildStockFaces(const std::string& maskName, StockFaces& layout) {
+    eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(maskName);
+    if (!mask) return nullptr;
+    const AlphaPlane& shape = maskAlpha(*mask);
+    if (shape.empty()) return nullptr;
+    struct Face {
+        const eng::SpriteFrame* frame;
+        const eng::Image* sheet;
+    };
+    std::map<std::string, eng::Image> sheets;
+    std::vector<Face> faces;
+    int width = 0, height = 0;
+    for (int gender : {0, 1})
+        for (int face = 0; face < kStockFaces; ++face) {
+            const eng::SpriteFrame* frame =
+                eng::SpriteFrameCache::instance().getSpriteFrameByName(GameRankRow::headPicture(gender, face));
+            if (!frame || !frame->getTexture() || frame->isRotated() ||
+                frame->getRect().size != frame->getOriginalSize())
+                return nullptr;
+            const std::string& path = frame->getTexture()->getPath();
+            auto sheet = sheets.find(path);
+            if (sheet == sheets.end()) {
+                std::optional<eng::Image> decoded = decodedFile(path);
+                if (!decoded) return nullptr;
+                sheet = sheets.emplace(path, std::move(*decoded)).first;
+            }
+            faces.push_back({frame, &sheet->second});
+            width += int(frame->getRect().size.width);
+            height = std::max(height, int(frame->getRect().size.height));
+        }
+    std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4, 0);
+    const float threshold = MyPixoUtils::kRoundHeadAlphaThreshold * 255;
+    int left = 0;
+    for (const Face& face : faces) {
+        const eng::Rect rect = face.frame->getRect();
+        const int x0 = int(rect.origin.x), y0 = int(rect.origin.y), w = int(rect.size.width), h = int(rect.size.height);
+        if (x0 < 0 || y0 < 0 || x0 + w > face.sheet->width() || y0 + h > face.sheet->height()) return nullptr;
+        // The mask laid centred over the face scaled to its width, as the round head draws it.
+        const float scale = float(shape.width) / float(w);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float mx = (float(x) + 0.5f - float(w) / 2) * scale + float(shape.width) / 2;
+                const float my = (float(y) + 0.5f - float(h) / 2) * scale + float(shape.height) / 2;
+                if (shape.sample(mx - 0.5f, my - 0.5f) <= threshold) continue;
+                const std::uint8_t* from =
+                    face.sheet->data() +
+                    (std::size_t(y0 + y) * std::size_t(face.sheet->width()) + std::size_t(x0 + x)) * 4;
+                std::copy_n(from, 4, pixels.begin() + (std::ptrdiff_t(y) * width + left + x) * 4);
+            }
+        layout.cells.push_back(eng::Rect(float(left), 0, float(w), float(h)));
+        left += w;
+    }
+    return eng::Texture2D::createWithRGBA(pixels.data(), width, height, true);
+}
+
+} // namespace
+
+eng::RefPtr<eng::Sprite> SeatHead::maskedStockFace(bool female, int faceId, const std::string& mask) {
+    const std::string key = "stock-faces-masked:" + mask;
+    eng::Texture2D* atlas = eng::TextureCache::instance().find(key);
+    StockFaces& layout = stockFaceCells()[key];
+    if (!atlas) {
+        layout.cells.clear();
+        eng::RefPtr<eng::Texture2D> made = buildStockFaces(mask, layout);
+        if (!made) return nullptr;
+        eng::TextureCache::instance().add(key, made);
+        atlas = made.get();
+    }
+    const int face = faceId >= 0 && faceId < kStockFaces ? faceId : 0;
+    const std::size_t cell = std::size_t((female ? kStockFaces : 0) + face);
+    if (cell >= layout.cells.size()) return nullptr;
+    eng::RefPtr<eng::Sprite> sprite = eng::make<eng::Sprite>();
+    if (!sprite || !sprite->initWithTexture(eng::RefPtr<eng::Texture2D>(atlas), layout.cells[cell])) return nullptr;
+    return sprite;
 }
 
 HeadFrame SeatHead::goldLevelFrame(int goldLevel) {

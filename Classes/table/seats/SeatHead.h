@@ -67,6 +67,11 @@ public:
     // scaled to its width, a pixel kept where the mask is more opaque than the clipping threshold); null for a
     // frame of a sheet, a mask turned or trimmed in its sheet, or a file that cannot be read again.
     static eng::RefPtr<eng::Sprite> maskedPicture(const eng::Sprite& picture, const eng::Sprite& mask);
+    // The stock face of a gender and face id with every pixel outside `mask` cleared, cut from one picture that
+    // holds all the stock faces so masked (made once and kept by the texture cache): a row of seats showing stock
+    // faces draws its heads in one call, with no stencil. Null when a face or the mask is turned or trimmed in its
+    // sheet or its sheet cannot be read again.
+    static eng::RefPtr<eng::Sprite> maskedStockFace(bool female, int faceId, const std::string& mask);
     // Which frame a head wears: a special frame tag (1 to 5) picks its own, else the level of the player's gold.
     static HeadFrame frameFor(int specialTag, int goldLevel);
     static HeadFrame goldLevelFrame(int goldLevel);

@@ -36,7 +36,7 @@ void BankerRoom::fillRoom() {
 }
 
 // Between rounds: one may leave (anybody out of gold does), one may come (the house helps one out of gold back in),
-// and the free seats are taken, mine first.
+// and the free seats are taken, mine first, by everybody but the banker.
 void BankerRoom::churn() {
     std::vector<std::int32_t> leaving;
     const auto free = [this](std::int32_t id) { return id != myId() && id != bankerId() && queue_.placeOf(id) == 0; };
@@ -71,7 +71,7 @@ void BankerRoom::churn() {
 void BankerRoom::seatWaiting() {
     seatMe();
     for (const std::int32_t id : present_) {
-        if (isSeated(id) || id == myId()) continue;
+        if (isSeated(id) || id == myId() || id == bankerId()) continue;
         const auto empty = std::find(seats_.begin(), seats_.end(), 0);
         if (empty == seats_.end()) return;
         *empty = id;
@@ -79,7 +79,7 @@ void BankerRoom::seatWaiting() {
 }
 
 bool BankerRoom::seatMe() {
-    if (!meHere_ || isSeated(myId())) return false;
+    if (!meHere_ || isSeated(myId()) || myId() == bankerId()) return false;
     const auto empty = std::find(seats_.begin(), seats_.end(), 0);
     if (empty == seats_.end()) return false;
     *empty = myId();
@@ -125,6 +125,9 @@ void BankerRoom::chooseBanker() {
     const auto next =
         queue_.takeNext([this](std::int32_t id) { return isPresent(id) ? goldOf(id) : 0; }, rules_.bankerMinGold);
     banker_ = next.value_or(kSystemBankerId);
+    // A banker sits in the banker's seat, and gives up the one at the table.
+    for (std::int32_t& seat : seats_)
+        if (seat == *banker_) seat = 0;
 }
 
 void BankerRoom::tellQueuePlace() {

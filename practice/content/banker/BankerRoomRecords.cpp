@@ -132,6 +132,7 @@ void BankerRoom::sendLogin() {
     config.chips = rules_.chips;
     config.startOnThirdChip = true;
     config.voiceToSpeaker = 1;
+    config.bubbleMode = 1; // voice messages play at the seats
     send(Msg::kRoomConfig, config.write());
     std::vector<hall::bets::QuickBuyOffer> offers;
     for (std::size_t i = 0; i < rules_.offers.size(); ++i)

@@ -114,10 +114,11 @@ void TTPlayXZRectMange::XZMenuCallBack(int itemTag) {
         table_->toast(textFor(kBankerTip), kToastSize);
         break;
     case BetCheck::CapReached:
-        table_->toast(printed(textFor(kCapTip), static_cast<int>(data.getBetCap())), kToastSize);
+        table_->toast(printed(textFor(kCapTip), static_cast<long long>(data.getBetCap())), kToastSize);
         break;
     case BetCheck::GoldFloor:
-        if (view) view->displayGoldNotEnoughDialog(printed(textFor(kFloorTip), static_cast<int>(data.getXZLimit())));
+        if (view)
+            view->displayGoldNotEnoughDialog(printed(textFor(kFloorTip), static_cast<long long>(data.getXZLimit())));
         break;
     case BetCheck::BankerFull:
         table_->toast(textFor(kFullTip), kToastSize);

@@ -84,10 +84,9 @@ void TTMyTable::addHead() {
     UserData* me = UserData::getInstance();
     const int face = me->getSysFaceID();
     eng::RefPtr<eng::Node> head = bets::roundBetHead(static_cast<std::int32_t>(me->getId()), me->getGender() == 1,
-                                                     face >= 0 && face <= 2 ? face : 0, kMask);
+                                                     face >= 0 && face <= 2 ? face : 0, kMask, kHeadSide);
     if (head) {
         head->setPosition(kHeadPoint);
-        head->setScale(kHeadScale);
         addChild(head, Z::Head, Tag::Head);
     }
     refreashMyHeadBox(true);
@@ -142,7 +141,7 @@ void TTMyTable::setMyVipLv(int level) {
     if (badge.empty()) return;
     if (eng::RefPtr<eng::Sprite> shown = MyPixoUtils::addImageWithFrameName(
             this, badge, kVipPoint, anchor::kBottomRight, eng::toNumber(Z::Vip), eng::toNumber(Tag::Vip)))
-        shown->setScale(kHeadScale);
+        shown->setScale(kVipScale);
 }
 
 void TTMyTable::refreashMyHeadBox(bool) {
@@ -150,12 +149,9 @@ void TTMyTable::refreashMyHeadBox(bool) {
     removeChildByTag(Tag::Decoration);
     const int level = std::min(UserData::getInstance()->getPlayerHeadLvlByGold(gold_), table::SeatHead::kTopGoldLevel);
     frame_ = table::SeatHead::frameFor(mwTag_, level);
-    if (eng::RefPtr<eng::Sprite> picture = MyPixoUtils::addImageWithFrameName(
-            this, frame_.picture, kHeadPoint, anchor::kMiddle, eng::toNumber(Z::Frame), eng::toNumber(Tag::Frame)))
-        picture->setScale(kHeadScale);
-    const float lightScale = frame_.light == table::FrameLight::Supreme ? 1 : kHeadScale;
-    bets::addFrameLight(*this, frame_, kHeadPoint, lightScale, eng::toNumber(Z::Decoration),
-                        eng::toNumber(Tag::Decoration));
+    const float lightScale = frame_.light == table::FrameLight::Supreme ? 1 / kHeadScale : 1;
+    bets::addHeadFrame(*this, frame_, kHeadPoint, kFrameSide, lightScale, eng::toNumber(Z::Frame),
+                       eng::toNumber(Tag::Frame), eng::toNumber(Z::Decoration), eng::toNumber(Tag::Decoration));
 }
 
 void TTMyTable::changeGoldEffect() {

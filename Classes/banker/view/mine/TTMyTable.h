@@ -56,6 +56,10 @@ public:
     static constexpr float kNameFontSize = 16, kNameWidth = 102;
     static constexpr eng::Color3B kNameColor{100, 22, 9};
     static constexpr float kHeadScale = 0.85f;
+    // My head's drawn width (0.85 of a seat's larger head) and its frame's.
+    static constexpr float kHeadSide = 46, kFrameSide = 51;
+    // The hall's VIP badges are drawn for the lobby: the panel shows them at half their size.
+    static constexpr float kVipScale = 0.5f;
     static constexpr eng::Vec2 kPanelPoint{126, 0}, kHeadPoint{28, 27}, kNamePoint{66, 18}, kVipPoint{70, 2},
         kGemIconPoint{207, 18}, kGemPoint{300, 16}, kGoldIconPoint{338, 18}, kGoldPoint{516, 16}, kRepeatPoint{470, 36},
         kChipSelectPoint{46, 32};

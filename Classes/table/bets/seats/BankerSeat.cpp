@@ -122,10 +122,11 @@ void BankerSeat::setUserHead() {
         if (!picture) return;
         picture->setAnchorPoint(anchor::kMiddleBottom);
         picture->setPosition(0, kSystemPictureY);
+        if (picture->getContentSize().width > 0) picture->setScale(kSystemSide / picture->getContentSize().width);
         head->addChild(picture, 0, eng::toNumber(HeadTag::Picture));
         return;
     }
-    if (eng::RefPtr<eng::Node> round = roundBetHead(userId_, female_, faceId_, kMask))
+    if (eng::RefPtr<eng::Node> round = roundBetHead(userId_, female_, faceId_, kMask, kHeadSide))
         head->addChild(round, 0, eng::toNumber(HeadTag::Picture));
 }
 
@@ -134,8 +135,10 @@ void BankerSeat::setVipSign(int level) {
     removeChildByTag(Tag::Vip);
     const std::string badge = table::SeatHead::vipBadge(level);
     if (badge.empty()) return;
-    MyPixoUtils::addImageWithFrameName(this, badge, {point_.x - board_.width / 2 + kVipX, point_.y + board_.height},
-                                       anchor::kBottomLeft, eng::toNumber(Z::Vip), eng::toNumber(Tag::Vip));
+    if (eng::RefPtr<eng::Sprite> shown = MyPixoUtils::addImageWithFrameName(
+            this, badge, {point_.x - board_.width / 2 + kVipX, point_.y + board_.height}, anchor::kBottomLeft,
+            eng::toNumber(Z::Vip), eng::toNumber(Tag::Vip)))
+        shown->setScale(kVipScale);
 }
 
 void BankerSeat::refreashHeadBox(bool force) {
@@ -151,11 +154,10 @@ void BankerSeat::setUserHeadBox(const table::HeadFrame& frame) {
     head->removeChildByTag(HeadTag::Decoration);
     frame_ = frame;
     if (system_) return; // the system banker's picture has its own border
-    if (eng::RefPtr<eng::Sprite> picture = MyPixoUtils::addImageWithFrameName(
-            head, frame.picture, {0, 0}, anchor::kMiddle, eng::toNumber(HeadTag::Frame), eng::toNumber(HeadTag::Frame)))
-        picture->setScale(kFrameScale);
-    const float lightScale = frame.light == table::FrameLight::Supreme ? 1 : kFrameScale;
-    addFrameLight(*head, frame, {0, 0}, lightScale, eng::toNumber(Z::Decoration), eng::toNumber(HeadTag::Decoration));
+    // The supreme card's flames are drawn for the frame as it is; the other decorations grow with the frame.
+    const float lightScale = frame.light == table::FrameLight::Supreme ? 1 / kFrameScale : 1;
+    addHeadFrame(*head, frame, {0, 0}, kHeadSide * kFrameScale, lightScale, eng::toNumber(HeadTag::Frame),
+                 eng::toNumber(HeadTag::Frame), eng::toNumber(Z::Decoration), eng::toNumber(HeadTag::Decoration));
 }
 
 void BankerSeat::displayZJInfo(bool show) {

@@ -42,7 +42,10 @@ public:
     static constexpr float kFontSize = 12;
     static constexpr float kNameY = 28, kGoldY = 15, kHeadRise = 62, kVipX = 80;
     static constexpr float kSystemPictureY = -29;
-    static constexpr float kFrameScale = 1.21f;
+    // The head's drawn width; its frame and decorations are drawn 1.21 times as wide.
+    static constexpr float kHeadSide = 56, kFrameScale = 1.21f;
+    // The system banker's picture is drawn this wide whatever its file's size; VIP badges at half their size.
+    static constexpr float kSystemSide = 72, kVipScale = 0.5f;
     static constexpr eng::Color3B kNameColor{255, 255, 255}, kGoldColor{255, 255, 183};
     static constexpr const char* kSitDownSound = "game_p_sitdown";
     static constexpr std::array<const char*, 3> kVoices{"ttz_player_voice_3", "ttz_player_voice_1",

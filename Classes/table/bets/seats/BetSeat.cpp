@@ -4,7 +4,11 @@
 #include <eng/action/Actions.h>
 #include <eng/action/Ease.h>
 #include <eng/sprite/Sprite.h>
+#include <eng/text/BitmapLabel.h>
 
+#include <eng/platform/FileUtils.h>
+
+#include "app/config/MyGameConfig.h"
 #include "app/data/UserData.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
@@ -26,21 +30,42 @@ std::string shortGold(std::int64_t amount) {
     return hundredths != 0 ? printed("%lld.%02d亿", yi, hundredths) : printed("%lld亿", yi);
 }
 
-eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId, const char* mask) {
-    eng::RefPtr<eng::Sprite> picture = table::SeatHead::headPicture(userId, female, faceId);
+eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId, const char* mask, float side) {
     eng::RefPtr<eng::Sprite> stencil = eng::Sprite::createWithSpriteFrameName(mask);
-    if (!picture || !stencil) return nullptr;
-    const float width = picture->getContentSize().width;
-    if (width > 0) picture->setScale(stencil->getContentSize().width / width);
-    return MyPixoUtils::addCliperSprite(nullptr, std::move(picture), std::move(stencil), {0, 0}, anchor::kMiddle, 0, 0);
+    if (!stencil) return nullptr;
+    const float maskWidth = stencil->getContentSize().width;
+    eng::RefPtr<eng::Node> head;
+    // A stock face comes masked from the picture of all of them, so a row of seats draws its heads at once; a
+    // player's own picture is masked once into a picture of its own; only what neither can do is clipped.
+    const std::string photo = MyGameConfig::getLocalUserImage(userId);
+    const bool ownPicture = !photo.empty() && eng::FileUtils::instance().isFileExist(photo);
+    eng::RefPtr<eng::Sprite> picture = ownPicture ? nullptr : table::SeatHead::maskedStockFace(female, faceId, mask);
+    if (picture) {
+        const float width = picture->getContentSize().width;
+        picture->setAnchorPoint(anchor::kMiddle);
+        if (width > 0) picture->setScale(maskWidth / width);
+        head = eng::Node::create();
+        head->addChild(picture);
+    } else {
+        head = table::SeatHead::roundHead(table::SeatHead::headPicture(userId, female, faceId), mask);
+    }
+    if (head && maskWidth > 0) head->setScale(side / maskWidth);
+    return head;
 }
 
-void addFrameLight(eng::Node& parent, const table::HeadFrame& frame, eng::Vec2 at, float scale, int z, int tag) {
-    eng::RefPtr<eng::Node> light = table::SeatHead::frameLight(frame.light, false);
-    if (!light) return;
-    light->setPosition(at);
-    light->setScale(scale);
-    parent.addChild(light, z, tag);
+float addHeadFrame(eng::Node& parent, const table::HeadFrame& frame, eng::Vec2 at, float width, float lightScale,
+                   int frameZ, int frameTag, int lightZ, int lightTag) {
+    eng::RefPtr<eng::Sprite> picture =
+        MyPixoUtils::addImageWithFrameName(&parent, frame.picture, at, anchor::kMiddle, frameZ, frameTag);
+    if (!picture || picture->getContentSize().width <= 0) return 0;
+    const float scale = width / picture->getContentSize().width;
+    picture->setScale(scale);
+    if (eng::RefPtr<eng::Node> light = table::SeatHead::frameLight(frame.light, false)) {
+        light->setPosition(at);
+        light->setScale(scale * lightScale);
+        parent.addChild(light, lightZ, lightTag);
+    }
+    return scale;
 }
 
 bool BetSeat::init(int view, eng::Vec2 point, Sound sound) {
@@ -57,8 +82,11 @@ bool BetSeat::init(int view, eng::Vec2 point, Sound sound) {
     setPosition(point);
     MyPixoUtils::addLabel(this, {size_.width / 2, kNameY}, "", kFontSize, kNameColor, anchor::kMiddle,
                           eng::toNumber(Tag::Name), eng::toNumber(Z::Text));
-    MyPixoUtils::addLabel(this, {size_.width / 2, kGoldY}, "", kFontSize, kGoldColor, anchor::kMiddle,
-                          eng::toNumber(Tag::Gold), eng::toNumber(Z::Text));
+    eng::RefPtr<eng::BitmapLabel> gold =
+        MyPixoUtils::addLabelBMFont(this, "0", kGoldFont, {size_.width / 2, kGoldY}, anchor::kMiddle,
+                                    eng::toNumber(Z::Gold), eng::toNumber(Tag::Gold));
+    if (!gold) return false;
+    gold->setColor(kGoldColor);
     setVisible(false);
     return true;
 }
@@ -88,7 +116,7 @@ void BetSeat::refreashInfo(const SeatPlayer& player) {
 
 void BetSeat::setUserGold(std::int64_t gold, bool force) {
     gold_ = gold;
-    if (auto* text = getChildByTag<eng::Label>(Tag::Gold)) text->setText(shortGold(gold));
+    if (auto* text = getChildByTag<eng::BitmapLabel>(Tag::Gold)) text->setText(shortGold(gold));
     refreashHeadBox(force);
 }
 
@@ -103,7 +131,7 @@ void BetSeat::showHead(eng::RefPtr<eng::Node> head) {
     addChild(head, Z::Head, Tag::Head);
 }
 
-void BetSeat::setUserHead() { showHead(roundBetHead(userId_, female_, faceId_, kMask)); }
+void BetSeat::setUserHead() { showHead(roundBetHead(userId_, female_, faceId_, kMask, kHeadSide)); }
 
 void BetSeat::setMyTag() {
     removeChildByTag(Tag::MyMark);
@@ -114,16 +142,18 @@ void BetSeat::setMyTag() {
         if (sound_) sound_(kSitDownSound);
     }
     if (auto* name = getChildByTag<eng::Label>(Tag::Name)) name->setColor(me ? kMyNameColor : kNameColor);
-    if (auto* gold = getChildByTag<eng::Label>(Tag::Gold)) gold->setColor(me ? kMyGoldColor : kGoldColor);
+    if (eng::Node* gold = getChildByTag(Tag::Gold)) gold->setColor(me ? kMyGoldColor : kGoldColor);
 }
 
 void BetSeat::setVipSign(int level) {
     vipLevel_ = level;
     removeChildByTag(Tag::Vip);
     const std::string badge = table::SeatHead::vipBadge(level);
-    if (!badge.empty())
-        MyPixoUtils::addImageWithFrameName(this, badge, {size_.width + kVipOutX, size_.height}, anchor::kBottomRight,
-                                           eng::toNumber(Z::Text), eng::toNumber(Tag::Vip));
+    if (badge.empty()) return;
+    if (eng::RefPtr<eng::Sprite> shown =
+            MyPixoUtils::addImageWithFrameName(this, badge, {size_.width + kVipOutX, size_.height},
+                                               anchor::kBottomRight, eng::toNumber(Z::Text), eng::toNumber(Tag::Vip)))
+        shown->setScale(kVipScale);
 }
 
 void BetSeat::refreashHeadBox(bool force) {
@@ -136,10 +166,8 @@ void BetSeat::setUserHeadBox(const table::HeadFrame& frame) {
     removeChildByTag(Tag::Frame);
     removeChildByTag(Tag::Decoration);
     frame_ = frame;
-    const eng::Vec2 at{size_.width / 2, kHeadY};
-    MyPixoUtils::addImageWithFrameName(this, frame.picture, at, anchor::kMiddle, eng::toNumber(Z::Frame),
-                                       eng::toNumber(Tag::Frame));
-    addFrameLight(*this, frame, at, 1, eng::toNumber(Z::Decoration), eng::toNumber(Tag::Decoration));
+    addHeadFrame(*this, frame, {size_.width / 2, kHeadY}, kFrameSide, 1, eng::toNumber(Z::Frame),
+                 eng::toNumber(Tag::Frame), eng::toNumber(Z::Decoration), eng::toNumber(Tag::Decoration));
 }
 
 eng::Vec2 BetSeat::getHeadMiddlePos() const { return {point_.x, point_.y + kHeadY}; }

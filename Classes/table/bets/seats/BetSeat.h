@@ -23,22 +23,32 @@ namespace hall::bets {
 // with two decimals when the millions are not zero ("12.34亿", "12亿").
 std::string shortGold(std::int64_t amount);
 
-// A round head of a betting table: the picture fitted to the mask's width and clipped by it.
-eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId, const char* mask);
+// A round head of a betting table: the picture fitted to the mask's width and clipped by it, the whole drawn
+// `side` wide (the hall's stock masks and frames are drawn for the lobby's larger heads).
+eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId, const char* mask, float side);
 
-// The decoration of a head frame, running, at the frame's point and scale.
-void addFrameLight(eng::Node& parent, const table::HeadFrame& frame, eng::Vec2 at, float scale, int z, int tag);
+// A head's frame drawn `width` wide with its decoration over it at the same scale (times `lightScale`), both at
+// `at`; the frame's scale, or 0 when its picture is missing.
+float addHeadFrame(eng::Node& parent, const table::HeadFrame& frame, eng::Vec2 at, float width, float lightScale,
+                   int frameZ, int frameTag, int lightZ, int lightTag);
 
 class BetSeat : public eng::Node {
 public:
     enum class Tag : int { Head = 5, Frame = 7, Name = 8, Gold = 10, MyMark = 11, Decoration = 12, Vip = 15 };
-    enum class Z : int { Head = 6, Frame = 8, Decoration = 9, Background = 10, MyMark = 11, Text = 12 };
+    enum class Z : int { Head = 6, Frame = 8, Decoration = 9, Background = 10, MyMark = 11, Text = 12, Gold = 13 };
     static constexpr const char* kBackground = "ttz_head_player_bg.png";
     static constexpr const char* kMyMark = "ttz_head_player_bg1.png";
     static constexpr const char* kMask = "game_user_head_zz.png";
     static constexpr const char* kFont = "Arial";
+    // The gold is written in the hall's small number font rather than the name's system font: one picture holds
+    // every seat's gold, so the twelve draw at once.
+    static constexpr const char* kGoldFont = "fonts/ttz_seat_gold.fnt";
     static constexpr float kFontSize = 11;
     static constexpr float kNameY = 20, kGoldY = 8, kHeadY = 48, kVipOutX = 14;
+    // The head's drawn width, and its frame's a tenth wider.
+    static constexpr float kHeadSide = 50, kFrameSide = 55;
+    // The hall's VIP badges are drawn for the lobby: a seat shows them at half their size.
+    static constexpr float kVipScale = 0.5f;
     static constexpr eng::Color3B kNameColor{255, 255, 255}, kMyNameColor{100, 22, 9};
     static constexpr eng::Color3B kGoldColor{255, 255, 183}, kMyGoldColor{255, 9, 9};
     static constexpr float kHopTime = 0.1f;

@@ -68,6 +68,10 @@ public:
     HeadQueue& heads() { return heads_; }
     void clear();
 
+    // The seats are drawn part by part: every seat's plate, then every head, every frame, and so on, so that each
+    // kind of part batches across the seats (the seats never overlap, so the picture is the same).
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) override;
+
 protected:
     // What the list reads of the game's logic.
     // The desk player the logic seats at a view.
