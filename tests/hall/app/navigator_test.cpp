@@ -128,6 +128,8 @@ TEST_F(Navigator, ConnectingListensOnceHoweverOftenItIsAsked) {
 }
 
 TEST_F(Navigator, AGameNotBuiltLeavesThePlayerWithAToast) {
+    // Whichever betting games are built, this test sees them unbuilt (the fixture puts the seams back).
+    for (GameScreen screen : {GameScreen::Banker, GameScreen::Wheel, GameScreen::Dice}) seams().game(screen) = {};
     int reported = 0;
     seams().phone.recordValidUser = [&reported] { ++reported; };
     navigator_->enterTTZ();
