@@ -128,6 +128,7 @@ TEST_F(Navigator, ConnectingListensOnceHoweverOftenItIsAsked) {
 }
 
 TEST_F(Navigator, AGameNotBuiltLeavesThePlayerWithAToast) {
+    for (GameScreen screen : {GameScreen::Banker, GameScreen::Wheel, GameScreen::Dice}) seams().game(screen) = {};
     int reported = 0;
     seams().phone.recordValidUser = [&reported] { ++reported; };
     navigator_->enterTTZ();
