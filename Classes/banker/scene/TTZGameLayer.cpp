@@ -113,14 +113,13 @@ void TTZGameLayer::buildTable() {
     logic_ = logicMaker() ? logicMaker()(*this) : TTZGameLogic::create(*this);
     if (!logic_) return;
     table_ = std::make_unique<BankerTable>(*logic_, visible_);
-    buildDesk();
+    initDeskInfo();
     buildRound();
     logic_->getGameMsg().connect();
 }
 
-// The fixed furniture: the buttons, the clock and the phase, the room board and the gold rain. The chat panel, its
-// bubbles and the ticker come with the tables' chat.
-void TTZGameLayer::buildDesk() {
+void TTZGameLayer::initDeskInfo() {
+    if (!table_) return;
     BankerTable& table = *table_;
     TTDeskMenu::Actions actions{
         .back = [this] { displayBackToLobbyConfirm(); },
