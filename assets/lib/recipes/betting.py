@@ -643,16 +643,15 @@ def winner_plaque(cr, w, h, ctx, head_at=166, head_r=46, name_at=84):
         draw.stroke_path(cr, "gold_deep", 0.8)
 
 
-@recipe("queue_badge")
-def queue_badge(cr, w, h, ctx):
-    """The gold disc behind one's own place in the banker queue."""
-    r = min(w, h) / 2 - 1
-    draw.ellipse(cr, w / 2, h / 2, r, r)
-    draw.fill_path(cr, draw.radial(w / 2, h * 0.35, 0, r * 1.2, [(0, "gold_light"), (1, "gold_dark")]),
-                   preserve=True)
-    draw.stroke_path(cr, "gold_deep", 1.4)
-    draw.ellipse(cr, w / 2, h / 2, r * 0.78, r * 0.78)
-    draw.stroke_path(cr, "red", 1.2, alpha=0.8)
+@recipe("row_highlight")
+def row_highlight(cr, w, h, ctx, color="gold_light"):
+    """The light behind one's own row of a list: a soft gold band with a brighter rim, clear at its ends."""
+    draw.rounded_rect(cr, 2, 2, w - 4, h - 4, min(10, h / 2 - 2))
+    draw.fill_path(cr, draw.linear(0, 0, w, 0, [(0, color, 0.05), (0.15, color, 0.35), (0.85, color, 0.35),
+                                                 (1, color, 0.05)]), preserve=True)
+    cr.set_source(draw.linear(0, 0, w, 0, [(0, "gold", 0.2), (0.5, "gold", 0.95), (1, "gold", 0.2)]))
+    cr.set_line_width(1.6)
+    cr.stroke()
 
 
 @recipe("help_row")

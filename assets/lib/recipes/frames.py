@@ -15,6 +15,7 @@ STYLES = {
     "parchment": ("parchment_dark", "cream", "parchment", "gold_dark"),
     "band": ("parchment_dark", "parchment", "parchment_dark", "gold_dark"),
     "night": ("black", "#2a2f3a", "#161a22", "gold_dark"),
+    "deep_jade": ("black", "#0c3a28", "#06241a", "gold_dark"),
     "smoke": ("black", "#000000", "#000000", "gold"),
 }
 
