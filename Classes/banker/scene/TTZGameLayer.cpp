@@ -43,17 +43,7 @@ bets::RoomConfig bankerRoom() {
     using Tag = TTZGameLayer::Tag;
     using Z = TTZGameLayer::Z;
     bets::RoomConfig config;
-    config.loadEntryTag = n(Tag::LoadEntry);
-    config.loadEntryZ = n(Z::LoadEntry);
-    config.loadingTag = n(Tag::Loading);
-    config.loadingZ = n(Z::Loading);
-    config.dialogTag = n(Tag::Dialog);
-    config.dialogZ = n(Z::Dialog);
-    config.shopTag = n(Tag::Shop);
-    config.firstRechargeTag = n(Tag::FirstRecharge);
-    config.firstRechargeZ = n(Z::FirstRecharge);
-    config.monthVipTag = n(Tag::MonthVip);
-    config.monthVipZ = n(Z::MonthVip);
+    table::takeShellSlots<Tag, Z>(config);
     config.profileTag = n(Tag::Profile);
     config.profileZ = n(Z::Profile);
     config.goldShortShop = TTZGameLayer::kShortOfGoldShop;
