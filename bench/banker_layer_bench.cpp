@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BankerBenchRecords.h"
 #include "BenchScreen.h"
 #include "app/Texts.h"
 #include "banker/protocol/MessageIds.h"
@@ -22,27 +23,11 @@ namespace {
 using namespace hall::banker;
 
 constexpr float kFrame = 1.0f / 30;
-constexpr int kSeated = 12;
 constexpr int kChipsPerArea = 100;
 
 template <class Record>
 void receive(TTZGameLogic& logic, std::uint32_t id, const Record& record) {
     logic.getGameMsg().receive(id, record.write());
-}
-
-void seatTwelve(TTZGameLogic& logic) {
-    hall::net::Bytes payload;
-    for (int k = 0; k < kSeated; ++k) {
-        MSG_SC_TTZ_DeskPlayer p;
-        p.player.userId = 6001 + k;
-        p.player.nickname = "玩家" + std::to_string(k + 1);
-        p.player.gold = 20'000 + 137'000LL * k * k;
-        p.player.faceId = k % 3;
-        p.player.gender = std::uint8_t(k % 2);
-        const hall::net::Bytes one = p.write();
-        payload.insert(payload.end(), one.begin(), one.end());
-    }
-    logic.getGameMsg().receive(Msg::kDeskPlayers, payload);
 }
 
 void bankerLayerFrame(benchmark::State& state) {
@@ -74,24 +59,10 @@ void bankerLayerFrame(benchmark::State& state) {
     me.gold = 250'000;
     receive(*logic, Msg::kLoginSuccess, me);
     receive(*logic, Msg::kLoginFinish, MSG_SC_TTZ_LoginFinish{});
-    MSG_SC_TTZ_RoomConfig config;
-    config.betCap = 1'000'000;
-    config.betMinGold = 1000;
-    config.multiplier = 1;
-    config.chips = {100, 1000, 5000, 10000, 100000};
-    receive(*logic, Msg::kRoomConfig, config);
-    seatTwelve(*logic);
-    MSG_SC_TTZ_StartXZ betting;
-    betting.phase = 2;
-    betting.totalSeconds = 20;
-    betting.leftSeconds = 18; // joined a moment into the betting phase: the hands and the areas at once
-    betting.round = 2;
-    betting.banker.userId = 6100;
-    betting.banker.nickname = "庄家";
-    betting.banker.gold = 3'200'000'000LL;
-    betting.tiles = {3, 4, 8, 8, 2, 9, 1, 5};
-    betting.areaTotals = {186'000, 1'250'000, 57'300};
-    receive(*logic, Msg::kStartXZ, betting);
+    receive(*logic, Msg::kRoomConfig, bench::banker::roomConfig());
+    logic->getGameMsg().receive(Msg::kDeskPlayers, bench::banker::deskPlayers());
+    // Joined a moment into the betting phase: the hands and the areas at once.
+    receive(*logic, Msg::kStartXZ, bench::banker::betting(18));
     for (int area = 0; area < 3; ++area)
         for (int k = 0; k < kChipsPerArea; ++k)
             table->getXZStackManage()->getStack(area)->addOneChipByGold(TTAdaa::getChipGold(k % 10), {}, false);

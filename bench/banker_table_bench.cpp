@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BankerBenchRecords.h"
 #include "BenchScreen.h"
 #include "app/Texts.h"
 #include "banker/logic/TTZGameLogicData.h"
@@ -31,21 +32,6 @@ using namespace hall::banker;
 
 constexpr float kFrame = 1.0f / 30;
 constexpr int kChipsPerArea = 100;
-
-hall::net::Bytes deskPlayers() {
-    hall::net::Bytes payload;
-    for (int k = 0; k < 12; ++k) {
-        MSG_SC_TTZ_DeskPlayer p;
-        p.player.userId = 6001 + k;
-        p.player.nickname = "玩家" + std::to_string(k + 1);
-        p.player.gold = 20'000 + 137'000LL * k * k;
-        p.player.faceId = k % 3;
-        p.player.gender = std::uint8_t(k % 2);
-        const hall::net::Bytes one = p.write();
-        payload.insert(payload.end(), one.begin(), one.end());
-    }
-    return payload;
-}
 
 void bankerTableFrame(benchmark::State& state) {
     if (const std::string error = bench::openScreen("bench-banker-table"); !error.empty())
@@ -76,13 +62,8 @@ void bankerTableFrame(benchmark::State& state) {
     logic->getGameMsg().receive(Msg::kLoginSuccess, me.write());
     MSG_SC_TTZ_LoginFinish finish;
     logic->getGameMsg().receive(Msg::kLoginFinish, finish.write());
-    MSG_SC_TTZ_RoomConfig config;
-    config.betCap = 1'000'000;
-    config.betMinGold = 1000;
-    config.multiplier = 1;
-    config.chips = {100, 1000, 5000, 10000, 100000};
-    logic->getGameMsg().receive(Msg::kRoomConfig, config.write());
-    logic->getGameMsg().receive(Msg::kDeskPlayers, deskPlayers());
+    logic->getGameMsg().receive(Msg::kRoomConfig, bench::banker::roomConfig().write());
+    logic->getGameMsg().receive(Msg::kDeskPlayers, bench::banker::deskPlayers());
 
     eng::RefPtr<eng::Sprite> felt = eng::Sprite::create("ttz_bg.png");
     if (!felt) return state.SkipWithError("no felt");
@@ -104,16 +85,7 @@ void bankerTableFrame(benchmark::State& state) {
     table.mine = add(TTMyTable::create(table), 7);
 
     TTZGameLogicData& data = table.data();
-    MSG_SC_TTZ_StartXZ betting;
-    betting.phase = 2;
-    betting.totalSeconds = betting.leftSeconds = 20;
-    betting.round = 2;
-    betting.banker.userId = 6100;
-    betting.banker.nickname = "庄家";
-    betting.banker.gold = 3'200'000'000LL;
-    betting.tiles = {3, 4, 8, 8, 2, 9, 1, 5};
-    betting.areaTotals = {186'000, 1'250'000, 57'300};
-    data.gameStartXZ(betting, {});
+    data.gameStartXZ(bench::banker::betting(20), {});
     table.stand->initCardStand();
     table.cards->displayAllCard();
     table.seats->playerRefreash();

@@ -70,6 +70,23 @@ struct RoomLayerConfig {
     int profileTag = 0, profileZ = 0;
 };
 
+// The slots of what the shell itself adds and reads, from a screen's enums of tags and z-orders that name them
+// LoadEntry, Loading, Dialog, Shop, FirstRecharge and MonthVip.
+template <class Tag, class Z>
+void takeShellSlots(RoomLayerConfig& config) {
+    config.loadEntryTag = static_cast<int>(Tag::LoadEntry);
+    config.loadEntryZ = static_cast<int>(Z::LoadEntry);
+    config.loadingTag = static_cast<int>(Tag::Loading);
+    config.loadingZ = static_cast<int>(Z::Loading);
+    config.dialogTag = static_cast<int>(Tag::Dialog);
+    config.dialogZ = static_cast<int>(Z::Dialog);
+    config.shopTag = static_cast<int>(Tag::Shop);
+    config.firstRechargeTag = static_cast<int>(Tag::FirstRecharge);
+    config.firstRechargeZ = static_cast<int>(Z::FirstRecharge);
+    config.monthVipTag = static_cast<int>(Tag::MonthVip);
+    config.monthVipZ = static_cast<int>(Z::MonthVip);
+}
+
 class RoomLayer : public eng::Layer {
 public:
     static constexpr float kStartDelay = 0.25f;

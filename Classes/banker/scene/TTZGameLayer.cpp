@@ -43,17 +43,7 @@ bets::RoomConfig bankerRoom() {
     using Tag = TTZGameLayer::Tag;
     using Z = TTZGameLayer::Z;
     bets::RoomConfig config;
-    config.loadEntryTag = n(Tag::LoadEntry);
-    config.loadEntryZ = n(Z::LoadEntry);
-    config.loadingTag = n(Tag::Loading);
-    config.loadingZ = n(Z::Loading);
-    config.dialogTag = n(Tag::Dialog);
-    config.dialogZ = n(Z::Dialog);
-    config.shopTag = n(Tag::Shop);
-    config.firstRechargeTag = n(Tag::FirstRecharge);
-    config.firstRechargeZ = n(Z::FirstRecharge);
-    config.monthVipTag = n(Tag::MonthVip);
-    config.monthVipZ = n(Z::MonthVip);
+    table::takeShellSlots<Tag, Z>(config);
     config.profileTag = n(Tag::Profile);
     config.profileZ = n(Z::Profile);
     config.goldShortShop = TTZGameLayer::kShortOfGoldShop;
@@ -113,14 +103,13 @@ void TTZGameLayer::buildTable() {
     logic_ = logicMaker() ? logicMaker()(*this) : TTZGameLogic::create(*this);
     if (!logic_) return;
     table_ = std::make_unique<BankerTable>(*logic_, visible_);
-    buildDesk();
+    initDeskInfo();
     buildRound();
     logic_->getGameMsg().connect();
 }
 
-// The fixed furniture: the buttons, the clock and the phase, the room board and the gold rain. The chat panel, its
-// bubbles and the ticker come with the tables' chat.
-void TTZGameLayer::buildDesk() {
+void TTZGameLayer::initDeskInfo() {
+    if (!table_) return;
     BankerTable& table = *table_;
     TTDeskMenu::Actions actions{
         .back = [this] { displayBackToLobbyConfirm(); },

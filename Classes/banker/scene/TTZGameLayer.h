@@ -38,7 +38,7 @@ using TTZGameLoading = table::TableLoadingLayer;
 
 class TTZGameLayer : public bets::BettingRoomLayer, public BankerTableView {
 public:
-    // The table's children by tag; z-orders beside them in kChildren (TTZGameLayer.cpp).
+    // The table's children and pop-ups by tag, and their z-orders.
     enum class Tag : int {
         DeskMenu = 0,
         DeskInfo = 1,
@@ -141,6 +141,10 @@ public:
     eng::Node* getChatPop() const { return child(Tag::ChatPop); }
     eng::Node* getSpeaker() const { return child(Tag::Speaker); }
 
+    // The desk's furniture, each piece only when its tag is free: the buttons, the clock and phase, the room board,
+    // the gold rain (and, once the tables' chat is built, its panel, bubbles and ticker).
+    void initDeskInfo();
+
     // --- pop-ups ---
     void displayHistoryLayer();
     void displayHelpLayer();
@@ -241,7 +245,6 @@ protected:
     void clearForLeaving() override { clearGameDesk(); }
 
 private:
-    void buildDesk();
     void buildRound();
 
     std::unique_ptr<TTZGameLogic> logic_;

@@ -35,17 +35,7 @@ table::RoomLayerConfig hallConfig() {
     using Tag = MatchBMLayer::Tag;
     using Z = MatchBMLayer::Z;
     table::RoomLayerConfig config;
-    config.loadEntryTag = n(Tag::LoadEntry);
-    config.loadEntryZ = n(Z::LoadEntry);
-    config.loadingTag = n(Tag::Loading);
-    config.loadingZ = n(Z::Loading);
-    config.dialogTag = n(Tag::Dialog);
-    config.dialogZ = n(Z::Dialog);
-    config.shopTag = n(Tag::Shop);
-    config.firstRechargeTag = n(Tag::FirstRecharge);
-    config.monthVipTag = n(Tag::MonthVip);
-    config.firstRechargeZ = n(Z::FirstRecharge);
-    config.monthVipZ = n(Z::MonthVip);
+    table::takeShellSlots<Tag, Z>(config);
     config.goldShortShop = MatchBMLayer::kGoldPage;
     return config;
 }

@@ -20,7 +20,9 @@ enum WRTTZSTATUS : std::int32_t { kStatusDeal = 1, kStatusBetting = 2, kStatusOp
 class TTDeskInfo : public eng::Node {
 public:
     enum class Tag : int { Clock = 6, Status = 8 };
-    enum class Z : int { Clock = 6, Status = 6 };
+    // The plate lies under the clock, so that the clock's picture and the plates, of one sheet, are drawn together
+    // and the clock's digits after them.
+    enum class Z : int { Clock = 6, Status = 5 };
     static constexpr float kClockX = 210, kClockDy = 50;
     static constexpr float kStatusX = 235, kStatusDy = 81;
     static constexpr float kMiddleTipX = 452;

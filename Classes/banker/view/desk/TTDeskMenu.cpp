@@ -31,6 +31,9 @@ bool TTDeskMenu::init(BankerTable& table, Actions actions) {
         bool shown;
     };
     const Button buttons[] = {
+        // First, as the one button of another sheet: the table's own buttons are then drawn in one go with the
+        // desk's clock and plates above them.
+        {Tag::BuyGold, "game_bt_hqjb_1.png", "", anchor::kTopRight, {w - kBuyRight, h - kBuyTop}, true},
         {Tag::Back, "ttz_bt_back.png", "", anchor::kTopLeft, {kBackX, h - kBackTop}, true},
         {Tag::Apply, "ttz_bt_sz.png", "ttz_bt_sz0.png", anchor::kMiddleTop, {w / 2 + kQueueDx, h / 2 + kQueueDy}, true},
         {Tag::Queued,
@@ -41,7 +44,6 @@ bool TTDeskMenu::init(BankerTable& table, Actions actions) {
          false},
         {Tag::Banker, "ttz_bt_sz4.png", "", anchor::kMiddleTop, {w / 2 + kQueueDx, h / 2 + kQueueDy}, false},
         {Tag::History, "ttz_bt_lz.png", "", anchor::kMiddleBottom, {w - kHistoryRight, kBottomY}, true},
-        {Tag::BuyGold, "game_bt_hqjb_1.png", "", anchor::kTopRight, {w - kBuyRight, h - kBuyTop}, true},
         {Tag::Help, "ttz_bt_help.png", "", anchor::kMiddleBottom, {w - kHelpRight, kBottomY}, true},
     };
     eng::RefPtr<eng::Menu> menu = eng::Menu::create();

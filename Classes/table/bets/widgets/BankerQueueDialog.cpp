@@ -37,10 +37,7 @@ constexpr const char* kPlaceDigits = "lobFont/ttz_ej_num2.png";
 constexpr const char* kMyRow = "ttz_ej_sz_01.png";
 constexpr int kPlaceCellWidth = 21, kPlaceCellHeight = 26;
 constexpr float kConditionSize = 14, kNameSize = 16, kGoldIconHeight = 18;
-// The list lies on the hall's light list ground: names are written dark, and mine in the lacquer red that marks
-// the player's own row in every list of the tables.
-constexpr eng::Color3B kNameColor{110, 52, 20};
-constexpr eng::Color3B kMyNameColor{178, 34, 24};
+constexpr eng::Color3B kNameColor{172, 218, 146};
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr eng::Size kRuleSize{412, 2};
 enum Z : int { kBackingZ = 0, kFrameZ = 100, kOnFrameZ = 1, kButtonZ = 2 };
@@ -180,7 +177,7 @@ void BankerQueueDialog::fillRow(eng::TableViewCell& cell, std::size_t index) con
         const float side = std::max(1.0f, ring->getContentSize().width);
         ring->setScale(kHeadSide * 1.1f / side);
     }
-    MyPixoUtils::addLabel(&cell, at(52, middle), entry.name, kNameSize, mine ? kMyNameColor : kNameColor, kMiddleLeft,
+    MyPixoUtils::addLabel(&cell, at(52, middle), entry.name, kNameSize, mine ? kWhite : kNameColor, kMiddleLeft,
                           kRowName, 2);
     float goldX = 162;
     if (eng::RefPtr<eng::Sprite> icon =
@@ -191,7 +188,7 @@ void BankerQueueDialog::fillRow(eng::TableViewCell& cell, std::size_t index) con
     }
     MyPixoUtils::addLabelBMFont(&cell, queueGoldText(entry.gold), kGoldFont, at(goldX, middle), kMiddleLeft, 2,
                                 kRowGold);
-    if (mine) MyPixoUtils::addImageWithFrameName(&cell, kMyRow, at(374, middle), kMiddle, 2, kRowMine);
+    if (mine) MyPixoUtils::addImageWithFrameName(&cell, kMyRow, at(kRowSize.width / 2, middle), kMiddle, -1, kRowMine);
     MyPixoUtils::addLabelAtlas(&cell, std::to_string(index + 1), kPlaceDigits, kPlaceCellWidth, kPlaceCellHeight, U'0',
                                at(374, middle), kMiddle, 3, kRowPlace);
 }
