@@ -17,7 +17,7 @@
 
 namespace hall::bets {
 
-class BankerSeat : public eng::Node {
+class BankerSeat : public eng::Node, public SeatOccupant {
 public:
     // Children of the seat and of its head node.
     enum class Tag : int { WingLight = 5, Head = 6, Board = 8, Vip = 10 };
@@ -79,23 +79,8 @@ public:
     void zjSitDownSound();
     void clear();
 
-    std::int32_t getUserId() const { return userId_; }
-    void setUserId(std::int32_t id) { userId_ = id; }
-    bool getGender() const { return female_; }
-    void setGender(bool female) { female_ = female; }
-    std::uint8_t getMWUserTag() const { return mwTag_; }
-    void setMWUserTag(std::uint8_t tag) { mwTag_ = tag; }
-    int getVipLv() const { return vipLevel_; }
-    void setVipLv(int level) { vipLevel_ = level; }
-    int getFaceId() const { return faceId_; }
-    void setFaceId(int face) { faceId_ = face; }
-    std::int64_t getGold() const { return gold_; }
-    void setGold(std::int64_t gold) { gold_ = gold; }
-    int getGoldLevel() const { return goldLevel_; }
-    void setGoldLevel(int level) { goldLevel_ = level; }
     bool getSystemZJ() const { return system_; }
     void setSystemZJ(bool system) { system_ = system; }
-    const table::HeadFrame& shownFrame() const { return frame_; }
 
 private:
     eng::Node* headNode() const;
@@ -112,15 +97,7 @@ private:
     eng::Size board_;
     std::function<unsigned()> random_;
     Sound sound_;
-    std::int32_t userId_ = 0;
-    bool female_ = false;
-    std::uint8_t mwTag_ = 0;
-    int vipLevel_ = 0;
-    int faceId_ = 0;
-    std::int64_t gold_ = 0;
-    int goldLevel_ = 0;
     bool system_ = false;
-    table::HeadFrame frame_;
 };
 
 } // namespace hall::bets

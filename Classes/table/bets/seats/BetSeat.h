@@ -32,7 +32,7 @@ eng::RefPtr<eng::Node> roundBetHead(std::int32_t userId, bool female, int faceId
 float addHeadFrame(eng::Node& parent, const table::HeadFrame& frame, eng::Vec2 at, float width, float lightScale,
                    int frameZ, int frameTag, int lightZ, int lightTag);
 
-class BetSeat : public eng::Node {
+class BetSeat : public eng::Node, public SeatOccupant {
 public:
     enum class Tag : int { Head = 5, Frame = 7, Name = 8, Gold = 10, MyMark = 11, Decoration = 12, Vip = 15 };
     enum class Z : int { Head = 6, Frame = 8, Decoration = 9, Background = 10, MyMark = 11, Text = 12, Gold = 13 };
@@ -81,25 +81,10 @@ public:
     void clear();
 
     eng::Vec2 getSeatPoint() const { return point_; }
-    std::int32_t getUserId() const { return userId_; }
-    void setUserId(std::int32_t id) { userId_ = id; }
     int getViewId() const { return view_; }
     void setViewId(int view) { view_ = view; }
     bool getIsMe() const { return isMe_; }
     void setIsMe(bool me) { isMe_ = me; }
-    bool getGender() const { return female_; }
-    void setGender(bool female) { female_ = female; }
-    std::uint8_t getMWUserTag() const { return mwTag_; }
-    void setMWUserTag(std::uint8_t tag) { mwTag_ = tag; }
-    int getFaceId() const { return faceId_; }
-    void setFaceId(int face) { faceId_ = face; }
-    std::int64_t getGold() const { return gold_; }
-    void setGold(std::int64_t gold) { gold_ = gold; }
-    int getGoldLevel() const { return goldLevel_; }
-    void setGoldLevel(int level) { goldLevel_ = level; }
-    int getVipLv() const { return vipLevel_; }
-    void setVipLv(int level) { vipLevel_ = level; }
-    const table::HeadFrame& shownFrame() const { return frame_; }
 
 private:
     eng::Node* label(Tag tag) const { return getChildByTag(tag); }
@@ -110,16 +95,8 @@ private:
     eng::Vec2 point_;
     std::vector<eng::Vec2> hops_;
     int view_ = 0;
-    std::int32_t userId_ = 0;
     bool isMe_ = false;
-    bool female_ = false;
-    std::uint8_t mwTag_ = 0;
-    int faceId_ = 0;
-    std::int64_t gold_ = 0;
-    int goldLevel_ = 0;
-    int vipLevel_ = 0;
     bool hopping_ = false;
-    table::HeadFrame frame_;
 };
 
 } // namespace hall::bets
