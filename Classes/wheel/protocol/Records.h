@@ -29,12 +29,13 @@ using PerArea = std::array<T, kAreas>;
 // One player (70 bytes): the tag at 62, the VIP level at 42.
 using BZBMUserData = bets::PlayerRecord<bets::kWheelPlayerLayout>;
 
-using MSG_SC_BZBM_ConnectError = bets::ConnectError;   // 101
-using MSG_SC_BZBM_LoginOther = bets::LoginOtherPlace;  // 109
-using MSG_SC_BZBM_InOtherGame = bets::UserInOtherGame; // 110
-using MSG_SC_BZBM_LoginFail = bets::LoginRefused;      // 2004
-using MSG_SC_BZBM_LoginFinish = bets::WordAt<0>;       // 2005: the room id
-using MSG_SC_BZBM_GameCf1 = bets::AreaLimits;          // 2007
+using MSG_SC_BZBM_ConnectError = bets::ConnectError;         // 101
+using MSG_SC_BZBM_LoginOther = bets::LoginOtherPlace;        // 109
+using MSG_SC_BZBM_InOtherGame = bets::UserInOtherGame;       // 110
+using MSG_SC_BZBM_LoginFail = bets::LoginRefused;            // 2004
+using MSG_SC_BZBM_LoginFinish = bets::WordAt<0>;             // 2005: the room id
+using MSG_GC_BZBM_GameRoomOtherCfg = bets::RoomChatSettings; // 2006
+using MSG_SC_BZBM_GameCf1 = bets::AreaLimits;                // 2007
 using MSG_SC_BZBM_ChairXZGold = bets::SeatAreaBets<kAreas>;
 using MSG_SC_BZBM_WaitData = bets::WaitRecord<bets::kWheelPlayerLayout>;
 using MSG_SC_BZBM_PushDataMsg = bets::AreaTotals<kAreas>;
@@ -58,16 +59,6 @@ struct MSG_SC_BZBM_UserGameInfo : bets::FixedIo<MSG_SC_BZBM_UserGameInfo> {
     std::int64_t gold = 0;
     std::int32_t vipLevel = 0;
     MWUserTag tag = 0;
-};
-
-// 2006, the room configuration (69 bytes): the chat's red-packet and loudspeaker settings.
-struct MSG_GC_BZBM_GameRoomOtherCfg : bets::FixedIo<MSG_GC_BZBM_GameRoomOtherCfg> {
-    static constexpr std::size_t kSize = 69;
-    std::int32_t redPacketGold = 0;    // 57: gold per online player; 0 forbids red packets
-    std::int32_t redPacketMinGold = 0; // 61
-    std::uint8_t speakerMode = 0;      // 66
-    std::uint8_t voiceToSpeaker = 0;   // 67
-    std::uint8_t bubbleMode = 0;       // 68
 };
 
 // 2008, the ring, the chips and the multipliers: three JSON arrays of integers, at 0 (256 bytes), at 256 (128 bytes)
@@ -133,15 +124,6 @@ void describe(Io& io, MSG_SC_BZBM_UserGameInfo& r) {
     io(50, r.gold);
     io(58, r.vipLevel);
     io(62, r.tag);
-}
-
-template <class Io>
-void describe(Io& io, MSG_GC_BZBM_GameRoomOtherCfg& r) {
-    io(57, r.redPacketGold);
-    io(61, r.redPacketMinGold);
-    io(66, r.speakerMode);
-    io(67, r.voiceToSpeaker);
-    io(68, r.bubbleMode);
 }
 
 template <class Io>

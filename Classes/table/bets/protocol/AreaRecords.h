@@ -61,6 +61,25 @@ void describe(Io& io, WaitRecord<Layout>& r) {
     io(8, r.banker);
 }
 
+// The room configuration's chat settings (69 bytes, the first part of the dice table's configuration): red packets
+// and the loudspeaker.
+struct RoomChatSettings : FixedIo<RoomChatSettings> {
+    static constexpr std::size_t kSize = 69;
+    std::int32_t redPacketGold = 0;    // gold per online player; 0 forbids red packets
+    std::int32_t redPacketMinGold = 0; // my least gold to hand one out
+    std::uint8_t speakerMode = 0;      // 1 not copied into the chat history, 2 not shown in the ticker, else both
+    std::uint8_t voiceToSpeaker = 0;   // 0: a recognised voice text is also sent as a loudspeaker message
+    std::uint8_t bubbleMode = 0;       // 1: received voice messages play by themselves
+};
+template <class Io>
+void describe(Io& io, RoomChatSettings& r) {
+    io(57, r.redPacketGold);
+    io(61, r.redPacketMinGold);
+    io(66, r.speakerMode);
+    io(67, r.voiceToSpeaker);
+    io(68, r.bubbleMode);
+}
+
 // The betting and banker limits (16 bytes).
 struct AreaLimits : FixedIo<AreaLimits> {
     static constexpr std::size_t kSize = 16;
