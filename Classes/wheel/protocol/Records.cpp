@@ -28,9 +28,7 @@ std::optional<MSG_SC_BZBM_CarConfig> MSG_SC_BZBM_CarConfig::read(net::ByteSpan p
     if (slots.size() == kSlots) {
         for (std::int64_t kind : slots) r.slots.push_back(static_cast<std::int32_t>(kind));
     }
-    for (std::int64_t value : integers(fields->text(kChipsAt, kChipsField))) {
-        if (value > 0) r.chips.push_back(value);
-    }
+    r.chips = bets::parseChipValues(fields->text(kChipsAt, kChipsField));
     std::vector<std::int64_t> multipliers = integers(fields->tail(kMultipliersAt));
     multipliers.resize(std::min(multipliers.size(), kAreas));
     for (std::int64_t value : multipliers) r.multipliers.push_back(static_cast<std::int32_t>(value));
@@ -66,10 +64,5 @@ net::Bytes MSG_SC_BZBM_History::write(const std::vector<std::uint8_t>& kinds) {
 std::vector<BZBMUserData> readUserList(net::ByteSpan payload) { return BZBMUserData::readList(payload); }
 
 net::Bytes writeUserList(const std::vector<BZBMUserData>& users) { return bets::writeEntries(users); }
-
-std::string readJsonText(net::ByteSpan payload) {
-    auto fields = bets::FixedFields::of(payload, payload.size());
-    return fields ? fields->tail(0) : std::string{};
-}
 
 } // namespace hall::wheel

@@ -169,6 +169,6 @@ std::vector<BZBMUserData> readUserList(net::ByteSpan payload);
 net::Bytes writeUserList(const std::vector<BZBMUserData>& users);
 
 // 2009, 2010: JSON texts, read to their NUL or the payload's end.
-std::string readJsonText(net::ByteSpan payload);
+using bets::readJsonText;
 
 } // namespace hall::wheel

@@ -19,4 +19,9 @@ net::Bytes LoginOtherPlace::write() const {
     return store.take();
 }
 
+std::string readJsonText(net::ByteSpan payload) {
+    auto fields = FixedFields::of(payload, payload.size());
+    return fields ? fields->tail(0) : std::string{};
+}
+
 } // namespace hall::bets

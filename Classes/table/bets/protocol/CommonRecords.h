@@ -42,4 +42,7 @@ void describe(Io& io, UserInOtherGame& r) {
     io(12, text<UserInOtherGame::kNameField>(r.name));
 }
 
+// A JSON text that fills a message (quick-buy offers, chip sets): read to its NUL or the payload's end.
+std::string readJsonText(net::ByteSpan payload);
+
 } // namespace hall::bets

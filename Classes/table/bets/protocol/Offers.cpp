@@ -159,4 +159,12 @@ std::string writeIntegerList(const std::vector<std::int64_t>& values) {
     return json::print(list.get());
 }
 
+std::vector<std::int64_t> parseChipValues(std::string_view json) {
+    std::vector<std::int64_t> chips;
+    for (std::int64_t value : parseIntegerList(json).value_or(std::vector<std::int64_t>{})) {
+        if (value > 0) chips.push_back(value);
+    }
+    return chips;
+}
+
 } // namespace hall::bets

@@ -51,5 +51,8 @@ std::optional<std::size_t> chipSetFor(const std::vector<ChipSet>& sets, std::int
 // A JSON array of integers ("[100, 500, 1000]"); nothing when the text is not an array of numbers.
 std::optional<std::vector<std::int64_t>> parseIntegerList(std::string_view json);
 std::string writeIntegerList(const std::vector<std::int64_t>& values);
+// A room's chip values: the list's values above 0, in order (a bet of a chip of 0 or less would never end); none when
+// the text does not parse.
+std::vector<std::int64_t> parseChipValues(std::string_view json);
 
 } // namespace hall::bets
