@@ -6,12 +6,12 @@
 
 #include "dice/protocol/MessageIds.h"
 #include "dice/protocol/Records.h"
-#include "mahjong_protocol/RecordBytes.h"
+#include "table_bets_protocol/RecordCases.h"
 
 namespace hall::dice {
 namespace {
 
-using mahjong::test::RecordBytes;
+using namespace bets::test;
 
 // A player at `at`: id, nickname, gender, face, tag at 41, VIP level, gems, gold.
 RecordBytes& user(RecordBytes& b, std::size_t at, std::int32_t id, std::int64_t gold) {
@@ -62,34 +62,6 @@ RecordBytes chairBets() {
     return b;
 }
 
-struct RecordCase {
-    const char* name;
-    RecordBytes bytes;
-    std::function<bool(net::ByteSpan)> reads;
-    std::function<net::Bytes(net::ByteSpan)> rewrite;
-};
-
-template <class R>
-RecordCase fixed(const char* name, RecordBytes bytes, std::function<void(const R&)> check) {
-    return {name, std::move(bytes),
-            [check](net::ByteSpan span) {
-                auto r = R::read(span);
-                if (r) check(*r);
-                return r.has_value();
-            },
-            [](net::ByteSpan span) { return R::read(span)->write(); }};
-}
-
-class DiceRecords : public testing::TestWithParam<RecordCase> {};
-
-TEST_P(DiceRecords, ReadWholeWriteBackAndRefuseShort) {
-    const RecordCase& c = GetParam();
-    EXPECT_TRUE(c.reads(c.bytes.span()));
-    EXPECT_TRUE(c.reads(c.bytes.grown(5).span()));
-    EXPECT_FALSE(c.reads(c.bytes.cut(c.bytes.size() - 1).span()));
-    EXPECT_EQ(c.rewrite(c.bytes.span()), c.bytes.bytes());
-}
-
 RecordBytes gameInfo() {
     return RecordBytes(62)
         .i32(0, 7001)
@@ -110,7 +82,7 @@ RecordBytes waitData() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, DiceRecords,
+    Dice, BetFixedRecords,
     testing::Values(
         fixed<MSG_SC_YBao_UserGameInfo>("userGameInfo", gameInfo(),
                                         [](const auto& r) {
@@ -182,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             EXPECT_EQ(r.userId, 6001);
                                             EXPECT_EQ(r.amount, 4'000'000'000u);
                                         })),
-    [](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
+    caseName<RecordCase>);
 
 TEST(DiceRecords, AnAreaAbove16GivesNoBet) {
     EXPECT_FALSE(MSG_SC_YBao_UserXZResult::read(RecordBytes(13).u8(0, 17).span()));

@@ -1,38 +1,15 @@
 // The dice table's requests, compared byte for byte with their layouts.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "dice/protocol/Requests.h"
-#include "mahjong_protocol/RecordBytes.h"
+#include "table_bets_protocol/RequestCases.h"
 
 namespace hall::dice {
 namespace {
 
-using mahjong::test::RecordBytes;
-
-constexpr std::string_view kSession = "0123456789abcdef0123456789ABCDEF";
-
-RecordBytes head(std::size_t length) { return RecordBytes(length).text(0, kSession); }
-
-struct RequestCase {
-    const char* name;
-    std::function<GameRequest()> make;
-    std::uint32_t channel;
-    std::uint32_t id;
-    RecordBytes expected;
-};
-
-class DiceRequestBytes : public testing::TestWithParam<RequestCase> {};
-
-TEST_P(DiceRequestBytes, MatchTheLayout) {
-    const RequestCase& c = GetParam();
-    GameRequest request = c.make();
-    EXPECT_EQ(request.channel, c.channel);
-    EXPECT_EQ(request.id, c.id);
-    EXPECT_EQ(request.body, c.expected.bytes());
-}
+using namespace bets::test;
 
 using R = YBaoRequests;
 const auto s = kSession;
@@ -40,7 +17,7 @@ const auto s = kSession;
 std::uint32_t amountOf(std::size_t area) { return area == 16 ? 4'000'000'000u : static_cast<std::uint32_t>(10 * area); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, DiceRequestBytes,
+    Dice, BetRequestBytes,
     testing::Values(RequestCase{"login", [] { return R::login(s, 12); }, 0, 3001,
                                 RecordBytes(65).i32(0, 7).i32(4, 12).text(8, kSession).i32(53, 1)},
                     RequestCase{"heart", [] { return R::heart(s); }, 1, 100, head(45)},
@@ -68,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RequestCase{"quickBuy", [] { return R::quickBuy(s, 1); }, 1, 3500, head(46).u8(45, 1)},
                     RequestCase{"voiceText", [] { return R::voiceText(s, std::string(2000, 'y')); }, 1, 3412,
                                 head(1069).fill(45, 1023, 'y')}),
-    [](const testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
+    caseName<RequestCase>);
 
 } // namespace
 } // namespace hall::dice

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-#include "mahjong_protocol/RecordBytes.h"
+#include "table_bets_protocol/RecordCases.h"
 #include "wheel/protocol/MessageIds.h"
 #include "wheel/protocol/Records.h"
 
 namespace hall::wheel {
 namespace {
 
-using mahjong::test::RecordBytes;
+using namespace bets::test;
 
 // A player at `at`: id, nickname, gender, face, VIP level, gems, gold, tag at 62.
 RecordBytes& user(RecordBytes& b, std::size_t at, std::int32_t id, std::int64_t gold) {
@@ -72,35 +72,6 @@ RecordBytes waitData() {
     return user(b, 8, 42, 1'000'000);
 }
 
-// One fixed record: what reading its whole bytes must show, and that writing it gives the same bytes back.
-struct RecordCase {
-    const char* name;
-    RecordBytes bytes;
-    std::function<bool(net::ByteSpan)> reads; // reads a record, checking its fields
-    std::function<net::Bytes(net::ByteSpan)> rewrite;
-};
-
-template <class R>
-RecordCase fixed(const char* name, RecordBytes bytes, std::function<void(const R&)> check) {
-    return {name, std::move(bytes),
-            [check](net::ByteSpan span) {
-                auto r = R::read(span);
-                if (r) check(*r);
-                return r.has_value();
-            },
-            [](net::ByteSpan span) { return R::read(span)->write(); }};
-}
-
-class WheelRecords : public testing::TestWithParam<RecordCase> {};
-
-TEST_P(WheelRecords, ReadWholeWriteBackAndRefuseShort) {
-    const RecordCase& c = GetParam();
-    EXPECT_TRUE(c.reads(c.bytes.span()));
-    EXPECT_TRUE(c.reads(c.bytes.grown(5).span()));
-    EXPECT_FALSE(c.reads(c.bytes.cut(c.bytes.size() - 1).span()));
-    EXPECT_EQ(c.rewrite(c.bytes.span()), c.bytes.bytes());
-}
-
 RecordBytes gameInfo() {
     return RecordBytes(63)
         .i32(0, 7001)
@@ -114,7 +85,7 @@ RecordBytes gameInfo() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, WheelRecords,
+    Wheel, BetFixedRecords,
     testing::Values(
         fixed<MSG_SC_BZBM_UserGameInfo>("userGameInfo", gameInfo(),
                                         [](const auto& r) {
@@ -223,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](const auto& r) { EXPECT_EQ(r.value, 9); }),
         fixed<MSG_SC_BZBM_FHBFail>("redPacketRefused", RecordBytes(5).u8(4, 3),
                                    [](const auto& r) { EXPECT_EQ(r.value, 3); })),
-    [](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
+    caseName<RecordCase>);
 
 // Values out of range give no record, so the table keeps what it had.
 TEST(WheelRecords, OutOfRangeValuesGiveNoRecord) {

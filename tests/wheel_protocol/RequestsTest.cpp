@@ -1,38 +1,15 @@
 // The wheel table's requests, compared byte for byte with their layouts.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "mahjong_protocol/RecordBytes.h"
+#include "table_bets_protocol/RequestCases.h"
 #include "wheel/protocol/Requests.h"
 
 namespace hall::wheel {
 namespace {
 
-using mahjong::test::RecordBytes;
-
-constexpr std::string_view kSession = "0123456789abcdef0123456789ABCDEF";
-
-RecordBytes head(std::size_t length) { return RecordBytes(length).text(0, kSession); }
-
-struct RequestCase {
-    const char* name;
-    std::function<GameRequest()> make;
-    std::uint32_t channel;
-    std::uint32_t id;
-    RecordBytes expected;
-};
-
-class WheelRequestBytes : public testing::TestWithParam<RequestCase> {};
-
-TEST_P(WheelRequestBytes, MatchTheLayout) {
-    const RequestCase& c = GetParam();
-    GameRequest request = c.make();
-    EXPECT_EQ(request.channel, c.channel);
-    EXPECT_EQ(request.id, c.id);
-    EXPECT_EQ(request.body, c.expected.bytes());
-}
+using namespace bets::test;
 
 using R = BenzRequests;
 const auto s = kSession;
@@ -45,7 +22,7 @@ RecordBytes repeatBets() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, WheelRequestBytes,
+    Wheel, BetRequestBytes,
     testing::Values(
         // The login: no head, game kind 5, the room id, the session text at 8, int32 1 at 53, zeros to 65.
         RequestCase{"login", [] { return R::login(s, 7); }, 0, 2001,
@@ -74,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     head(1069).text(45, "0123456789")},
         RequestCase{"voiceTextLong", [] { return R::voiceText(s, kLongText); }, 1, 2412,
                     head(1069).fill(45, 1023, 'x')}),
-    [](const testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
+    caseName<RequestCase>);
 
 } // namespace
 } // namespace hall::wheel
