@@ -1,45 +1,22 @@
 // The banker table's requests, compared byte for byte with their layouts.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "banker/protocol/Requests.h"
-#include "mahjong_protocol/RecordBytes.h"
+#include "table_bets_protocol/RequestCases.h"
 
 namespace hall::banker {
 namespace {
 
-using mahjong::test::RecordBytes;
-
-constexpr std::string_view kSession = "0123456789abcdef0123456789ABCDEF";
-
-RecordBytes head(std::size_t length) { return RecordBytes(length).text(0, kSession); }
-
-struct RequestCase {
-    const char* name;
-    std::function<GameRequest()> make;
-    std::uint32_t channel;
-    std::uint32_t id;
-    RecordBytes expected;
-};
-
-class BankerRequestBytes : public testing::TestWithParam<RequestCase> {};
-
-TEST_P(BankerRequestBytes, MatchTheLayout) {
-    const RequestCase& c = GetParam();
-    GameRequest request = c.make();
-    EXPECT_EQ(request.channel, c.channel);
-    EXPECT_EQ(request.id, c.id);
-    EXPECT_EQ(request.body, c.expected.bytes());
-}
+using namespace bets::test;
 
 using R = TTZRequests;
 const auto s = kSession;
 const std::string kLongText(1100, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, BankerRequestBytes,
+    Banker, BetRequestBytes,
     testing::Values(
         // The login: no head first, game kind 3, the room id, the session text at 8, zeros from 53.
         RequestCase{"login", [] { return R::login(s, 7); }, 0, 1001,
@@ -73,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1, 1411, head(109).fill(45, 31, 'a').text(76, "一二三四五六七八九十")},
         RequestCase{"voiceChat", [] { return R::voiceChat(s, 1234, "阿明", std::string("\x01\x00\x02", 3)); }, 1, 1412,
                     head(84).i32(45, 1234).text(49, "阿明").u8(81, 1).u8(83, 2)}),
-    [](const testing::TestParamInfo<RequestCase>& info) { return info.param.name; });
+    caseName<RequestCase>);
 
 } // namespace
 } // namespace hall::banker
