@@ -139,13 +139,6 @@ void describe(Io& io, MSG_SC_UserXZResult& r) {
 }
 
 template <class Io>
-void describe(Io& io, MSG_SC_TTZ_GoldChange& r) {
-    io(0, r.userId);
-    io(4, r.gems);
-    io(8, r.gold);
-}
-
-template <class Io>
 void describe(Io& io, MSG_SC_TTZ_DeskPlayer& r) {
     io(0, r.player);
     io(UserTTZData::kSize, r.bets);
@@ -156,13 +149,6 @@ void describe(Io& io, MSG_SC_TTZ_PlayerEx& r) {
     io(0, r.userId);
     io(8, r.vipLevel);
     io(12, r.tag);
-}
-
-template <class Io>
-void describe(Io& io, MSG_SC_TTZ_SZResult& r) {
-    io(0, r.userId);
-    io(4, r.kind);
-    io(5, r.detail);
 }
 
 template <class Io>
@@ -206,10 +192,8 @@ HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_KaiPai)
 HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_EntryKaiPai)
 HALL_BANKER_FIXED_RECORD(MSG_SC_PushDataMsg)
 HALL_BANKER_FIXED_RECORD(MSG_SC_UserXZResult)
-HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_GoldChange)
 HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_DeskPlayer)
 HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_PlayerEx)
-HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_SZResult)
 HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_SZPM)
 HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_FHBSucc)
 HALL_BANKER_FIXED_RECORD(MSG_SC_TTZ_Bankrupt)
@@ -254,8 +238,6 @@ std::vector<MSG_SC_TTZ_DeskPlayer> MSG_SC_TTZ_DeskPlayer::readList(net::ByteSpan
 std::vector<MSG_SC_TTZ_PlayerEx> MSG_SC_TTZ_PlayerEx::readList(net::ByteSpan payload) {
     return bets::readEntries<MSG_SC_TTZ_PlayerEx>(payload, kSize, [](net::ByteSpan e) { return read(e); });
 }
-
-bool MSG_SC_TTZ_SZResult::valid() const { return kind < bets::kQueueAnswerKinds; }
 
 HistoryItem HistoryItem::ofResults(const PerArea<std::int32_t>& areaResults) {
     HistoryItem item;

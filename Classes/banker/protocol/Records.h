@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "table/bets/protocol/AreaRecords.h"
 #include "table/bets/protocol/CommonRecords.h"
 #include "table/bets/protocol/FixedRecord.h"
 #include "table/bets/protocol/PlayerRecord.h"
@@ -208,15 +209,7 @@ struct MSG_SC_UserXZResult {
     net::Bytes write() const;
 };
 
-// 1150, my gems and gold.
-struct MSG_SC_TTZ_GoldChange {
-    static constexpr std::size_t kSize = 16;
-    std::int32_t userId = 0;
-    std::int32_t gems = 0;
-    std::int64_t gold = 0;
-    static std::optional<MSG_SC_TTZ_GoldChange> read(net::ByteSpan payload);
-    net::Bytes write() const;
-};
+using MSG_SC_TTZ_GoldChange = bets::GemGoldChange; // 1150, my gems and gold
 
 // 1200, one seated player (66 bytes each): the player and their bets.
 struct MSG_SC_TTZ_DeskPlayer {
@@ -241,16 +234,7 @@ struct MSG_SC_TTZ_PlayerEx {
     static std::vector<MSG_SC_TTZ_PlayerEx> readList(net::ByteSpan payload);
 };
 
-// 1211, the answer to a banker-queue request. A kind other than 0 to 2 gives no record.
-struct MSG_SC_TTZ_SZResult {
-    static constexpr std::size_t kSize = 6;
-    std::int32_t userId = 0;
-    std::uint8_t kind = 0;   // 0 applied, 1 refused, 2 cancelled or stepped down
-    std::uint8_t detail = 0; // after 0 the place in the queue (1 next), after 1 the reason 0-3
-    bool valid() const;
-    static std::optional<MSG_SC_TTZ_SZResult> read(net::ByteSpan payload);
-    net::Bytes write() const;
-};
+using MSG_SC_TTZ_SZResult = bets::QueueResult; // 1211, the answer to a banker-queue request
 
 // 1213, my place in the banker queue (0 not queued).
 struct MSG_SC_TTZ_SZPM {

@@ -57,7 +57,8 @@ using MSG_SC_YBao_FHBSucc = bets::RedPacketHanded;     // 3901
 using MSG_SC_YBao_FHBFail = bets::RedPacketRefused;    // 3902
 
 // 3003, my game info (62 bytes).
-struct MSG_SC_YBao_UserGameInfo : bets::FixedIo<MSG_SC_YBao_UserGameInfo> {
+struct MSG_SC_YBao_UserGameInfo {
+    HALL_BETS_FIXED_IO(MSG_SC_YBao_UserGameInfo);
     static constexpr std::size_t kSize = 62;
     std::int32_t userId = 0;
     std::int32_t extra = 0; // copied into byte 46 of my own player record
@@ -71,7 +72,8 @@ struct MSG_SC_YBao_UserGameInfo : bets::FixedIo<MSG_SC_YBao_UserGameInfo> {
 };
 
 // 3006, the room configuration (85 bytes): the chat settings, then the chances of three voice lines.
-struct MSG_GC_YBao_GameRoomOtherCfg : bets::FixedIo<MSG_GC_YBao_GameRoomOtherCfg> {
+struct MSG_GC_YBao_GameRoomOtherCfg {
+    HALL_BETS_FIXED_IO(MSG_GC_YBao_GameRoomOtherCfg);
     static constexpr std::size_t kSize = 85;
     bets::RoomChatSettings chat;
     std::uint32_t bankerLossVoiceChance = 0; // 69
@@ -95,7 +97,8 @@ struct MSG_SC_YBao_ChipConfig {
 std::vector<std::int32_t> parseMultipliers(std::string_view json);
 
 // 3102, the betting stage (290 bytes).
-struct MSG_SC_YBao_XZData : bets::FixedIo<MSG_SC_YBao_XZData> {
+struct MSG_SC_YBao_XZData {
+    HALL_BETS_FIXED_IO(MSG_SC_YBao_XZData);
     static constexpr std::size_t kSize = 290;
     static constexpr std::int32_t kBettingStage = 1;
     std::int32_t stage = 0;
@@ -106,7 +109,8 @@ struct MSG_SC_YBao_XZData : bets::FixedIo<MSG_SC_YBao_XZData> {
 };
 
 // 3110, the reveal with the results (520 bytes).
-struct MSG_SC_YBao_KPData : bets::FixedIo<MSG_SC_YBao_KPData> {
+struct MSG_SC_YBao_KPData {
+    HALL_BETS_FIXED_IO(MSG_SC_YBao_KPData);
     static constexpr std::size_t kSize = 520;
     static constexpr std::int32_t kRevealStage = 2;
     std::int32_t stage = 0;
@@ -126,7 +130,8 @@ struct MSG_SC_YBao_KPData : bets::FixedIo<MSG_SC_YBao_KPData> {
 };
 
 // 3121, one bet was accepted. An area above 16 gives no record.
-struct MSG_SC_YBao_UserXZResult : bets::FixedIo<MSG_SC_YBao_UserXZResult> {
+struct MSG_SC_YBao_UserXZResult {
+    HALL_BETS_FIXED_IO(MSG_SC_YBao_UserXZResult);
     static constexpr std::size_t kSize = 13;
     std::uint8_t area = 0;
     std::int32_t userId = 0;
@@ -162,6 +167,7 @@ void describe(Io& io, MSG_SC_YBao_UserGameInfo& r) {
     io(50, r.gold);
     io(58, r.vipLevel);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_SC_YBao_UserGameInfo)
 
 template <class Io>
 void describe(Io& io, MSG_GC_YBao_GameRoomOtherCfg& r) {
@@ -171,6 +177,7 @@ void describe(Io& io, MSG_GC_YBao_GameRoomOtherCfg& r) {
     io(77, r.redPacketVoiceChance);
     io(81, r.bigWinnerVoiceMinWin);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_GC_YBao_GameRoomOtherCfg)
 
 template <class Io>
 void describe(Io& io, MSG_SC_YBao_XZData& r) {
@@ -180,6 +187,7 @@ void describe(Io& io, MSG_SC_YBao_XZData& r) {
     io(12, r.banker);
     io(154, r.areaTotals);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_SC_YBao_XZData)
 
 template <class Io>
 void describe(Io& io, MSG_SC_YBao_KPData& r) {
@@ -196,6 +204,7 @@ void describe(Io& io, MSG_SC_YBao_KPData& r) {
     io(512, r.bankerResult);
     io(516, r.bankerTakesAll);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_SC_YBao_KPData)
 
 template <class Io>
 void describe(Io& io, MSG_SC_YBao_UserXZResult& r) {
@@ -203,5 +212,6 @@ void describe(Io& io, MSG_SC_YBao_UserXZResult& r) {
     io(5, r.userId);
     io(9, r.amount);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_SC_YBao_UserXZResult)
 
 } // namespace hall::dice

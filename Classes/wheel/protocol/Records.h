@@ -49,7 +49,8 @@ using MSG_SC_BZBM_FHBSucc = bets::RedPacketHanded;     // 2901
 using MSG_SC_BZBM_FHBFail = bets::RedPacketRefused;    // 2902
 
 // 2003, my game info (63 bytes, kept whole).
-struct MSG_SC_BZBM_UserGameInfo : bets::FixedIo<MSG_SC_BZBM_UserGameInfo> {
+struct MSG_SC_BZBM_UserGameInfo {
+    HALL_BETS_FIXED_IO(MSG_SC_BZBM_UserGameInfo);
     static constexpr std::size_t kSize = 63;
     std::int32_t userId = 0;
     std::string nickname;
@@ -78,7 +79,8 @@ struct MSG_SC_BZBM_CarConfig {
 };
 
 // 2102, the betting phase (218 bytes).
-struct MSG_SC_BZBM_XZData : bets::FixedIo<MSG_SC_BZBM_XZData> {
+struct MSG_SC_BZBM_XZData {
+    HALL_BETS_FIXED_IO(MSG_SC_BZBM_XZData);
     static constexpr std::size_t kSize = 218;
     std::int32_t phase = 0;
     std::int32_t totalSeconds = 0;
@@ -88,7 +90,8 @@ struct MSG_SC_BZBM_XZData : bets::FixedIo<MSG_SC_BZBM_XZData> {
 };
 
 // 2110, the reveal with the results (388 bytes). A win slot outside 0 to 27 gives no record.
-struct MSG_SC_BZBM_KPData : bets::FixedIo<MSG_SC_BZBM_KPData> {
+struct MSG_SC_BZBM_KPData {
+    HALL_BETS_FIXED_IO(MSG_SC_BZBM_KPData);
     static constexpr std::size_t kSize = 388;
     std::int32_t phase = 0;
     std::int32_t totalSeconds = 0;
@@ -104,7 +107,8 @@ struct MSG_SC_BZBM_KPData : bets::FixedIo<MSG_SC_BZBM_KPData> {
 };
 
 // 2121, one bet was accepted. An area above 10 gives no record.
-struct MSG_SC_BZBM_UserXZResult : bets::FixedIo<MSG_SC_BZBM_UserXZResult> {
+struct MSG_SC_BZBM_UserXZResult {
+    HALL_BETS_FIXED_IO(MSG_SC_BZBM_UserXZResult);
     static constexpr std::size_t kSize = 153;
     std::uint8_t area = 0;
     std::int32_t userId = 0;
@@ -125,6 +129,7 @@ void describe(Io& io, MSG_SC_BZBM_UserGameInfo& r) {
     io(58, r.vipLevel);
     io(62, r.tag);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_SC_BZBM_UserGameInfo)
 
 template <class Io>
 void describe(Io& io, MSG_SC_BZBM_XZData& r) {
@@ -134,6 +139,7 @@ void describe(Io& io, MSG_SC_BZBM_XZData& r) {
     io(12, r.banker);
     io(130, r.areaTotals);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_SC_BZBM_XZData)
 
 template <class Io>
 void describe(Io& io, MSG_SC_BZBM_KPData& r) {
@@ -148,6 +154,7 @@ void describe(Io& io, MSG_SC_BZBM_KPData& r) {
     io(244, r.areaTotals);
     io(376, r.mySettlement);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_SC_BZBM_KPData)
 
 template <class Io>
 void describe(Io& io, MSG_SC_BZBM_UserXZResult& r) {
@@ -156,6 +163,7 @@ void describe(Io& io, MSG_SC_BZBM_UserXZResult& r) {
     io(9, r.amount);
     io(145, r.gold);
 }
+HALL_BETS_FIXED_IO_DEFINE(MSG_SC_BZBM_UserXZResult)
 
 // 2300, the kinds of the slots the last rounds stopped on, oldest first; 0 is an empty entry.
 struct MSG_SC_BZBM_History {
