@@ -213,3 +213,98 @@ def area_name(cr, w, h, ctx, text="", color="gold_light"):
     draw.lettering(cr, text, w / 2, h / 2, h * 0.9, family="title", gradient=["gold_light", "gold", "gold_dark"],
                    outline=palette.darker(color, 0.5) if color != "gold_light" else "wood_deep", max_w=w - 4,
                    max_h=h - 4)
+
+
+# ---- the result shows ------------------------------------------------------------------------------------------
+
+@recipe("bomb")
+def bomb(cr, w, h, ctx, lit=True):
+    """A round black bomb with a brass cap and a burning fuse: what drops on the table when the banker takes
+    every area."""
+    r = min(w, h * 0.8) / 2 - 2
+    cx, cy = w / 2, h - r - 2
+    draw.ellipse(cr, cx, cy, r, r)
+    draw.fill_path(cr, draw.radial(cx - r * 0.35, cy - r * 0.35, 0, r * 1.4, [(0, "grey_dark"), (0.5, "#1c1c22"),
+                                                                            (1, "black")]), preserve=True)
+    draw.stroke_path(cr, "black", 1.2)
+    draw.ellipse(cr, cx - r * 0.4, cy - r * 0.42, r * 0.22, r * 0.14)
+    draw.fill_path(cr, draw.cairo.SolidPattern(1, 1, 1, 0.35))
+    cap_w, cap_h = r * 0.5, r * 0.28
+    draw.rounded_rect(cr, cx - cap_w / 2, cy - r - cap_h * 0.6, cap_w, cap_h, 2)
+    draw.fill_path(cr, draw.vertical(cy - r - cap_h, cy - r, "gold_light", "gold_dark"), preserve=True)
+    draw.stroke_path(cr, "gold_deep", 1.0)
+    top = cy - r - cap_h * 0.6
+    cr.move_to(cx, top)
+    cr.curve_to(cx + r * 0.1, top - r * 0.35, cx + r * 0.45, top - r * 0.2, cx + r * 0.5, top - r * 0.5)
+    draw.stroke_path(cr, "parchment_dark", max(1.5, r * 0.08))
+    if lit:
+        sx, sy = cx + r * 0.5, top - r * 0.5
+        cr.set_source(draw.radial(sx, sy, 0, r * 0.4, [(0, "white", 1), (0.3, "gold_light", 0.9), (1, "orange", 0)]))
+        cr.arc(sx, sy, r * 0.4, 0, 2 * math.pi)
+        cr.fill()
+
+
+@recipe("explosion_frames")
+def explosion_frames(cr, w, h, ctx, frame=0, frames=8):
+    """A burst of fire and smoke over a seat: a white flash swells into an orange fireball ringed with sparks,
+    then breaks into grey smoke and fades."""
+    t = (frame + 1) / (frames + 1)
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2
+    fire = max(0.0, 1.0 - t * 1.3)
+    if fire:
+        rr = r * (0.3 + 0.6 * min(1.0, t * 2))
+        cr.set_source(draw.radial(cx, cy, 0, rr, [(0, "white", fire), (0.35, "gold_light", fire),
+                                                  (0.7, "orange", 0.85 * fire), (1, "red", 0)]))
+        cr.arc(cx, cy, rr, 0, 2 * math.pi)
+        cr.fill()
+    smoke = min(1.0, t * 1.6) * (1.0 - t) * 1.6
+    rng = ctx.random
+    rng.seed(7)
+    for _ in range(9):
+        a, d = rng.uniform(0, 2 * math.pi), rng.uniform(0.3, 0.7)
+        px, py = cx + math.cos(a) * r * d * (0.5 + t * 0.6), cy + math.sin(a) * r * d * (0.5 + t * 0.6)
+        pr = r * rng.uniform(0.16, 0.26) * (0.6 + t)
+        cr.set_source(draw.radial(px, py, 0, pr, [(0, "grey", 0.7 * smoke), (1, "grey_dark", 0)]))
+        cr.arc(px, py, pr, 0, 2 * math.pi)
+        cr.fill()
+    for k in range(12):  # the sparks flying out
+        a = k * math.pi / 6 + 0.2
+        d = r * (0.35 + 0.6 * t)
+        draw.ellipse(cr, cx + math.cos(a) * d, cy + math.sin(a) * d, 1.8, 1.8)
+        draw.fill_path(cr, draw.cairo.SolidPattern(1, 0.9, 0.5, max(0.0, 1.0 - t)))
+
+
+@recipe("stamp_seal")
+def stamp_seal(cr, w, h, ctx, text="杀", color="red"):
+    """A round seal struck on the table: a lacquer disc with a gold double rim and one big character."""
+    r = min(w, h) / 2 - 2
+    cx, cy = w / 2, h / 2
+    draw.ellipse(cr, cx, cy + 2, r, r)
+    draw.fill_path(cr, draw.cairo.SolidPattern(0, 0, 0, 0.35))
+    draw.ellipse(cr, cx, cy, r, r)
+    draw.fill_path(cr, draw.radial(cx, cy - r * 0.3, 0, r * 1.2, [(0, palette.lighter(color, 0.25)),
+                                                                  (1, palette.darker(color, 0.35))]), preserve=True)
+    draw.stroke_path(cr, "gold", max(2.0, r * 0.08))
+    draw.ellipse(cr, cx, cy, r * 0.84, r * 0.84)
+    draw.stroke_path(cr, "gold_light", max(1.0, r * 0.03), alpha=0.8)
+    draw.lettering(cr, text, cx, cy, r * 1.2, family="title", gradient=["gold_light", "gold", "gold_dark"],
+                   outline=palette.darker(color, 0.6), max_w=r * 1.4, max_h=r * 1.3)
+
+
+@recipe("glow_bar")
+def glow_bar(cr, w, h, ctx, color="gold_light"):
+    """A bright bar of light, fullest in its middle and fading to its ends: stretched out from its middle under
+    a title."""
+    cy = h / 2
+    cr.rectangle(0, 0, w, h)
+    cr.set_source(draw.linear(0, 0, w, 0, [(0, color, 0), (0.2, color, 0.7), (0.5, "white", 1), (0.8, color, 0.7),
+                                           (1, color, 0)]))
+    cr.save()
+    cr.translate(0, cy)
+    cr.scale(1, h / 2)
+    cr.rectangle(0, -1, w, 2)
+    cr.restore()
+    cr.fill()
+    cr.rectangle(0, cy - 1, w, 2)
+    cr.set_source(draw.linear(0, 0, w, 0, [(0, "white", 0), (0.5, "white", 1), (1, "white", 0)]))
+    cr.fill()
