@@ -592,9 +592,10 @@ def verdict_title(cr, w, h, ctx, text, color="red", sub=""):
 
 
 @recipe("result_mark")
-def result_mark(cr, w, h, ctx, text="胜", won=True):
-    """A round seal in the history grid: vermilion for an area that beat the banker, jade for one that did not."""
-    color = "red" if won else "jade_dark"
+def result_mark(cr, w, h, ctx, text="胜", won=True, color=None):
+    """A round seal in the history grid: vermilion for an area that beat the banker, jade for one that did not;
+    `color` gives a seal of another colour (the dice's small, big and triple)."""
+    color = color or ("red" if won else "jade_dark")
     r = min(w, h) / 2 - 1.5
     draw.ellipse(cr, w / 2, h / 2 + 1, r, r)
     draw.fill_path(cr, palette.darker(color, 0.5))

@@ -133,21 +133,7 @@ def dealer_frames(cr, w, h, ctx, frame=0, frames=1, action="wait"):
                                outline="red_deep")
 
 
-# ---- the reveal's lights and the history's marks ------------------------------------------------------------------
-
-@recipe("roll_mark")
-def roll_mark(cr, w, h, ctx, text="小", color="blue"):
-    """A round mark in the history strip: small in blue, big in red, a triple in gold."""
-    r = min(w, h) / 2 - 1.5
-    draw.ellipse(cr, w / 2, h / 2 + 1, r, r)
-    draw.fill_path(cr, palette.darker(color, 0.5))
-    draw.ellipse(cr, w / 2, h / 2, r, r)
-    draw.fill_path(cr, draw.radial(w / 2, h * 0.35, 0, r * 1.2, [(0, palette.lighter(color, 0.3)), (1, color)]),
-                   preserve=True)
-    draw.stroke_path(cr, "gold_light", 1.4)
-    draw.outlined_text(cr, text, w / 2, h / 2, r * 1.1, family="title", fill="cream",
-                       outline=palette.darker(color, 0.6))
-
+# ---- the reveal's lights ------------------------------------------------------------------
 
 @recipe("light_cone")
 def light_cone(cr, w, h, ctx, color="gold_light"):
