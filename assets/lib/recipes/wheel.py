@@ -6,7 +6,7 @@ four special slots carry their own seals.
 import math
 
 from .. import draw, palette
-from . import backgrounds, betting, recipe, tiles
+from . import backgrounds, betting, objects, recipe, tiles
 
 # The slot kinds by the letter the pictures are named with and the number after it.
 # w: characters one to four; f: the four winds; t: the golden dragon, banker pays all, the green dragon,
@@ -308,3 +308,12 @@ def glow_bar(cr, w, h, ctx, color="gold_light"):
     cr.rectangle(0, cy - 1, w, 2)
     cr.set_source(draw.linear(0, 0, w, 0, [(0, "white", 0), (0.5, "white", 1), (1, "white", 0)]))
     cr.fill()
+
+
+@recipe("coin_landed")
+def coin_landed(cr, w, h, ctx, tilt=0.5):
+    """A coin of the shower come down on the table, seen aslant: its face squashed by `tilt`."""
+    r = min(w, h) / 2 * 0.9
+    squash = 1.0 - tilt
+    cy = h / 2
+    objects.coin_disc(cr, w / 2, cy, r, squash=squash)
