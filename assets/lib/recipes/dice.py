@@ -24,11 +24,14 @@ def cloth_area(cr, x, y, w, h, name, sub, color):
     draw.stroke_path(cr, "gold", 1.8)
     draw.rounded_rect(cr, x + 4, y + 4, w - 8, h - 8, 6)
     draw.stroke_path(cr, "gold_light", 0.6, alpha=0.4)
-    size = h * (0.42 if sub else 0.3)
-    draw.lettering(cr, name, x + w / 2, y + h * (0.4 if sub else 0.42), size, family="title",
-                   gradient=["gold_light", "gold", "gold_dark"], outline="red_deep", max_w=w - 12, max_h=h * 0.5)
+    # the area's total stands in its top band and the row below's multipliers in its foot, so the name keeps to
+    # the middle, with what the area pays for after it in small type
+    size = h * (0.36 if sub else 0.3)
+    draw.lettering(cr, name, x + w / 2 - (w * 0.14 if sub else 0), y + h * (0.47 if sub else 0.42), size,
+                   family="title", gradient=["gold_light", "gold", "gold_dark"], outline="red_deep", max_w=w - 12,
+                   max_h=h * 0.4)
     if sub:
-        draw.outlined_text(cr, sub, x + w / 2, y + h * 0.74, h * 0.15, fill="cream", outline="red_deep")
+        draw.outlined_text(cr, sub, x + w * 0.68, y + h * 0.5, h * 0.15, fill="cream", outline="red_deep")
 
 
 @recipe("dice_cloth")
