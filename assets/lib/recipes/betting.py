@@ -496,22 +496,27 @@ def flare(cr, w, h, ctx, color="gold_light", points=4, core=0.18):
         cr.restore()
 
 
+def ray_fan(cr, cx, cy, r, rays, inner, width, stops):
+    """`rays` thin spikes evenly round (cx, cy), each from `inner` to 1 of the radius r and `width` of r wide at
+    its root, lit along its length by the gradient `stops` (0 at the centre, r at the tip)."""
+    for k in range(rays):
+        cr.save()
+        cr.translate(cx, cy)
+        cr.rotate(k * 2 * math.pi / rays)
+        cr.move_to(r * inner, -r * width)
+        cr.line_to(r, 0)
+        cr.line_to(r * inner, r * width)
+        cr.close_path()
+        cr.set_source(draw.linear(0, 0, r, 0, stops))
+        cr.fill()
+        cr.restore()
+
+
 @recipe("burst")
 def burst(cr, w, h, ctx, color="gold_light", rays=12):
     """A small burst of rays round a bright heart, drawn to be scaled up many times over."""
     cx, cy, r = w / 2, h / 2, min(w, h) / 2
-    for k in range(rays):
-        a = k * 2 * math.pi / rays
-        cr.save()
-        cr.translate(cx, cy)
-        cr.rotate(a)
-        cr.move_to(r * 0.15, -r * 0.06)
-        cr.line_to(r, 0)
-        cr.line_to(r * 0.15, r * 0.06)
-        cr.close_path()
-        cr.set_source(draw.linear(0, 0, r, 0, [(0, "white", 0.9), (1, color, 0)]))
-        cr.fill()
-        cr.restore()
+    ray_fan(cr, cx, cy, r, rays, 0.15, 0.06, [(0, "white", 0.9), (1, color, 0)])
     cr.set_source(draw.radial(cx, cy, 0, r * 0.4, [(0, "white", 1), (0.5, color, 0.6), (1, color, 0)]))
     cr.paint()
 
@@ -587,9 +592,10 @@ def verdict_title(cr, w, h, ctx, text, color="red", sub=""):
 
 
 @recipe("result_mark")
-def result_mark(cr, w, h, ctx, text="胜", won=True):
-    """A round seal in the history grid: vermilion for an area that beat the banker, jade for one that did not."""
-    color = "red" if won else "jade_dark"
+def result_mark(cr, w, h, ctx, text="胜", won=True, color=None):
+    """A round seal in the history grid: vermilion for an area that beat the banker, jade for one that did not;
+    `color` gives a seal of another colour (the dice's small, big and triple)."""
+    color = color or ("red" if won else "jade_dark")
     r = min(w, h) / 2 - 1.5
     draw.ellipse(cr, w / 2, h / 2 + 1, r, r)
     draw.fill_path(cr, palette.darker(color, 0.5))

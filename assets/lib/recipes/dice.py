@@ -1,0 +1,150 @@
+"""The dice table's own look: the cloth of the seventeen areas, the dealer behind it with her cup, the golden
+dice, the history's marks and the reveal's lights and words. The dice, the dish and the lid are the betting
+tables' own (assets/lib/recipes/betting.py); the dealer is the hall's hostess.
+"""
+import math
+
+from .. import draw, palette
+from . import backgrounds, betting, figures, objects, recipe
+
+# The seventeen areas as (x, y, w, h) in picture coordinates (y down, 800 x 450), and their names: small, any
+# triple and big along the top row, the totals 4 to 10 in the middle row and 11 to 17 in the bottom row.
+TOP = ((133, 120, 184, 86), (319, 120, 187, 86), (508, 120, 183, 86))
+AREAS = TOP + tuple((133 + 80 * k, 208, 78, 76) for k in range(7)) + tuple((133 + 80 * k, 286, 78, 78)
+                                                                       for k in range(7))
+NAMES = ("小", "豹子", "大") + tuple(f"{n}点" for n in range(4, 18))
+SUBS = ("4-10点", "任意豹子", "11-17点")
+
+
+def cloth_area(cr, x, y, w, h, name, sub, color):
+    draw.rounded_rect(cr, x + 1, y + 1, w - 2, h - 2, 8)
+    draw.fill_path(cr, draw.radial(x + w / 2, y + h * 0.4, 0, max(w, h) * 0.8,
+                                   [(0, palette.mix(color, "red_dark", 0.5)), (1, palette.darker(color, 0.55))]),
+                   preserve=True)
+    draw.stroke_path(cr, "gold", 1.8)
+    draw.rounded_rect(cr, x + 4, y + 4, w - 8, h - 8, 6)
+    draw.stroke_path(cr, "gold_light", 0.6, alpha=0.4)
+    # the area's total stands in its top band and the row below's multipliers in its foot, so the name keeps to
+    # the middle, with what the area pays for after it in small type
+    size = h * (0.36 if sub else 0.3)
+    draw.lettering(cr, name, x + w / 2 - (w * 0.14 if sub else 0), y + h * (0.47 if sub else 0.42), size,
+                   family="title", gradient=["gold_light", "gold", "gold_dark"], outline="red_deep", max_w=w - 12,
+                   max_h=h * 0.4)
+    if sub:
+        draw.outlined_text(cr, sub, x + w * 0.68, y + h * 0.5, h * 0.15, fill="cream", outline="red_deep")
+
+
+@recipe("dice_cloth")
+def dice_cloth(cr, w, h, ctx):
+    """The dice table from above: a lacquered room, the dealer's place at the top behind a gold rail, and the
+    cloth of the seventeen areas in vermilion inlays below it."""
+    cr.rectangle(0, 0, w, h)
+    draw.fill_path(cr, draw.vertical(0, h, "wood", "wood_deep"))
+    backgrounds.wood_grain(cr, w, h, ctx, alpha=0.1)
+    x0, y0, x1, y1 = 120, 110, 704, 374
+    draw.rounded_rect(cr, x0 - 6, y0 - 6, x1 - x0 + 12, y1 - y0 + 12, 20)
+    draw.fill_path(cr, "wood_deep", preserve=True)
+    draw.stroke_path(cr, "gold_dark", 1.2)
+    cr.save()
+    draw.rounded_rect(cr, x0, y0, x1 - x0, y1 - y0, 16)
+    cr.clip()
+    backgrounds.felt(cr, w, h, ctx, "jade")
+    for k, box in enumerate(AREAS):
+        cloth_area(cr, *box, NAMES[k], SUBS[k] if k < 3 else "", "orange" if k == 1 else "red")
+    backgrounds.inner_shadow(cr, x0, y0, x1 - x0, y1 - y0, 16, 10)
+    cr.restore()
+    draw.rounded_rect(cr, x0, y0, x1 - x0, y1 - y0, 16)
+    draw.stroke_path(cr, "gold", 2.5)
+    cr.move_to(x0 + 30, y0 - 14)  # the rail before the dealer
+    cr.line_to(x1 - 30, y0 - 14)
+    draw.stroke_path(cr, "gold", 3.0)
+    for cx, cy, sx, sy in ((x0 + 8, y0 + 8, 1, 1), (x1 - 8, y0 + 8, -1, 1), (x0 + 8, y1 - 8, 1, -1),
+                           (x1 - 8, y1 - 8, -1, -1)):
+        betting.corner_fret(cr, cx, cy, sx, sy, 12)
+
+
+@recipe("golden_die")
+def golden_die(cr, w, h, ctx, index=1):
+    """A die of gold with red pips, thrown for the rare totals."""
+    if index not in objects.PIPS:
+        ctx.fail(f"a die face is 1 to 6, not {index}")
+    r = min(w, h) * 0.18
+    draw.rounded_rect(cr, 1, 2, w - 2, h - 3, r)
+    draw.fill_path(cr, "gold_deep")
+    draw.rounded_rect(cr, 1, 1, w - 2, h - 3, r)
+    draw.fill_path(cr, draw.radial(w * 0.35, h * 0.3, 0, w, [(0, "gold_light"), (0.6, "gold"), (1, "gold_dark")]),
+                   preserve=True)
+    draw.stroke_path(cr, "gold_deep", 1.2)
+    pip_r = min(w, h) * (0.15 if index == 1 else 0.085)
+    for x, y in objects.PIPS[index]:
+        draw.ellipse(cr, w * x, h * y, pip_r, pip_r)
+        draw.fill_path(cr, draw.radial(w * x - pip_r * 0.3, h * y - pip_r * 0.3, 0, pip_r * 1.2,
+                                       [(0, "red_light"), (1, "red_deep")]))
+
+
+# ---- the dealer --------------------------------------------------------------------------------------------------
+
+def cup(cr, cx, foot, s, lid_up=0.0):
+    """The cup in the dealer's hands: the dish, and the lid lifted `lid_up` of its height above it."""
+    draw.ellipse(cr, cx, foot, s * 0.62, s * 0.16)
+    draw.fill_path(cr, draw.vertical(foot - s * 0.16, foot + s * 0.16, "red", "red_dark"), preserve=True)
+    draw.stroke_path(cr, "gold", 1.5)
+    top = foot - s * 0.1 - lid_up * s
+    cr.move_to(cx - s * 0.5, top)
+    cr.curve_to(cx - s * 0.5, top - s * 0.75, cx + s * 0.5, top - s * 0.75, cx + s * 0.5, top)
+    cr.close_path()
+    draw.fill_path(cr, draw.linear(cx - s * 0.5, 0, cx + s * 0.5, 0, [(0, "red_dark"), (0.4, "red_light"),
+                                                                      (1, "red_deep")]), preserve=True)
+    draw.stroke_path(cr, "gold", 1.5)
+    draw.ellipse(cr, cx, top - s * 0.58, s * 0.09, s * 0.07)
+    draw.fill_path(cr, "gold")
+    cr.move_to(cx - s * 0.45, top - s * 0.18)
+    cr.curve_to(cx - s * 0.2, top - s * 0.26, cx + s * 0.2, top - s * 0.26, cx + s * 0.45, top - s * 0.18)
+    draw.stroke_path(cr, "gold_light", 1.2)
+
+
+DEALER_ACTIONS = ("wait", "open", "laugh", "roll")
+
+
+@recipe("dealer_frames")
+def dealer_frames(cr, w, h, ctx, frame=0, frames=1, action="wait"):
+    """One frame of the dealer behind the table: `wait` breathes gently; `open` lifts the cup's lid off the
+    dice; `laugh` rocks with laughter; `roll` shakes the cup high over her head, side to side."""
+    if action not in DEALER_ACTIONS:
+        ctx.fail(f"unknown dealer action '{action}' (known: {', '.join(DEALER_ACTIONS)})")
+    t = frame / max(1, frames - 1)
+    phase = math.sin(2 * math.pi * frame / max(1, frames))
+    lift = {"wait": 0.012 * phase, "laugh": 0.03 * abs(phase), "open": 0.0, "roll": 0.01 * phase}[action]
+    tilt = {"laugh": 0.05 * phase, "roll": 0.03 * phase}.get(action, 0.0)
+    cr.save()
+    cr.translate(w / 2, h)
+    cr.rotate(tilt)
+    cr.translate(-w / 2, -h * (1 + lift))
+    if action == "roll":  # she stands lower, so that the cup has room over her head
+        cr.translate(w * 0.125, h * 0.25)
+        cr.scale(0.75, 0.75)
+    figures.hostess(cr, w, h, ctx, dress="red")
+    cr.restore()
+    s = w * 0.32
+    if action == "open":
+        cup(cr, w / 2, h * 0.66, s, lid_up=0.6 * t)
+    elif action == "roll":
+        cup(cr, w / 2 + w * 0.16 * phase, h * (0.24 - 0.04 * abs(phase)), w * 0.26)
+    if action == "laugh" and frame % 2:
+        for k in range(3):  # the notes of her laughter
+            draw.outlined_text(cr, "哈", w * (0.78 + 0.04 * k), h * (0.14 + 0.1 * k), w * 0.08, fill="gold_light",
+                               outline="red_deep")
+
+
+# ---- the reveal's lights ------------------------------------------------------------------
+
+@recipe("light_cone")
+def light_cone(cr, w, h, ctx, color="gold_light"):
+    """A cone of light falling from the top middle and spreading to the foot, brightest at its source."""
+    cr.move_to(w * 0.42, 0)
+    cr.line_to(w * 0.58, 0)
+    cr.line_to(w, h)
+    cr.line_to(0, h)
+    cr.close_path()
+    cr.set_source(draw.linear(0, 0, 0, h, [(0, "white", 0.9), (0.4, color, 0.45), (1, color, 0)]))
+    cr.fill()
