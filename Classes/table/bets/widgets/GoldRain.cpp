@@ -9,9 +9,8 @@
 #include <eng/scene/Director.h>
 
 #include <cstdio>
-#include <random>
 
-#include "app/StartSettings.h"
+#include "table/bets/widgets/TableRandom.h"
 #include "utils/audio/Audio.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -19,14 +18,6 @@
 namespace hall::bets {
 
 namespace {
-
-std::mt19937& rainRandom() {
-    static std::mt19937 random = [] {
-        const auto& seed = startSettings().seed;
-        return std::mt19937(seed ? static_cast<std::uint32_t>(*seed) : std::random_device{}());
-    }();
-    return random;
-}
 
 std::string numbered(const char* pattern, int n) {
     char name[64];
@@ -62,7 +53,7 @@ bool GoldRain::init() {
     return true;
 }
 
-std::uint32_t GoldRain::draw() { return draw_ ? draw_() : static_cast<std::uint32_t>(rainRandom()() >> 1); }
+std::uint32_t GoldRain::draw() { return draw_ ? draw_() : static_cast<std::uint32_t>(tableRandom()() >> 1); }
 
 void GoldRain::clear() {
     stopAllActions();
