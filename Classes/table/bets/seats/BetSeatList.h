@@ -20,23 +20,13 @@
 #include "table/bets/seats/BetSeatLayout.h"
 #include "table/bets/seats/HeadQueue.h"
 #include "table/bets/seats/SeatPlayer.h"
+#include "table/bets/seats/SeatServices.h"
 
 namespace hall {
 class CCProtocol;
 }
 
 namespace hall::bets {
-
-// What a seat list needs beyond the game's logic: the visible size, the chance of the banker's voice, where
-// sounds and head requests go and whether the downloader is idle. The defaults are the hall's.
-struct SeatServices {
-    eng::Size visible{800, 450};
-    std::function<unsigned()> random;
-    std::function<void(const std::string&)> sound;
-    HeadQueue::Request headRequest;
-    HeadQueue::Idle headIdle;
-    bool listenForHeads = true; // register with the hall's downloader for finished pictures
-};
 
 class BetSeatList : public eng::Node {
 public:

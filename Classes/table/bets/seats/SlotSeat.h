@@ -1,0 +1,119 @@
+// One person at a table of ten places (eight seats for the players the server picks, the banker's place and my own
+// corner): a head picture, its frame and VIP badge for a real player, and the name and gold in the form of the
+// place. The pictures a game gives its house banker, and how its banker shows the name, are the game's look; the
+// rest is one seat for every such table.
+#pragma once
+
+#include <eng/scene/Node.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "table/bets/data/RoomLists.h"
+#include "table/bets/protocol/PlayerRecord.h"
+#include "table/bets/seats/SeatPlayer.h"
+
+namespace hall::bets {
+
+// What a seat view stands for: a seat of a picked player, my own corner, the banker, or the figure of a new banker
+// flying to the banker's place.
+enum class SeatKind : int { Seat = 0, Own = 1, Banker = 2, Figure = 3 };
+
+// How a banker's name and gold read: under the head on the seat plate, or beside the head.
+enum class BankerText : int { Plate, Beside };
+
+// What differs between the tables that use these seats.
+struct SlotSeatLook {
+    const char* systemHead = ""; // the house banker's picture when no head is cached
+    bool scaleSystemHead = true; // a house banker's picture is fitted to the seat's width too
+    float bankerHeadScale = 1;   // a real player's head and frame on the banker's place and as the figure
+    BankerText bankerText = BankerText::Plate;
+    bool figureTexts = true; // the flying figure carries the name and gold
+    int areas = 0;           // betting areas, for the per-area bets a seat keeps
+};
+
+// The full number with a "," every three digits.
+std::string groupedDigits(std::int64_t amount);
+// The short form of the seats: whole 万 from 100,000, whole 亿 from 100,000,000, else the grouped number.
+std::string wanOrYi(std::int64_t amount);
+
+class SlotSeat : public eng::Node, public SeatOccupant {
+public:
+    enum class Tag : int { Head = 1, Frame = 2, Decoration = 3, Vip = 4, Plate = 5, Name = 6, Gold = 7, Gem = 8 };
+    enum class Z : int { Head = 0, Frame = 1, Decoration = 1, Text = 2, Vip = 3, Bomb = 4 };
+    static constexpr const char* kMask = "game_user_head_zz.png";
+    static constexpr const char* kPlate = "ttz_head_player_bg.png";
+    static constexpr const char* kGemIcon = "game_icon_gem.png";
+    static constexpr const char* kGoldIcon = "game_icon_gold.png";
+    static constexpr const char* kFont = "Arial";
+    static constexpr const char* kBomb = "bombEffect";
+    static constexpr std::int32_t kLastClipless = 99; // ids up to it show their picture unclipped
+    static constexpr float kGestureShare = 0.05f, kGestureTime = 0.1f, kBombWait = 0.25f;
+    static constexpr float kVipOutX = 22, kVipY = 6;
+    // Seat plate and texts under the head.
+    static constexpr float kPlateY = -6, kSeatNameY = -2, kSeatGoldY = -14, kSeatTextSize = 11;
+    // My own corner: the name, the gem and gold icons and counts to the right of the head.
+    static constexpr float kOwnX = 70, kOwnCountX = 85, kOwnNameY = 45, kOwnGemY = 30, kOwnGoldY = 15;
+    static constexpr float kOwnNameWidth = 102, kOwnIconScale = 0.65f, kOwnNameSize = 12, kOwnGemSize = 12,
+                           kOwnGoldSize = 16;
+    // A banker beside the head.
+    static constexpr float kBesideX = 36, kBesideVipX = 7, kBesideNameDy = 10, kBesideGoldDy = -12,
+                           kBesideNameSize = 16, kBesideGoldSize = 14;
+    static constexpr eng::Color3B kWhite{255, 255, 255}, kGoldColor{255, 255, 183}, kOwnColor{100, 22, 9};
+
+    static eng::RefPtr<SlotSeat> create(SeatKind kind, const BetPlayer& player, const SlotSeatLook& look) {
+        return eng::make<SlotSeat>(kind, player, look);
+    }
+    using eng::Node::init;
+    bool init(SeatKind kind, const BetPlayer& player, const SlotSeatLook& look);
+
+    // The gold shown: never below 0; grouped in my corner, short elsewhere.
+    void setGoldLabel(std::int64_t gold);
+    void setGemLabel(std::int64_t gems);
+    // The bet gesture: a small move towards the area and back; ignored while one runs.
+    void xzAction(eng::Vec2 target);
+    bool isBusy() const { return busy_; }
+    // The house banker's bomb when it takes everything.
+    void bombEffect();
+
+    void showHead();
+    void showHeadBox();
+    void showVip();
+    void showBaseInfo();
+
+    // The round's bets of this player by area (areas past the table's are ignored).
+    void initXZGold();
+    void setXZGold(int area, std::int64_t amount);
+    std::int64_t getXZGold(int area) const;
+    std::int64_t getXZTotalGold();
+
+    SeatKind getKind() const { return kind_; }
+    const std::string& getNickName() const { return nickname_; }
+    void setNickName(const std::string& name) { nickname_ = name; }
+    std::int64_t getTotalGold() const { return totalGold_; }
+    void setTotalGold(std::int64_t gold) { totalGold_ = gold; }
+    std::int64_t getGems() const { return gems_; }
+    int getChairId() const { return chair_; }
+    void setChairId(int chair) { chair_ = chair; }
+    bool getIsTable() const { return kind_ == SeatKind::Own; }
+    bool isRealPlayer() const { return isPlayerUser(userId_); }
+
+private:
+    float headScale() const;
+    void showSeatTexts();
+    void showOwnTexts();
+    void showBesideTexts();
+
+    SeatKind kind_ = SeatKind::Seat;
+    SlotSeatLook look_;
+    std::string nickname_;
+    std::int64_t totalGold_ = 0;
+    std::int64_t gems_ = 0;
+    int chair_ = -1;
+    bool busy_ = false;
+    std::vector<std::int64_t> bets_;
+    std::int64_t betTotal_ = 0;
+};
+
+} // namespace hall::bets
