@@ -1,8 +1,6 @@
 // The dice rules page's frame, headings, example dice and words.
 #include "dice/view/dialogs/YBaoHelpLayer.h"
 
-#include <eng/sprite/Scale9Sprite.h>
-
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -10,10 +8,6 @@ namespace hall::dice {
 
 namespace {
 
-constexpr const char* kFramePicture = "game_talk_bg2.png";
-constexpr const char* kCloseNormal = "dt_grxx_bt_2a.png";
-constexpr const char* kClosePressed = "dt_grxx_bt_2b.png";
-const eng::Rect kFrameInsets{25, 33, 30, 14};
 constexpr eng::Color3B kWhite{255, 255, 255};
 
 struct Picture {
@@ -40,21 +34,12 @@ constexpr Line kLines[] = {
 
 bool YBaoHelpLayer::init() {
     if (!TapAwayLayer::init()) return false;
-    eng::RefPtr<eng::Scale9Sprite> frame = MyPixoUtils::add9ImageWithFrameName(
-        this, kFramePicture, {kFrameLeft, (visible_.height - kFrameSize.height) / 2}, kFrameSize, kFrameInsets,
-        anchor::kBottomLeft, 0, kFrame);
+    eng::Node* frame = addFrame(0);
     if (!frame) return true;
-    MyPixoUtils::addMenu(
-        frame.get(), {kFrameSize.width, kFrameSize.height}, kCloseNormal, kClosePressed,
-        [this](eng::MenuItem*) {
-            eng::RefPtr<eng::Node> keep(this);
-            dismiss();
-        },
-        kClose, anchor::kTopRight, 2);
     for (const Picture& picture : kPictures)
-        MyPixoUtils::addImageWithFrameName(frame.get(), picture.name, picture.at, anchor::kMiddleBottom, 1, -1);
+        MyPixoUtils::addImageWithFrameName(frame, picture.name, picture.at, anchor::kMiddleBottom, 1, -1);
     for (const Line& line : kLines)
-        MyPixoUtils::addLabel(frame.get(), line.at, line.text, kTextSize, kWhite, anchor::kBottomLeft, -1, 1);
+        MyPixoUtils::addLabel(frame, line.at, line.text, kTextSize, kWhite, anchor::kBottomLeft, -1, 1);
     return true;
 }
 

@@ -3,15 +3,12 @@
 // its close button.
 #pragma once
 
-#include "table/bets/widgets/TapAwayLayer.h"
+#include "table/bets/widgets/RulesPage.h"
 
 namespace hall::dice {
 
-class YBaoHelpLayer : public bets::TapAwayLayer {
+class YBaoHelpLayer : public bets::RulesPage {
 public:
-    enum Tag : int { kClose = 1 };
-    static constexpr eng::Size kFrameSize{446, 320};
-    static constexpr float kFrameLeft = 188;
     static constexpr float kTextSize = 20;
 
     static eng::RefPtr<YBaoHelpLayer> create() { return eng::make<YBaoHelpLayer>(); }

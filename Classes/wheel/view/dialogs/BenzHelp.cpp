@@ -1,8 +1,6 @@
 // The wheel help's frame, headings, tiles and multipliers.
 #include "wheel/view/dialogs/BenzHelp.h"
 
-#include <eng/sprite/Scale9Sprite.h>
-
 #include "table/shop/ShopRow.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -12,12 +10,8 @@ namespace hall::wheel {
 
 namespace {
 
-constexpr const char* kFramePicture = "game_talk_bg2.png";
-constexpr const char* kCloseNormal = "dt_grxx_bt_2a.png";
-constexpr const char* kClosePressed = "dt_grxx_bt_2b.png";
 constexpr const char* kTimes = "ttz_help_txt_1.png";
 const table::DigitFont kMultiplierFont{"lobFont/ttz_help_txt_2.png", 12, 11, U'0'};
-const eng::Rect kFrameInsets{25, 33, 30, 14};
 constexpr int kFrameZ = 100;
 
 struct Heading {
@@ -65,17 +59,8 @@ std::int32_t BenzHelp::shownMultiplier(int area) const {
 
 bool BenzHelp::init() {
     if (!TapAwayLayer::init()) return false;
-    eng::RefPtr<eng::Scale9Sprite> frame = MyPixoUtils::add9ImageWithFrameName(
-        this, kFramePicture, {kFrameLeft, (visible_.height - kFrameSize.height) / 2}, kFrameSize, kFrameInsets,
-        anchor::kBottomLeft, kFrameZ, kFrame);
+    eng::Node* frame = addFrame(kFrameZ);
     if (!frame) return true;
-    MyPixoUtils::addMenu(
-        frame.get(), {kFrameSize.width, kFrameSize.height}, kCloseNormal, kClosePressed,
-        [this](eng::MenuItem*) {
-            eng::RefPtr<eng::Node> keep(this);
-            dismiss();
-        },
-        kClose, anchor::kTopRight, 2);
     addHeadings(*frame);
     int place = 0;
     for (const Entry& entry : entries()) {

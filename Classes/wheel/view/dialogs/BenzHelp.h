@@ -6,16 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "table/bets/widgets/TapAwayLayer.h"
+#include "table/bets/widgets/RulesPage.h"
 #include "wheel/view/ring/CarKinds.h"
 
 namespace hall::wheel {
 
-class BenzHelp : public bets::TapAwayLayer {
+class BenzHelp : public bets::RulesPage {
 public:
-    enum Tag : int { kClose = 1, kFirstTile = 10, kFirstMultiplier = 30 }; // + the tile's row place
-    static constexpr eng::Size kFrameSize{446, 320};
-    static constexpr float kFrameLeft = 188;
+    enum Tag : int { kFirstTile = 10, kFirstMultiplier = 30 }; // + the tile's row place
     static constexpr std::int32_t kGoldDragonMultiplier = 100;
 
     // One tile of the help: its kind, where it stands, the area whose multiplier it shows (−1 for the fixed one)
