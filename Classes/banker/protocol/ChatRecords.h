@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "table/bets/protocol/CommonRecords.h"
 #include "table/bets/protocol/FixedRecord.h"
 
 namespace hall::banker {
@@ -51,13 +52,7 @@ struct MSG_SC_TTZ_VoiceText {
     net::Bytes write() const;
 };
 
-// The parts of a voice text: the clip's address, the recognised text and the clip's path id. Nothing unless the text
-// splits on "&" into exactly three non-empty parts (each trimmed).
-struct VoiceTextParts {
-    std::string url;
-    std::string text;
-    std::string pathId;
-};
-std::optional<VoiceTextParts> splitVoiceText(std::string_view text);
+using bets::splitVoiceText;
+using bets::VoiceTextParts;
 
 } // namespace hall::banker

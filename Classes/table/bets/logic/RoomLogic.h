@@ -69,7 +69,7 @@ public:
     // --- the gate: messages pass while a layer is bound and the table is not being left ---
     RoomView* getRoomView() const { return view_; }
     void unbindView() { view_ = nullptr; }
-    bool acceptsMessages() const { return view_ != nullptr && !node().getLeftGame(); }
+    virtual bool acceptsMessages() const { return view_ != nullptr && !node().getLeftGame(); }
 
     // --- the room ---
     bool getLoginFinish() const { return loginFinish_; }

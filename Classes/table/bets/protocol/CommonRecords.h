@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "table/bets/protocol/FixedRecord.h"
 
@@ -41,6 +42,15 @@ void describe(Io& io, UserInOtherGame& r) {
     io(8, r.gameId);
     io(12, text<UserInOtherGame::kNameField>(r.name));
 }
+
+// The parts of a voice text: the clip's address, the recognised text and the clip's path id. Nothing unless the text
+// splits on "&" into exactly three non-empty parts (each trimmed).
+struct VoiceTextParts {
+    std::string url;
+    std::string text;
+    std::string pathId;
+};
+std::optional<VoiceTextParts> splitVoiceText(std::string_view text);
 
 // A JSON text that fills a message (quick-buy offers, chip sets): read to its NUL or the payload's end.
 std::string readJsonText(net::ByteSpan payload);
