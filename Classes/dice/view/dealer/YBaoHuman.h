@@ -66,6 +66,7 @@ private:
     eng::RefPtr<YBaoHuman> small_;
     DealerStage stage_;
     eng::Vec2 home_;
+    bool rolling_ = false;
 };
 
 } // namespace hall::dice

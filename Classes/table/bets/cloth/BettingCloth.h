@@ -24,6 +24,14 @@ namespace hall::bets {
 
 class ChipTray;
 
+// The seat-bet record's rows, one per chair.
+template <std::size_t Areas>
+std::vector<std::vector<std::int32_t>> rowsOf(const SeatAreaBets<Areas>& bets) {
+    std::vector<std::vector<std::int32_t>> rows;
+    for (const auto& row : bets.bets) rows.emplace_back(row.begin(), row.end());
+    return rows;
+}
+
 // How a blink over an area looks and runs: a picture per area (a nine-slice one when `insets` has a size), mirrored
 // for some areas, drawn additively; it waits, starts at an opacity, fades through its steps and goes.
 struct BlinkLook {
@@ -72,7 +80,7 @@ public:
     static constexpr float kEaseRate = 2, kOutsiderFlight = 0.35f, kHomeFlight = 0.5f;
     static constexpr float kPop = 0.1f, kPopScale = 1.2f;
     static constexpr eng::Vec2 kOwnGoldPoint{157, 15};
-    static constexpr float kCountTick = 1.0f / 9;
+    static constexpr float kCountTick = 1.0f / 9, kResultsWait = 1;
 
     static eng::RefPtr<BettingCloth> create(ClothData data, ClothHost& host) {
         return eng::make<BettingCloth>(std::move(data), host);
@@ -81,6 +89,7 @@ public:
     bool init(ClothData data, ClothHost& host);
     void setTray(ChipTray* tray) { tray_ = tray; }
     const ClothData& data() const { return data_; }
+    ClothHost& host() const { return *host_; }
     int areaCount() const { return static_cast<int>(data_.areas.size()); }
     // The outside point: where the chips of players without a seat come from and go to.
     eng::Vec2 outsidePoint() const;
@@ -90,6 +99,8 @@ public:
     void seatedBet(std::uint32_t userId, std::int64_t amount, int area);
     // The totals every player has on each area: what they add to the sums comes in from outside in waves.
     void outsiderTotals(std::span<const std::int64_t> totals);
+    // The same by each area's rise beyond what the cloth shows.
+    void outsiderRises(std::span<const std::int64_t> rises);
     // Joining while betting runs: the seated players' bets by chair (rows of the seat-bet record), then what the
     // round's totals hold beyond them, laid at once.
     void seatedBetsSoFar(std::span<const std::vector<std::int32_t>> rowsByChair);
@@ -100,15 +111,16 @@ public:
     // The sums become the reveal's; each positive one shows.
     void setAreaSums(std::span<const std::int64_t> totals);
     void startBlink();
-    // Blinks each listed area (an area listed twice blinks twice).
-    void winBlink(std::span<const int> areas);
+    // Blinks each listed area (an area listed twice blinks twice), from dark when asked; the first area's blink
+    // ends in `afterFirst`.
+    void winBlink(std::span<const int> areas, bool fromDark = false, std::function<void()> afterFirst = nullptr);
     // The chips of the marked areas fly to the banker, or home to their owners.
-    void chipsToBanker(std::span<const bool> areas);
-    void chipsToOwners(std::span<const bool> areas);
+    void chipsToBanker(const std::vector<bool>& areas);
+    void chipsToOwners(const std::vector<bool>& areas);
     // My result per area: losses in my font, wins with the stake back in the win font, each popping.
     void showOwnResults(std::span<const std::int64_t> net, std::span<const std::int64_t> ownBets);
-    // The result labels leave: losses after 1 s, wins rise and fly to my gold.
-    void runOwnResults();
+    // The result labels leave: losses after 1 s, wins rise and fly to my gold; one second later `then` runs.
+    void runOwnResults(std::function<void()> then);
     // My payout floats up and my seat's gold counts up over nine ticks; nothing counts when I won nothing.
     void endOwnResults(std::int64_t ownBetsOfRound, std::int64_t result);
     int countTicks() const { return ticks_; }
@@ -118,6 +130,8 @@ public:
     void clearOwnSums();
     void clearAreaSums();
     void resetSums();
+    // The sum labels go under the result shows, until the sums are reset.
+    void lowerLabels();
     std::int64_t ownSum(int area) const { return at(own_, area); }
     std::int64_t shownOwnSum(int area) const { return at(shownOwn_, area); }
     std::int64_t areaSum(int area) const { return at(sums_, area); }
@@ -138,8 +152,11 @@ private:
     std::vector<ChipValue> valuesLargestFirst() const;
     std::vector<ChipValue> buttonsLargestFirst() const;
     // Chips of a split made at `from` and put on the area's list; the last carries the remainder.
+    using FromPoint = std::function<eng::Vec2(const ChipRun&)>;
     std::vector<Thrown> makeChips(std::uint32_t userId, int area, std::int64_t amount, std::span<const ChipRun> runs,
-                                  eng::Vec2 from);
+                                  const FromPoint& from);
+    eng::Vec2 buttonPoint(std::int32_t index) const;
+    void showAtOnce(int area, std::int64_t amount, bool own);
     void fly(Thrown thrown, float wait, float seconds, bool own);
     void land(ClothChip& chip, bool own);
     void lay(std::uint32_t userId, int area, std::int64_t amount);
@@ -148,9 +165,13 @@ private:
     void flyHome(ClothChip& chip, eng::Vec2 to);
     std::optional<eng::Vec2> homeOf(const ClothChip& chip) const;
     eng::Vec2 local(eng::Vec2 world) const { return convertToNodeSpace(world); }
-    void blink(const BlinkLook& look, int area, std::function<void()> after);
+    void blink(const BlinkLook& look, int area, std::uint8_t start, std::function<void()> after);
     bool valid(int area) const { return area >= 0 && area < areaCount(); }
     static std::int64_t at(const std::vector<std::int64_t>& v, int area);
+    template <class E>
+    static int toNumber(E e) {
+        return eng::toNumber(e);
+    }
     void countTick();
 
     ClothData data_;
@@ -159,8 +180,7 @@ private:
     std::vector<std::vector<ClothChip*>> chips_;
     std::vector<std::int64_t> own_, shownOwn_, sums_, shownSums_;
     std::vector<eng::BitmapLabel*> ownLabels_, sumLabels_;
-    std::vector<eng::Node*> results_;
-    std::vector<std::int64_t> net_;
+    std::vector<std::int64_t> net_, stakes_;
     std::int64_t step_ = 0;
     int ticks_ = 0;
 };

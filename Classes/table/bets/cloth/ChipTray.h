@@ -91,8 +91,10 @@ public:
 private:
     void buildButtons(const TrayChoice& choice);
     void slide(bool open);
-    int buttonAt(eng::Vec2 local) const;
-    int areaAt(eng::Vec2 local) const;
+    int buttonAt(eng::Vec2 world) const;
+    // The first area under the point, or the last one when areas overlap and `last` is asked.
+    int areaAt(eng::Vec2 world, bool last) const;
+    bool contains(int area, eng::Vec2 world) const;
     void stopPress();
 
     TrayData data_;

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kLight = "ttz_chip_d_light.png";
     static constexpr float kLightDrop = 6, kSelectedScale = 1.2f, kScaleTime = 0.2f;
     static constexpr std::uint8_t kLightLow = 100;
+    static constexpr int kScaleAction = 7;
 
     static eng::RefPtr<ClothChipButton> create(std::int64_t gold, std::int32_t index) {
         return eng::make<ClothChipButton>(gold, index);

@@ -48,11 +48,13 @@ public:
     static constexpr const char* kGoldIcon = "game_icon_gold.png";
     static constexpr const char* kFont = "Arial";
     static constexpr const char* kBomb = "bombEffect";
+    // The drawn side of a head: the hall's stock masks and frames are drawn for the lobby's larger heads.
+    static constexpr float kSide = 60;
     static constexpr std::int32_t kLastClipless = 99; // ids up to it show their picture unclipped
     static constexpr float kGestureShare = 0.05f, kGestureTime = 0.1f, kBombWait = 0.25f;
-    static constexpr float kVipOutX = 22, kVipY = 6;
+    static constexpr float kVipOutX = 22, kVipY = 6, kVipScale = 0.5f;
     // Seat plate and texts under the head.
-    static constexpr float kPlateY = -6, kSeatNameY = -2, kSeatGoldY = -14, kSeatTextSize = 11;
+    static constexpr float kPlateY = -6, kSeatNameY = -2, kSeatGoldY = -14, kSeatTextSize = 11, kPlateTextWidth = 64;
     // My own corner: the name, the gem and gold icons and counts to the right of the head.
     static constexpr float kOwnX = 70, kOwnCountX = 85, kOwnNameY = 45, kOwnGemY = 30, kOwnGoldY = 15;
     static constexpr float kOwnNameWidth = 102, kOwnIconScale = 0.65f, kOwnNameSize = 12, kOwnGemSize = 12,

@@ -93,11 +93,8 @@ public:
     static constexpr int kSlots = 10, kBankerSlot = 8, kOwnSlot = 9;
     enum class Z : int { Seat = 0, Figure = 1, Buttons = 5 };
     enum class Tag : int { Buttons = 30, ApplyButton = 31, BankerButton = 32, Figure = 40 };
-    static constexpr const char* kSteppedDown = "您已下庄";
+    static constexpr const char* kSteppedDownText = "bets_stepped_down";
     static constexpr int kToastSize = 22;
-    static constexpr const char* kSitDownSound = "game_p_sitdown";
-    static constexpr std::array<const char*, 3> kVoices{"ttz_player_voice_3", "ttz_player_voice_1",
-                                                        "ttz_player_voice_2"}; // by a random number mod 3
     static constexpr float kHeadLook = 1; // seconds between looks at the downloader
 
     ~SlotSeatLayer() override;
@@ -156,9 +153,8 @@ protected:
     const SlotSeatHooks& hooks() const { return hooks_; }
     bool isMe(std::int32_t userId) const { return hooks_.isMe && hooks_.isMe(userId); }
     BetPlayer currentBanker() const { return hooks_.banker ? hooks_.banker() : BetPlayer{}; }
-    void toast(const std::string& text) const {
-        if (hooks_.toast) hooks_.toast(text, kToastSize);
-    }
+    // The toast that my banker turn is over.
+    void steppedDown() const;
     void play(const std::string& sound) const {
         if (services_.sound) services_.sound(sound);
     }

@@ -71,7 +71,6 @@ public:
 
 private:
     void clearRing();
-    unsigned draw();
 
     eng::Size visible_;
     std::array<eng::Vec2, kSlots> positions_{};

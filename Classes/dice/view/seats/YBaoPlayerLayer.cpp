@@ -1,0 +1,28 @@
+// The dice table's people: a banker is greeted when he is not the one shown last.
+#include "dice/view/seats/YBaoPlayerLayer.h"
+
+namespace hall::dice {
+
+void YBaoPlayerLayer::showZJ() {
+    const bets::BetPlayer banker = currentBanker();
+    const bool wasMine = lastBanker_.userId > 0 && isMe(lastBanker_.userId);
+    if (banker.userId > bets::SlotSeat::kLastClipless) {
+        if (lastBanker_.userId == banker.userId) {
+            createZJ();
+        } else {
+            if (wasMine) steppedDown();
+            if (isMe(banker.userId))
+                showMySelfSZEffect();
+            else
+                showOthersSZEffect();
+        }
+    } else {
+        if (wasMine) steppedDown();
+        createZJ();
+    }
+    showSZItem(true);
+    showSZIngItem();
+    lastBanker_ = banker;
+}
+
+} // namespace hall::dice
