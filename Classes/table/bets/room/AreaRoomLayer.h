@@ -91,6 +91,17 @@ public:
     }
 
     Logic* getLogic() const { return logic_.get(); }
+    // The hooks the seats call back on.
+    SlotSeatHooks seatHooks() {
+        return {
+            .isMe = [this](std::int32_t userId) { return isMe(userId); },
+            .banker = [this] { return logic_ ? BetPlayer(logic_->getCurZJData()) : BetPlayer{}; },
+            .openProfile = [this](std::int32_t userId, std::int64_t) { openPlayerInfo(userId); },
+            .openBankerQueue = [this] { showSZLayer(); },
+            .toast = [this](const std::string& text, int size) { toast(text, size); },
+            .ownHeldBack = [this] { return logic_ ? logic_->getMyXZGold() : 0; },
+        };
+    }
 
     // --- the room's dialogs and shared widgets ---
     void displayGameBackDialog(const std::string& text) override { RoomLayer::displayGameBackDialog(text); }
@@ -177,6 +188,8 @@ public:
     }
 
     // --- the banker queue ---
+    // Opens the banker queue dialog.
+    virtual void showSZLayer() = 0;
     bool isSZLayerOpen() const override { return queueDialog() != nullptr; }
     void showSZUserListTableView() override {
         if (BankerQueueDialog* dialog = queueDialog()) {
@@ -254,7 +267,10 @@ protected:
         if (!logic_) return;
         buildChildren();
         logic_->connectServer();
+        tableBuilt();
     }
+    // After the children and the connection's opening.
+    virtual void tableBuilt() {}
     void buyOffer(std::int32_t offerId) override {
         if (logic_ && offerId >= 0 && offerId <= 0xFF) logic_->sendQuickBuyMsg(static_cast<std::uint8_t>(offerId));
     }
@@ -277,18 +293,6 @@ protected:
         shown.gameId = other.gameId;
         shown.name = other.name;
         return shown;
-    }
-
-    // The hooks the seats call back on.
-    SlotSeatHooks seatHooks() {
-        return {
-            .isMe = [this](std::int32_t userId) { return isMe(userId); },
-            .banker = [this] { return logic_ ? BetPlayer(logic_->getCurZJData()) : BetPlayer{}; },
-            .openProfile = [this](std::int32_t userId, std::int64_t) { openPlayerInfo(userId); },
-            .openBankerQueue = [this] { this->showSZLayer(); },
-            .toast = [this](const std::string& text, int size) { toast(text, size); },
-            .ownHeldBack = [this] { return logic_ ? logic_->getMyXZGold() : 0; },
-        };
     }
 
 private:
