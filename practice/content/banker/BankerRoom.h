@@ -29,6 +29,7 @@
 #include "content/banker/BankerCrowd.h"
 #include "content/banker/BankerDeals.h"
 #include "content/banker/BankerRules.h"
+#include "content/bets/RequestFields.h"
 #include "content/bets/RoomDesk.h"
 #include "mahjong/offline/OfflineScheduler.h"
 #include "mahjong/rules/RandomSource.h"
@@ -88,8 +89,7 @@ struct RoomOptions {
     std::optional<std::int64_t> myGold; // my gold when I first come in
 };
 
-// A request's fields after its session head, or nothing for a request too short to hold `length` bytes of them.
-std::optional<hall::net::ByteReader> requestFields(hall::net::ByteSpan message, std::size_t length);
+using bets::requestFields;
 
 class BankerRoom {
 public:

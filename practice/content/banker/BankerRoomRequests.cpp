@@ -33,11 +33,6 @@ enum RedPacketRefusal : std::uint8_t {
 
 } // namespace
 
-std::optional<hall::net::ByteReader> requestFields(ByteSpan message, std::size_t length) {
-    if (message.size() < hall::net::kGameRequestHead + length) return std::nullopt;
-    return hall::net::ByteReader(message.subspan(hall::net::kGameRequestHead, length));
-}
-
 void BankerRoom::request(std::uint32_t id, ByteSpan message) {
     switch (id) {
     case Msg::kHeart:

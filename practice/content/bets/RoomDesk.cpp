@@ -105,7 +105,7 @@ void RoomDesk::seatWaiting() {
 }
 
 bool RoomDesk::seatMe() {
-    if (!meHere_ || isSeated(myId()) || myId() == bankerId()) return false;
+    if (!rules_.seatsMe || !meHere_ || isSeated(myId()) || myId() == bankerId()) return false;
     const auto empty = std::find(seats_.begin(), seats_.end(), 0);
     if (empty == seats_.end()) return false;
     *empty = myId();

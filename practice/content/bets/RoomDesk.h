@@ -43,6 +43,7 @@ struct DeskRules {
     std::int32_t systemBankerId = 8;
     std::string systemBankerName;
     std::int64_t systemBank = 88'000'000;
+    bool seatsMe = true; // I take a free seat; else I have a place of my own beside the seats
 };
 
 class RoomDesk {
