@@ -45,6 +45,8 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installSichuanGame(*this, world_);
     installTournamentGame(*this, world_);
     installBankerGame(*this, world_);
+    installWheelGame(*this, world_);
+    installDiceGame(*this, world_);
     installRewards(*this, world_);
 }
 

@@ -14,8 +14,10 @@
 #include "PracticeServers.h"
 #include "content/World.h"
 #include "content/banker/BankerRoom.h"
+#include "content/dice/DiceTable.h"
 #include "content/mahjong/Levels.h"
 #include "content/tournament/Ladder.h"
+#include "content/wheel/WheelTable.h"
 
 #include <cjson/cJSON.h>
 
@@ -143,14 +145,12 @@ struct Room {
     const char* config;
 };
 
-// Kinds: 0 two-player levels, 1 the tournament and 3 the banker room (written first, from the game servers' own
-// tables), 5 wheel, 6 Sichuan levels, 7 dice, 8 private room.
+// Kinds: 0 two-player levels, 1 the tournament, 3 the banker room, 5 wheel and 7 dice (written first, from the game
+// servers' own tables), 6 Sichuan levels, 8 private room.
 const Room kRoomList[] = {
-    {5, 1, 501, 158, "幸运转盘", R"({"eg":5000,"bs":[100,1000,10000,50000,100000]})"},
     {6, 1, 10, 742, "血流新手场", R"({"dg":2000,"ug":100000,"beilv":100,"MinFan":1,"MaxFan":8,"WaitTime":15})"},
     {6, 2, 11, 365, "血流初级场", R"({"dg":20000,"ug":500000,"beilv":500,"MinFan":1,"MaxFan":16,"WaitTime":15})"},
     {6, 3, 12, 121, "血流高级场", R"({"dg":100000,"ug":0,"beilv":2000,"MinFan":2,"MaxFan":32,"WaitTime":12})"},
-    {7, 1, 701, 204, "骰宝", R"({"eg":5000,"bs":[100,1000,10000,50000,100000,1000000]})"},
     {8, 1, 801, 0, "私人房", R"({"eg":5000,"qhf":100,"jb":[1,2,4,8],"beilv":100,"lw":50000})"},
 };
 
@@ -178,6 +178,15 @@ Bytes roomsReply() {
     const std::string bankerRoom =
         hall::printed(R"({"eg":%d,"bs":%s})", banker::kBankerEntryGold, banker::multiplesJson().c_str());
     writeRoom(out, Room{3, 1, banker::kBankerRoomId, 96, banker::kBankerRoomName, bankerRoom.c_str()});
+    // The wheel and dice rooms, with their entry gold and their chips.
+    const auto areaRoom = [](std::int64_t entry, const std::vector<std::uint32_t>& chips) {
+        return hall::printed(R"({"eg":%lld,"bs":%s})", static_cast<long long>(entry),
+                             hall::bets::writeIntegerList({chips.begin(), chips.end()}).c_str());
+    };
+    const std::string wheelRoom = areaRoom(wheel::kWheelEntryGold, wheel::wheelRules().chips);
+    writeRoom(out, Room{5, 1, wheel::kWheelRoomId, 158, wheel::kWheelRoomName, wheelRoom.c_str()});
+    const std::string diceRoom = areaRoom(dice::kDiceEntryGold, dice::diceRules().chips);
+    writeRoom(out, Room{7, 1, dice::kDiceRoomId, 204, dice::kDiceRoomName, diceRoom.c_str()});
     for (const Room& room : kRoomList) writeRoom(out, room);
     return out.take();
 }

@@ -137,6 +137,9 @@ void installTournamentGame(PracticeServers& servers,
                            World& world); // after the two-player game: the login and heartbeat
 // After the login server: the banker table's login shares its number with the hall's own login.
 void installBankerGame(PracticeServers& servers, World& world);
+// The wheel and dice tables log in with ids of their own, which other games' requests reuse; their sessions are tagged.
+void installWheelGame(PracticeServers& servers, World& world);
+void installDiceGame(PracticeServers& servers, World& world);
 void installRewards(PracticeServers& servers, World& world);
 // The daily login reward's push, as the session's start sends it (under the world's lock).
 std::string dailyAwardPush(const World& world);

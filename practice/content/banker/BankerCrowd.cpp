@@ -1,19 +1,11 @@
 // The practice banker room's regulars.
 #include "content/banker/BankerCrowd.h"
 
-#include <algorithm>
-
 namespace practice::banker {
 
 namespace {
 
-Regular regular(std::int32_t id, const char* nickname, int gender, int face, std::int64_t gold, std::int32_t gems,
-                int vip, const char* city, std::uint8_t tag, int boldness, bool banks) {
-    Person person{.id = id, .nickname = nickname, .gender = gender, .faceId = face, .gold = gold, .gems = gems};
-    person.vip = vip;
-    person.city = city;
-    return Regular{.person = std::move(person), .tag = tag, .boldness = boldness, .wantsToBank = banks};
-}
+using bets::regular;
 
 std::vector<Regular> makeRegulars() {
     // id, nickname, gender, face, gold, gems, VIP, city, card tag, boldness, applies to be banker
@@ -46,15 +38,8 @@ const std::vector<Regular>& regulars() {
     return all;
 }
 
-const Regular* regularOf(std::int32_t id) {
-    const auto& all = regulars();
-    const auto found = std::find_if(all.begin(), all.end(), [id](const Regular& r) { return r.person.id == id; });
-    return found == all.end() ? nullptr : &*found;
-}
+const Regular* regularOf(std::int32_t id) { return bets::regularIn(regulars(), id); }
 
-void addRegulars(Roster& roster) {
-    for (const Regular& r : regulars())
-        if (!roster.find(r.person.id)) roster.put(r.person);
-}
+void addRegulars(Roster& roster) { bets::addRegulars(roster, regulars()); }
 
 } // namespace practice::banker

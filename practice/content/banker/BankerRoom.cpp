@@ -9,19 +9,26 @@ namespace practice::banker {
 using hall::banker::Phase;
 
 namespace {
+
 constexpr double kCrowdTickSeconds = 0.5; // the regulars' bets and the pushed totals, while betting runs
+
+bets::DeskRules deskRules(const RoomRules& rules) {
+    return bets::DeskRules{.seats = kSeats,
+                           .minGold = rules.limits.minGold,
+                           .comebackGold = rules.relief.gold,
+                           .bankerMinGold = rules.bankerMinGold,
+                           .bankerTerm = rules.bankerTerm,
+                           .systemBankerId = kSystemBankerId,
+                           .systemBankerName = kSystemBankerName,
+                           .systemBank = rules.systemBank};
+}
+
 } // namespace
 
 BankerRoom::BankerRoom(World& world, hall::mahjong::ManualScheduler& clock, std::uint32_t seed, RoomRules rules,
                        RoomOptions options)
     : world_(world), clock_(clock), random_(seed), rules_(std::move(rules)), options_(std::move(options)),
-      bank_(rules_.systemBank) {
-    {
-        std::lock_guard lock(world_.mutex);
-        addRegulars(world_.roster);
-    }
-    fillRoom();
-}
+      desk_(world_, random_, regulars(), deskRules(rules_), options_.banker, options_.seatsFull) {}
 
 void BankerRoom::open(double pause) {
     if (open_) return;
@@ -31,48 +38,30 @@ void BankerRoom::open(double pause) {
 
 void BankerRoom::enter(Send send) {
     me_ = std::move(send);
-    if (!meHere_) {
-        meHere_ = true;
-        if (options_.myGold) {
-            std::lock_guard lock(world_.mutex);
-            world_.player.gold = *options_.myGold;
-            options_.myGold.reset();
-        }
-        present_.push_back(myId());
-        seatMe();
-        if (options_.banker == BankerMode::MeAtOnce && !banker_ && roundsPlayed_ == 0)
-            queue_.apply(myId(), goldOf(myId()), 0, false);
+    if (!desk_.meHere() && options_.myGold) {
+        std::lock_guard lock(world_.mutex);
+        world_.player.gold = *options_.myGold;
+        options_.myGold.reset();
     }
+    desk_.enterMe(roundsPlayed_ == 0);
     sendLogin();
     offerRelief();
 }
 
 void BankerRoom::leave() {
     me_ = nullptr;
-    if (!meHere_) return;
-    meHere_ = false;
-    const std::int32_t me = myId();
-    queue_.withdraw(me);
+    if (!desk_.meHere()) return;
+    desk_.leaveMe();
     myQueuePlace_ = 0;
-    std::erase(present_, me);
-    for (std::int32_t& seat : seats_)
-        if (seat == me) seat = 0;
 }
 
-std::int64_t BankerRoom::goldInPlay() const {
-    std::int64_t total = held_ + bank_ - houseGave_;
-    std::lock_guard lock(world_.mutex);
-    total += world_.player.gold;
-    for (const Regular& regular : regulars())
-        if (const Person* who = world_.roster.find(regular.person.id)) total += who->gold;
-    return total;
-}
+std::int64_t BankerRoom::goldInPlay() const { return desk_.goldInPlay(held_); }
 
 // ---- the round ----
 
 void BankerRoom::startRound() {
-    chooseBanker();
-    if (!banker_) return noBanker();
+    desk_.chooseBanker();
+    if (!desk_.banker()) return noBanker();
     if (wallRound_ >= kRoundsPerWall) {
         const std::optional<Wall> chosen = wallsDealt_ == 0 ? wallWith(options_.deals, random_) : std::nullopt;
         wall_ = chosen.value_or(shuffledWall(random_));
@@ -88,8 +77,8 @@ void BankerRoom::startRound() {
     won_.clear();
     areaTotals_ = {};
     bigWinner_ = 0;
-    churn();
-    crowdApplies();
+    desk_.churn();
+    desk_.crowdApplies();
     phase_ = Phase::Deal;
     phaseStart_ = clock_.now();
     tellDesk();
@@ -129,7 +118,7 @@ void BankerRoom::openHands() {
     history_.push_back(hall::banker::HistoryItem::ofResults(outcome_.areaResults));
     if (history_.size() > hall::banker::MSG_SC_TTZ_History::kEntries) history_.erase(history_.begin());
     ++roundsPlayed_;
-    ++bankerServed_;
+    desk_.bankerServed();
     sendOpening();
     sendMyGold();
     offerRelief();
@@ -152,7 +141,7 @@ void BankerRoom::settle() {
             bigWinner_ = id;
         }
     }
-    payBanker(bankerTakes);
+    desk_.payBanker(bankerTakes);
 }
 
 // ---- the clock as the records tell it ----

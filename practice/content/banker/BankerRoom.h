@@ -28,8 +28,9 @@
 #include "content/World.h"
 #include "content/banker/BankerCrowd.h"
 #include "content/banker/BankerDeals.h"
-#include "content/banker/BankerQueue.h"
 #include "content/banker/BankerRules.h"
+#include "content/bets/RequestFields.h"
+#include "content/bets/RoomDesk.h"
 #include "mahjong/offline/OfflineScheduler.h"
 #include "mahjong/rules/RandomSource.h"
 #include "net/wire/ByteIo.h"
@@ -76,12 +77,10 @@ struct RoomRules {
     std::vector<GoldOffer> offers{{6, 60'000}, {30, 320'000}, {98, 1'100'000}};
 };
 
-enum class BankerMode {
-    Usual,    // regulars queue and bank; the system banks while nobody queues
-    None,     // no banker at all: the room says so each round and plays none
-    Me,       // no regular queues: an application of mine makes me the next banker
-    MeAtOnce, // I am the banker from my first round
-};
+using bets::BankerMode;
+using BankerQueue = bets::RoomQueue;
+using bets::QueueAnswer;
+using bets::QueueRefusal;
 
 struct RoomOptions {
     BankerMode banker = BankerMode::Usual;
@@ -90,8 +89,7 @@ struct RoomOptions {
     std::optional<std::int64_t> myGold; // my gold when I first come in
 };
 
-// A request's fields after its session head, or nothing for a request too short to hold `length` bytes of them.
-std::optional<hall::net::ByteReader> requestFields(hall::net::ByteSpan message, std::size_t length);
+using bets::requestFields;
 
 class BankerRoom {
 public:
@@ -119,14 +117,14 @@ public:
     std::int64_t goldInPlay() const;
     int roundsPlayed() const { return roundsPlayed_; }
     hall::banker::Phase phase() const { return phase_; }
-    std::int32_t bankerId() const { return banker_.value_or(0); }
+    std::int32_t bankerId() const { return desk_.bankerId(); }
     // The players at the twelve seats, by seat (0 for an empty one), and everybody in the room.
-    const std::array<std::int32_t, kSeats>& seats() const { return seats_; }
-    const std::vector<std::int32_t>& present() const { return present_; }
+    const std::vector<std::int32_t>& seats() const { return desk_.seats(); }
+    const std::vector<std::int32_t>& present() const { return desk_.present(); }
     const RoomRules& rules() const { return rules_; }
     const Amounts& areaTotals() const { return areaTotals_; }
-    std::int64_t bank() const { return bank_; }
-    std::int64_t houseGave() const { return houseGave_; }
+    std::int64_t bank() const { return desk_.bank(); }
+    std::int64_t houseGave() const { return desk_.houseGave(); }
 
 private:
     using UserTTZData = hall::banker::UserTTZData;
@@ -140,26 +138,17 @@ private:
     void crowdTick();
     double secondsLeft() const;
     int phaseSeconds() const;
-    // The desk and the crowd (BankerRoomDesk.cpp).
-    void fillRoom();
-    void churn();
-    void seatWaiting();
-    bool seatMe();
-    void crowdApplies();
-    void chooseBanker();
-    bool bankerStays() const;
+    // The crowd's bets and the desk's news (BankerRoomDesk.cpp).
     void crowdBets();
     void regularBets(const Regular& regular);
     void tellQueuePlace();
     void tellDesk();
-    bool isSeated(std::int32_t id) const;
-    bool isPresent(std::int32_t id) const;
-    // Gold (BankerRoomDesk.cpp).
-    std::int64_t goldOf(std::int32_t id) const;
-    void addGold(std::int32_t id, std::int64_t amount);
-    std::int64_t bankerGold() const;
-    void payBanker(std::int64_t amount);
-    std::int32_t myId() const;
+    // The desk's people and purses.
+    bool isSeated(std::int32_t id) const { return desk_.isSeated(id); }
+    std::int64_t goldOf(std::int32_t id) const { return desk_.goldOf(id); }
+    void addGold(std::int32_t id, std::int64_t amount) { desk_.addGold(id, amount); }
+    std::int64_t bankerGold() const { return desk_.bankerGold(); }
+    std::int32_t myId() const { return desk_.myId(); }
     // Bets and requests (BankerRoomRequests.cpp).
     bool placeBet(std::int32_t id, std::size_t area, std::int64_t amount);
     bool placeBets(std::int32_t id, const Amounts& amounts);
@@ -190,8 +179,8 @@ private:
     void sendHistory();
     UserTTZData userOf(std::int32_t id) const;
     UserTTZData bankerRecord() const;
-    std::int32_t vipOf(std::int32_t id) const;
-    std::uint8_t tagOf(std::int32_t id) const;
+    std::int32_t vipOf(std::int32_t id) const { return desk_.vipOf(id); }
+    std::uint8_t tagOf(std::int32_t id) const { return desk_.tagOf(id); }
     std::array<std::uint8_t, hall::banker::kHandTiles> shownTiles(bool whole) const;
     hall::banker::PerArea<std::int32_t> betsOf(std::int32_t id) const;
 
@@ -221,20 +210,12 @@ private:
     int roundsPlayed_ = 0;
     std::vector<hall::banker::HistoryItem> history_; // oldest first, at most eight
 
-    // The desk, the crowd and the banker.
-    std::array<std::int32_t, kSeats> seats_{};
-    std::vector<std::int32_t> present_; // everybody in the room, in the order they came
-    bool meHere_ = false;
-    BankerQueue queue_;
-    std::optional<std::int32_t> banker_;
-    int bankerServed_ = 0; // rounds the current banker has banked
-    bool bankerStepsDown_ = false;
+    // The desk, the crowd, the banker and their purses.
+    bets::RoomDesk desk_;
     std::uint8_t myQueuePlace_ = 0;
 
     // The house.
-    std::int64_t bank_ = 0;
-    std::int64_t held_ = 0;      // the bets of the round, out of their bettors' purses
-    std::int64_t houseGave_ = 0; // relief and shop gold
+    std::int64_t held_ = 0; // the bets of the round, out of their bettors' purses
     int reliefsTaken_ = 0;
     bool reliefOffered_ = false; // offered since my gold last fell below the floor
     double lastRedPacket_ = -1e9;

@@ -20,13 +20,6 @@ namespace {
 // Hands in the records' order: the banker's first, then areas 0 to 2.
 constexpr std::array<int, kHands> kRecordOrder{kBankerHand, 0, 1, 2};
 
-// The card tag of the practice player's own cards (phoenix, dragon, supreme), the strongest first.
-std::uint8_t playerTag(const PracticeStore& store) {
-    if (store.cardTimes[2] > 0) return 5;
-    if (store.cardTimes[1] > 0) return 2;
-    return store.cardTimes[0] > 0 ? 1 : 0;
-}
-
 std::int32_t clamped(std::int64_t amount) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX));
 }
@@ -52,42 +45,13 @@ void BankerRoom::send(std::uint32_t id, const Bytes& payload) const {
 // ---- who is who ----
 
 BankerRoom::UserTTZData BankerRoom::userOf(std::int32_t id) const {
-    UserTTZData user;
-    user.userId = id;
-    if (id == kSystemBankerId) {
-        user.nickname = kSystemBankerName;
-        user.gold = bank_;
-        return user;
-    }
-    std::optional<Person> who;
-    {
-        std::lock_guard lock(world_.mutex);
-        who = personOf(world_, id);
-    }
-    if (!who) return user;
-    user.nickname = who->nickname;
-    user.gender = static_cast<std::uint8_t>(who->gender);
-    user.faceId = who->faceId;
-    user.tag = tagOf(id);
-    user.gems = who->gems;
-    user.gold = who->gold;
+    UserTTZData user{desk_.playerOf(id)};
+    user.vipLevel = 0; // the banker table's player record carries none
     return user;
 }
 
-BankerRoom::UserTTZData BankerRoom::bankerRecord() const { return banker_ ? userOf(*banker_) : UserTTZData{}; }
-
-std::int32_t BankerRoom::vipOf(std::int32_t id) const {
-    std::lock_guard lock(world_.mutex);
-    if (id == static_cast<std::int32_t>(world_.player.userId)) return playerVipLevel(world_);
-    const Person* who = world_.roster.find(id);
-    return who ? who->vip : 0;
-}
-
-std::uint8_t BankerRoom::tagOf(std::int32_t id) const {
-    std::lock_guard lock(world_.mutex);
-    if (id == static_cast<std::int32_t>(world_.player.userId)) return playerTag(world_.store);
-    const Regular* regular = regularOf(id);
-    return regular ? regular->tag : 0;
+BankerRoom::UserTTZData BankerRoom::bankerRecord() const {
+    return desk_.banker() ? userOf(*desk_.banker()) : UserTTZData{};
 }
 
 rec::PerArea<std::int32_t> BankerRoom::betsOf(std::int32_t id) const {
@@ -260,7 +224,7 @@ void BankerRoom::sendMyGold() {
 void BankerRoom::sendDesk() {
     std::vector<rec::MSG_SC_TTZ_DeskPlayer> desk;
     std::vector<rec::MSG_SC_TTZ_PlayerEx> extra;
-    for (const std::int32_t id : seats_) {
+    for (const std::int32_t id : desk_.seats()) {
         if (id == 0) continue;
         desk.push_back(rec::MSG_SC_TTZ_DeskPlayer{.player = userOf(id), .bets = betsOf(id)});
         extra.push_back(rec::MSG_SC_TTZ_PlayerEx{.userId = id, .vipLevel = vipOf(id), .tag = tagOf(id)});
@@ -271,14 +235,14 @@ void BankerRoom::sendDesk() {
 
 void BankerRoom::sendQueue() {
     std::vector<UserTTZData> users;
-    for (const std::int32_t id : queue_.ids()) users.push_back(userOf(id));
+    for (const std::int32_t id : desk_.queue().ids()) users.push_back(userOf(id));
     send(Msg::kSZPlayers, rec::writeUserList(users));
 }
 
 void BankerRoom::sendRoomPlayers() {
     std::vector<UserTTZData> users;
     std::vector<rec::MSG_SC_TTZ_PlayerEx> extra;
-    for (const std::int32_t id : present_) {
+    for (const std::int32_t id : desk_.present()) {
         users.push_back(userOf(id));
         extra.push_back(rec::MSG_SC_TTZ_PlayerEx{.userId = id, .vipLevel = vipOf(id), .tag = tagOf(id)});
     }

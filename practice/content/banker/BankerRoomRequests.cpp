@@ -33,11 +33,6 @@ enum RedPacketRefusal : std::uint8_t {
 
 } // namespace
 
-std::optional<hall::net::ByteReader> requestFields(ByteSpan message, std::size_t length) {
-    if (message.size() < hall::net::kGameRequestHead + length) return std::nullopt;
-    return hall::net::ByteReader(message.subspan(hall::net::kGameRequestHead, length));
-}
-
 void BankerRoom::request(std::uint32_t id, ByteSpan message) {
     switch (id) {
     case Msg::kHeart:
@@ -57,8 +52,9 @@ void BankerRoom::request(std::uint32_t id, ByteSpan message) {
     case Msg::kHistory:
         return sendHistory();
     case Msg::kRoomOnline:
-        return send(Msg::kRoomOnline,
-                    hall::banker::MSG_SC_TTZ_RoomOnline{.value = static_cast<std::int32_t>(present_.size())}.write());
+        return send(
+            Msg::kRoomOnline,
+            hall::banker::MSG_SC_TTZ_RoomOnline{.value = static_cast<std::int32_t>(desk_.present().size())}.write());
     case Msg::kFHB:
         return redPacket();
     case Msg::kQuickBuy:
@@ -85,14 +81,14 @@ bool BankerRoom::placeBet(std::int32_t id, std::size_t area, std::int64_t amount
 
 // Several bets at once stand or fall together, as one amount against the limits.
 bool BankerRoom::placeBets(std::int32_t id, const Amounts& amounts) {
-    if (phase_ != Phase::Betting || !banker_) return false;
+    if (phase_ != Phase::Betting || !desk_.banker()) return false;
     const auto standing = bets_.find(id);
     const BetAsk ask{.amount = sum(amounts),
                      .gold = goldOf(id),
                      .ownBets = standing == bets_.end() ? 0 : sum(standing->second),
                      .bankerGold = bankerGold(),
                      .areaTotal = sum(areaTotals_),
-                     .isBanker = id == *banker_};
+                     .isBanker = id == bankerId()};
     if (std::any_of(amounts.begin(), amounts.end(), [](std::int64_t a) { return a < 0; }) ||
         refusalOf(rules_.limits, ask))
         return false;
@@ -133,15 +129,8 @@ void BankerRoom::applyToBank(ByteSpan message) {
     auto in = requestFields(message, 1);
     if (!in) return;
     const std::int32_t me = myId();
-    QueueAnswer answer{.kind = QueueAnswerKind::Cancelled, .detail = 0};
-    if (in->u8() == kApply) {
-        answer = queue_.apply(me, goldOf(me), rules_.bankerMinGold, me == bankerId());
-    } else if (me == bankerId()) {
-        bankerStepsDown_ = true; // after this round
-    } else {
-        queue_.withdraw(me);
-    }
-    myQueuePlace_ = queue_.placeOf(me);
+    const QueueAnswer answer = desk_.applyOrWithdraw(in->u8() == kApply);
+    myQueuePlace_ = desk_.queue().placeOf(me);
     send(Msg::kSZResult, hall::banker::MSG_SC_TTZ_SZResult{.userId = me,
                                                            .kind = static_cast<std::uint8_t>(answer.kind),
                                                            .detail = answer.detail}
@@ -170,8 +159,7 @@ void BankerRoom::quickBuy(ByteSpan message) {
         if (world_.player.gems < bought.gems) return refuse(kGemsShort);
         world_.player.gems -= bought.gems;
     }
-    addGold(myId(), bought.gold);
-    houseGave_ += bought.gold;
+    desk_.houseGives(myId(), bought.gold);
     tellMyPurse();
     send(Msg::kQuickBuyDone,
          hall::banker::MSG_SC_TTZ_QuickBuySucc{.value = static_cast<std::int32_t>(bought.gold)}.write());
@@ -179,7 +167,7 @@ void BankerRoom::quickBuy(ByteSpan message) {
 
 // The relief is offered once each time my gold falls below the floor (counting the bets the round holds of mine).
 void BankerRoom::offerRelief() {
-    if (!meHere_) return;
+    if (!desk_.meHere()) return;
     const auto standing = bets_.find(myId());
     const std::int64_t gold =
         goldOf(myId()) + (phase_ == Phase::Betting && standing != bets_.end() ? sum(standing->second) : 0);
@@ -206,8 +194,7 @@ void BankerRoom::takeRelief() {
     const std::int32_t me = myId();
     const bool due = goldOf(me) < rules_.relief.below && reliefsTaken_ < rules_.relief.perDay;
     if (due) {
-        addGold(me, rules_.relief.gold);
-        houseGave_ += rules_.relief.gold;
+        desk_.houseGives(me, rules_.relief.gold);
         ++reliefsTaken_;
     }
     send(Msg::kGoldPresent, hall::banker::MSG_SC_TTZ_GoldPresent{.value = due ? rules_.relief.gold : 0}.write());
@@ -224,7 +211,7 @@ void BankerRoom::redPacket() {
     if (me == bankerId()) return refuse(kNotNow);
     if (clock_.now() - lastRedPacket_ < rules_.redPacketPause) return refuse(kTooSoon);
     std::vector<std::int32_t> others;
-    std::copy_if(present_.begin(), present_.end(), std::back_inserter(others),
+    std::copy_if(desk_.present().begin(), desk_.present().end(), std::back_inserter(others),
                  [me](std::int32_t id) { return id != me; });
     if (others.empty()) return refuse(kNobodyElse);
     const std::int64_t gold = goldOf(me);

@@ -1,4 +1,4 @@
-// The practice banker room's queue of players who wait to become banker, and its answers: an application is taken
+// The queue of a practice betting room's players who wait to become banker, and its answers: an application is taken
 // with the place it got, or refused with its reason; a withdrawal leaves the queue. The room takes the next banker
 // from its front, passing over whoever no longer has the gold the room asks of a banker.
 #pragma once
@@ -11,7 +11,7 @@
 
 #include "table/bets/protocol/Answers.h"
 
-namespace practice::banker {
+namespace practice::bets {
 
 using hall::bets::QueueAnswerKind;
 // The reason byte of a refused application.
@@ -22,7 +22,7 @@ struct QueueAnswer {
     std::uint8_t detail = 0; // the place (1 is next) once applied, the reason once refused, 0 once withdrawn
 };
 
-class BankerQueue {
+class RoomQueue {
 public:
     static constexpr std::size_t kLongest = 10;
 
@@ -42,4 +42,4 @@ private:
     std::vector<std::int32_t> ids_;
 };
 
-} // namespace practice::banker
+} // namespace practice::bets
