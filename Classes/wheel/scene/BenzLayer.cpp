@@ -1,8 +1,6 @@
 // The wheel table's main layer: its configuration, its start and children, its pop-ups and the calls of its logic.
 #include "wheel/scene/BenzLayer.h"
 
-#include <algorithm>
-
 #include "table/bets/widgets/MenuBar.h"
 #include "utils/ui/Anchors.h"
 #include "wheel/view/desk/BenzPhaseLayers.h"
@@ -81,7 +79,6 @@ void BenzLayer::buildChildren() {
     addTableChild(BenzTimeLayer::create(), Tag::Time, Z::Table);
     addTableChild(BenzTableLayer::create(*this), Tag::Table, Z::Table);
     addTableChild(BenzSeatLayer::create(seatHooks()), Tag::Seats, Z::Table);
-    addTableChild(BenzResultEffect::create(*this), Tag::Result, Z::Table);
     addTableChild(makeMenu(), Tag::Menu, Z::Table);
     if (BenzTipLayer* tip = addTableChild(BenzTipLayer::create(), Tag::Tip, Z::Table))
         tip->setClosed([this](bets::PhaseKind kind) { tipClosed(kind); });
@@ -115,7 +112,6 @@ BenzSeatLayer* BenzLayer::getSeatLayer() const { return child<BenzSeatLayer>(Tag
 BenzTimeLayer* BenzLayer::getTimeLayer() const { return child<BenzTimeLayer>(Tag::Time); }
 BenzTipLayer* BenzLayer::getTipLayer() const { return child<BenzTipLayer>(Tag::Tip); }
 bets::WaitTip* BenzLayer::getWaitTipLayer() const { return child<bets::WaitTip>(Tag::WaitTip); }
-BenzResultEffect* BenzLayer::getResultEffect() const { return child<BenzResultEffect>(Tag::Result); }
 bets::MenuBar* BenzLayer::getMenuLayer() const { return child<bets::MenuBar>(Tag::Menu); }
 bets::GoldRain* BenzLayer::getGoldHB() const { return child<bets::GoldRain>(Tag::GoldRain); }
 BenzSZLayer* BenzLayer::getSZLayer() const { return child<BenzSZLayer>(Tag::Queue); }
@@ -180,8 +176,21 @@ std::int32_t BenzLayer::getZJCardType() const {
     return ring ? ring->getZJCardType() : 0;
 }
 
+// The ring has stopped: the table settles the round on the times of the slot kind's show.
 void BenzLayer::showResultEffect(std::int32_t carType) {
-    if (BenzResultEffect* result = getResultEffect()) result->showResultEffect(carType);
+    BenzTableLayer* table = getTableLayer();
+    const BenzLogic* logic = getLogic();
+    if (!table || !logic) return;
+    const MSG_SC_BZBM_KPData& reveal = logic->getKPData();
+    RoundResult result;
+    for (std::size_t area = 0; area < kAreas; ++area) {
+        result.ownBets[area] = reveal.myBets[area];
+        result.net[area] = reveal.myWinLoss[area];
+    }
+    result.settlement = reveal.mySettlement;
+    // A user id of 100 or less names no winner.
+    result.bigWinner = reveal.bigWinner.userId > 100;
+    table->settle(carType, result);
 }
 
 // --- the phases: the banner, then the clock ---
@@ -237,45 +246,6 @@ void BenzLayer::showSZIngItem() {
 
 void BenzLayer::showZJPlayer(bool waiting) {
     if (BenzSeatLayer* layer = getSeatLayer()) layer->showZJPlayer(waiting);
-}
-
-// --- what the result shows ask ---
-
-const MSG_SC_BZBM_KPData& BenzLayer::revealData() const {
-    static const MSG_SC_BZBM_KPData kNone{};
-    const BenzLogic* logic = getLogic();
-    return logic ? logic->getKPData() : kNone;
-}
-
-bool BenzLayer::isMeZJ() const { return getLogic() && getLogic()->isMeZJ(); }
-
-bool BenzLayer::hasOwnBets() const {
-    const auto& bets = revealData().myBets;
-    return std::any_of(bets.begin(), bets.end(), [](std::uint32_t bet) { return bet > 0; });
-}
-
-eng::Rect BenzLayer::areaRect(int area) const {
-    const bets::BettingCloth* table = cloth();
-    if (!table || area < 0 || area >= table->areaCount()) return {};
-    return table->data().areas[static_cast<std::size_t>(area)].touch;
-}
-
-int BenzLayer::bombSeats() { return 0; }
-
-void BenzLayer::showResultBlinkTip(const ResultAreas&) {
-    if (BenzTableLayer* table = getTableLayer()) table->showResultBlinkTip();
-}
-
-void BenzLayer::zjChipBack(const ResultAreas&) {
-    if (BenzTableLayer* table = getTableLayer()) table->zjChipBack();
-}
-
-void BenzLayer::playerChipBack(const ResultAreas&) {
-    if (BenzTableLayer* table = getTableLayer()) table->playerChipBack();
-}
-
-void BenzLayer::resetXZGold() {
-    if (BenzTableLayer* table = getTableLayer()) table->resetXZGold();
 }
 
 } // namespace hall::wheel

@@ -10,7 +10,6 @@
 #include "table/bets/widgets/PhaseClock.h"
 #include "wheel/logic/BenzLogic.h"
 #include "wheel/view/dialogs/BenzDialogs.h"
-#include "wheel/view/effects/BenzResultEffect.h"
 
 namespace hall::bets {
 class MenuBar;
@@ -24,7 +23,7 @@ class BenzSeatLayer;
 class BenzTimeLayer;
 class BenzTipLayer;
 
-class BenzLayer : public bets::AreaRoomLayer<BenzLogic>, public BenzResultHost {
+class BenzLayer : public bets::AreaRoomLayer<BenzLogic> {
 public:
     // The table's children and pop-ups by tag; all at z-order 0 but those of Z.
     enum class Tag : int {
@@ -80,7 +79,6 @@ public:
     BenzTimeLayer* getTimeLayer() const;
     BenzTipLayer* getTipLayer() const;
     bets::WaitTip* getWaitTipLayer() const;
-    BenzResultEffect* getResultEffect() const;
     bets::MenuBar* getMenuLayer() const;
     bets::GoldRain* getGoldHB() const;
     BenzSZLayer* getSZLayer() const;
@@ -108,18 +106,6 @@ public:
     void showZJPlayer(bool waiting) override;
     void showTableAreaBL() override;
 
-    // --- what the result shows ask of the table ---
-    const MSG_SC_BZBM_KPData& revealData() const override;
-    bool isMeZJ() const override;
-    bool hasOwnBets() const override;
-    eng::Rect areaRect(int area) const override;
-    void lowerSumLabels() override {}
-    int bombSeats() override;
-    void showResultBlinkTip(const ResultAreas& areas) override;
-    void zjChipBack(const ResultAreas& areas) override;
-    void playerChipBack(const ResultAreas& areas) override;
-    void resetXZGold() override;
-    eng::Node* shakeTarget() override { return this; }
 
 protected:
     std::unique_ptr<BenzLogic> makeLogic() override { return BenzLogic::create(*this); }
