@@ -38,10 +38,10 @@ bets::RoomConfig diceRoom() {
     config.entryBack = {YBaoLayer::kBackButton, YBaoLayer::kBackLeft, YBaoLayer::kBackTop};
     // The dice table's own sheets and the dealers', the wheel's it shares (its buttons, chips and history frame),
     // the banker table's (chip tray, clock, banners, dice, dialogs) and those of the hall whose pictures it shows.
-    config.resources.entrySheets = {"ttz_base.plist", "game_base.plist"};
-    config.resources.sheets = {"ybao.plist",       "ybao_human.plist",   "ybao_human_big.plist", "benz.plist",
-                               "benz_menu.plist",  "benz_sub.plist",     "ttz_game_sub.plist",   "game_shop.plist",
-                               "lobby_extras.plist", "game_seats.plist", "lobby_menu.plist"};
+    // The ground with its roll strip is there before the start, and its pictures with it.
+    config.resources.entrySheets = {"ttz_base.plist", "game_base.plist", "ybao.plist"};
+    config.resources.sheets = {"benz.plist",      "benz_menu.plist",    "benz_sub.plist",   "ttz_game_sub.plist",
+                               "game_shop.plist", "lobby_extras.plist", "game_seats.plist", "lobby_menu.plist"};
     config.resources.animations = {"action/ttzAction/ttz_tstp.xml", "action/ybaoAction/ybao_human.xml",
                                    "action/ybaoAction/ybao_human_big.xml", "action/game_seats/game_seats.xml",
                                    "action/goldFall/gold_fall.xml"};
@@ -84,7 +84,8 @@ eng::RefPtr<eng::Node> YBaoLayer::makeMenu() {
     using Place = bets::MenuBar::Place;
     return bets::MenuBar::create(
         {
-            {100, "benz_back.png", anchor::kTopLeft, Place{8, 12, false, true}, [this] { displayBackToLobbyConfirm(); }},
+            {100, "benz_back.png", anchor::kTopLeft, Place{8, 12, false, true},
+             [this] { displayBackToLobbyConfirm(); }},
             {101, "yb_bt_gd.png", anchor::kTopLeft, Place{272, 4, false, true}, nullptr},
             {102, "game_bt_hqjb_1.png", anchor::kTopRight, Place{8, 6, true, true}, [this] { menuBuyGold(); }},
             {103, "ttz_bt_help.png", anchor::kTopLeft, Place{80, 12, false, true}, [this] { showHelpLayer(); }},

@@ -33,7 +33,8 @@ bool YBaoLogicLayer::init(YBaoLayer& layer) {
     addDealers();
     bets::ClothHost& host = layer;
     eng::RefPtr<YBaoChipLayer> chips = YBaoChipLayer::create(host);
-    eng::RefPtr<YBaoChipXZLayer> cloth = YBaoChipXZLayer::create(host, eng::Director::instance().getVisibleSize().height);
+    eng::RefPtr<YBaoChipXZLayer> cloth =
+        YBaoChipXZLayer::create(host, eng::Director::instance().getVisibleSize().height);
     if (chips && cloth) {
         chips->setCloth(cloth.get());
         cloth->setTray(chips.get());
@@ -68,8 +69,8 @@ bool YBaoLogicLayer::init(YBaoLayer& layer) {
 // the betting banner when she is done.
 void YBaoLogicLayer::addDealers() {
     const float middle = eng::Director::instance().getVisibleSize().height / 2;
-    eng::RefPtr<eng::Sprite> cup = MyPixoUtils::addImageWithFrameName(this, kCup, {kDealerX, middle + kCupLift},
-                                                                      anchor::kMiddle, 1, n(Tag::Cup));
+    eng::RefPtr<eng::Sprite> cup =
+        MyPixoUtils::addImageWithFrameName(this, kCup, {kDealerX, middle + kCupLift}, anchor::kMiddle, 1, n(Tag::Cup));
     DealerStage stage{
         .cup = cup,
         .seatsVisible =

@@ -41,7 +41,7 @@ bets::RoomConfig wheelRoom() {
     // The wheel's own sheets, the banker table's it shares (chip tray, clock, banners, dialogs), and those of the
     // hall whose pictures it shows: the shop, the heads' decorations, the small gold and gem.
     config.resources.entrySheets = {"ttz_base.plist", "game_base.plist"};
-    config.resources.sheets = {"benz.plist",     "benz_menu.plist",    "benz_sub.plist",   "ttz_game_sub.plist",
+    config.resources.sheets = {"benz.plist",      "benz_menu.plist",    "benz_sub.plist",   "ttz_game_sub.plist",
                                "game_shop.plist", "lobby_extras.plist", "game_seats.plist", "lobby_menu.plist"};
     // The banners' effects, the wheel's result shows, the head frames' flames and the red packet's coins.
     config.resources.animations = {"action/ttzAction/ttz_tstp.xml", "action/benzAction/benzEffect.xml",

@@ -106,7 +106,6 @@ public:
     void showZJPlayer(bool waiting) override;
     void showTableAreaBL() override;
 
-
 protected:
     std::unique_ptr<BenzLogic> makeLogic() override { return BenzLogic::create(*this); }
     void buildChildren() override;

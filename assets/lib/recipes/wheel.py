@@ -185,8 +185,9 @@ def slot_center(i):
 @recipe("wheel_table_front")
 def wheel_table_front(cr, w, h, ctx):
     """The table's front edge under the ring, the lip the chip tray rides on: a lacquered rail, gold-edged, with
-    a row of coins inlaid at its ends."""
-    top = 10
+    a row of coins inlaid at its ends. The chip buttons stand behind it, so the rail keeps low enough for them to
+    show above it while betting is open."""
+    top = h - 26
     cr.move_to(0, h)
     cr.line_to(0, top + 14)
     cr.curve_to(0, top, 20, top, 40, top)

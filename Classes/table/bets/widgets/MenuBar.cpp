@@ -19,14 +19,13 @@ bool MenuBar::init() {
         if (item) menuCallback(item->getTag());
     };
     for (const Button& button : buttons_)
-        if (eng::RefPtr<eng::MenuItem> item = MyPixoUtils::addMenuItemSprite(button.picture, button.anchor,
-                                                                             button.place.on(visible), pressed)) {
+        if (eng::RefPtr<eng::MenuItem> item =
+                MyPixoUtils::addMenuItemSprite(button.picture, button.anchor, button.place.on(visible), pressed)) {
             item->setTag(button.tag);
             menu->addChild(item, 0, button.tag);
         }
     for (const Area& area : areas_) {
-        eng::RefPtr<eng::MenuItem> item =
-            MyPixoUtils::addMenuItemRect({{0, 0}, area.size}, pressed);
+        eng::RefPtr<eng::MenuItem> item = MyPixoUtils::addMenuItemRect({{0, 0}, area.size}, pressed);
         item->setAnchorPoint(area.anchor);
         item->setPosition(area.place.on(visible));
         menu->addChild(item, 0, area.tag);
