@@ -85,6 +85,10 @@ class ClothTest : public hall::testing::DialogTest {
 protected:
     // The room's chips in the tests: 100, 1000, 5000, 10000, 50000.
     static std::vector<std::int64_t> roomChips() { return {100, 1000, 5000, 10000, 50000}; }
+    // The ten values the chip pictures are painted with, for the pictures of whole tables.
+    static std::vector<std::int64_t> paintedChips() {
+        return {100, 500, 1000, 2000, 5000, 10000, 100000, 200000, 500000, 1000000};
+    }
     // One chip set for every gold: the five chips, the second selected.
     static std::vector<ChipSet> everyone() { return {ChipSet{0, 0, {0, 1, 2, 3, 4}, 1}}; }
 
