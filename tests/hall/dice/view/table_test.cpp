@@ -68,6 +68,14 @@ TEST_F(DiceTableTest, TheClothWithChipsAsAPlayerSeesIt) {
     shoot();
     const bets::ClothChip& chip = *dice_->chipsOn(2).front();
     EXPECT_TRUE(lit(int(chip.getPositionX()), int(chip.getPositionY()), 200));
+    // Betting opens: every area flashes three times.
+    dice_->xzTipBlink();
+    step(0.42f);
+    shoot();
+    for (int area = 0; area < 17; ++area)
+        EXPECT_NE(dice_->getChildByTag(int(bets::BettingCloth::Tag::Blink) + area), nullptr) << area;
+    step(2.1f);
+    EXPECT_EQ(dice_->getChildByTag(int(bets::BettingCloth::Tag::Blink) + 16), nullptr);
 }
 
 TEST_F(DiceTableTest, ABetOnAnAreaPastTheSeventeenthIsDropped) {

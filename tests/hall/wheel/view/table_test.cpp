@@ -69,6 +69,14 @@ TEST_F(WheelTableTest, TheClothWithChipsAsAPlayerSeesIt) {
     // A chip of the dragons' area, drawn over its cloth.
     const bets::ClothChip& chip = *cloth_->chipsOn(10).front();
     EXPECT_TRUE(lit(int(chip.getPositionX()), int(chip.getPositionY()), 200));
+    // Betting opens: every area flashes once.
+    table_->xzBlinkTip();
+    step(0.42f);
+    shoot();
+    for (int area = 0; area < 11; ++area)
+        EXPECT_NE(cloth_->getChildByTag(int(bets::BettingCloth::Tag::Blink) + area), nullptr) << area;
+    step(1.5f);
+    EXPECT_EQ(cloth_->getChildByTag(int(bets::BettingCloth::Tag::Blink)), nullptr);
 }
 
 TEST_F(WheelTableTest, ACharacterTileSettlesItsTwoAreasOnTheTilesTimes) {

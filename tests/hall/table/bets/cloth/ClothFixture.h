@@ -44,7 +44,10 @@ public:
     void seatBet(std::uint32_t userId, int area, std::int64_t amount) override {
         seatBets.push_back({userId, area, amount});
     }
-    void countUp(std::int64_t step) override { steps.push_back(step); }
+    void countUp(std::int64_t shown) override {
+        steps.push_back(shown - seatGold);
+        seatGold = shown;
+    }
     void countUpEnded(bool counted) override { ended.push_back(counted); }
 
     struct Bet {
