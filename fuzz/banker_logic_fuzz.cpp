@@ -32,7 +32,7 @@ void require(bool ok) {
 
 struct Banker {
     eng::Scheduler scheduler;
-    testing::FakeBankerTable table;
+    banker::testing::FakeBankerTable table;
     std::vector<bets::GameRequest> requests;
     std::function<void()> loginSlot;
     std::unique_ptr<TTZGameLogic> logic;
@@ -40,7 +40,7 @@ struct Banker {
     Banker() {
         TTZGameLogic::Setup setup;
         setup.scheduler = &scheduler;
-        setup.transport = std::make_unique<testing::FakeTransport>(requests);
+        setup.transport = std::make_unique<banker::testing::FakeTransport>(requests);
         setup.text = [](const std::string& key) { return key; };
         setup.myUserId = kMe;
         setup.loginSlot = &loginSlot;

@@ -36,7 +36,7 @@ void require(bool ok) {
 
 struct Tournament {
     eng::Scheduler scheduler;
-    testing::FakeMatchScene scene;
+    tournament::testing::FakeMatchScene scene;
     std::vector<std::uint32_t> sent;
     std::vector<mjtable::GameRequest> requests;
     std::unique_ptr<MatchGameLogic> logic;
@@ -45,7 +45,7 @@ struct Tournament {
         MatchGameLogic::Setup setup;
         setup.scene = &scene;
         setup.scheduler = &scheduler;
-        setup.transport = std::make_unique<testing::FakeTransport>(sent, requests);
+        setup.transport = std::make_unique<tournament::testing::FakeTransport>(sent, requests);
         setup.text = [](const std::string& key) { return key; };
         setup.myUserId = kMe;
         logic = std::make_unique<MatchGameLogic>(std::move(setup));

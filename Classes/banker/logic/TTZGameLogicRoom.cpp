@@ -1,8 +1,6 @@
 // The banker logic's room: the seats, the banker queue, the room's players, the history, chat and red packets.
 #include "banker/logic/TTZGameLogic.h"
 
-#include <algorithm>
-
 namespace hall::banker {
 
 void TTZGameLogic::deskPlayerList(const std::vector<MSG_SC_TTZ_DeskPlayer>& records) {
@@ -47,38 +45,7 @@ void TTZGameLogic::userSZResult(const MSG_SC_TTZ_SZResult& record) {
     data_.applySZResult(record);
     const bets::QueueAnswer answer = bets::queueAnswer(record.kind, record.detail);
     if (answer.askQueue) msg_->getSZPlayers();
-    const std::string key(answer.key);
-    // The applied text always holds the count of players ahead: with none ahead it reads 0, never a bare
-    // placeholder.
-    const bets::QueueFormat format = record.kind == static_cast<std::uint8_t>(bets::QueueAnswerKind::Applied) &&
-                                             answer.show != bets::QueueShow::Nothing
-                                         ? bets::QueueFormat::PlayersAhead
-                                         : answer.format;
-    std::string words;
-    switch (format) {
-    case bets::QueueFormat::PlayersAhead:
-        words = formatted(key, std::max(0, record.detail - 1));
-        break;
-    case bets::QueueFormat::BankerMinGold:
-        words = formatted(key, static_cast<long long>(roomConfig_.bankerMinGold));
-        break;
-    case bets::QueueFormat::None:
-        words = text(key);
-        break;
-    }
-    switch (answer.show) {
-    case bets::QueueShow::Dialog:
-        view->displayDialog(words);
-        break;
-    case bets::QueueShow::GoldShortDialog:
-        view->displayGoldNotEnoughDialog(words);
-        break;
-    case bets::QueueShow::Toast:
-        view->toast(words, answer.toastFontSize);
-        break;
-    case bets::QueueShow::Nothing:
-        break;
-    }
+    showQueueAnswer(answer, record, roomConfig_.bankerMinGold);
     view->deskMenuRefreashSZMenuStatus();
     view->szLayerRefreashButton();
 }
@@ -126,17 +93,13 @@ void TTZGameLogic::userInputChatMsg(const MSG_CGS_Rtn_TextChat& record) {
 }
 
 void TTZGameLogic::gameVKMsg(const MSG_SC_TTZ_VoiceText& record) {
-    std::optional<VoiceTextParts> parts = splitVoiceText(record.text);
-    if (!parts) return;
-    voiceMessage(bets::RoomVoiceChat{.clipAddress = parts->url,
-                                     .recognisedText = parts->text,
-                                     .clipId = parts->pathId,
-                                     .userId = record.userId,
-                                     .nickname = record.nickname,
-                                     .gender = record.gender,
-                                     .faceId = record.faceId,
-                                     .vipLevel = record.vipLevel,
-                                     .roomName = record.roomId != getCurRoomId() ? record.roomName : std::string()});
+    voiceText(record.text,
+              bets::RoomVoiceChat{.userId = record.userId,
+                                  .nickname = record.nickname,
+                                  .gender = record.gender,
+                                  .faceId = record.faceId,
+                                  .vipLevel = record.vipLevel,
+                                  .roomName = record.roomId != getCurRoomId() ? record.roomName : std::string()});
 }
 
 void TTZGameLogic::userFHBSucc(const MSG_SC_TTZ_FHBSucc& record) {

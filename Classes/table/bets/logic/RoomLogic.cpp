@@ -1,6 +1,8 @@
 // The rooms' shared logic: the login hook, and the answers every room receives alike.
 #include "table/bets/logic/RoomLogic.h"
 
+#include <algorithm>
+
 namespace hall::bets {
 
 RoomLogic::RoomLogic(RoomView& view, RoomSetup& setup)
@@ -31,6 +33,40 @@ void RoomLogic::showFailure(const FailureText& failure, std::int32_t code) {
         break;
     case FailExit::QuitApp:
         view_->displayExitAllDialog(words);
+        break;
+    }
+}
+
+void RoomLogic::showQueueAnswer(const QueueAnswer& answer, const QueueResult& record, std::int64_t bankerMinGold) {
+    if (!view_) return;
+    const std::string key(answer.key);
+    const QueueFormat format =
+        record.kind == static_cast<std::uint8_t>(QueueAnswerKind::Applied) && answer.show != QueueShow::Nothing
+            ? QueueFormat::PlayersAhead
+            : answer.format;
+    std::string words;
+    switch (format) {
+    case QueueFormat::PlayersAhead:
+        words = formatted(key, std::max(0, record.detail - 1));
+        break;
+    case QueueFormat::BankerMinGold:
+        words = formatted(key, static_cast<long long>(bankerMinGold));
+        break;
+    case QueueFormat::None:
+        words = text(key);
+        break;
+    }
+    switch (answer.show) {
+    case QueueShow::Dialog:
+        view_->displayDialog(words);
+        break;
+    case QueueShow::GoldShortDialog:
+        view_->displayGoldNotEnoughDialog(words);
+        break;
+    case QueueShow::Toast:
+        view_->toast(words, answer.toastFontSize);
+        break;
+    case QueueShow::Nothing:
         break;
     }
 }
@@ -100,6 +136,15 @@ void RoomLogic::redPacketHandedOut(std::int32_t senderId, std::int32_t gold, con
     chat_->setHongBaoMsg(notice);
     if (view_ && !isMyUserID(senderId))
         view_->toast(printed(kRedPacketReceived, senderName.c_str(), gold), kToastSmall);
+}
+
+void RoomLogic::voiceText(std::string_view text, RoomVoiceChat sender) {
+    std::optional<VoiceTextParts> parts = splitVoiceText(text);
+    if (!parts) return;
+    sender.clipAddress = std::move(parts->url);
+    sender.recognisedText = std::move(parts->text);
+    sender.clipId = std::move(parts->pathId);
+    voiceMessage(sender);
 }
 
 void RoomLogic::voiceMessage(const RoomVoiceChat& message) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "table/bets/logic/RoomMsgNode.h"
 #include "table/bets/logic/RoomView.h"
 #include "table/bets/protocol/Answers.h"
+#include "table/bets/protocol/AreaRecords.h"
 #include "table/bets/protocol/CommonRecords.h"
 #include "utils/text/Printed.h"
 
@@ -108,6 +110,9 @@ public:
                             const std::string& senderName);
     // A voice message of the room, its text already split; my own come back to me and are not filed twice.
     void voiceMessage(const RoomVoiceChat& message);
+    // The same from the record's text (clip address, recognised text and clip id joined by "&") and its sender; a
+    // text that does not split into three parts is dropped.
+    void voiceText(std::string_view text, RoomVoiceChat sender);
     // The heartbeat heard nothing for too long.
     void connectionLost();
 
@@ -127,6 +132,9 @@ protected:
         return printed(text(key), args...);
     }
     void showFailure(const FailureText& failure, std::int32_t code);
+    // A banker-queue answer for me, shown as the answer table says: the applied text always holds the count of
+    // players ahead (0 with none ahead, never a bare placeholder), the gold-short text the banker's least gold.
+    void showQueueAnswer(const QueueAnswer& answer, const QueueResult& record, std::int64_t bankerMinGold);
 
     void setMyUserId(std::int32_t id) { myUserId_ = id; }
     void setLoginFinish(bool finished) { loginFinish_ = finished; }

@@ -17,20 +17,7 @@ inline constexpr std::int32_t kMe = 5001;
 inline constexpr std::int32_t kOther = 5002;
 inline constexpr std::int32_t kLobbyRoom = 301;
 
-// A chat store that keeps what it is handed.
-class RecordingChat : public TTChatDataMgr {
-public:
-    explicit RecordingChat(CallLog& log) : log_(log) {}
-    void setUserCommonChat(const bets::RoomQuickChat& r) override { log_.log("quickChat", r.userId, r.index); }
-    void setUserInputChat(const bets::RoomTypedChat& r) override { log_.say("typedChat", r.text); }
-    void setVKVoiceMsg(const bets::RoomVoiceChat& v) override {
-        log_.say("voice", v.clipAddress + "|" + v.recognisedText + "|" + v.clipId + "|" + v.roomName);
-    }
-    void setHongBaoMsg(const std::string& notice) override { log_.say("redPacketNotice", notice); }
-
-private:
-    CallLog& log_;
-};
+using RecordingChat = hall::testing::RecordingRoomChat;
 
 inline UserTTZData user(std::int32_t id, std::int64_t gold = 100000, std::string name = "玩家") {
     UserTTZData u;
@@ -43,31 +30,15 @@ inline UserTTZData user(std::int32_t id, std::int64_t gold = 100000, std::string
 struct BankerLogicFixture : ::testing::Test {
     eng::Scheduler scheduler;
     FakeBankerTable table;
-    CallLog chat;
-    std::vector<bets::GameRequest> requests;
-    std::function<void()> loginSlot;
-    std::int64_t hallGold = 0;
-    std::int32_t hallGems = 0;
+    hall::testing::RecordingRoom room;
+    CallLog& chat = room.chat;
+    std::vector<bets::GameRequest>& requests = room.requests;
+    std::function<void()>& loginSlot = room.loginSlot;
+    std::int64_t& hallGold = room.hallGold;
+    std::int32_t& hallGems = room.hallGems;
     std::unique_ptr<TTZGameLogic> logic;
 
-    TTZGameLogic::Setup setup(MsgControl* hub = nullptr) {
-        TTZGameLogic::Setup s;
-        s.scheduler = &scheduler;
-        s.hub = hub;
-        s.transport = std::make_unique<FakeTransport>(requests);
-        s.session = [] { return std::string("session-text"); };
-        s.text = [](const std::string& key) { return key; };
-        s.myUserId = kMe;
-        s.loginSlot = &loginSlot;
-        s.roomId = [] { return kLobbyRoom; };
-        s.chat = std::make_unique<RecordingChat>(chat);
-        s.myGold = [this](std::int64_t gold, std::int32_t gems) {
-            hallGold = gold;
-            hallGems = gems;
-        };
-        s.hallBalance = [this] { return std::pair{hallGold, hallGems}; };
-        return s;
-    }
+    TTZGameLogic::Setup setup(MsgControl* hub = nullptr) { return room.roomSetup(scheduler, hub, kMe, kLobbyRoom); }
     void SetUp() override { logic = std::make_unique<TTZGameLogic>(table, setup()); }
 
     TTZGameLogicData& data() { return logic->getGameLogicData(); }
@@ -79,11 +50,7 @@ struct BankerLogicFixture : ::testing::Test {
     void advance(float seconds) {
         for (long i = 0; i < std::lround(seconds * 20); ++i) scheduler.update(0.05f);
     }
-    std::vector<std::uint32_t> sentIds() const {
-        std::vector<std::uint32_t> ids;
-        for (const auto& r : requests) ids.push_back(r.id);
-        return ids;
-    }
+    std::vector<std::uint32_t> sentIds() const { return room.sentIds(); }
     void clearCalls() {
         table.calls.clear();
         chat.calls.clear();

@@ -3,61 +3,22 @@
 // read the calls out.
 #pragma once
 
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "banker/logic/TTZGameLogic.h"
+#include "hall/support/CallLog.h"
+#include "hall/support/RecordingRoom.h"
+#include "hall/support/RecordingTransport.h"
 
 namespace hall::banker::testing {
 
-class CallLog {
-public:
-    std::vector<std::string> calls;
+using hall::testing::CallLog;
 
-    bool called(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
-    // How many calls of that name, whatever their arguments.
-    std::size_t count(const std::string& name) const {
-        return std::count_if(calls.begin(), calls.end(),
-                             [&](const std::string& line) { return line == name || line.rfind(name + " ", 0) == 0; });
-    }
-    // The position of the first call of that name, or -1.
-    long indexOf(const std::string& name) const {
-        for (std::size_t i = 0; i < calls.size(); ++i)
-            if (calls[i] == name || calls[i].rfind(name + " ", 0) == 0) return static_cast<long>(i);
-        return -1;
-    }
-    template <class... Args>
-    void log(const char* name, const Args&... args) {
-        std::ostringstream line;
-        line << name;
-        ((line << ' ' << +args), ...);
-        calls.push_back(line.str());
-    }
-    void say(const char* name, const std::string& text) { calls.push_back(std::string(name) + " " + text); }
-};
-
-class FakeBankerTable : public BankerTableView, public CallLog {
+class FakeBankerTable : public hall::testing::RecordingRoomView<BankerTableView> {
 public:
     bool nextNewBanker = false;
     float openTime = 2.0f;
-
-    // --- the room's layer ---
-    void displayGameBackDialog(const std::string& text) override { say("backDialog", text); }
-    void displayReEntryLobbyDialog(const std::string& text) override { say("reloginDialog", text); }
-    void displayExitAllDialog(const std::string& text) override { say("quitDialog", text); }
-    void displayInOtherGameDialog(const std::string& text) override { say("otherGameDialog", text); }
-    void displayGoldNotEnoughDialog(const std::string& text) override { say("goldShortDialog", text); }
-    void displayDialog(const std::string& text) override { say("dialog", text); }
-    void loadingDismiss() override { log("loadingDismiss"); }
-    void toast(const std::string& text, int fontSize) override { say("toast", text + " " + std::to_string(fontSize)); }
-    void playMusic(const std::string& name) override { say("music", name); }
-    void playEffect(const std::string& name) override { say("effect", name); }
-    void goldRainStart() override { log("goldRain"); }
-    void displayGoldFall(std::int64_t gold) override { log("goldFall", gold); }
-    void chatRefreshPlayers() override { log("chatPlayers"); }
-    void requestPlayerInfo(std::int32_t userId) override { log("profile", userId); }
 
     // --- the banker table ---
     void clearGamePlayData() override { log("clearGamePlayData"); }
@@ -120,19 +81,6 @@ public:
 };
 
 // A connection that keeps every request.
-class FakeTransport : public bets::GameTransport {
-public:
-    explicit FakeTransport(std::vector<bets::GameRequest>& requests) : requests_(requests) {}
-    void connect() override { ++connects; }
-    void close() override {}
-    bool send(const bets::GameRequest& request) override {
-        requests_.push_back(request);
-        return true;
-    }
-    int connects = 0;
-
-private:
-    std::vector<bets::GameRequest>& requests_;
-};
+using FakeTransport = hall::testing::RecordingTransport;
 
 } // namespace hall::banker::testing

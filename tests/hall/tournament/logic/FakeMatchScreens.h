@@ -3,34 +3,16 @@
 #pragma once
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "hall/support/CallLog.h"
 #include "tournament/logic/MatchGameLogic.h"
 #include "tournament/protocol/MessageIds.h"
 
 namespace hall::tournament::testing {
 
-class CallLog {
-public:
-    std::vector<std::string> calls;
-
-    bool called(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
-    // How many calls of that name, whatever their arguments.
-    std::size_t count(const std::string& name) const {
-        return std::count_if(calls.begin(), calls.end(),
-                             [&](const std::string& line) { return line == name || line.rfind(name + " ", 0) == 0; });
-    }
-    template <class... Args>
-    void log(const char* name, const Args&... args) {
-        std::ostringstream line;
-        line << name;
-        ((line << ' ' << +args), ...);
-        calls.push_back(line.str());
-    }
-    void say(const char* name, const std::string& text) { calls.push_back(std::string(name) + " " + text); }
-};
+using hall::testing::CallLog;
 
 class FakeMatchTable : public MatchTableView, public CallLog {
 public:
