@@ -1,6 +1,7 @@
 // The dice table's people: its places, the real players it seats, and when a new banker is greeted: whenever he is
 // not the banker shown last, with the toast that my turn is over once when I am replaced.
 #include "dice/view/seats/YBaoPlayerLayer.h"
+#include "hall/dice/logic/DiceLogicFixture.h"
 #include "hall/table/bets/SlotSeatFixture.h"
 
 namespace hall::dice {
@@ -82,6 +83,40 @@ TEST_F(YBaoSeatsTest, TheBigDealersRollHidesTheSeats) {
     seats.setChairPlayerVisible(true);
     tap(seats.place(0));
     EXPECT_EQ(profiles.size(), 1u);
+}
+
+// The seat list as the logic keeps it from the server's seated players: a player who stays keeps his slot and
+// takes the chair of the newest list, so the seat-bet rows of a chair come from the right seat.
+TEST_F(YBaoSeatsTest, EverySeatListMovesTheChairsOfTheLogicsPlayers) {
+    testing::FakeDiceTable table;
+    hall::testing::RecordingRoom room;
+    eng::Scheduler scheduler;
+    YBaoLogic logic(table, room.roomSetup(scheduler, nullptr, hall::testing::kAreaMe, hall::testing::kAreaLobbyRoom),
+                    [](std::uint32_t) { return 0u; });
+    logic.setIsInitYBaoFinish(true);
+    logic.getGameMsg().receive(
+        Msg::kLoginSuccess,
+        MSG_SC_YBao_UserGameInfo{.userId = hall::testing::kAreaMe, .nickname = "我", .gold = 50'000}.write());
+    logic.getGameMsg().receive(Msg::kLoginFinish, bets::WordAt<0>{77}.write());
+    YBaoPlayerLayer& seats = place(YBaoPlayerLayer::create(logic, {}, services()));
+    seats.showMySelf();
+    ASSERT_NE(seats.getOwn(), nullptr);
+    EXPECT_EQ(seats.getOwn()->getGold(), 50'000);
+    EXPECT_EQ(seats.getOwn()->getNickName(), "我");
+
+    using Fixture = testing::DiceLogicFixture;
+    logic.getGameMsg().receive(Msg::kDeskPlayers, Fixture::playerList<BZWUserData>({7001, 7002, 7003}));
+    seats.showChairPlayer();
+    EXPECT_EQ(seated(), (std::vector<std::int32_t>{7001, 7002, 7003, 0, 0, 0, 0, 0}));
+    logic.getGameMsg().receive(Msg::kDeskPlayers, Fixture::playerList<BZWUserData>({7003, 7004, 7001}));
+    seats.showChairPlayer();
+    EXPECT_EQ(seated(), (std::vector<std::int32_t>{7001, 7004, 7003, 0, 0, 0, 0, 0}));
+    for (int chair = 0; chair < 3; ++chair) {
+        ASSERT_NE(seats.seatOfChair(chair), nullptr) << chair;
+        EXPECT_EQ(seats.seatOfChair(chair)->getUserId(),
+                  logic.getDeskPlayers()[static_cast<std::size_t>(chair)]->userId)
+            << "chair " << chair;
+    }
 }
 
 } // namespace
