@@ -219,7 +219,7 @@ TEST_F(DealerTest, TheBigWinnersBranches) {
         winner.userId = c.userId;
         winner.nickname = "大赢家";
         winner.gold = c.won;
-        result->showBigWin(winner, {c.chance, 1'000});
+        result->showBigWin(winner, BigWinVoice{c.chance, 1'000});
         auto* panel = result->getChildByTag<YBaoBigWin>(YBaoResultLayer::Tag::BigWin);
         EXPECT_EQ(panel != nullptr, c.panel) << c.userId << " " << c.random;
         const bool voice = std::any_of(sounds.begin(), sounds.end(), [](const std::string& name) {

@@ -114,7 +114,7 @@ TEST_F(SeatRevealShots, TheDiceTablesPeopleAndTheReveal) {
 
     bets::BetPlayer winner = betPlayer(6004, 8'800'000);
     winner.nickname = "玄武";
-    reveal->showBigWin(winner, {});
+    reveal->showBigWin(winner, BigWinVoice{});
     step(0.6f);
     shoot(); // the big winner
     reveal->removeFromParent();
