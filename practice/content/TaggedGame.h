@@ -68,7 +68,7 @@ void installTaggedGame(FrameServer& frames, TaggedGame game, std::span<const std
 // The same for a game server object with login(session, login bytes), request(session, message),
 // disconnected(session) and tick().
 template <class Server>
-void installTaggedGame(FrameServer& frames, std::string tag, bool (*isLogin)(const hall::net::Bytes&),
+void installTaggedGame(FrameServer& frames, std::string tag, std::function<bool(const hall::net::Bytes&)> isLogin,
                        std::shared_ptr<Server> server, std::span<const std::uint32_t> requests, int tickMs,
                        std::uint32_t loginId = kTableLogin) {
     using Session = FrameServer::FrameSession;
@@ -77,7 +77,7 @@ void installTaggedGame(FrameServer& frames, std::string tag, bool (*isLogin)(con
         TaggedGame{
             .tag = std::move(tag),
             .loginId = loginId,
-            .isLogin = isLogin,
+            .isLogin = std::move(isLogin),
             .login = [server](Session& session,
                               const hall::net::GameMessage& message) { server->login(session, message.message); },
             .request = [server](Session& session,

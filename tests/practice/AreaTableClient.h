@@ -27,6 +27,7 @@ struct WheelSide {
     using Reveal = hall::wheel::MSG_SC_BZBM_KPData;
     using BetResult = hall::wheel::MSG_SC_BZBM_UserXZResult;
     using Wait = hall::wheel::MSG_SC_BZBM_WaitData;
+    using HistoryRecord = hall::wheel::MSG_SC_BZBM_History;
     static std::vector<std::int64_t> chipsOf(hall::net::ByteSpan payload) {
         auto config = hall::wheel::MSG_SC_BZBM_CarConfig::read(payload);
         return config ? config->chips : std::vector<std::int64_t>{};
@@ -44,6 +45,7 @@ struct DiceSide {
     using Reveal = hall::dice::MSG_SC_YBao_KPData;
     using BetResult = hall::dice::MSG_SC_YBao_UserXZResult;
     using Wait = hall::dice::MSG_SC_YBao_WaitData;
+    using HistoryRecord = hall::dice::MSG_SC_YBao_History;
     static std::vector<std::int64_t> chipsOf(hall::net::ByteSpan payload) {
         auto config = hall::dice::MSG_SC_YBao_ChipConfig::read(payload);
         return config ? config->chips : std::vector<std::int64_t>{};

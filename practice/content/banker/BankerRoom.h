@@ -58,10 +58,7 @@ struct ReliefRule {
     std::int32_t perDay = 3;
 };
 
-struct GoldOffer {
-    std::int32_t gems = 0;
-    std::int64_t gold = 0;
-};
+using bets::GoldOffer;
 
 struct RoomRules {
     BetLimits limits{.cap = 1'000'000, .minGold = 3'000, .multiplier = topMultiple()};
@@ -70,9 +67,7 @@ struct RoomRules {
     int bankerTerm = 5; // rounds a player banks before the next in the queue takes over
     PhaseTimes times;
     ReliefRule relief;
-    std::int32_t redPacketGold = 200; // each other player in the room gets this much
-    std::int32_t redPacketMinGold = 50'000;
-    double redPacketPause = 30; // seconds between two red packets of mine
+    bets::RedPacketRule redPacket;
     std::int64_t systemBank = 88'000'000;
     std::vector<GoldOffer> offers{{6, 60'000}, {30, 320'000}, {98, 1'100'000}};
 };
@@ -218,7 +213,6 @@ private:
     std::int64_t held_ = 0; // the bets of the round, out of their bettors' purses
     int reliefsTaken_ = 0;
     bool reliefOffered_ = false; // offered since my gold last fell below the floor
-    double lastRedPacket_ = -1e9;
 };
 
 } // namespace practice::banker

@@ -87,8 +87,8 @@ void BankerRoom::sendLogin() {
     rec::MSG_SC_TTZ_RoomConfig config;
     config.quickChatOpen = true;
     config.typedChatOpen = true;
-    config.redPacketGold = rules_.redPacketGold;
-    config.redPacketMinGold = rules_.redPacketMinGold;
+    config.redPacketGold = rules_.redPacket.gold;
+    config.redPacketMinGold = static_cast<std::int32_t>(rules_.redPacket.minGold);
     config.bankerMinGold = clamped(rules_.bankerMinGold);
     config.betCap = clamped(rules_.limits.cap);
     config.betMinGold = clamped(rules_.limits.minGold);

@@ -18,18 +18,7 @@ using hall::net::ByteSpan;
 namespace {
 
 constexpr std::uint8_t kApply = 1;
-constexpr std::uint8_t kNoSuchOffer = 0;
-constexpr std::uint8_t kGemsShort = 1;
 constexpr std::int64_t kWeekCardDaySeconds = 86'400;
-
-// The red-packet refusals the table names.
-enum RedPacketRefusal : std::uint8_t {
-    kTooSoon = 0,
-    kGoldBelowMinimum = 1,
-    kNobodyElse = 2,
-    kGoldShort = 3,
-    kNotNow = 4
-};
 
 } // namespace
 
@@ -152,17 +141,10 @@ void BankerRoom::quickBuy(ByteSpan message) {
     const auto refuse = [this](std::uint8_t code) {
         send(Msg::kQuickBuyFailed, hall::banker::MSG_SC_TTZ_QuickBuyFail{.value = code}.write());
     };
-    if (offer >= rules_.offers.size()) return refuse(kNoSuchOffer);
-    const GoldOffer& bought = rules_.offers[offer];
-    {
-        std::lock_guard lock(world_.mutex);
-        if (world_.player.gems < bought.gems) return refuse(kGemsShort);
-        world_.player.gems -= bought.gems;
-    }
-    desk_.houseGives(myId(), bought.gold);
+    if (const auto refusal = desk_.buy(rules_.offers, offer)) return refuse(static_cast<std::uint8_t>(*refusal));
     tellMyPurse();
     send(Msg::kQuickBuyDone,
-         hall::banker::MSG_SC_TTZ_QuickBuySucc{.value = static_cast<std::int32_t>(bought.gold)}.write());
+         hall::banker::MSG_SC_TTZ_QuickBuySucc{.value = static_cast<std::int32_t>(rules_.offers[offer].gold)}.write());
 }
 
 // The relief is offered once each time my gold falls below the floor (counting the bets the round holds of mine).
@@ -208,26 +190,15 @@ void BankerRoom::redPacket() {
     const auto refuse = [this](std::uint8_t code) {
         send(Msg::kFHBFail, hall::banker::MSG_SC_TTZ_FHBFail{.value = code}.write());
     };
-    if (me == bankerId()) return refuse(kNotNow);
-    if (clock_.now() - lastRedPacket_ < rules_.redPacketPause) return refuse(kTooSoon);
-    std::vector<std::int32_t> others;
-    std::copy_if(desk_.present().begin(), desk_.present().end(), std::back_inserter(others),
-                 [me](std::int32_t id) { return id != me; });
-    if (others.empty()) return refuse(kNobodyElse);
-    const std::int64_t gold = goldOf(me);
-    const std::int64_t total = static_cast<std::int64_t>(others.size()) * rules_.redPacketGold;
-    if (gold < rules_.redPacketMinGold) return refuse(kGoldBelowMinimum);
-    if (gold < total) return refuse(kGoldShort);
-    addGold(me, -total);
-    for (const std::int32_t id : others) addGold(id, rules_.redPacketGold);
-    lastRedPacket_ = clock_.now();
+    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now(), true))
+        return refuse(static_cast<std::uint8_t>(*refusal));
     const UserTTZData sender = userOf(me);
-    send(Msg::kFHBSucc, hall::banker::MSG_SC_TTZ_FHBSucc{.userId = me,
-                                                         .gold = rules_.redPacketGold,
-                                                         .notice = sender.nickname + "发了红包，在场每人得" +
-                                                                   std::to_string(rules_.redPacketGold) + "金币",
-                                                         .nickname = sender.nickname}
-                            .write());
+    send(Msg::kFHBSucc,
+         hall::banker::MSG_SC_TTZ_FHBSucc{.userId = me,
+                                          .gold = rules_.redPacket.gold,
+                                          .notice = bets::redPacketNotice(sender.nickname, rules_.redPacket.gold),
+                                          .nickname = sender.nickname}
+             .write());
     tellMyPurse();
 }
 

@@ -52,11 +52,6 @@ struct AreaTimes {
     int reveal = 25;
 };
 
-struct RoomOffer {
-    std::int32_t gems = 0;
-    std::int64_t gold = 0;
-};
-
 template <std::size_t Areas>
 using AreaAmounts = std::array<std::int64_t, Areas>;
 
@@ -75,11 +70,9 @@ struct AreaRules {
     std::array<std::int32_t, Areas> multipliers{}; // what a winning area returns, times its bets
     AreaTimes times;
     int bankerTerm = 5;
-    std::int32_t redPacketGold = 200; // each other player in the room gets this much
-    std::int32_t redPacketMinGold = 50'000;
-    double redPacketPause = 30; // seconds between two red packets of mine
+    RedPacketRule redPacket;
     std::int64_t systemBank = 88'000'000;
-    std::vector<RoomOffer> offers{{6, 60'000}, {30, 320'000}, {98, 1'100'000}};
+    std::vector<GoldOffer> offers{{6, 60'000}, {30, 320'000}, {98, 1'100'000}};
 };
 
 struct AreaOptions {
@@ -246,7 +239,6 @@ private:
     std::optional<RevealView<Game>> revealed_;
     std::vector<Result> history_; // oldest first
     int roundsPlayed_ = 0;
-    double lastRedPacket_ = -1e9;
 };
 
 } // namespace practice::bets

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <iterator>
 
 #include "content/bets/AreaRoom.h"
 #include "table/bets/protocol/AreaRecords.h"
@@ -15,18 +14,7 @@ namespace area {
 
 inline constexpr double kCrowdTickSeconds = 0.5; // the regulars' bets and the pushed totals, while betting runs
 inline constexpr std::uint8_t kApply = 1;
-inline constexpr std::uint8_t kNoSuchOffer = 0;
-inline constexpr std::uint8_t kGemsShort = 1;
 inline constexpr std::size_t kVoiceField = hall::bets::VoiceMessage::kTextField;
-
-// The red-packet refusals the tables name.
-enum RedPacketRefusal : std::uint8_t {
-    kTooSoon = 0,
-    kGoldBelowMinimum = 1,
-    kNobodyElse = 2,
-    kGoldShort = 3,
-    kNotNow = 4
-};
 
 inline hall::net::Bytes withNul(const std::string& text) {
     hall::net::Bytes bytes(text.begin(), text.end());
@@ -329,16 +317,10 @@ void AreaRoom<Game>::quickBuy(hall::net::ByteSpan message) {
     const auto refuse = [this](std::uint8_t code) {
         send(Game::kRecords.quickBuyFailed, hall::bets::QuickBuyFailed{.value = code}.write());
     };
-    if (offer >= rules_.offers.size()) return refuse(area::kNoSuchOffer);
-    const RoomOffer& bought = rules_.offers[offer];
-    {
-        std::lock_guard lock(world_.mutex);
-        if (world_.player.gems < bought.gems) return refuse(area::kGemsShort);
-        world_.player.gems -= bought.gems;
-    }
-    desk_.houseGives(desk_.myId(), bought.gold);
+    if (const auto refusal = desk_.buy(rules_.offers, offer)) return refuse(static_cast<std::uint8_t>(*refusal));
     sendMyPurse();
-    send(Game::kRecords.quickBuyDone, hall::bets::QuickBuyDone{.value = area::clampedI32(bought.gold)}.write());
+    send(Game::kRecords.quickBuyDone,
+         hall::bets::QuickBuyDone{.value = area::clampedI32(rules_.offers[offer].gold)}.write());
 }
 
 // My gold to everybody else in the room.
@@ -348,25 +330,14 @@ void AreaRoom<Game>::redPacket() {
     const auto refuse = [this](std::uint8_t code) {
         send(Game::kRecords.redPacketRefused, hall::bets::RedPacketRefused{.value = code}.write());
     };
-    if (me == desk_.bankerId() || phase_ == AreaPhase::Betting) return refuse(area::kNotNow);
-    if (clock_.now() - lastRedPacket_ < rules_.redPacketPause) return refuse(area::kTooSoon);
-    std::vector<std::int32_t> others;
-    std::copy_if(desk_.present().begin(), desk_.present().end(), std::back_inserter(others),
-                 [me](std::int32_t id) { return id != me; });
-    if (others.empty()) return refuse(area::kNobodyElse);
-    const std::int64_t gold = desk_.goldOf(me);
-    const std::int64_t total = static_cast<std::int64_t>(others.size()) * rules_.redPacketGold;
-    if (gold < rules_.redPacketMinGold) return refuse(area::kGoldBelowMinimum);
-    if (gold < total) return refuse(area::kGoldShort);
-    desk_.addGold(me, -total);
-    for (const std::int32_t id : others) desk_.addGold(id, rules_.redPacketGold);
-    lastRedPacket_ = clock_.now();
+    // Not while the bets are open, so that a bet never finds its gold handed out.
+    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now(), phase_ != AreaPhase::Betting))
+        return refuse(static_cast<std::uint8_t>(*refusal));
     const hall::bets::BetPlayer sender = desk_.playerOf(me);
     send(Game::kRecords.redPacketDone,
          hall::bets::RedPacketHanded{.userId = me,
-                                     .gold = rules_.redPacketGold,
-                                     .notice = sender.nickname + "发了红包，在场每人得" +
-                                               std::to_string(rules_.redPacketGold) + "金币",
+                                     .gold = rules_.redPacket.gold,
+                                     .notice = redPacketNotice(sender.nickname, rules_.redPacket.gold),
                                      .nickname = sender.nickname}
              .write());
     sendMyPurse();

@@ -34,6 +34,10 @@ RoomDesk::RoomDesk(World& world, hall::mahjong::RandomSource& random, std::span<
     fillRoom(seatsFull);
 }
 
+std::string redPacketNotice(const std::string& nickname, std::int32_t gold) {
+    return nickname + "发了红包，在场每人得" + std::to_string(gold) + "金币";
+}
+
 // ---- who is in the room ----
 
 void RoomDesk::fillRoom(bool seatsFull) {
@@ -224,6 +228,36 @@ void RoomDesk::payBanker(std::int64_t amount) {
 void RoomDesk::houseGives(std::int32_t id, std::int64_t amount) {
     addGold(id, amount);
     houseGave_ += amount;
+}
+
+std::optional<BuyRefusal> RoomDesk::buy(std::span<const GoldOffer> offers, std::size_t offer) {
+    if (offer >= offers.size()) return BuyRefusal::NoSuchOffer;
+    const GoldOffer& bought = offers[offer];
+    {
+        std::lock_guard lock(world_.mutex);
+        if (world_.player.gems < bought.gems) return BuyRefusal::GemsShort;
+        world_.player.gems -= bought.gems;
+    }
+    houseGives(myId(), bought.gold);
+    return std::nullopt;
+}
+
+std::optional<RedPacketRefusal> RoomDesk::handOutRedPacket(const RedPacketRule& rule, double now, bool allowedNow) {
+    const std::int32_t me = myId();
+    if (me == bankerId() || !allowedNow) return RedPacketRefusal::NotNow;
+    if (now - lastRedPacket_ < rule.pause) return RedPacketRefusal::TooSoon;
+    std::vector<std::int32_t> others;
+    std::copy_if(present_.begin(), present_.end(), std::back_inserter(others),
+                 [me](std::int32_t id) { return id != me; });
+    if (others.empty()) return RedPacketRefusal::NobodyElse;
+    const std::int64_t gold = goldOf(me);
+    const std::int64_t total = static_cast<std::int64_t>(others.size()) * rule.gold;
+    if (gold < rule.minGold) return RedPacketRefusal::GoldBelowMinimum;
+    if (gold < total) return RedPacketRefusal::GoldShort;
+    addGold(me, -total);
+    for (const std::int32_t id : others) addGold(id, rule.gold);
+    lastRedPacket_ = now;
+    return std::nullopt;
 }
 
 std::int64_t RoomDesk::goldInPlay(std::int64_t held) const {

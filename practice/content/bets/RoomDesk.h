@@ -23,6 +23,32 @@
 
 namespace practice::bets {
 
+// A quick-buy offer: gold for gems.
+struct GoldOffer {
+    std::int32_t gems = 0;
+    std::int64_t gold = 0;
+};
+enum class BuyRefusal : std::uint8_t { NoSuchOffer = 0, GemsShort = 1 };
+
+// The red packets of a room: each other player in the room gets `gold`; mine needs `minGold` and waits `pause`
+// seconds after the last.
+struct RedPacketRule {
+    std::int32_t gold = 200;
+    std::int64_t minGold = 50'000;
+    double pause = 30;
+};
+// The refusal codes the tables name.
+enum class RedPacketRefusal : std::uint8_t {
+    TooSoon = 0,
+    GoldBelowMinimum = 1,
+    NobodyElse = 2,
+    GoldShort = 3,
+    NotNow = 4
+};
+
+// The chat's notice of a red packet.
+std::string redPacketNotice(const std::string& nickname, std::int32_t gold);
+
 enum class BankerMode {
     Usual,    // regulars queue and bank; the system banks while nobody queues
     None,     // no banker at all: the room says so each round and plays none
@@ -104,6 +130,10 @@ public:
     void payBanker(std::int64_t amount);
     // Relief and the shop's gold, from the house.
     void houseGives(std::int32_t id, std::int64_t amount);
+    // My purchase of an offer: my gems pay, the house gives the gold.
+    std::optional<BuyRefusal> buy(std::span<const GoldOffer> offers, std::size_t offer);
+    // My red packet at `now` (unless the room forbids one `now`): my gold to everybody else in the room.
+    std::optional<RedPacketRefusal> handOutRedPacket(const RedPacketRule& rule, double now, bool allowedNow);
     std::int64_t bank() const { return bank_; }
     std::int64_t houseGave() const { return houseGave_; }
     // Every purse of the room's people, `held` and the bank, less what the house gave.
@@ -135,6 +165,7 @@ private:
     bool stepsDown_ = false;
     std::int64_t bank_ = 0;
     std::int64_t houseGave_ = 0;
+    double lastRedPacket_ = -1e9;
 };
 
 } // namespace practice::bets

@@ -166,19 +166,9 @@ private:
 template <class Room>
 void installTable(FrameServer& frames, std::shared_ptr<TableServer<Room>> server, std::uint32_t loginId,
                   std::span<const std::uint32_t> requests, int tickMs = 10) {
-    using Session = FrameServer::FrameSession;
-    using Message = hall::net::GameMessage;
     installTaggedGame(
-        frames,
-        TaggedGame{
-            .tag = server->spec().tag,
-            .loginId = loginId,
-            .isLogin = [server](const hall::net::Bytes& login) { return server->isLogin(login); },
-            .login = [server](Session& session, const Message& message) { server->login(session, message.message); },
-            .request = [server](Session& session, const Message& message) { server->request(session, message); },
-            .disconnected = [server](Session& session) { server->disconnected(session); },
-            .tick = [server] { server->tick(); }},
-        requests, tickMs);
+        frames, server->spec().tag, [server](const hall::net::Bytes& login) { return server->isLogin(login); }, server,
+        requests, tickMs, loginId);
 }
 
 } // namespace practice::bets

@@ -173,15 +173,16 @@ Bytes DiceTable::myInfo(const BetPlayer& me) const {
 
 // Every voice line plays when its moment comes; the big winner's red-packet line from a win of 100,000 on.
 Bytes DiceTable::roomConfig(const bets::AreaRules<kAreas>& rules) const {
-    return rec::MSG_GC_YBao_GameRoomOtherCfg{.chat = {.redPacketGold = rules.redPacketGold,
-                                                      .redPacketMinGold = rules.redPacketMinGold,
-                                                      .speakerMode = 0,
-                                                      .voiceToSpeaker = 1,
-                                                      .bubbleMode = 1},
-                                             .bankerLossVoiceChance = 1,
-                                             .bigWinnerVoiceChance = 1,
-                                             .redPacketVoiceChance = 1,
-                                             .bigWinnerVoiceMinWin = 100'000}
+    return rec::MSG_GC_YBao_GameRoomOtherCfg{
+        .chat = {.redPacketGold = rules.redPacket.gold,
+                 .redPacketMinGold = static_cast<std::int32_t>(rules.redPacket.minGold),
+                 .speakerMode = 0,
+                 .voiceToSpeaker = 1,
+                 .bubbleMode = 1},
+        .bankerLossVoiceChance = 1,
+        .bigWinnerVoiceChance = 1,
+        .redPacketVoiceChance = 1,
+        .bigWinnerVoiceMinWin = 100'000}
         .write();
 }
 

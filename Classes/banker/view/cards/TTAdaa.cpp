@@ -5,6 +5,7 @@
 
 #include <eng/text/BitmapLabel.h>
 
+#include "table/bets/cloth/ClothRules.h"
 #include "utils/text/MYStringUtils.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
@@ -55,11 +56,12 @@ eng::RefPtr<eng::Sprite> TTAdaa::getMJCardNormal(std::uint8_t tile) {
 eng::RefPtr<eng::Sprite> TTAdaa::getMJCardSmallBack() { return frame(kWallBack); }
 
 std::vector<int> TTAdaa::splitGold(std::int64_t amount, std::size_t limit) {
+    std::vector<bets::ChipValue> largestFirst;
+    for (int index = kChipCount - 1; index >= 0; --index)
+        largestFirst.push_back({kChipGold[static_cast<std::size_t>(index)], index});
     std::vector<int> chips;
-    for (int index = kChipCount - 1; index >= 0 && amount > 0; --index) {
-        const std::int64_t value = kChipGold[static_cast<std::size_t>(index)];
-        for (; amount >= value && chips.size() < limit; amount -= value) chips.push_back(index);
-    }
+    for (const bets::ChipRun& run : bets::splitAmount(amount, largestFirst, static_cast<std::int64_t>(limit)))
+        chips.insert(chips.end(), static_cast<std::size_t>(run.count), run.index);
     return chips;
 }
 

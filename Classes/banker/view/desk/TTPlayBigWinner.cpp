@@ -14,13 +14,6 @@ bool TTPlayBigWinner::init(BankerTable& table) {
     return true;
 }
 
-void TTPlayBigWinner::display() {
-    const UserTTZData& winner = table_->data().getBigWinner();
-    display(bets::BigWinner{.userId = winner.userId,
-                            .nickname = winner.nickname,
-                            .female = winner.gender != 0,
-                            .faceId = winner.faceId,
-                            .gold = winner.gold});
-}
+void TTPlayBigWinner::display() { displayPlayer(table_->data().getBigWinner()); }
 
 } // namespace hall::banker

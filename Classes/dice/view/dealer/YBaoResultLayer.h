@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "dice/protocol/Records.h"
 #include "dice/view/dealer/DiceReveal.h"
 #include "table/bets/protocol/PlayerRecord.h"
 #include "table/bets/widgets/BigWinnerPanel.h"
@@ -26,6 +27,10 @@ struct BigWinVoice {
     double chance = 0;
     std::int64_t minWin = 0;
 };
+// The voice of the room's configuration: its chance (a share of one) and least win.
+inline BigWinVoice bigWinVoiceOf(const MSG_GC_YBao_GameRoomOtherCfg& config) {
+    return {static_cast<double>(config.bigWinnerVoiceChance), config.bigWinnerVoiceMinWin};
+}
 
 struct ResultHooks {
     // The cloth blinks the two winning areas and settles (the total area is -1 for 3 and 18).
@@ -68,6 +73,9 @@ public:
 
     // The round's big winner (his gold is the amount won); none below the first real player's id.
     void showBigWin(const bets::BetPlayer& winner, const BigWinVoice& voice);
+    void showBigWin(const bets::BetPlayer& winner, const MSG_GC_YBao_GameRoomOtherCfg& config) {
+        showBigWin(winner, bigWinVoiceOf(config));
+    }
 
 private:
     void runStep(RevealStepKind kind);

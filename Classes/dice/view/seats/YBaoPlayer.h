@@ -14,6 +14,7 @@ inline constexpr bets::SlotSeatLook kYBaoSeatLook{.systemHead = "yb_tx_lpt.png",
                                                   .bankerHeadScale = 0.75f,
                                                   .bankerText = bets::BankerText::Beside,
                                                   .figureTexts = false,
+                                                  .ownPlate = "yb_own_bg.png",
                                                   .areas = 17};
 
 } // namespace hall::dice

@@ -3,6 +3,12 @@
 
 namespace hall::dice {
 
+eng::RefPtr<YBaoPlayerLayer> YBaoPlayerLayer::create(YBaoLogic& logic, bets::SlotSeatHooks extra,
+                                                     bets::SeatServices services) {
+    if (!extra.ownHeldBack) extra.ownHeldBack = [&logic] { return logic.getMyXZGold() + logic.getMySelfLWGold(); };
+    return bound<YBaoPlayerLayer>(logic, std::move(extra), std::move(services));
+}
+
 void YBaoPlayerLayer::showZJ() {
     const bets::BetPlayer banker = currentBanker();
     const bool wasMine = lastBanker_.userId > 0 && isMe(lastBanker_.userId);

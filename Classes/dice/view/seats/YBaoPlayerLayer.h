@@ -3,8 +3,9 @@
 // replaced is told so once.
 #pragma once
 
+#include "dice/logic/YBaoLogic.h"
 #include "dice/view/seats/YBaoPlayer.h"
-#include "table/bets/seats/SlotSeatLayer.h"
+#include "table/bets/seats/AreaRoomSeats.h"
 
 namespace hall::dice {
 
@@ -23,8 +24,12 @@ inline constexpr bets::SlotSeatLayout kYBaoSeats{
     .look = kYBaoSeatLook,
 };
 
-class YBaoPlayerLayer : public bets::SlotSeatLayer {
+class YBaoPlayerLayer : public bets::AreaSlotSeatLayer<YBaoLogic> {
 public:
+    // Bound to the table's logic; `extra` answers what the logic does not (the banker queue, the profile with the
+    // seat's gold).
+    static eng::RefPtr<YBaoPlayerLayer> create(YBaoLogic& logic, bets::SlotSeatHooks extra = {},
+                                               bets::SeatServices services = {});
     static eng::RefPtr<YBaoPlayerLayer> create(bets::SlotSeatHooks hooks, bets::SeatServices services = {}) {
         return eng::make<YBaoPlayerLayer>(std::move(hooks), std::move(services));
     }
@@ -32,6 +37,12 @@ public:
     bool init(bets::SlotSeatHooks hooks, bets::SeatServices services) {
         return init(kYBaoSeats, std::move(hooks), std::move(services));
     }
+
+    // From the bound logic: my game info and the seated players by chair.
+    void showMySelf() { showOwnFromLogic(); }
+    void showChairPlayer() { showChairsFromLogic(); }
+    using bets::SlotSeatLayer::showChairPlayer;
+    using bets::SlotSeatLayer::showMySelf;
 
     // The banker of the betting and the waiting messages.
     void showZJ();

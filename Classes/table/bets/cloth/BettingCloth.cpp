@@ -450,7 +450,7 @@ void BettingCloth::endOwnResults(std::int64_t ownBetsOfRound, std::int64_t resul
 void BettingCloth::countTick() {
     ++ticks_;
     if (ticks_ < kCountUpTicks) {
-        host_->countUp(step_);
+        host_->countUp(host_->ownSeatGold() + step_);
         return;
     }
     unschedule(kCountKey);

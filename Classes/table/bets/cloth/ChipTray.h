@@ -33,7 +33,8 @@ class ChipTray : public eng::Layer {
 public:
     static constexpr int kButtons = 5;
     enum class Tag : int { Chips = 100, Board = 101, Front = 102, Menu = 103, Repeat = 104, Button = 110 }; // + j
-    enum class Z : int { Chips = -1, Front = 0, Menu = 1 };
+    // The tray rides on the front's lip: the front lies under it.
+    enum class Z : int { Front = -2, Chips = -1, Menu = 1 };
     static constexpr const char* kFront = "maj_czq_01.png";
     static constexpr const char* kBoard = "ttz_board_2.png";
     static constexpr const char* kRepeatNormal = "ttz_bt_xy_1.png";

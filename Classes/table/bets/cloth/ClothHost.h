@@ -57,8 +57,8 @@ public:
     virtual void seatGesture(std::uint32_t, eng::Vec2) {}
     // A seated player's bet was shown: the seat keeps it and shows its gold less it.
     virtual void seatBet(std::uint32_t, int, std::int64_t) {}
-    // My seat's gold label grows by a step of the count-up; then the count-up ends (`counted` false when I won
-    // nothing and no count ran).
+    // My seat's gold label shows this while my gold counts up (its gold so far and one step more); then the
+    // count-up ends, and the label shows my real gold (`counted` false when I won nothing and no count ran).
     virtual void countUp(std::int64_t) {}
     virtual void countUpEnded(bool) {}
 };

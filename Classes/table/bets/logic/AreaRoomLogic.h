@@ -209,6 +209,7 @@ protected:
     void takeMultipliers(const std::vector<std::int32_t>& values);
 
 private:
+    bool loggedInElsewhereIsMine(std::int32_t) const override { return true; }
     RoomMsgNode& node() const override { return *msg_; }
     table::Heartbeat* heartbeat() const override { return heart_.get(); }
     std::int64_t myGold() const override { return myInfo_.gold; }

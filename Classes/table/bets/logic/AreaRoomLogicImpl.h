@@ -362,10 +362,11 @@ template <class Game>
 void AreaRoomLogic<Game>::deskPlayersMsg(const std::vector<Player>& players) {
     View* view = inTurn();
     if (!view) return;
-    // Chair c is the list's entry c, on every list: the seat-bet record's rows follow the same chairs.
+    // Chair c is the list's entry c, on every list: the seat-bet record's rows follow the same chairs. A player the
+    // list names twice keeps the first chair.
     chairs_ = {};
     for (std::size_t chair = 0; chair < kChairs && chair < players.size(); ++chair) {
-        if (players[chair].userId > 0) chairs_[chair] = players[chair];
+        if (players[chair].userId > 0 && getChairOf(players[chair].userId) < 0) chairs_[chair] = players[chair];
     }
     view->showOtherPlayers();
 }

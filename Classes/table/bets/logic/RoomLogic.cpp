@@ -96,7 +96,7 @@ void RoomLogic::loginFaild(const LoginRefused& record) {
 }
 
 void RoomLogic::loginOtherPlace(const LoginOtherPlace& record) {
-    if (!view_ || !isMyUserID(record.userId)) return;
+    if (!view_ || !loggedInElsewhereIsMine(record.userId)) return;
     view_->displayExitAllDialog(record.text);
 }
 

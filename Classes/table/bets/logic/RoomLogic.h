@@ -125,6 +125,10 @@ protected:
     virtual std::int64_t myGold() const = 0;
     virtual std::int32_t myGems() const = 0;
 
+    // Whether a logged-in-elsewhere record is about my account: the banker table reads its user id; the many-area
+    // tables' servers send it only to the account concerned and leave the id unset.
+    virtual bool loggedInElsewhereIsMine(std::int32_t userId) const { return isMyUserID(userId); }
+
     std::string text(const std::string& key) const { return text_ ? text_(key) : key; }
     // The key's text as a format. The texts hold the conversions formats.toml lists for their key.
     template <class... Args>

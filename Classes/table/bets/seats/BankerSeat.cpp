@@ -10,6 +10,7 @@
 #include "app/data/UserData.h"
 #include "table/bets/logic/RoomLogic.h"
 #include "table/bets/seats/BetSeat.h"
+#include "table/bets/seats/EntryLights.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -17,11 +18,9 @@ namespace hall::bets {
 
 namespace {
 
-constexpr eng::BlendFunc kLighten{0x0001, 0x0304}; // ONE, DST_ALPHA: lights what lies under it
-constexpr float kHeadLift = 20;                    // the head drops this far into place
-constexpr float kWingStartScale = 0.2f, kWingStartTurn = 60, kWingRise = 160;
+constexpr float kHeadLift = 20; // the head drops this far into place
 constexpr float kLightStartScale = 0.5f, kLightDrop = 32;
-constexpr float kFlash2StartScale = 0.6f, kFlashY = 20;
+constexpr float kFlashY = 20;
 
 // How the entry of another player and my own differ.
 struct EntryTimes {
@@ -37,12 +36,6 @@ eng::RefPtr<eng::Sprite> cachedHead(std::int32_t userId) {
     const std::string file = MyGameConfig::getLocalUserImage(userId);
     if (file.empty() || !eng::FileUtils::instance().isFileExist(file)) return nullptr;
     return eng::Sprite::create(file);
-}
-
-eng::RefPtr<eng::Sprite> lightSprite(const char* frame) {
-    eng::RefPtr<eng::Sprite> sprite = eng::Sprite::createWithSpriteFrameName(frame);
-    if (sprite) sprite->setBlendFunc(kLighten);
-    return sprite;
 }
 
 } // namespace
@@ -178,37 +171,6 @@ void BankerSeat::clearEntryEffect() {
     displayZJInfo(true);
 }
 
-eng::RefPtr<eng::Node> BankerSeat::wing(bool right, bool mine) const {
-    eng::RefPtr<eng::Sprite> sprite = lightSprite(kWing);
-    if (!sprite) return nullptr;
-    const float side = right ? -1.0f : 1.0f; // the right wing mirrors every turn and sideways move
-    sprite->setFlippedX(right);
-    sprite->setAnchorPoint(right ? anchor::kTopLeft : anchor::kTopRight);
-    sprite->setPosition(0, mine ? kFlashY : 0);
-    sprite->setScale(kWingStartScale);
-    sprite->setRotation(-kWingStartTurn * side);
-    sprite->setOpacity(right || mine ? 120 : 60);
-    auto turn = [side](float seconds, float degrees) { return eng::RotateBy::create(seconds, degrees * side); };
-    eng::RefPtr<eng::FiniteTimeAction> open =
-        eng::Spawn::create(eng::ScaleTo::create(0.5f, 1), eng::FadeTo::create(0.5f, 255), turn(0.5f, 80),
-                           eng::MoveBy::create(0.35f, {-20 * side, 0}));
-    // The last flap: the left wing of another player's entry stays faintly lit, every other wing fades out.
-    const std::uint8_t last = right || mine ? 0 : 60;
-    eng::RefPtr<eng::FiniteTimeAction> rise =
-        eng::Spawn::create(turn(0.3f, -50), eng::FadeTo::create(0.3f, last), eng::MoveBy::create(0.3f, {0, kWingRise}));
-    eng::RefPtr<eng::Action> flight;
-    if (mine)
-        flight = eng::Sequence::create(open, turn(0.1f, -30), turn(0.35f, -15),
-                                       eng::Spawn::create(turn(0.35f, 45), eng::FadeTo::create(0.35f, 120)),
-                                       eng::DelayTime::create(0.15f), rise);
-    else
-        flight = eng::Sequence::create(
-            open, eng::Spawn::create(right ? turn(0.2f, -10) : turn(0.2f, -15), eng::FadeTo::create(0.2f, 120)),
-            eng::DelayTime::create(0.15f), rise);
-    sprite->runAction(flight);
-    return sprite;
-}
-
 void BankerSeat::startEntry(bool mine) {
     const EntryTimes& times = mine ? kMyEntry : kPlayerEntry;
     eng::Node* head = headNode();
@@ -228,22 +190,12 @@ void BankerSeat::startEntry(bool mine) {
 
     eng::RefPtr<eng::Node> effect = eng::Node::create();
     head->addChild(effect, Z::Effect, HeadTag::Effect);
-    if (eng::RefPtr<eng::Node> left = wing(false, mine)) effect->addChild(left, Z::Wing);
-    if (eng::RefPtr<eng::Node> right = wing(true, mine)) effect->addChild(right, Z::Wing);
-    if (eng::RefPtr<eng::Sprite> flash = lightSprite(kFlash)) {
-        flash->setPosition(0, mine ? kFlashY : 0);
-        flash->runAction(eng::Sequence::create(eng::FadeOut::create(0.5f), eng::RemoveSelf::create()));
-        effect->addChild(flash, Z::Wing);
-    }
-    if (eng::RefPtr<eng::Sprite> flash = lightSprite(kFlash)) {
-        flash->setPosition(0, kFlashY);
-        flash->setScale(kFlash2StartScale);
-        flash->runAction(
-            eng::Sequence::create(eng::ScaleTo::create(0.1f, 1),
-                                  eng::Spawn::create(eng::ScaleTo::create(0.4f, 0), eng::RotateBy::create(0.4f, 90)),
-                                  eng::RemoveSelf::create()));
-        effect->addChild(flash, Z::Flash2);
-    }
+    // The plain wing is the left one, hung by its top-right corner; the right one is its mirror image.
+    const WingLook look{anchor::kTopRight, 60};
+    const eng::Vec2 wingAt{0, mine ? kFlashY : 0};
+    for (bool right : {false, true})
+        if (eng::RefPtr<eng::Sprite> flap = entryWing(look, right, mine, wingAt)) effect->addChild(flap, Z::Wing);
+    addEntryFlashes(*effect, wingAt, {0, kFlashY}, eng::toNumber(Z::Wing));
     effect->runAction(eng::Sequence::create(
         eng::DelayTime::create(times.effectSound), eng::CallFunc::create([this] { zjEntrySound(); }),
         eng::DelayTime::create(times.sitDown - times.effectSound), eng::CallFunc::create([this] { zjSitDownSound(); }),

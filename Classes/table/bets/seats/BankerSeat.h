@@ -85,7 +85,6 @@ public:
 private:
     eng::Node* headNode() const;
     eng::Node* board() const;
-    eng::RefPtr<eng::Node> wing(bool right, bool mine) const;
 
     void startEntry(bool mine);
     void play(const std::string& name) const {

@@ -160,6 +160,9 @@ void SlotSeat::showSeatTexts() {
 
 void SlotSeat::showOwnTexts() {
     const int text = eng::toNumber(Z::Text);
+    if (*look_.ownPlate)
+        MyPixoUtils::addImageWithFrameName(this, look_.ownPlate, {kOwnPlateX, kOwnPlateY}, anchor::kBottomLeft,
+                                           eng::toNumber(Z::OwnPlate), eng::toNumber(Tag::Plate));
     if (eng::RefPtr<eng::Label> name =
             MyPixoUtils::addLabel(this, {kOwnX, kOwnNameY}, nickname_, kOwnNameSize, kOwnColor, anchor::kMiddleLeft,
                                   eng::toNumber(Tag::Name), text))

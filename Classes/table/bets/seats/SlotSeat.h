@@ -29,8 +29,9 @@ struct SlotSeatLook {
     bool scaleSystemHead = true; // a house banker's picture is fitted to the seat's width too
     float bankerHeadScale = 1;   // a real player's head and frame on the banker's place and as the figure
     BankerText bankerText = BankerText::Plate;
-    bool figureTexts = true; // the flying figure carries the name and gold
-    int areas = 0;           // betting areas, for the per-area bets a seat keeps
+    bool figureTexts = true;   // the flying figure carries the name and gold
+    const char* ownPlate = ""; // the light plate under my own corner's texts
+    int areas = 0;             // betting areas, for the per-area bets a seat keeps
 };
 
 // The full number with a "," every three digits.
@@ -41,7 +42,7 @@ std::string wanOrYi(std::int64_t amount);
 class SlotSeat : public eng::Node, public SeatOccupant {
 public:
     enum class Tag : int { Head = 1, Frame = 2, Decoration = 3, Vip = 4, Plate = 5, Name = 6, Gold = 7, Gem = 8 };
-    enum class Z : int { Head = 0, Frame = 1, Decoration = 1, Text = 2, Vip = 3, Bomb = 4 };
+    enum class Z : int { Head = 0, Frame = 1, Decoration = 1, OwnPlate = 1, Text = 2, Vip = 3, Bomb = 4 };
     static constexpr const char* kMask = "game_user_head_zz.png";
     static constexpr const char* kPlate = "ttz_head_player_bg.png";
     static constexpr const char* kGemIcon = "game_icon_gem.png";
@@ -52,10 +53,13 @@ public:
     static constexpr float kSide = 60;
     static constexpr std::int32_t kLastClipless = 99; // ids up to it show their picture unclipped
     static constexpr float kGestureShare = 0.05f, kGestureTime = 0.1f, kBombWait = 0.25f;
-    static constexpr float kVipOutX = 22, kVipY = 6, kVipScale = 0.5f;
+    // The VIP badge stands out beside the head, no further than the right-hand column leaves room for; on my own
+    // corner it sits on the head's corner, clear of my texts.
+    static constexpr float kVipOutX = 14, kVipY = 6, kOwnVipY = 2, kVipScale = 0.5f;
     // Seat plate and texts under the head.
     static constexpr float kPlateY = -6, kSeatNameY = -2, kSeatGoldY = -14, kSeatTextSize = 11, kPlateTextWidth = 64;
     // My own corner: the name, the gem and gold icons and counts to the right of the head.
+    static constexpr float kOwnPlateX = 62, kOwnPlateY = 3;
     static constexpr float kOwnX = 70, kOwnCountX = 85, kOwnNameY = 45, kOwnGemY = 30, kOwnGoldY = 15;
     static constexpr float kOwnNameWidth = 102, kOwnIconScale = 0.65f, kOwnNameSize = 12, kOwnGemSize = 12,
                            kOwnGoldSize = 16;

@@ -14,6 +14,7 @@
 #include "net/http/HttpDownLoad.h"
 #include "net/hub/Protocol.h"
 #include "table/bets/seats/BankerSeat.h"
+#include "table/bets/seats/EntryLights.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -22,11 +23,9 @@ namespace hall::bets {
 namespace {
 
 const std::string kHeadLookKey = "slotSeatHeadLook";
-constexpr eng::BlendFunc kLighten{0x0001, 0x0304}; // ONE, DST_ALPHA: lights what lies under it
-constexpr float kLift = 20;                        // the figure drops this far onto the banker's place
-constexpr float kDecorShare = 0.85f;               // the decorations stand at the middle of 0.85 of the figure
-constexpr float kWingScale = 0.2f, kWingTurn = 60, kWingRise = 160;
-constexpr std::uint8_t kWingOpacity = 120;
+constexpr float kLift = 20;          // the figure drops this far onto the banker's place
+constexpr float kDecorShare = 0.85f; // the decorations stand at the middle of 0.85 of the figure
+constexpr std::uint8_t kWingAlpha = 120;
 
 // How my own entry and another player's differ.
 struct FigureTimes {
@@ -37,46 +36,6 @@ struct FigureTimes {
 };
 constexpr FigureTimes kMine{0.85f, 0, 1.0f, 0.3f, 0.6f, 0.7f, 0.5f};
 constexpr FigureTimes kOthers{0.5f, 60, 0.5f, 0.25f, 0, 0.7f, 0.5f};
-
-eng::RefPtr<eng::Sprite> light(const char* frame) {
-    eng::RefPtr<eng::Sprite> sprite = eng::Sprite::createWithSpriteFrameName(frame);
-    if (sprite) sprite->setBlendFunc(kLighten);
-    return sprite;
-}
-
-// A wing of a new banker: it opens, flaps and rises away. The left wing mirrors the right one's turns and moves.
-eng::RefPtr<eng::Sprite> wing(bool left, bool mine, eng::Vec2 at) {
-    eng::RefPtr<eng::Sprite> sprite = light(BankerSeat::kWing);
-    if (!sprite) return nullptr;
-    const float side = left ? -1.0f : 1.0f;
-    sprite->setFlippedX(left);
-    sprite->setAnchorPoint(left ? anchor::kMiddleLeft : anchor::kMiddleRight);
-    sprite->setPosition(at);
-    sprite->setScale(kWingScale);
-    sprite->setRotation(-kWingTurn * side);
-    sprite->setOpacity(kWingOpacity);
-    auto turn = [side](float seconds, float degrees) { return eng::RotateBy::create(seconds, degrees * side); };
-    eng::RefPtr<eng::FiniteTimeAction> open =
-        eng::Spawn::create(eng::ScaleTo::create(0.5f, 1), eng::FadeTo::create(0.5f, 255), turn(0.5f, 80),
-                           eng::MoveBy::create(0.35f, {-20 * side, 0}));
-    eng::RefPtr<eng::Action> flight;
-    if (mine) {
-        flight = eng::Sequence::create(
-            open, turn(0.1f, -30), turn(0.35f, -15),
-            eng::Spawn::create(turn(0.35f, 45), eng::FadeTo::create(0.35f, 120)), eng::DelayTime::create(0.15f),
-            eng::Spawn::create(turn(0.3f, -50), eng::FadeOut::create(0.3f), eng::MoveBy::create(0.3f, {0, kWingRise})));
-    } else {
-        // The left wing's first flap is its own, and it fades out where the right one stays faintly lit.
-        eng::RefPtr<eng::FiniteTimeAction> flap =
-            left ? eng::RotateBy::create(0.2f, 10) : eng::RotateBy::create(0.2f, -15);
-        flight = eng::Sequence::create(open, eng::Spawn::create(flap, eng::FadeTo::create(0.2f, 120)),
-                                       eng::DelayTime::create(0.15f),
-                                       eng::Spawn::create(turn(0.3f, -50), eng::FadeTo::create(0.3f, left ? 0 : 60),
-                                                          eng::MoveBy::create(0.3f, {0, kWingRise})));
-    }
-    sprite->runAction(flight);
-    return sprite;
-}
 
 } // namespace
 
@@ -229,7 +188,7 @@ void SlotSeatLayer::decorateFigure(SlotSeat& shown, bool mine) {
     const FigureTimes& times = mine ? kMine : kOthers;
     const eng::Size size = shown.getContentSize();
     const eng::Vec2 at{size.width * kDecorShare / 2, size.height * kDecorShare / 2};
-    if (eng::RefPtr<eng::Sprite> glow = light(BankerSeat::kWingLight)) {
+    if (eng::RefPtr<eng::Sprite> glow = lightSprite(BankerSeat::kWingLight)) {
         if (!mine) glow->setAnchorPoint(anchor::kMiddleBottom);
         glow->setPosition(at);
         glow->setScale(times.glowScale);
@@ -240,22 +199,11 @@ void SlotSeatLayer::decorateFigure(SlotSeat& shown, bool mine) {
                                   eng::FadeOut::create(times.glowOut)));
         shown.addChild(glow, -1);
     }
+    // The plain wing is the right one, hung by its middle-right; the left one is its mirror image.
+    const WingLook look{anchor::kMiddleRight, kWingAlpha};
     for (bool left : {false, true})
-        if (eng::RefPtr<eng::Sprite> flap = wing(left, mine, at)) shown.addChild(flap, -1);
-    if (eng::RefPtr<eng::Sprite> flash = light(BankerSeat::kFlash)) {
-        flash->setPosition(at);
-        flash->runAction(eng::Sequence::create(eng::FadeOut::create(0.5f), eng::RemoveSelf::create()));
-        shown.addChild(flash, eng::toNumber(SlotSeat::Z::Vip) + 1);
-    }
-    if (eng::RefPtr<eng::Sprite> flash = light(BankerSeat::kFlash)) {
-        flash->setPosition(at);
-        flash->setScale(0.6f);
-        flash->runAction(
-            eng::Sequence::create(eng::ScaleTo::create(0.1f, 1),
-                                  eng::Spawn::create(eng::ScaleTo::create(0.4f, 0), eng::RotateBy::create(0.4f, 90)),
-                                  eng::RemoveSelf::create()));
-        shown.addChild(flash, eng::toNumber(SlotSeat::Z::Vip) + 2);
-    }
+        if (eng::RefPtr<eng::Sprite> flap = entryWing(look, left, mine, at)) shown.addChild(flap, -1);
+    addEntryFlashes(shown, at, at, eng::toNumber(SlotSeat::Z::Vip) + 1);
     shown.runAction(eng::Sequence::create(
         eng::DelayTime::create(times.entrySound), eng::CallFunc::create([this] { zjEntrySound(); }),
         eng::DelayTime::create(times.sitDown), eng::CallFunc::create([this] { zjSitDownSound(); }),

@@ -55,6 +55,14 @@ void BigWinnerPanel::display(const BigWinner& winner) {
     Audio::getInstance()->playEffect(kSound, false);
 }
 
+void BigWinnerPanel::displayPlayer(const BetPlayer& player) {
+    display(BigWinner{.userId = player.userId,
+                      .nickname = player.nickname,
+                      .female = player.gender != 0,
+                      .faceId = player.faceId,
+                      .gold = player.gold});
+}
+
 void BigWinnerPanel::addHead() {
     eng::RefPtr<eng::Node> head = table::SeatHead::roundHead(
         table::SeatHead::headPicture(winner_.userId, winner_.female, winner_.faceId), kHeadMask);

@@ -5,6 +5,8 @@
 
 #include <eng/scene/Node.h>
 
+#include "table/bets/protocol/PlayerRecord.h"
+
 #include <cstdint>
 #include <string>
 
@@ -45,6 +47,8 @@ public:
     bool shows(std::int32_t userId) const { return userId > lastSystemId_; }
 
     void display(const BigWinner& winner);
+    // The same for a player as a table's record carries them.
+    void displayPlayer(const BetPlayer& player);
     void clear();
     const BigWinner& winner() const { return winner_; }
 

@@ -1,15 +1,17 @@
 // The wheel round's result on the betting table, once the light has stopped: the show of the winning tile (the tile
-// flying to its area, a dragon's title and bar, the banker's bombs or blades), then on a fixed schedule the winning
-// areas' lights, the banker collecting, the winners' chips coming back, the big winner and the reset of the table.
-// The table itself keeps the chips, the areas and the own sums; this node asks it for each step through its host.
+// flying to its area, a dragon's title and bar with the gold dragon's shower, the banker's bombs or blades), the
+// round handed to the table for its settling, and the biggest winner's panel as the table resets. The table keeps
+// the chips, the areas and the own sums; this node asks it for each of those through its host.
 #pragma once
 
 #include <eng/base/Geometry.h>
 #include <eng/scene/Node.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "table/bets/widgets/VerdictBanner.h"
 #include "wheel/protocol/Records.h"
 #include "wheel/view/ring/CarKinds.h"
 
@@ -21,40 +23,53 @@ public:
     virtual ~BenzResultHost() = default;
     // The reveal being shown.
     virtual const MSG_SC_BZBM_KPData& revealData() const = 0;
-    // The tile the ring stopped on.
-    virtual CAR_TYPE getZJCardType() const = 0;
     virtual bool isMeZJ() const = 0;
     // Any own bet on the areas this round.
     virtual bool hasOwnBets() const = 0;
-    // An area's touch rectangle in the table's space.
-    virtual eng::Rect areaRect(int area) const = 0;
-    // The areas' sum labels go under the effects.
-    virtual void lowerSumLabels() = 0;
+    // The rectangle of the small area a character or wind tile names, in the table's space; none for other kinds.
+    virtual std::optional<eng::Rect> tileArea(CAR_TYPE type) const = 0;
+    // The table settles the round for the kind: the areas' sums go under the effects, the winning areas light, the
+    // banker collects, the winners' chips come back with my count-up, and the table resets.
+    virtual void settle(CAR_TYPE type) = 0;
+    // When the table resets after the settling starts, for the kind and whether I bet.
+    virtual float resetAt(CAR_TYPE type, bool ownBets) const = 0;
     // Occupied seats play their bomb; how many did.
     virtual int bombSeats() = 0;
-    // The table's own steps of the settling, with the round's two result areas.
-    virtual void showResultBlinkTip(const ResultAreas& areas) = 0;
-    virtual void zjChipBack(const ResultAreas& areas) = 0;
-    virtual void playerChipBack(const ResultAreas& areas) = 0;
-    virtual void resetXZGold() = 0;
-    // The layer that shakes when the banker takes all.
+    // The layer that shakes when the banker takes all; null for none.
     virtual eng::Node* shakeTarget() = 0;
 };
 
 class BenzResultEffect : public eng::Node {
 public:
-    // When each step runs, in seconds from the start.
-    struct Schedule {
-        float blink, collect, chipsBack, bigWinWithBets, bigWinNoBets;
-    };
-    static constexpr Schedule kTileSchedule{3.0f, 5.5f, 6.5f, 9.5f, 7.5f};
-    static constexpr Schedule kTakesAllSchedule{3.5f, 6.0f, 7.0f, 10.0f, 8.0f};
     // A biggest winner the table plays the panel for.
     static constexpr std::int32_t kFirstShownWinner = 101;
     static constexpr float kGoldShowerAt = 0.3f;
     static constexpr float kTakesAllVoiceAt = 1.3f, kPaysAllVoiceAt = 0.1f;
-
-    enum Step : int { kBlink, kCollect, kChipsBack, kBigWin, kReset, kGoldShower, kTakesAllVoice, kPaysAllVoice };
+    // The banker's banners at the wheel's moments.
+    static constexpr bets::VerdictTimes kVerdictTimes{.firstStrike = 0.5f,
+                                                      .secondStrike = 0.7f,
+                                                      .beatsAt = 0.65f,
+                                                      .takesAllAt = 1.3f,
+                                                      .takesAllFrom = 0,
+                                                      .takesAllStay = 1.84f,
+                                                      .burstFadeIn = 0.15f,
+                                                      .takesAllRise = 45,
+                                                      .takesAllShown = 3.5f};
+    // What each show puts up, bottom to top.
+    enum Z : int { kCoverZ, kRaysZ, kTileZ, kTitleZ, kBannerZ, kShowerZ, kBigWinZ };
+    enum Tag : int {
+        kCoverTag = 1,
+        kRaysTag,
+        kTileFrameTag,
+        kTitleTag,
+        kBarTag,
+        kBombTag,
+        kBannerTag,
+        kShowerTag,
+        kBigWinTag
+    };
+    // The steps that run later than the start.
+    enum Step : int { kBigWin, kGoldShower, kTakesAllVoice, kPaysAllVoice };
 
     static eng::RefPtr<BenzResultEffect> create(BenzResultHost& host);
     using eng::Node::init;
@@ -62,7 +77,6 @@ public:
 
     // The whole result for the tile the ring stopped on.
     void showResultEffect(CAR_TYPE type);
-    static const Schedule& scheduleOf(CAR_TYPE type);
 
     // The shows, one per kind of tile.
     void showNorEffect(CAR_TYPE type);
@@ -71,29 +85,23 @@ public:
     void showTSEffect();
     void showTPEffect();
 
-    // The scheduled steps.
-    void showResultBlinkTip();
-    void zjChipBack();
-    void playerChipBack();
+    // The steps that come later.
     void showBigWin();
-    void resetXZGold();
     void showGoldEffect();
     void playTSAudio();
     void playTPAudio();
 
-    // Tells each scheduled step as it runs, for whoever watches the result.
+    // Tells each later step as it runs, for whoever watches the result.
     void setStepHook(std::function<void(Step)> hook) { hook_ = std::move(hook); }
 
 private:
     void at(float seconds, Step step, std::function<void()> run);
-    void addDragonTitle(const char* title, float titleY);
+    void addDragonTitle(const char* title, float titleY, float barY);
     void dropBombPicture(int which);
-    void addTakesAllBanner();
-    void addPaysAllBanner();
+    bets::VerdictBanner& banner();
 
     BenzResultHost* host_ = nullptr;
     eng::Size visible_;
-    ResultAreas areas_{result::kNone, result::kNone};
     std::function<void(Step)> hook_;
 };
 

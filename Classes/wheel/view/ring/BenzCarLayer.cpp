@@ -95,6 +95,8 @@ CAR_TYPE BenzCarLayer::getZJCardType() const { return built() ? lightCar(current
 
 bool BenzCarLayer::runLightCars(int winSlot) {
     if (winSlot < 0 || winSlot >= kSlots || !built()) return false;
+    // The last round's end effect, if it still plays, hands on nothing once the light moves again.
+    lightCar(current_)->cancelEffect();
     run_ = Run::Accelerating;
     total_ = winSlot - current_ + kTurnSteps;
     slowing_ = static_cast<int>(random_() % kSlowingChoices) + kFewestSlowing;

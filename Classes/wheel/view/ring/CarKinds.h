@@ -1,9 +1,8 @@
-// The ten tile kinds a slot of the wheel can show: each kind's code as the server sends it, its lit and dark
-// pictures, whether its lit picture is laid small, the betting areas it makes win and the voice line naming it. The
-// ring, the result shows and the betting table all read this one table.
+// The tile kinds a slot of the wheel can show: each kind's code as the server sends it, its lit and dark pictures,
+// whether its lit picture is laid small and the voice line naming it. The ring, the result shows and the help and
+// history pictures all read this one table.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,20 +20,11 @@ inline constexpr CAR_TYPE kBankerTakesAll = 49;
 inline constexpr CAR_TYPE kBankerPaysAll = 50;
 } // namespace car
 
-// The result areas of a round: two entries, each an area 0 to 10, one of the two banker results or none.
-namespace result {
-inline constexpr int kNone = -1;
-inline constexpr int kTakesAll = 11;
-inline constexpr int kPaysAll = 12;
-} // namespace result
-using ResultAreas = std::array<int, 2>;
-
 struct CarKind {
     CAR_TYPE type = 0;
     const char* lit = "";  // the lit tile
     const char* dark = ""; // the unlit tile
     bool small = false;    // the lit tile is drawn large and laid at kSmallTileScale
-    ResultAreas areas{result::kNone, result::kNone};
     const char* voice =
         ""; // the line naming the tile in its show; empty for the specials, which have shows of their own
 };
@@ -46,7 +36,5 @@ const CarKind* carKind(CAR_TYPE type);
 // The lit and the unlit tile of a code; empty for a code the wheel does not know.
 std::string litTile(CAR_TYPE type);
 std::string darkTile(CAR_TYPE type);
-// The areas a code makes win; none for a code the wheel does not know.
-ResultAreas resultAreas(CAR_TYPE type);
 
 } // namespace hall::wheel

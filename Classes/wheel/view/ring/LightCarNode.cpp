@@ -59,6 +59,12 @@ void LightCarNode::showEffect1() {
         runAction(eng::Sequence::create(eng::DelayTime::create(kCrownTurnTime), done));
 }
 
+void LightCarNode::cancelEffect() {
+    stopAllActions();
+    if (crown_) crown_->removeFromParent();
+    crown_ = nullptr;
+}
+
 void LightCarNode::showResultEffect() {
     if (crown_) crown_->removeFromParent();
     crown_ = nullptr;

@@ -38,6 +38,8 @@ public:
     void showEffectStart();
     void showEffect1();
     void showResultEffect();
+    // Stops an end-of-run effect that has not handed on its result yet.
+    void cancelEffect();
 
     eng::Sprite* cell() const { return cell_.get(); }
     eng::Sprite* tile() const { return tile_.get(); }

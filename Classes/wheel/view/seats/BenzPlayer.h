@@ -13,6 +13,7 @@ inline constexpr bets::SlotSeatLook kBenzSeatLook{.systemHead = "sgj_sz_sxjj.png
                                                   .bankerHeadScale = 1,
                                                   .bankerText = bets::BankerText::Plate,
                                                   .figureTexts = true,
+                                                  .ownPlate = "sgj_own_bg.png",
                                                   .areas = 11};
 
 } // namespace hall::wheel

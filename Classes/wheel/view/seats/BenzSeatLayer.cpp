@@ -3,6 +3,21 @@
 
 namespace hall::wheel {
 
+eng::RefPtr<BenzSeatLayer> BenzSeatLayer::create(BenzLogic& logic, bets::SlotSeatHooks extra,
+                                                 bets::SeatServices services) {
+    if (!extra.openBankerQueue)
+        extra.openBankerQueue = [&logic] {
+            if (WheelTableView* view = logic.getBenzLayer()) view->showSZLayer();
+        };
+    if (!extra.ownHeldBack)
+        extra.ownHeldBack = [&logic] { return logic.getMyXZGold() + logic.getKPData().mySettlement; };
+    return bound<BenzSeatLayer>(logic, std::move(extra), std::move(services));
+}
+
+void BenzSeatLayer::showSZItem() {
+    if (logic()) showSZItem(logic()->getGameCf1().bankerMinGold != 0);
+}
+
 void BenzSeatLayer::showZJPlayer(bool waiting) {
     const bets::BetPlayer banker = currentBanker();
     const bool house = banker.userId <= bets::kLastSystemUserId;

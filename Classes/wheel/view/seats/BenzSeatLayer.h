@@ -1,9 +1,10 @@
 // The people at the wheel table: eight seats in two columns, the banker above the areas and my own corner. The
-// wheel greets a player banker at every betting message while he stays banker, and me only once; a house banker,
-// or the waiting message, just takes the place.
+// wheel greets a player banker at every betting message while he stays banker, and me once for my turn; a house
+// banker, or the waiting message, just takes the place.
 #pragma once
 
-#include "table/bets/seats/SlotSeatLayer.h"
+#include "table/bets/seats/AreaRoomSeats.h"
+#include "wheel/logic/BenzLogic.h"
 #include "wheel/view/seats/BenzPlayer.h"
 
 namespace hall::wheel {
@@ -23,8 +24,12 @@ inline constexpr bets::SlotSeatLayout kBenzSeats{
     .look = kBenzSeatLook,
 };
 
-class BenzSeatLayer : public bets::SlotSeatLayer {
+class BenzSeatLayer : public bets::AreaSlotSeatLayer<BenzLogic> {
 public:
+    // Bound to the table's logic; `extra` may answer hooks of its own (the profile with the seat's gold).
+    static eng::RefPtr<BenzSeatLayer> create(BenzLogic& logic, bets::SlotSeatHooks extra = {},
+                                             bets::SeatServices services = {});
+    // Unbound, on hooks alone.
     static eng::RefPtr<BenzSeatLayer> create(bets::SlotSeatHooks hooks, bets::SeatServices services = {}) {
         return eng::make<BenzSeatLayer>(std::move(hooks), std::move(services));
     }
@@ -33,8 +38,12 @@ public:
         return init(kBenzSeats, std::move(hooks), std::move(services));
     }
 
-    void showOwnPlayer(const bets::BetPlayer& me) { showMySelf(me); }
-    void showOtherPlayers(const std::vector<bets::BetPlayer>& list) { showChairPlayer(list); }
+    // From the bound logic: my game info, the seated players by chair and the banker condition of the limits.
+    void showOwnPlayer() { showOwnFromLogic(); }
+    void showOtherPlayers() { showChairsFromLogic(); }
+    void showSZItem();
+    using bets::SlotSeatLayer::showSZItem;
+
     // The banker of a betting message (`waiting` false) or of the waiting message (true).
     void showZJPlayer(bool waiting);
     bool ownEntryShown() const { return ownEntryShown_; }

@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "dice/logic/YBaoLogic.h"
+#include "hall/dice/logic/FakeDiceTable.h"
 #include "hall/support/AreaLogicFixture.h"
-#include "hall/support/RecordingAreaTable.h"
 
 namespace hall::dice::testing {
 
@@ -13,16 +13,6 @@ using hall::testing::kAreaBanker;
 using hall::testing::kAreaLobbyRoom;
 using hall::testing::kAreaMe;
 using hall::testing::kAreaOther;
-
-class FakeDiceTable : public hall::testing::RecordingAreaTable<DiceTableView> {
-public:
-    void initXZRound() override { log("initXZRound"); }
-    void rollDice() override { log("rollDice"); }
-    void startXZ(std::int32_t seconds) override { log("startXZ", seconds); }
-    void humanWait() override { log("humanWait"); }
-    void showStopXZTip() override { log("showStopXZTip"); }
-    void showHistory() override { log("showHistory"); }
-};
 
 struct DiceLogicFixture : hall::testing::AreaLogicFixture<YBaoLogic, FakeDiceTable> {
     std::deque<std::uint32_t> draws; // the random source's next numbers; 0 once they run out

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "hall/support/AreaLogicFixture.h"
-#include "hall/support/RecordingAreaTable.h"
+#include "hall/wheel/logic/FakeWheelTable.h"
 #include "wheel/logic/BenzLogic.h"
 
 namespace hall::wheel::testing {
@@ -11,25 +11,6 @@ using hall::testing::kAreaBanker;
 using hall::testing::kAreaLobbyRoom;
 using hall::testing::kAreaMe;
 using hall::testing::kAreaOther;
-
-class FakeWheelTable : public hall::testing::RecordingAreaTable<WheelTableView> {
-public:
-    std::int32_t standingKind = 0; // the kind of the slot the ring stands on
-
-    void showCars() override { log("showCars"); }
-    void runLightCars(int winSlot) override { log("runLightCars", winSlot); }
-    std::int32_t getZJCardType() const override { return standingKind; }
-    void showResultEffect(std::int32_t carType) override { log("resultEffect", carType); }
-    void showXZTip() override { log("showXZTip"); }
-    void showKPTip() override { log("showKPTip"); }
-    void setXYState() override { log("setXYState"); }
-    void xzBlinkTip() override { log("xzBlinkTip"); }
-    std::int64_t getOwnGold() const override { return 0; }
-    void showOwnXZSYGold(std::int32_t userId, std::int64_t gold) override { log("bettorGold", userId, gold); }
-    void showSZItem() override { log("showSZItem"); }
-    void showSZIngItem() override { log("showSZIngItem"); }
-    void showSZLayer() override { log("showSZLayer"); }
-};
 
 struct WheelLogicFixture : hall::testing::AreaLogicFixture<BenzLogic, FakeWheelTable> {
     void SetUp() override { logic = std::make_unique<BenzLogic>(table, setup()); }

@@ -294,7 +294,7 @@ TEST_F(WheelLogic, FailuresEndInTheirDialogs) {
     }
 
     clearCalls();
-    top(Msg::kLoginOtherPlace, bets::LoginOtherPlace{.userId = kAreaMe, .text = "别处登录"}.write());
+    top(Msg::kLoginOtherPlace, bets::LoginOtherPlace{.userId = 0, .text = "别处登录"}.write());
     EXPECT_TRUE(table.called("quitDialog 别处登录"));
     top(Msg::kUserInOtherGame, bets::UserInOtherGame{.kind = 0, .gameId = 3, .name = "二人麻将"}.write());
     EXPECT_TRUE(table.called("otherGameDialog 您的二人麻将游戏未结束，快去看看吧"));
@@ -323,6 +323,9 @@ TEST_F(WheelLogic, SeatsFollowTheListChairByChairOnEveryList) {
     EXPECT_EQ(logic->getChairOf(7002), 0);
     EXPECT_EQ(logic->getChairOf(7001), 1);
     EXPECT_EQ(logic->getChairOf(7003), -1);
+    top(Msg::kDeskPlayers, playerList<BZBMUserData>({7001, 7001, 7002}));
+    EXPECT_EQ(logic->getChairOf(7001), 0) << "a player listed twice keeps the first chair";
+    EXPECT_FALSE(logic->getDeskPlayers()[1]);
 }
 
 TEST_F(WheelLogic, VoiceMessagesOfOthersWithThreePartsReachTheChat) {

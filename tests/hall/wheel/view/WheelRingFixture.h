@@ -5,6 +5,7 @@
 #include <eng/sprite/Sprite.h>
 #include <eng/sprite/SpriteFrame.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ protected:
         DialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         for (const char* sheet : {"benz.plist", "benz_sub.plist", "ttz_base.plist", "ttz_game_sub.plist",
-                                  "com_res.plist", "com_icon.plist"})
+                                  "com_res.plist", "com_icon.plist", "lobby_menu.plist"})
             eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
         AnimatePacker::getInstance()->loadAnimations(kAnimations);
         Audio::getInstance()->setPlayHookForTests([this](const std::string& name) { played_.push_back(name); });
@@ -51,6 +52,12 @@ protected:
         for (int i = 0; i < 28; ++i) ring.push_back(kinds[i % 12]);
         return ring;
     }
+    // Game time in fine frames, for the moments a test reads within a few milliseconds.
+    void fine(float seconds) {
+        for (float left = seconds; left > 1e-5f; left -= kFineFrame) director().mainLoop(std::min(left, kFineFrame));
+    }
+    static constexpr float kFineFrame = 1.0f / 480;
+
     int playedOf(const std::string& name) const {
         return static_cast<int>(std::count(played_.begin(), played_.end(), name));
     }

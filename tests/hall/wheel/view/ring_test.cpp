@@ -253,6 +253,18 @@ TEST_F(RingTest, TheStoppingSlotCrownsItselfThenHandsOnItsTile) {
     EXPECT_EQ(winner->cell()->getChildByTag(LightCarNode::kCrownTag), nullptr);
 }
 
+TEST_F(RingTest, ARunBeforeTheLastEndEffectHandedOnItsTileCancelsIt) {
+    ring_->showCars(ringKinds());
+    ASSERT_TRUE(ring_->runLightCars(9));
+    runToEnd();
+    step(1.0f);
+    ASSERT_NE(ring_->lightCar(9)->crown(), nullptr);
+    ASSERT_TRUE(ring_->runLightCars(12));
+    EXPECT_EQ(ring_->lightCar(9)->crown(), nullptr);
+    step(3.0f);
+    EXPECT_TRUE(results_.empty());
+}
+
 TEST_F(RingTest, TheRingLitAndMidRunOnTheBackdrop) {
     addBackdrop();
     root_->addChild(BenzBgLayer::create(), -2);
