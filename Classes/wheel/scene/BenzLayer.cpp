@@ -1,6 +1,8 @@
 // The wheel table's main layer: its configuration, its start and children, its pop-ups and the calls of its logic.
 #include "wheel/scene/BenzLayer.h"
 
+#include <algorithm>
+
 #include "table/bets/widgets/MenuBar.h"
 #include "utils/ui/Anchors.h"
 #include "wheel/view/desk/BenzPhaseLayers.h"
@@ -79,6 +81,7 @@ void BenzLayer::buildChildren() {
     addTableChild(BenzTimeLayer::create(), Tag::Time, Z::Table);
     addTableChild(BenzTableLayer::create(*this), Tag::Table, Z::Table);
     addTableChild(BenzSeatLayer::create(seatHooks()), Tag::Seats, Z::Table);
+    addTableChild(BenzResultEffect::create(*this), Tag::Result, Z::Table);
     addTableChild(makeMenu(), Tag::Menu, Z::Table);
     if (BenzTipLayer* tip = addTableChild(BenzTipLayer::create(), Tag::Tip, Z::Table))
         tip->setClosed([this](bets::PhaseKind kind) { tipClosed(kind); });
@@ -114,6 +117,7 @@ BenzTipLayer* BenzLayer::getTipLayer() const { return child<BenzTipLayer>(Tag::T
 bets::WaitTip* BenzLayer::getWaitTipLayer() const { return child<bets::WaitTip>(Tag::WaitTip); }
 bets::MenuBar* BenzLayer::getMenuLayer() const { return child<bets::MenuBar>(Tag::Menu); }
 bets::GoldRain* BenzLayer::getGoldHB() const { return child<bets::GoldRain>(Tag::GoldRain); }
+BenzResultEffect* BenzLayer::getResultEffect() const { return child<BenzResultEffect>(Tag::Result); }
 BenzSZLayer* BenzLayer::getSZLayer() const { return child<BenzSZLayer>(Tag::Queue); }
 BenzShopLayer* BenzLayer::getShopLayer() const { return child<BenzShopLayer>(Tag::Shop); }
 
@@ -176,21 +180,9 @@ std::int32_t BenzLayer::getZJCardType() const {
     return ring ? ring->getZJCardType() : 0;
 }
 
-// The ring has stopped: the table settles the round on the times of the slot kind's show.
+// The ring has stopped: the tile's show, which has the table settle on its times.
 void BenzLayer::showResultEffect(std::int32_t carType) {
-    BenzTableLayer* table = getTableLayer();
-    const BenzLogic* logic = getLogic();
-    if (!table || !logic) return;
-    const MSG_SC_BZBM_KPData& reveal = logic->getKPData();
-    RoundResult result;
-    for (std::size_t area = 0; area < kAreas; ++area) {
-        result.ownBets[area] = reveal.myBets[area];
-        result.net[area] = reveal.myWinLoss[area];
-    }
-    result.settlement = reveal.mySettlement;
-    // A user id of 100 or less names no winner.
-    result.bigWinner = reveal.bigWinner.userId > 100;
-    table->settle(carType, result);
+    if (BenzResultEffect* result = getResultEffect()) result->showResultEffect(carType);
 }
 
 // --- the phases: the banner, then the clock ---
@@ -246,6 +238,66 @@ void BenzLayer::showSZIngItem() {
 
 void BenzLayer::showZJPlayer(bool waiting) {
     if (BenzSeatLayer* layer = getSeatLayer()) layer->showZJPlayer(waiting);
+}
+
+// --- what the result shows ask ---
+
+const MSG_SC_BZBM_KPData& BenzLayer::revealData() const {
+    static const MSG_SC_BZBM_KPData kNone{};
+    const BenzLogic* logic = getLogic();
+    return logic ? logic->getKPData() : kNone;
+}
+
+bool BenzLayer::isMeZJ() const { return getLogic() && getLogic()->isMeZJ(); }
+
+bool BenzLayer::hasOwnBets() const {
+    const auto& bets = revealData().myBets;
+    return std::any_of(bets.begin(), bets.end(), [](std::uint32_t bet) { return bet > 0; });
+}
+
+// A character names the area of its number (1 to 4), a wind the area of its wind (6 to 9).
+std::optional<eng::Rect> BenzLayer::tileArea(CAR_TYPE type) const {
+    int area = -1;
+    if (type >= car::kCharacterOne && type <= car::kCharacterFour) area = type;
+    if (type >= car::kEast && type <= car::kNorth) area = type - car::kEast + 6;
+    const bets::BettingCloth* table = cloth();
+    if (!table || area < 0 || area >= table->areaCount()) return std::nullopt;
+    return table->data().areas[static_cast<std::size_t>(area)].touch;
+}
+
+void BenzLayer::settle(CAR_TYPE type) {
+    BenzTableLayer* table = getTableLayer();
+    if (!table || !getLogic()) return;
+    table->settle(type, roundResult());
+}
+
+float BenzLayer::resetAt(CAR_TYPE type, bool ownBets) const {
+    return BenzTableLayer::timingFor(type, roundResult().bigWinner, ownBets).reset;
+}
+
+// The house banker's seat does not bomb; every seated player's does.
+int BenzLayer::bombSeats() {
+    BenzSeatLayer* layer = getSeatLayer();
+    if (!layer) return 0;
+    int bombed = 0;
+    for (int slot = 0; slot < bets::SlotSeatLayer::kBankerSlot; ++slot)
+        if (bets::SlotSeat* seat = layer->slot(slot)) {
+            seat->bombEffect();
+            ++bombed;
+        }
+    return bombed;
+}
+
+RoundResult BenzLayer::roundResult() const {
+    const MSG_SC_BZBM_KPData& reveal = revealData();
+    RoundResult result;
+    for (std::size_t area = 0; area < kAreas; ++area) {
+        result.ownBets[area] = reveal.myBets[area];
+        result.net[area] = reveal.myWinLoss[area];
+    }
+    result.settlement = reveal.mySettlement;
+    result.bigWinner = reveal.bigWinner.userId >= BenzResultEffect::kFirstShownWinner;
+    return result;
 }
 
 } // namespace hall::wheel

@@ -10,6 +10,8 @@
 #include "table/bets/widgets/PhaseClock.h"
 #include "wheel/logic/BenzLogic.h"
 #include "wheel/view/dialogs/BenzDialogs.h"
+#include "wheel/view/effects/BenzResultEffect.h"
+#include "wheel/view/table/BenzTableLayer.h"
 
 namespace hall::bets {
 class MenuBar;
@@ -23,7 +25,7 @@ class BenzSeatLayer;
 class BenzTimeLayer;
 class BenzTipLayer;
 
-class BenzLayer : public bets::AreaRoomLayer<BenzLogic> {
+class BenzLayer : public bets::AreaRoomLayer<BenzLogic>, public BenzResultHost {
 public:
     // The table's children and pop-ups by tag; all at z-order 0 but those of Z.
     enum class Tag : int {
@@ -81,6 +83,7 @@ public:
     bets::WaitTip* getWaitTipLayer() const;
     bets::MenuBar* getMenuLayer() const;
     bets::GoldRain* getGoldHB() const;
+    BenzResultEffect* getResultEffect() const;
     BenzSZLayer* getSZLayer() const;
     BenzShopLayer* getShopLayer() const;
 
@@ -106,6 +109,16 @@ public:
     void showZJPlayer(bool waiting) override;
     void showTableAreaBL() override;
 
+    // --- what the result shows ask of the table ---
+    const MSG_SC_BZBM_KPData& revealData() const override;
+    bool isMeZJ() const override;
+    bool hasOwnBets() const override;
+    std::optional<eng::Rect> tileArea(CAR_TYPE type) const override;
+    void settle(CAR_TYPE type) override;
+    float resetAt(CAR_TYPE type, bool ownBets) const override;
+    int bombSeats() override;
+    eng::Node* shakeTarget() override { return this; }
+
 protected:
     std::unique_ptr<BenzLogic> makeLogic() override { return BenzLogic::create(*this); }
     void buildChildren() override;
@@ -121,6 +134,7 @@ protected:
 
 private:
     eng::RefPtr<eng::Node> makeMenu();
+    RoundResult roundResult() const;
     void tipClosed(bets::PhaseKind kind);
 };
 

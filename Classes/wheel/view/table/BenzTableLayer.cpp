@@ -55,9 +55,18 @@ bets::BlinkLook blinkLook(const char* pattern, std::uint8_t start, float wait,
 }
 
 // The show each kind of slot plays before the settling, and so its timing.
-constexpr std::int32_t kBankerTakesAll = car::kBankerTakesAll;
+constexpr std::int32_t kGreenDragon = 22, kGoldDragon = 38, kBankerTakesAll = 49, kBankerPaysAll = 50;
 
 } // namespace
+
+std::pair<int, int> resultAreas(std::int32_t carType) {
+    if (carType >= 1 && carType <= 4) return {0, carType};
+    if (carType >= 17 && carType <= 20) return {5, carType - 11};
+    if (carType == kGreenDragon || carType == kGoldDragon) return {10, 10};
+    if (carType == kBankerTakesAll) return {kTakesAll, kTakesAll};
+    if (carType == kBankerPaysAll) return {kPaysAll, kPaysAll};
+    return {-1, -1};
+}
 
 bets::ClothData clothData(float height) {
     const float a = height / 2;
@@ -172,8 +181,7 @@ std::vector<bool> BenzTableLayer::marked(bool results) const {
 }
 
 void BenzTableLayer::showResultBlinkTip() {
-    const ResultAreas areas = resultAreas(carType_);
-    results_ = {areas[0], areas[1]};
+    results_ = resultAreas(carType_);
     cloth_->winBlink(blinking(), results_.first == kPaysAll);
     cloth_->showOwnResults(result_.net, result_.ownBets);
 }

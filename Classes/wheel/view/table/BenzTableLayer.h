@@ -15,7 +15,6 @@
 #include "table/bets/cloth/BettingCloth.h"
 #include "table/bets/cloth/ChipTray.h"
 #include "wheel/protocol/Records.h"
-#include "wheel/view/ring/CarKinds.h"
 
 namespace hall::wheel {
 
@@ -23,8 +22,10 @@ namespace hall::wheel {
 using BenzChip = bets::ClothChipButton;
 using BenzXChip = bets::ClothChip;
 
-// The result areas that stand for the banker taking all and paying all (CarKinds' result areas).
+// The two result areas of a winning slot kind; 11 stands for the banker taking all, 12 for the banker paying all,
+// −1 for none.
 inline constexpr int kTakesAll = 11, kPaysAll = 12;
+std::pair<int, int> resultAreas(std::int32_t carType);
 
 // The eleven areas' places for a screen of visible height `height`, and the looks of their blinks.
 bets::ClothData clothData(float height);
