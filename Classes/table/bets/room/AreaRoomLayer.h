@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/data/UserData.h"
+#include "lobby/extras/GoldFallLayer.h"
 #include "table/bets/cloth/BettingCloth.h"
 #include "table/bets/cloth/ChipTray.h"
 #include "table/bets/cloth/ClothHost.h"
@@ -120,7 +121,7 @@ public:
     void goldRainStart() override {
         if (GoldRain* rain = goldRain()) rain->start();
     }
-    void displayGoldFall(std::int64_t) override {}
+    void displayGoldFall(std::int64_t gold) override { GoldFallLayer::getInstance()->display(gold); }
     void chatRefreshPlayers() override {}
     void requestPlayerInfo(std::int32_t userId) override { openPlayerInfo(userId); }
 
