@@ -330,8 +330,7 @@ void AreaRoom<Game>::redPacket() {
     const auto refuse = [this](std::uint8_t code) {
         send(Game::kRecords.redPacketRefused, hall::bets::RedPacketRefused{.value = code}.write());
     };
-    // Not while the bets are open, so that a bet never finds its gold handed out.
-    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now(), phase_ != AreaPhase::Betting))
+    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now()))
         return refuse(static_cast<std::uint8_t>(*refusal));
     const hall::bets::BetPlayer sender = desk_.playerOf(me);
     send(Game::kRecords.redPacketDone,
