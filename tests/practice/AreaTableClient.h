@@ -106,8 +106,15 @@ public:
         } else if (id == ids.reveal) {
             phase = bets::AreaPhase::Reveal;
             reveal = Side::Reveal::read(bytes);
-            if (reveal)
-                for (std::size_t a = 0; a < kAreas; ++a) lastBets[a] = reveal->myBets[a];
+            // The table counts my gold up by my bets of the round and my settlement.
+            if (reveal && reveal->leftSeconds == reveal->totalSeconds) {
+                std::int64_t staked = 0;
+                for (std::size_t a = 0; a < kAreas; ++a) {
+                    lastBets[a] = reveal->myBets[a];
+                    staked += reveal->myBets[a];
+                }
+                gold += staked + Side::myTotalOf(*reveal);
+            }
             myBets = {};
         } else if (id == ids.gemGold) {
             if (auto change = hall::bets::GemGoldChange::read(bytes); change && change->userId == myId) {

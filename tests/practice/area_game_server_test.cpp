@@ -120,7 +120,6 @@ TYPED_TEST(AreaGameServer, TheTableLoginIsAnsweredAndARoundFollows) {
     ASSERT_TRUE(reveal);
     EXPECT_TRUE(Side::revealShows(*reveal));
     EXPECT_EQ(reveal->myBets[2], 500u);
-    ASSERT_TRUE(table->upTo(ids.gemGold));
 
     table->send(Req::heart(kAreaSession));
     EXPECT_TRUE(table->upTo(Side::Requests::heart(kAreaSession).id)) << "the heartbeat is answered";

@@ -213,6 +213,9 @@ TYPED_TEST(AreaRounds, SeededRoundsNeverStallAndKeepEveryCoin) {
         if (table.reveal) {
             ASSERT_TRUE(Side::revealShows(*table.reveal)) << "round " << played;
         }
+        if (bettor.inRoom()) {
+            ASSERT_EQ(table.gold, world.player.gold) << "the table's count of my gold, round " << played;
+        }
         const auto& seats = room.desk().seats();
         std::set<std::int32_t> seated(seats.begin(), seats.end());
         seated.erase(0);

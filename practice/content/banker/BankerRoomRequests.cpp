@@ -190,7 +190,7 @@ void BankerRoom::redPacket() {
     const auto refuse = [this](std::uint8_t code) {
         send(Msg::kFHBFail, hall::banker::MSG_SC_TTZ_FHBFail{.value = code}.write());
     };
-    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now(), true))
+    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now()))
         return refuse(static_cast<std::uint8_t>(*refusal));
     const UserTTZData sender = userOf(me);
     send(Msg::kFHBSucc,

@@ -130,8 +130,8 @@ void AreaRoom<Game>::reveal() {
     if (history_.size() > Game::kHistoryLength) history_.erase(history_.begin());
     ++roundsPlayed_;
     desk_.bankerServed();
+    // My gold is the table's to count up from the reveal: my bets back and my settlement.
     sendReveal();
-    sendMyPurse();
     phaseTimer_.start(rules_.times.reveal, [this] { startRound(); });
 }
 
@@ -171,6 +171,8 @@ void AreaRoom<Game>::settle(const Result& result) {
     }
     desk_.payBanker(bankerTakes);
     view.bankerResult = bankerTakes;
+    // My settlement is what the round did to my gold, as a bettor or as the banker.
+    if (desk_.isMyBank()) view.myTotal += bankerTakes;
     view.bankerTakesAll = !bets_.empty() && !anyWon;
     if (bigWinner != 0) {
         view.bigWinner = desk_.playerOf(bigWinner);
@@ -330,8 +332,7 @@ void AreaRoom<Game>::redPacket() {
     const auto refuse = [this](std::uint8_t code) {
         send(Game::kRecords.redPacketRefused, hall::bets::RedPacketRefused{.value = code}.write());
     };
-    // Not while the bets are open, so that a bet never finds its gold handed out.
-    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now(), phase_ != AreaPhase::Betting))
+    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now()))
         return refuse(static_cast<std::uint8_t>(*refusal));
     const hall::bets::BetPlayer sender = desk_.playerOf(me);
     send(Game::kRecords.redPacketDone,

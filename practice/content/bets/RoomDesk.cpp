@@ -242,9 +242,9 @@ std::optional<BuyRefusal> RoomDesk::buy(std::span<const GoldOffer> offers, std::
     return std::nullopt;
 }
 
-std::optional<RedPacketRefusal> RoomDesk::handOutRedPacket(const RedPacketRule& rule, double now, bool allowedNow) {
+std::optional<RedPacketRefusal> RoomDesk::handOutRedPacket(const RedPacketRule& rule, double now) {
     const std::int32_t me = myId();
-    if (me == bankerId() || !allowedNow) return RedPacketRefusal::NotNow;
+    if (me == bankerId()) return RedPacketRefusal::NotNow;
     if (now - lastRedPacket_ < rule.pause) return RedPacketRefusal::TooSoon;
     std::vector<std::int32_t> others;
     std::copy_if(present_.begin(), present_.end(), std::back_inserter(others),

@@ -132,8 +132,8 @@ public:
     void houseGives(std::int32_t id, std::int64_t amount);
     // My purchase of an offer: my gems pay, the house gives the gold.
     std::optional<BuyRefusal> buy(std::span<const GoldOffer> offers, std::size_t offer);
-    // My red packet at `now` (unless the room forbids one `now`): my gold to everybody else in the room.
-    std::optional<RedPacketRefusal> handOutRedPacket(const RedPacketRule& rule, double now, bool allowedNow);
+    // My red packet at `now` (a banker hands out none): my gold to everybody else in the room.
+    std::optional<RedPacketRefusal> handOutRedPacket(const RedPacketRule& rule, double now);
     std::int64_t bank() const { return bank_; }
     std::int64_t houseGave() const { return houseGave_; }
     // Every purse of the room's people, `held` and the bank, less what the house gave.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ struct AreaLogicFixture : ::testing::Test {
         top(id, record.write());
     }
     std::vector<std::uint32_t> sentIds() const { return room.sentIds(); }
+    void advance(float seconds) {
+        for (long i = 0; i < std::lround(seconds * 20); ++i) scheduler.update(0.05f);
+    }
     void clearCalls() {
         table.calls.clear();
         chat.calls.clear();

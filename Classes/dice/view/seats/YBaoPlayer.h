@@ -10,7 +10,6 @@ using YBaoPlayer = bets::SlotSeat;
 using YBaoPlayerType = bets::SeatKind;
 
 inline constexpr bets::SlotSeatLook kYBaoSeatLook{.systemHead = "yb_tx_lpt.png",
-                                                  .scaleSystemHead = false,
                                                   .bankerHeadScale = 0.75f,
                                                   .bankerText = bets::BankerText::Beside,
                                                   .figureTexts = false,

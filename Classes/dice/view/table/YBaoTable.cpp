@@ -65,8 +65,9 @@ bets::ClothData clothData(float height) {
 }
 
 bets::TrayData trayData() {
-    return {{bets::BetCheck::Multiplier, bets::BetCheck::Cap, bets::BetCheck::Cover, bets::BetCheck::GoldFloor,
-             bets::BetCheck::SeatGold}};
+    return {.checks = {bets::BetCheck::Multiplier, bets::BetCheck::Cap, bets::BetCheck::Cover,
+                       bets::BetCheck::GoldFloor, bets::BetCheck::SeatGold},
+            .keepWithoutSet = false};
 }
 
 void YBaoChipXZLayer::xzResult(const MSG_SC_YBao_UserXZResult& bet) {

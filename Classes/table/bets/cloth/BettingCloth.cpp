@@ -98,6 +98,11 @@ eng::Node* BettingCloth::resultLabel(int area) const { return getChildByTag(toNu
 
 // --- chips ---
 
+std::int64_t BettingCloth::room(int area) const {
+    return std::max<std::int64_t>(0, data_.maxChipsPerArea -
+                                         static_cast<std::int64_t>(chips_[static_cast<std::size_t>(area)].size()));
+}
+
 std::vector<ChipValue> BettingCloth::valuesLargestFirst() const {
     std::vector<ChipValue> values;
     if (!tray_) return values;
@@ -186,7 +191,7 @@ void BettingCloth::ownBet(std::int64_t amount, int area) {
     // The sums take the whole accepted amount, whatever part of it the chips can picture.
     own_[k] += amount;
     sums_[k] += amount;
-    const std::vector<ChipRun> runs = splitAmount(amount, buttonsLargestFirst());
+    const std::vector<ChipRun> runs = splitAmount(amount, buttonsLargestFirst(), room(area));
     const std::vector<Thrown> thrown =
         makeChips(host_->myUserId(), area, amount, runs, [this](const ChipRun& run) { return buttonPoint(run.index); });
     for (const Thrown& chip : thrown) fly(chip, 0, data_.ownFlight, true);
@@ -206,7 +211,7 @@ void BettingCloth::seatedBet(std::uint32_t userId, std::int64_t amount, int area
     }
     sums_[static_cast<std::size_t>(area)] += amount;
     const eng::Vec2 from = local(*seat);
-    const std::vector<ChipRun> runs = splitAmount(amount, valuesLargestFirst());
+    const std::vector<ChipRun> runs = splitAmount(amount, valuesLargestFirst(), room(area));
     const std::vector<Thrown> thrown = makeChips(userId, area, amount, runs, [from](const ChipRun&) { return from; });
     // Chips of one value leave the seat one after another.
     std::int64_t i = 0;
@@ -237,7 +242,7 @@ void BettingCloth::outsiderRises(std::span<const std::int64_t> rises) {
         const std::int64_t rise = rises[static_cast<std::size_t>(area)];
         if (rise <= 0) continue;
         sums_[static_cast<std::size_t>(area)] += rise;
-        const std::vector<ChipRun> runs = splitAmount(rise, values);
+        const std::vector<ChipRun> runs = splitAmount(rise, values, room(area));
         std::vector<Thrown> chips =
             makeChips(ClothChip::kOutsider, area, rise, runs, [outside](const ChipRun&) { return outside; });
         if (chips.empty()) showAtOnce(area, rise, false);
@@ -259,7 +264,7 @@ void BettingCloth::lay(std::uint32_t userId, int area, std::int64_t amount) {
     shownSums_[k] += amount;
     showSum(area);
     const eng::Vec2 outside = outsidePoint();
-    const std::vector<ChipRun> runs = splitAmount(amount, valuesLargestFirst());
+    const std::vector<ChipRun> runs = splitAmount(amount, valuesLargestFirst(), room(area));
     for (const Thrown& chip : makeChips(userId, area, amount, runs, [outside](const ChipRun&) { return outside; }))
         chip.chip->setPosition(chip.to);
 }

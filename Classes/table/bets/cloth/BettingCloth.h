@@ -61,6 +61,9 @@ struct ClothData {
     bool noSeatSound = false;   // a bet of a player without a seat plays "ttz_chip_many"
     OwnChipsHome ownHome = OwnChipsHome::Outside;
     eng::Vec2 bankerFallback{400, 360};
+    // An area shows at most this many chips: bets past them reach the sums alone, so that a busy round neither
+    // buries the cloth nor slows its frames.
+    std::int64_t maxChipsPerArea = 80;
 };
 
 class BettingCloth : public eng::Layer {
@@ -156,6 +159,7 @@ private:
     std::vector<Thrown> makeChips(std::uint32_t userId, int area, std::int64_t amount, std::span<const ChipRun> runs,
                                   const FromPoint& from);
     eng::Vec2 buttonPoint(std::int32_t index) const;
+    std::int64_t room(int area) const;
     void showAtOnce(int area, std::int64_t amount, bool own);
     void fly(Thrown thrown, float wait, float seconds, bool own);
     void land(ClothChip& chip, bool own);

@@ -70,7 +70,8 @@ void ChipTray::showChipSets(std::string_view json) {
 
 void ChipTray::showChipSets(std::vector<ChipSet> sets) {
     sets_ = std::move(sets);
-    buildButtons(chooseTray(sets_, values_.size(), host_->myGold()));
+    const bool fits = chipSetFor(sets_, host_->myGold()).has_value();
+    if (fits || !board_ || !data_.keepWithoutSet) buildButtons(chooseTray(sets_, values_.size(), host_->myGold()));
     setEnabled(false);
 }
 

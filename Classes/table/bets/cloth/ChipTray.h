@@ -24,9 +24,11 @@ namespace hall::bets {
 
 class BettingCloth;
 
-// What differs between the tables' trays: the checks a bet runs, in their order.
+// What differs between the tables' trays: the checks a bet runs, in their order, and whether chip sets without a
+// set for my gold keep the buttons there are (else the list's first five are laid out again).
 struct TrayData {
     std::vector<BetCheck> checks;
+    bool keepWithoutSet = false;
 };
 
 class ChipTray : public eng::Layer {

@@ -3,6 +3,8 @@
 
 #include <eng/action/Actions.h>
 
+#include <algorithm>
+
 #include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
 
@@ -24,7 +26,9 @@ eng::Sprite* dress(eng::Node& node, const std::string& picture) {
 
 } // namespace
 
-std::string ClothChip::pictureFor(const char* pattern, std::int32_t index) { return printed(pattern, index + 1); }
+std::string ClothChip::pictureFor(const char* pattern, std::int32_t index) {
+    return printed(pattern, std::clamp(index, 0, kPictures - 1) + 1);
+}
 
 bool ClothChipButton::init(std::int64_t gold, std::int32_t index) {
     if (!eng::Node::init()) return false;

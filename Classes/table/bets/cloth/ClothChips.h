@@ -67,6 +67,8 @@ public:
     std::int64_t getCredit() const { return credit_; }
     void setCredit(std::int64_t credit) { credit_ = credit; }
 
+    // The picture of a value index: number index + 1, the last of the ten painted chips for a room of more.
+    static constexpr std::int32_t kPictures = 10;
     static std::string pictureFor(const char* pattern, std::int32_t index);
 
 private:

@@ -85,12 +85,13 @@ void SlotSeat::showHead() {
     if (isRealPlayer()) {
         head = roundBetHead(userId_, female_, faceId_, kMask, side);
     } else {
-        // The house's ids: a cached picture of the id, else the table's own banker picture.
+        // The house's ids: a cached picture of the id, else the table's own banker picture, fitted to the seat
+        // whatever size the server's picture has.
         eng::RefPtr<eng::Sprite> picture = cachedPicture(userId_);
         if (!picture) picture = eng::Sprite::createWithSpriteFrameName(look_.systemHead);
         if (!picture) return;
         const float width = picture->getContentSize().width;
-        if (look_.scaleSystemHead && width > 0) picture->setScale(side / width);
+        if (width > 0) picture->setScale(side / width);
         if (userId_ > kLastClipless) {
             head = table::SeatHead::roundHead(picture, kMask);
             if (head) head->setScale(side / maskWidth());

@@ -26,7 +26,6 @@ enum class BankerText : int { Plate, Beside };
 // What differs between the tables that use these seats.
 struct SlotSeatLook {
     const char* systemHead = ""; // the house banker's picture when no head is cached
-    bool scaleSystemHead = true; // a house banker's picture is fitted to the seat's width too
     float bankerHeadScale = 1;   // a real player's head and frame on the banker's place and as the figure
     BankerText bankerText = BankerText::Plate;
     bool figureTexts = true;   // the flying figure carries the name and gold

@@ -9,7 +9,6 @@ using BenzPlayer = bets::SlotSeat;
 
 // The wheel's look of its seats: the house banker's own picture, the banker under the head like any seat.
 inline constexpr bets::SlotSeatLook kBenzSeatLook{.systemHead = "sgj_sz_sxjj.png",
-                                                  .scaleSystemHead = true,
                                                   .bankerHeadScale = 1,
                                                   .bankerText = bets::BankerText::Plate,
                                                   .figureTexts = true,

@@ -44,6 +44,9 @@ public:
     void showSZItem();
     using bets::SlotSeatLayer::showSZItem;
 
+    // A player's profile, asked for from the chat panel's list.
+    void requestUserInfo(std::int32_t userId) { requestPlayerInfo(userId); }
+
     // The banker of a betting message (`waiting` false) or of the waiting message (true).
     void showZJPlayer(bool waiting);
     bool ownEntryShown() const { return ownEntryShown_; }

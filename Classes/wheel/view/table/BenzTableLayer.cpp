@@ -82,7 +82,10 @@ bets::ClothData clothData(float height) {
     return data;
 }
 
-bets::TrayData trayData() { return {{bets::BetCheck::Multiplier, bets::BetCheck::Cap, bets::BetCheck::GoldFloor}}; }
+bets::TrayData trayData() {
+    return {.checks = {bets::BetCheck::Multiplier, bets::BetCheck::Cap, bets::BetCheck::GoldFloor},
+            .keepWithoutSet = true};
+}
 
 bool BenzTableLayer::init(bets::ClothHost& host) {
     if (!eng::Layer::init()) return false;

@@ -110,7 +110,10 @@ TEST_F(SlotSeatListTest, WhatAViewShowsOfAHouseBankerAndOfAPlayer) {
     eng::Node* head = system->getChildByTag(SlotSeat::Tag::Head);
     ASSERT_NE(head, nullptr);
     ASSERT_EQ(head->getChildren().size(), 1u);
-    EXPECT_EQ(shown(head->getChildren()[0].get()), "yb_tx_lpt.png") << "the house's own picture, unclipped";
+    const eng::Node& picture = *head->getChildren()[0];
+    EXPECT_EQ(shown(&picture), "yb_tx_lpt.png") << "the house's own picture, unclipped";
+    EXPECT_NEAR(picture.getContentSize().width * picture.getScaleX(), SlotSeat::kSide, 0.01f)
+        << "fitted to the seat, as a picture the server sent would be";
     EXPECT_EQ(system->getChildByTag(SlotSeat::Tag::Frame), nullptr);
     EXPECT_EQ(system->getChildByTag(SlotSeat::Tag::Vip), nullptr);
 

@@ -2,6 +2,8 @@
 // multipliers, the banker queue and its answers, the offers and purchases, the failure dialogs, chat and red packets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hall/wheel/logic/WheelLogicFixture.h"
 #include "table/bets/protocol/Offers.h"
 
@@ -27,6 +29,18 @@ TEST_F(WheelLogic, LogsInOnTheConnectedNoticeAndStartsTheTableOnItsReadyRecord) 
     EXPECT_EQ(logic->getCurRoomId(), 77);
     EXPECT_TRUE(logic->getLoginFinish());
     EXPECT_EQ(sentIds(), (std::vector<std::uint32_t>{Msg::kHeart, Msg::kHistory})) << "the heart starts";
+}
+
+TEST_F(WheelLogic, TheHeartBeatsFromTheReadyRecordAndGivesUpOnASilentServer) {
+    atTable();
+    advance(50);
+    top(Msg::kHeart, {0});
+    advance(50);
+    EXPECT_EQ(table.count("backDialog"), 0u) << "an answer keeps the heart alive";
+    const std::vector<std::uint32_t> sent = sentIds();
+    EXPECT_GE(std::count(sent.begin(), sent.end(), Msg::kHeart), 3);
+    advance(11);
+    EXPECT_TRUE(table.called("backDialog game_network_fail_tip"));
 }
 
 TEST_F(WheelLogic, RoundRecordsBeforeMyLoginOrAfterLeavingAreDropped) {

@@ -66,6 +66,21 @@ TEST_F(ClothOnDice, MyBetReachesTheSumsWholeAndTheShownSumsAsItsChipsLand) {
     EXPECT_EQ(cloth_->clothTotal(), cloth_->ownTotal());
 }
 
+TEST_F(ClothOnDice, AnAreaFullOfChipsTakesFurtherBetsInItsSumsAlone) {
+    const std::int64_t most = cloth_->data().maxChipsPerArea;
+    for (std::int64_t k = 1; k < most; ++k) cloth_->ownBet(100, 4);
+    EXPECT_EQ(static_cast<std::int64_t>(cloth_->chipsOn(4).size()), most - 1);
+    cloth_->ownBet(300, 4); // one more chip fits; the other 200 are the sums' alone
+    std::vector<std::int64_t> totals(17, 0);
+    totals[4] = 100 * (most - 1) + 300 + 5000;
+    cloth_->outsiderTotals(totals);
+    EXPECT_EQ(static_cast<std::int64_t>(cloth_->chipsOn(4).size()), most);
+    EXPECT_EQ(cloth_->areaSum(4), totals[4]);
+    step(3.0f);
+    EXPECT_EQ(cloth_->shownAreaSum(4), totals[4]);
+    EXPECT_EQ(cloth_->shownOwnSum(4), 100 * (most - 1) + 300);
+}
+
 TEST_F(ClothOnDice, MyChipsLeaveFromTheirButtons) {
     cloth_->ownBet(5000, 7);
     ASSERT_EQ(cloth_->chipsOn(7).size(), 1u);

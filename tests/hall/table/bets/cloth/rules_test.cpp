@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dice/view/table/YBaoTable.h"
+#include "table/bets/cloth/ClothChips.h"
 #include "table/bets/cloth/ClothRules.h"
 #include "wheel/view/table/BenzTableLayer.h"
 
@@ -159,6 +160,12 @@ TEST(Settling, MyPayoutTakesTheStakeBackOnWhatIDidNotLose) {
     EXPECT_EQ(countUpStep(1000, -1000), 0);
     EXPECT_EQ(countUpStep(100, 300), 50);
     EXPECT_EQ(countUpStep(0, -17), -2); // towards zero
+}
+
+TEST(ChipPictures, NumberedByValueIndexUpToTheTenPainted) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "sgj_chip_x_01.png"}, {9, "sgj_chip_x_10.png"}, {12, "sgj_chip_x_10.png"}, {-1, "sgj_chip_x_01.png"}};
+    for (const auto& [index, picture] : cases) EXPECT_EQ(ClothChip::pictureFor(ClothChip::kPicture, index), picture);
 }
 
 TEST(WinningAreas, TheWheelsSlotKinds) {

@@ -51,6 +51,22 @@ TEST_F(TrayTest, ATextThatDoesNotParseKeepsTheButtonsOrMakesTheFirstFive) {
     EXPECT_EQ(buttonIndexes(), (std::vector<std::int32_t>{4, 3, 2, 1, 0}));
 }
 
+// Sets of which none holds my gold: the dice lay out the list's first five again, the wheel keeps its buttons.
+TEST_F(TrayTest, SetsWithoutOneForMyGold) {
+    const std::vector<ChipSet> rich = {ChipSet{5'000'000, 0, {1, 2, 3, 4, 0}, 2}};
+    tray_->setChipValues(roomChips());
+    tray_->showChipSets(std::vector<ChipSet>{ChipSet{0, 0, {4, 3, 2, 1, 0}, 4}});
+    tray_->showChipSets(rich);
+    EXPECT_EQ(buttonIndexes(), (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+
+    eng::RefPtr<ChipTray> wheel = ChipTray::create(wheel::trayData(), host_);
+    put(wheel, 3);
+    wheel->setChipValues(roomChips());
+    wheel->showChipSets(std::vector<ChipSet>{ChipSet{0, 0, {4, 3, 2, 1, 0}, 4}});
+    wheel->showChipSets(rich);
+    EXPECT_EQ(wheel->button(0)->getIndex(), 4);
+}
+
 TEST_F(TrayTest, TheTraySlidesWithBettingAndMarksTheSelectedButton) {
     openBetting();
     EXPECT_EQ(tray_->button(2)->getPosition(), ChipTray::buttonPlace(2, true));
