@@ -166,12 +166,13 @@ TYPED_TEST(AreaRounds, SeededRoundsNeverStallAndKeepEveryCoin) {
     const auto seed = static_cast<std::uint32_t>(fromEnvironment(Of::kSeed, 1));
     World world;
     hall::mahjong::ManualScheduler clock;
-    typename Of::Room room(world, clock, seed, typename Side::Table{}, Of::rules(), bets::AreaOptions{}, {});
+    typename Of::Room room(world, clock, seed, typename Side::Table{}, Of::rules(),
+                           bets::AreaOptions{.myGold = 3'000'000}, {}); // rich enough to bank now and then
     AreaTableClient<Side> table(clock);
     Bettor<Side> bettor(room, clock, table, seed * 7919u);
     const auto& times = room.rules().times;
-    const std::int64_t gold = room.goldInPlay();
     bettor.enter();
+    const std::int64_t gold = room.goldInPlay();
     room.open(1);
 
     double phaseStart = 0;

@@ -62,11 +62,12 @@ struct AreaRules {
     std::int64_t minGold = 1'000;  // own gold needed to bet
     std::int32_t coverDivisor = 0; // above 0: the table's bets stay below the banker's gold divided by it
     std::int64_t bankerMinGold = 2'000'000;
-    std::vector<std::uint32_t> chips{100, 500, 1'000, 5'000, 10'000, 50'000, 100'000, 500'000};
+    // The values of the tables' ten chip pictures, which a chip's place in the list picks.
+    std::vector<std::uint32_t> chips{100, 500, 1'000, 2'000, 5'000, 10'000, 100'000, 200'000, 500'000, 1'000'000};
     std::vector<hall::bets::ChipSet> chipSets{
         {.lower = 0, .upper = 200'000, .chips = {0, 1, 2, 3, 4}, .selected = 0},
         {.lower = 200'000, .upper = 5'000'000, .chips = {1, 2, 3, 4, 5}, .selected = 1},
-        {.lower = 5'000'000, .upper = 0, .chips = {3, 4, 5, 6, 7}, .selected = 3}};
+        {.lower = 5'000'000, .upper = 0, .chips = {4, 5, 6, 7, 8}, .selected = 5}};
     std::array<std::int32_t, Areas> multipliers{}; // what a winning area returns, times its bets
     AreaTimes times;
     int bankerTerm = 5;

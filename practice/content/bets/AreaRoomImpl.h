@@ -32,6 +32,8 @@ inline std::int32_t clampedI32(std::int64_t amount) {
 
 } // namespace area
 
+// Thirteen regulars when the room opens, six of them at the eight seats; between ten and fifteen stay around. I have
+// my own place beside the seats; a regular out of gold comes back with 50,000 from the house.
 template <class Game>
 AreaRoom<Game>::AreaRoom(World& world, hall::mahjong::ManualScheduler& clock, std::uint32_t seed, Game game,
                          AreaRules<kAreas> rules, AreaOptions options, std::vector<Result> chosen)
