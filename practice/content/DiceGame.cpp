@@ -34,7 +34,7 @@ namespace practice {
 namespace {
 
 using practice::dice::DiceRoom;
-namespace Msg = hall::dice::Msg;
+using Msg = hall::dice::Msg;
 
 std::unique_ptr<DiceRoom> makeRoom(World& world, hall::mahjong::ManualScheduler& clock, std::uint32_t seed) {
     const bets::ScenarioReader scenario(world);

@@ -35,7 +35,7 @@ namespace practice {
 namespace {
 
 using practice::wheel::WheelRoom;
-namespace Msg = hall::wheel::Msg;
+using Msg = hall::wheel::Msg;
 
 std::unique_ptr<WheelRoom> makeRoom(World& world, hall::mahjong::ManualScheduler& clock, std::uint32_t seed) {
     const bets::ScenarioReader scenario(world);

@@ -43,6 +43,37 @@ struct AreaRecordIds {
     std::uint32_t quickBuyDone, quickBuyFailed, roomOnline, redPacketDone, redPacketRefused;
 };
 
+// The same ids from a table's message-id set, which names them alike at both tables.
+template <typename Msg>
+constexpr AreaRecordIds areaRecordIds() {
+    return {.loginSuccess = Msg::kLoginSuccess,
+            .loginFinish = Msg::kLoginFinish,
+            .roomConfig = Msg::kRoomConfig,
+            .limits = Msg::kLimits,
+            .carConfig = Msg::kCarConfig,
+            .quickBuyConfig = Msg::kQuickBuyConfig,
+            .chipSets = Msg::kChipSets,
+            .noBanker = Msg::kNoBanker,
+            .betting = Msg::kStartXZ,
+            .seatBets = Msg::kChairXZGold,
+            .reveal = Msg::kKaiPai,
+            .wait = Msg::kWait,
+            .pushTotals = Msg::kPushData,
+            .betResult = Msg::kXZResult,
+            .gemGold = Msg::kGoldGemChange,
+            .desk = Msg::kDeskPlayers,
+            .roomPlayers = Msg::kRoomPlayers,
+            .queueAnswer = Msg::kSZResult,
+            .queue = Msg::kSZPlayers,
+            .history = Msg::kHistory,
+            .voice = Msg::kVoiceText,
+            .quickBuyDone = Msg::kQuickBuyDone,
+            .quickBuyFailed = Msg::kQuickBuyFailed,
+            .roomOnline = Msg::kRoomOnline,
+            .redPacketDone = Msg::kFHBSucc,
+            .redPacketRefused = Msg::kFHBFail};
+}
+
 // The phases of a round, as the records number them.
 enum class AreaPhase : std::int32_t { None = 0, Betting = 1, Reveal = 2, Wait = 3 };
 

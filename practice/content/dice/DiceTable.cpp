@@ -8,7 +8,7 @@
 namespace practice::dice {
 
 namespace rec = hall::dice;
-namespace Msg = hall::dice::Msg;
+using Msg = hall::dice::Msg;
 using hall::bets::BetPlayer;
 using hall::net::Bytes;
 
@@ -94,32 +94,7 @@ DiceRules diceRules() {
 
 // ---- the game ----
 
-const bets::AreaRecordIds DiceTable::kRecords{.loginSuccess = Msg::kLoginSuccess,
-                                              .loginFinish = Msg::kLoginFinish,
-                                              .roomConfig = Msg::kRoomConfig,
-                                              .limits = Msg::kLimits,
-                                              .carConfig = Msg::kCarConfig,
-                                              .quickBuyConfig = Msg::kQuickBuyConfig,
-                                              .chipSets = Msg::kChipSets,
-                                              .noBanker = Msg::kNoBanker,
-                                              .betting = Msg::kStartXZ,
-                                              .seatBets = Msg::kChairXZGold,
-                                              .reveal = Msg::kKaiPai,
-                                              .wait = Msg::kWait,
-                                              .pushTotals = Msg::kPushData,
-                                              .betResult = Msg::kXZResult,
-                                              .gemGold = Msg::kGoldGemChange,
-                                              .desk = Msg::kDeskPlayers,
-                                              .roomPlayers = Msg::kRoomPlayers,
-                                              .queueAnswer = Msg::kSZResult,
-                                              .queue = Msg::kSZPlayers,
-                                              .history = Msg::kHistory,
-                                              .voice = Msg::kVoiceText,
-                                              .quickBuyDone = Msg::kQuickBuyDone,
-                                              .quickBuyFailed = Msg::kQuickBuyFailed,
-                                              .roomOnline = Msg::kRoomOnline,
-                                              .redPacketDone = Msg::kFHBSucc,
-                                              .redPacketRefused = Msg::kFHBFail};
+const bets::AreaRecordIds DiceTable::kRecords = bets::areaRecordIds<Msg>();
 
 std::span<const bets::Regular> DiceTable::regulars() const {
     static const std::vector<bets::Regular> all = makeRegulars();

@@ -9,7 +9,7 @@
 namespace practice::wheel {
 
 namespace rec = hall::wheel;
-namespace Msg = hall::wheel::Msg;
+using Msg = hall::wheel::Msg;
 using hall::bets::BetPlayer;
 using hall::net::Bytes;
 
@@ -142,32 +142,7 @@ WheelRules wheelRules() {
 
 // ---- the game ----
 
-const bets::AreaRecordIds WheelTable::kRecords{.loginSuccess = Msg::kLoginSuccess,
-                                               .loginFinish = Msg::kLoginFinish,
-                                               .roomConfig = Msg::kRoomConfig,
-                                               .limits = Msg::kLimits,
-                                               .carConfig = Msg::kCarConfig,
-                                               .quickBuyConfig = Msg::kQuickBuyConfig,
-                                               .chipSets = Msg::kChipSets,
-                                               .noBanker = Msg::kNoBanker,
-                                               .betting = Msg::kStartXZ,
-                                               .seatBets = Msg::kChairXZGold,
-                                               .reveal = Msg::kKaiPai,
-                                               .wait = Msg::kWait,
-                                               .pushTotals = Msg::kPushData,
-                                               .betResult = Msg::kXZResult,
-                                               .gemGold = Msg::kGoldGemChange,
-                                               .desk = Msg::kDeskPlayers,
-                                               .roomPlayers = Msg::kRoomPlayers,
-                                               .queueAnswer = Msg::kSZResult,
-                                               .queue = Msg::kSZPlayers,
-                                               .history = Msg::kHistory,
-                                               .voice = Msg::kVoiceText,
-                                               .quickBuyDone = Msg::kQuickBuyDone,
-                                               .quickBuyFailed = Msg::kQuickBuyFailed,
-                                               .roomOnline = Msg::kRoomOnline,
-                                               .redPacketDone = Msg::kFHBSucc,
-                                               .redPacketRefused = Msg::kFHBFail};
+const bets::AreaRecordIds WheelTable::kRecords = bets::areaRecordIds<Msg>();
 
 std::span<const bets::Regular> WheelTable::regulars() const {
     static const std::vector<bets::Regular> all = makeRegulars();
