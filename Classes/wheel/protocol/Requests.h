@@ -9,20 +9,7 @@ namespace hall::wheel {
 
 using bets::GameRequest;
 
-inline constexpr bets::AreaRequestIds kRequestIds{.loginKind = kLoginKind,
-                                                  .login = Msg::kLogin,
-                                                  .heart = Msg::kHeart,
-                                                  .leave = Msg::kLeave,
-                                                  .bet = Msg::kXZ,
-                                                  .repeatBets = Msg::kXZGold,
-                                                  .applyBanker = Msg::kApplySZ,
-                                                  .bankerQueue = Msg::kSZPlayers,
-                                                  .history = Msg::kHistory,
-                                                  .roomPlayers = Msg::kRoomPlayers,
-                                                  .roomOnline = Msg::kRoomOnline,
-                                                  .redPacket = Msg::kFHB,
-                                                  .quickBuy = Msg::kQuickBuy,
-                                                  .voiceText = Msg::kVoiceText};
+inline constexpr bets::AreaRequestIds kRequestIds = bets::areaRequestIds<Msg>(kLoginKind);
 
 using BenzRequests = bets::AreaRequests<kAreas, kRequestIds>;
 

@@ -29,6 +29,25 @@ struct AreaRequestIds {
     std::uint32_t voiceText;
 };
 
+// The request ids of a table whose message-id set names them alike (the wheel's and the dice's).
+template <typename Msg>
+constexpr AreaRequestIds areaRequestIds(std::int32_t loginKind) {
+    return {.loginKind = loginKind,
+            .login = Msg::kLogin,
+            .heart = Msg::kHeart,
+            .leave = Msg::kLeave,
+            .bet = Msg::kXZ,
+            .repeatBets = Msg::kXZGold,
+            .applyBanker = Msg::kApplySZ,
+            .bankerQueue = Msg::kSZPlayers,
+            .history = Msg::kHistory,
+            .roomPlayers = Msg::kRoomPlayers,
+            .roomOnline = Msg::kRoomOnline,
+            .redPacket = Msg::kFHB,
+            .quickBuy = Msg::kQuickBuy,
+            .voiceText = Msg::kVoiceText};
+}
+
 template <std::size_t Areas, const AreaRequestIds& Ids>
 class AreaRequests {
 public:
