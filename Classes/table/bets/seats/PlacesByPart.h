@@ -1,6 +1,8 @@
 // The places of a betting table drawn part by part: every place's plate, then every head, every frame, every name
 // and so on, so that each kind of part batches across the places instead of each place costing a draw call per
-// part. Places never overlap one another, so the picture is the one drawing them place by place would give.
+// part. Where no two places overlap, the picture is the one drawing them place by place would give; where they
+// touch, the higher kind of part lies over the lower whichever place it belongs to (in the ten-place tables'
+// columns a plate covers the top rows of the frame below it).
 #pragma once
 
 #include <eng/scene/Node.h>
