@@ -6,6 +6,7 @@
 #include "net/http/HttpDownLoad.h"
 #include "net/hub/Protocol.h"
 #include "table/bets/logic/RoomLogic.h"
+#include "table/bets/seats/PlacesByPart.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::bets {
@@ -136,29 +137,10 @@ void BetSeatList::requestPlayerInfo(int view) {
 }
 
 void BetSeatList::visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) {
-    if (!isVisible()) return;
-    const eng::AffineTransform world = parentTransform * getNodeToParentTransform();
-    // The z-orders of the seats' parts, lowest first; every seat has the same parts.
-    std::vector<int> layers;
-    for (BetSeat* seat : seats_) {
-        if (!seat->isVisible()) continue;
-        seat->sortAllChildren();
-        for (const eng::RefPtr<eng::Node>& part : seat->getChildren())
-            if (std::find(layers.begin(), layers.end(), part->getLocalZOrder()) == layers.end())
-                layers.push_back(part->getLocalZOrder());
-    }
-    std::sort(layers.begin(), layers.end());
-    for (int layer : layers)
-        for (BetSeat* seat : seats_) {
-            if (!seat->isVisible()) continue;
-            const eng::AffineTransform at = world * seat->getNodeToParentTransform();
-            for (const eng::RefPtr<eng::Node>& part : seat->getChildren())
-                if (part->getLocalZOrder() == layer) part->visit(renderer, at, true);
-        }
-    sortAllChildren();
-    for (const eng::RefPtr<eng::Node>& child : getChildren())
-        if (std::find(seats_.begin(), seats_.end(), child.get()) == seats_.end())
-            child->visit(renderer, world, parentDirty);
+    visitPlacesByPart(
+        *this,
+        [this](const eng::Node& child) { return std::find(seats_.begin(), seats_.end(), &child) != seats_.end(); },
+        renderer, parentTransform, parentDirty);
 }
 
 void BetSeatList::clear() {

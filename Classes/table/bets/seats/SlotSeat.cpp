@@ -4,6 +4,7 @@
 #include <eng/action/Actions.h>
 #include <eng/platform/FileUtils.h>
 #include <eng/sprite/Sprite.h>
+#include <eng/text/BitmapLabel.h>
 #include <eng/text/Label.h>
 
 #include <algorithm>
@@ -29,6 +30,23 @@ eng::RefPtr<eng::Sprite> cachedPicture(std::int32_t userId) {
     const std::string file = MyGameConfig::getLocalUserImage(userId);
     if (file.empty() || !eng::FileUtils::instance().isFileExist(file)) return nullptr;
     return eng::Sprite::create(file);
+}
+
+// A count in the seats' number font drawn `size` high, narrowed to `width` when it is wider (0: any width).
+void fitCount(eng::BitmapLabel& label, SlotSeat::CountLook look) {
+    float scale = look.size / SlotSeat::kGoldFontSize;
+    const float width = label.getContentSize().width;
+    if (look.width > 0 && width * scale > look.width) scale = look.width / width;
+    label.setScale(scale);
+}
+
+void addCount(eng::Node& seat, const std::string& text, eng::Vec2 at, eng::Vec2 anchor, SlotSeat::CountLook look,
+              eng::Color3B color, SlotSeat::Tag tag) {
+    eng::RefPtr<eng::BitmapLabel> label = MyPixoUtils::addLabelBMFont(
+        &seat, text, SlotSeat::kGoldFont, at, anchor, eng::toNumber(SlotSeat::Z::Gold), eng::toNumber(tag));
+    if (!label) return;
+    label->setColor(color);
+    fitCount(*label, look);
 }
 
 float maskWidth() {
@@ -149,52 +167,62 @@ void SlotSeat::showBaseInfo() {
 
 void SlotSeat::showSeatTexts() {
     const float middle = kSide / 2;
-    MyPixoUtils::addImageWithFrameName(this, kPlate, {middle, kPlateY}, anchor::kMiddle, eng::toNumber(Z::Text),
+    MyPixoUtils::addImageWithFrameName(this, kPlate, {middle, kPlateY}, anchor::kMiddle, eng::toNumber(Z::Plate),
                                        eng::toNumber(Tag::Plate));
     if (eng::RefPtr<eng::Label> name =
             MyPixoUtils::addLabel(this, {middle, kSeatNameY}, nickname_, kSeatTextSize, kWhite, anchor::kMiddle,
-                                  eng::toNumber(Tag::Name), eng::toNumber(Z::Text)))
+                                  eng::toNumber(Tag::Name), eng::toNumber(Z::Name)))
         table::SeatHead::fitName(*name, nickname_, kPlateTextWidth);
-    MyPixoUtils::addLabel(this, {middle, kSeatGoldY}, wanOrYi(gold_), kSeatTextSize, kGoldColor, anchor::kMiddle,
-                          eng::toNumber(Tag::Gold), eng::toNumber(Z::Text));
+    addCount(*this, wanOrYi(gold_), {middle, kSeatGoldY}, anchor::kMiddle, countLook(Tag::Gold), kGoldColor, Tag::Gold);
 }
 
 void SlotSeat::showOwnTexts() {
-    const int text = eng::toNumber(Z::Text);
     if (*look_.ownPlate)
         MyPixoUtils::addImageWithFrameName(this, look_.ownPlate, {kOwnPlateX, kOwnPlateY}, anchor::kBottomLeft,
                                            eng::toNumber(Z::OwnPlate), eng::toNumber(Tag::Plate));
     if (eng::RefPtr<eng::Label> name =
             MyPixoUtils::addLabel(this, {kOwnX, kOwnNameY}, nickname_, kOwnNameSize, kOwnColor, anchor::kMiddleLeft,
-                                  eng::toNumber(Tag::Name), text))
+                                  eng::toNumber(Tag::Name), eng::toNumber(Z::Name)))
         table::SeatHead::fitName(*name, nickname_, kOwnNameWidth);
     for (auto [icon, y] : {std::pair{kGemIcon, kOwnGemY}, std::pair{kGoldIcon, kOwnGoldY}})
-        if (eng::RefPtr<eng::Sprite> shown =
-                MyPixoUtils::addImageWithFrameName(this, icon, {kOwnX, y}, anchor::kMiddleLeft, text, 0))
+        if (eng::RefPtr<eng::Sprite> shown = MyPixoUtils::addImageWithFrameName(
+                this, icon, {kOwnX, y}, anchor::kMiddleLeft, eng::toNumber(Z::Icon), 0))
             shown->setScale(kOwnIconScale);
-    MyPixoUtils::addLabel(this, {kOwnCountX, kOwnGemY}, groupedDigits(gems_), kOwnGemSize, kOwnColor,
-                          anchor::kMiddleLeft, eng::toNumber(Tag::Gem), text);
-    MyPixoUtils::addLabel(this, {kOwnCountX, kOwnGoldY}, groupedDigits(gold_), kOwnGoldSize, kOwnColor,
-                          anchor::kMiddleLeft, eng::toNumber(Tag::Gold), text);
+    addCount(*this, groupedDigits(gems_), {kOwnCountX, kOwnGemY}, anchor::kMiddleLeft, countLook(Tag::Gem), kOwnColor,
+             Tag::Gem);
+    addCount(*this, groupedDigits(gold_), {kOwnCountX, kOwnGoldY}, anchor::kMiddleLeft, countLook(Tag::Gold), kOwnColor,
+             Tag::Gold);
 }
 
 void SlotSeat::showBesideTexts() {
     const float x = kSide / 2 + kBesideX + (isRealPlayer() && vipLevel_ > 0 ? kBesideVipX : 0);
     MyPixoUtils::addLabel(this, {x, kSide / 2 + kBesideNameDy}, nickname_, kBesideNameSize, kWhite, anchor::kMiddleLeft,
-                          eng::toNumber(Tag::Name), eng::toNumber(Z::Text));
-    MyPixoUtils::addLabel(this, {x, kSide / 2 + kBesideGoldDy}, wanOrYi(gold_), kBesideGoldSize, kGoldColor,
-                          anchor::kMiddleLeft, eng::toNumber(Tag::Gold), eng::toNumber(Z::Text));
+                          eng::toNumber(Tag::Name), eng::toNumber(Z::Name));
+    addCount(*this, wanOrYi(gold_), {x, kSide / 2 + kBesideGoldDy}, anchor::kMiddleLeft, countLook(Tag::Gold),
+             kGoldColor, Tag::Gold);
+}
+
+SlotSeat::CountLook SlotSeat::countLook(Tag tag) const {
+    if (kind_ == SeatKind::Own) return {tag == Tag::Gem ? kOwnGemSize : kOwnGoldSize, kOwnCountWidth};
+    if (kind_ == SeatKind::Banker && look_.bankerText == BankerText::Beside) return {kBesideGoldSize, 0};
+    return {kSeatTextSize, kPlateTextWidth};
+}
+
+void SlotSeat::setCount(Tag tag, const std::string& text) {
+    auto* label = getChildByTag<eng::BitmapLabel>(tag);
+    if (!label) return;
+    label->setText(text);
+    fitCount(*label, countLook(tag));
 }
 
 void SlotSeat::setGoldLabel(std::int64_t gold) {
     gold_ = std::max<std::int64_t>(gold, 0);
-    if (auto* label = getChildByTag<eng::Label>(Tag::Gold))
-        label->setText(kind_ == SeatKind::Own ? groupedDigits(gold_) : wanOrYi(gold_));
+    setCount(Tag::Gold, kind_ == SeatKind::Own ? groupedDigits(gold_) : wanOrYi(gold_));
 }
 
 void SlotSeat::setGemLabel(std::int64_t gems) {
     gems_ = gems;
-    if (auto* label = getChildByTag<eng::Label>(Tag::Gem)) label->setText(groupedDigits(gems));
+    setCount(Tag::Gem, groupedDigits(gems));
 }
 
 void SlotSeat::xzAction(eng::Vec2 target) {

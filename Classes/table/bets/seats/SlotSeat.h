@@ -41,12 +41,34 @@ std::string wanOrYi(std::int64_t amount);
 class SlotSeat : public eng::Node, public SeatOccupant {
 public:
     enum class Tag : int { Head = 1, Frame = 2, Decoration = 3, Vip = 4, Plate = 5, Name = 6, Gold = 7, Gem = 8 };
-    enum class Z : int { Head = 0, Frame = 1, Decoration = 1, OwnPlate = 1, Text = 2, Vip = 3, Bomb = 4 };
+    // Each kind of part has its own z-order, so that the seat layer draws every place's heads, then every frame,
+    // every plate, every name and so on, and each kind batches across the places.
+    enum class Z : int {
+        Head = 0,
+        Frame = 1,
+        Decoration = 2,
+        OwnPlate = 3,
+        Plate = 4,
+        Icon = 5,
+        Name = 6,
+        Gold = 7,
+        Vip = 8,
+        Bomb = 9
+    };
     static constexpr const char* kMask = "game_user_head_zz.png";
     static constexpr const char* kPlate = "ttz_head_player_bg.png";
     static constexpr const char* kGemIcon = "game_icon_gem.png";
     static constexpr const char* kGoldIcon = "game_icon_gold.png";
     static constexpr const char* kFont = "Arial";
+    // Gold and gem counts are written in the seats' number font (drawn 13 high), tinted by the place, rather than in
+    // the names' system font: one picture holds every place's numbers, so they draw at once.
+    static constexpr const char* kGoldFont = "fonts/ttz_seat_gold.fnt";
+    static constexpr float kGoldFontSize = 13;
+    // How high a count is drawn, and the room it narrows to when it is wider (0: any width).
+    struct CountLook {
+        float size = kGoldFontSize;
+        float width = 0;
+    };
     static constexpr const char* kBomb = "bombEffect";
     // The drawn side of a head: the hall's stock masks and frames are drawn for the lobby's larger heads.
     static constexpr float kSide = 60;
@@ -62,6 +84,7 @@ public:
     static constexpr float kOwnX = 70, kOwnCountX = 85, kOwnNameY = 45, kOwnGemY = 30, kOwnGoldY = 15;
     static constexpr float kOwnNameWidth = 102, kOwnIconScale = 0.65f, kOwnNameSize = 12, kOwnGemSize = 12,
                            kOwnGoldSize = 16;
+    static constexpr float kOwnCountWidth = 100; // from the counts' start to the right edge of my plate
     // A banker beside the head.
     static constexpr float kBesideX = 36, kBesideVipX = 7, kBesideNameDy = 10, kBesideGoldDy = -12,
                            kBesideNameSize = 16, kBesideGoldSize = 14;
@@ -109,6 +132,8 @@ private:
     void showSeatTexts();
     void showOwnTexts();
     void showBesideTexts();
+    CountLook countLook(Tag tag) const;
+    void setCount(Tag tag, const std::string& text);
 
     SeatKind kind_ = SeatKind::Seat;
     SlotSeatLook look_;

@@ -149,6 +149,10 @@ public:
     eng::MenuItem* bankerButton() const { return bankerItem_; }
     const SlotSeatLayout& layout() const { return layout_; }
 
+    // The ten places are drawn part by part (every head, then every frame, every plate, every name...), so that
+    // each kind of part batches across them; the flying figure and the buttons are drawn as they come.
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) override;
+
 protected:
     const SlotSeatHooks& hooks() const { return hooks_; }
     bool isMe(std::int32_t userId) const { return hooks_.isMe && hooks_.isMe(userId); }

@@ -1,6 +1,10 @@
 // The ten-place seats of the betting tables: the gold forms, a seat list that seats the first eight in the lowest
 // free slots and moves every chair to the newest list, what a seat view shows of a house banker and of a player,
 // the gold a gold change shows, taps through real touch dispatch, the bet gesture and the head downloads.
+#include <eng/text/BitmapLabel.h>
+
+#include <algorithm>
+
 #include "app/data/UserData.h"
 #include "hall/table/bets/SlotSeatFixture.h"
 
@@ -146,6 +150,25 @@ TEST_F(SlotSeatListTest, WhatAViewShowsOfAHouseBankerAndOfAPlayer) {
     EXPECT_EQ(shown(own->getChildByTag(SlotSeat::Tag::Gold)), "123,456");
     EXPECT_EQ(shown(own->getChildByTag(SlotSeat::Tag::Gem)), "1,234");
     EXPECT_EQ(shown(own->getChildByTag(SlotSeat::Tag::Name)), "玩家5003");
+
+    // The counts are in the seats' number font, every sign of them drawn; my gold narrows to my plate's room.
+    const struct {
+        SlotSeat* seat;
+        std::int64_t gold;
+        const char* text;
+        std::size_t signs;
+    } counts[] = {{seat.get(), 99'999, "99,999", 6},
+                  {seat.get(), 1'234'567'890, "12亿", 3},
+                  {own.get(), 9'000'000'000'000LL, "9,000,000,000,000", 17}};
+    for (const auto& c : counts) {
+        c.seat->setGoldLabel(c.gold);
+        const auto* gold = c.seat->getChildByTag<eng::BitmapLabel>(SlotSeat::Tag::Gold);
+        ASSERT_NE(gold, nullptr);
+        EXPECT_EQ(gold->getText(), c.text);
+        EXPECT_EQ(gold->glyphs().quadCount(), c.signs) << c.text;
+    }
+    const eng::Node& ownGold = *own->getChildByTag(SlotSeat::Tag::Gold);
+    EXPECT_LE(ownGold.getContentSize().width * ownGold.getScaleX(), SlotSeat::kOwnCountWidth + 0.01f);
 }
 
 TEST_F(SlotSeatListTest, BetsByAreaIgnoreAreasTheTableHasNot) {
@@ -178,6 +201,44 @@ TEST_F(SlotSeatListTest, AGoldChangeHoldsBackMyBetsUntilTheCountUp) {
     EXPECT_EQ(seats.getOwnGold(), 190'000);
     seats.changePlayerGemLabel(5003, 77);
     EXPECT_EQ(shown(seats.getOwn()->getChildByTag(SlotSeat::Tag::Gem)), "77");
+}
+
+// The places draw part by part: a kind of part takes one call for all ten places (a name is a picture of its own),
+// and where no two places overlap the screen shows what drawing them one place after another shows. (The tables'
+// own columns stand closer: a plate lies over the top rows of the frame below it.)
+TEST_F(SlotSeatListTest, TheTenPlacesDrawTheirPartsTogetherWithThePictureOfOneAfterAnother) {
+    SlotSeatLayout apart = testLayout(1, false);
+    for (int i = 0; i < SlotSeatLayout::kSeats; ++i)
+        apart.seats[static_cast<std::size_t>(i)].y = 170.0f - 100.0f * static_cast<float>(i / 2);
+    apart.own = {240, 40};
+    SlotSeatLayer& seats = place(eng::make<SlotSeatLayer>(apart, hooks(), services()));
+    me = 5009;
+    banker = betPlayer(5010, 9'000'000);
+    seats.showMySelf(betPlayer(5009, 250'000));
+    seats.showChairPlayer(list({5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008}));
+    seats.createZJ();
+    seats.showSZItem(true);
+    drawFrame(seats);
+    const int together = renderer().lastFrameStats().drawCalls;
+    const std::vector<std::uint8_t> byPart = renderer().readPixels(0, 0, kWidth, kHeight);
+
+    renderer().beginFrame({0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}, {0, 0, 0, 1});
+    seats.eng::Node::visit(renderer(), eng::AffineTransform::identity(), true);
+    renderer().endFrame();
+    const int oneByOne = renderer().lastFrameStats().drawCalls;
+    const std::vector<std::uint8_t> byPlace = renderer().readPixels(0, 0, kWidth, kHeight);
+
+    ASSERT_EQ(byPart.size(), byPlace.size());
+    std::size_t differ = 0, lit = 0;
+    for (std::size_t i = 0; i < byPart.size(); i += 4) {
+        differ += !std::equal(byPart.begin() + i, byPart.begin() + i + 3, byPlace.begin() + i);
+        lit += byPart[i] + byPart[i + 1] + byPart[i + 2] > 0;
+    }
+    EXPECT_EQ(differ, 0u) << "pixels that differ";
+    EXPECT_GT(lit, std::size_t(SlotSeatLayer::kSlots) * 60 * 40) << "every place is drawn";
+    // Ten names, then one call each for the heads, frames, frame lights, my plate, the plates, my icons, the
+    // numbers, the badges and the button.
+    EXPECT_LE(together, SlotSeatLayer::kSlots + 9) << "one by one: " << oneByOne;
 }
 
 TEST_F(SlotSeatListTest, TapsOpenAProfileOrTheBankerQueue) {
