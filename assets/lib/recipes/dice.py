@@ -5,7 +5,7 @@ tables' own (assets/lib/recipes/betting.py); the dealer is the hall's hostess.
 import math
 
 from .. import draw, palette
-from . import backgrounds, betting, figures, objects, recipe
+from . import backgrounds, betting, figures, frames, objects, recipe
 
 # The seventeen areas as (x, y, w, h) in picture coordinates (y down, 800 x 450), and their names: small, any
 # triple and big along the top row, the totals 4 to 10 in the middle row and 11 to 17 in the bottom row.
@@ -128,6 +128,16 @@ def dice_cloth(cr, w, h, ctx):
     for cx, cy, sx, sy in ((x0 + 8, y0 + 8, 1, 1), (x1 - 8, y0 + 8, -1, 1), (x0 + 8, y1 - 8, 1, -1),
                            (x1 - 8, y1 - 8, -1, -1)):
         betting.corner_fret(cr, cx, cy, sx, sy, 12)
+
+
+@recipe("raised_plate")
+def raised_plate(cr, w, h, ctx, plate=26, left=0):
+    """A night plate `plate` high in the top of the picture and `left` in from its left side, the rest left clear:
+    for a plate whose picture is laid lower and further left than the text it backs."""
+    if not 0 < plate <= h or not 0 <= left < w - 24:
+        ctx.fail(f"a raised plate of {w} x {h} is 1 to {h} high and leaves 24 wide, not {plate} high from {left}")
+    cr.translate(left, 0)
+    frames.frame(cr, w - left, plate, ctx, style="night", radius=10, rim=2, trim=0, border=12, corners=False)
 
 
 @recipe("golden_die")
