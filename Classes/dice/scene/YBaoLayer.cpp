@@ -119,6 +119,15 @@ bets::WaitTip* YBaoLayer::waitTip() const {
     return working ? working->getYBaoWaitTipLayer() : nullptr;
 }
 
+void YBaoLayer::countUpEnded(bool counted) {
+    YBaoLogic* logic = getLogic();
+    if (!logic) return;
+    if (counted) changePlayerGoldLabel(logic->myUserId(), UserData::getInstance()->getGold());
+    YBaoLogicLayer* working = getYBaoLogicLayer();
+    if (YBaoResultLayer* result = working ? working->getYBaoResultLayer() : nullptr)
+        result->showBigWin(logic->getDYJData(), logic->getGameRoomConfig());
+}
+
 // --- pop-ups ---
 
 void YBaoLayer::showSZLayer() {

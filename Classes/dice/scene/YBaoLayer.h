@@ -93,6 +93,8 @@ public:
     void showHistory() override;
     void showZJPlayer(bool waiting) override;
     void showTableAreaBL() override;
+    // The count-up's end: my seat shows my real gold, and the round's big winner comes up.
+    void countUpEnded(bool counted) override;
 
 protected:
     std::unique_ptr<YBaoLogic> makeLogic() override { return YBaoLogic::create(*this); }

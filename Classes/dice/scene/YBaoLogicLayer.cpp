@@ -65,12 +65,12 @@ bool YBaoLogicLayer::init(YBaoLayer& layer) {
     return true;
 }
 
-// The cup stands on the table in front of the dealers; the big dealer hides the seats while she shakes it and opens
-// the betting banner when she is done.
+// The cup stands on the table in front of the dealers and under every working layer added after them (the result's
+// banner covers it); the big dealer hides the seats while she shakes it and opens the betting banner when she is done.
 void YBaoLogicLayer::addDealers() {
     const float middle = eng::Director::instance().getVisibleSize().height / 2;
     eng::RefPtr<eng::Sprite> cup =
-        MyPixoUtils::addImageWithFrameName(this, kCup, {kDealerX, middle + kCupLift}, anchor::kMiddle, 1, n(Tag::Cup));
+        MyPixoUtils::addImageWithFrameName(this, kCup, {kDealerX, middle + kCupLift}, anchor::kMiddle, 0, n(Tag::Cup));
     DealerStage stage{
         .cup = cup,
         .seatsVisible =
@@ -86,10 +86,10 @@ void YBaoLogicLayer::addDealers() {
     eng::RefPtr<YBaoHuman> small = YBaoHuman::create(stage);
     if (!small) return;
     small->setPosition(kDealerX, middle + kDealerLift);
-    addChild(small, 0, n(Tag::Human));
+    addChild(small, kDealersZ, n(Tag::Human));
     if (eng::RefPtr<YBaoHumanBig> big = YBaoHumanBig::create(*small, stage)) {
         big->setPosition(kDealerX, middle + kDealerLift);
-        addChild(big, 0, n(Tag::HumanBig));
+        addChild(big, kDealersZ, n(Tag::HumanBig));
     }
 }
 

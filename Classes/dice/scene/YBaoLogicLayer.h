@@ -32,6 +32,7 @@ public:
     };
     static constexpr const char* kCup = "yb_z_3.png";
     static constexpr float kDealerX = 416, kCupLift = 112, kDealerLift = 172;
+    static constexpr int kDealersZ = -1; // behind the cup, which the other layers cover
 
     static eng::RefPtr<YBaoLogicLayer> create(YBaoLayer& layer) { return eng::make<YBaoLogicLayer>(layer); }
     using eng::Layer::init;

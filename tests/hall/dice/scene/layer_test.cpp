@@ -39,10 +39,13 @@ protected:
         send(Msg::kStartXZ,
              MSG_SC_YBao_XZData{.stage = 1, .totalSeconds = 20, .leftSeconds = left, .banker = user(kBanker, 9000000)});
     }
-    void reveal(std::array<std::int32_t, 3> dice, std::int32_t left = 18) {
-        send(Msg::kKaiPai,
-             MSG_SC_YBao_KPData{
-                 .stage = 2, .totalSeconds = 18, .leftSeconds = left, .banker = user(kBanker, 9000000), .dice = dice});
+    void reveal(std::array<std::int32_t, 3> dice, std::int32_t left = 18, BZWUserData bigWinner = {}) {
+        send(Msg::kKaiPai, MSG_SC_YBao_KPData{.stage = 2,
+                                              .totalSeconds = 18,
+                                              .leftSeconds = left,
+                                              .banker = user(kBanker, 9000000),
+                                              .bigWinner = bigWinner,
+                                              .dice = dice});
     }
     YBaoLogicLayer& working() const { return *layer()->getYBaoLogicLayer(); }
     // Steps until the condition holds, for at most `seconds`.
@@ -109,6 +112,20 @@ TEST_F(DiceLayerTest, JoiningMidBettingStartsTheClockAtOnceAndTheStopBannerLeads
     EXPECT_EQ(working().getYBaoResultLayer()->getPointSum(), 6);
     step(2.0f);
     shoot();
+}
+
+TEST_F(DiceLayerTest, TheRoundsBigWinnerComesUpAfterTheSettlingOnlyForAPlayer) {
+    for (const std::int32_t winner : {100, 101}) {
+        SCOPED_TRACE(winner);
+        startedTable();
+        logIn();
+        betting(12);
+        reveal({2, 5, 6}, 18, user(winner, 250000));
+        YBaoResultLayer& result = *working().getYBaoResultLayer();
+        const bool shown = within(15, [&] { return result.getChildByTag(YBaoResultLayer::Tag::BigWin) != nullptr; });
+        EXPECT_EQ(shown, winner == 101);
+        if (shown) shoot();
+    }
 }
 
 TEST_F(DiceLayerTest, TheHistoryFillsTheStripAndTheStripOpensTheFullHistory) {
