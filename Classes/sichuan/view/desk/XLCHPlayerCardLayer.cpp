@@ -44,6 +44,11 @@ void XLCHPlayerCardLogic::updateHandCardData(int view, const XLCHGameLogicData& 
     reload(data.viewMode[v], data.hand[v], count, count);
 }
 
+void XLCHPlayerCardLogic::setDisplayNone(int view, const XLCHGameLogicData& data) {
+    const bool won = isOpponentView(view) && data.won[static_cast<std::size_t>(view)] != 0;
+    OpponentTiles::setDisplayNone(won ? kLaidDown : 0);
+}
+
 // --- a tile ---
 
 TilePlacement XLCHPlayerCard::placement(int view, int kind) {

@@ -31,8 +31,11 @@ public:
     int searchCardIndx(std::uint8_t tile, int direction) {
         return OpponentTiles::searchCardIndx(tile, direction != -1);
     }
+    int getCardDataByIndx(int index) const { return getCardData(index); }
     bool isHandCardCorrect(int view, const XLCHGameLogicData& data) const;
     void updateHandCardData(int view, const XLCHGameLogicData& data);
+    // The known tiles forgotten: backs laid down when the seat has won, else standing.
+    void setDisplayNone(int view, const XLCHGameLogicData& data);
 };
 
 // One tile of an opponent's hand: a standing back (kind 0), a lying back (1) or a face-up tile (2).

@@ -110,6 +110,15 @@ TEST_F(SichuanHandModel, AnOpponentsDrawIsCountedAndSlottedOnlyWhileSeenThrough)
     EXPECT_EQ(data.handCount[0], 14);
 }
 
+TEST_F(SichuanHandModel, OnlyMyOwnSeeThroughPropShowsTheOpponentsHands) {
+    deal(0);
+    data.gamePlayDJTouShi({.chair = 2, .seconds = 5});
+    for (int view = 1; view <= 3; ++view) EXPECT_EQ(data.viewMode[view], ViewMode::kHidden) << view;
+    data.gamePlayDJTouShi({.chair = 1, .seconds = 5});
+    for (int view = 1; view <= 3; ++view) EXPECT_EQ(data.viewMode[view], ViewMode::kSeenThrough) << view;
+    EXPECT_EQ(data.viewMode[0], ViewMode::kHidden);
+}
+
 TEST_F(SichuanHandModel, MyWaitingTilesLoseOneUnseenCopyPerDiscardNeverBelowZero) {
     deal(1);
     data.waitingTiles.count = 2;
