@@ -309,6 +309,11 @@ void XLCHGameLogicData::gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record) {
     }
 }
 
+void XLCHGameLogicData::seeThroughEnd(int view) {
+    if (view < 1 || view >= kViews || viewMode[view] != ViewMode::kSeenThrough) return;
+    viewMode[view] = won[view] != 0 ? ViewMode::kLaidDown : ViewMode::kHidden;
+}
+
 void XLCHGameLogicData::gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record) {
     endRecord = record;
     phase = HandPhase::kNone;

@@ -80,6 +80,8 @@ public:
     enum class Z : int { Stand = 6, Hu = 11, Card = 8 };
     static constexpr int kSlots = 14;
     static constexpr eng::Vec2 kThrowOffset{-13, 21};
+    static constexpr int kSeeThroughActionTag = 51;
+    static constexpr int kMaxSeeThroughSeconds = 600; // a longer time from the server is taken as this
 
     using eng::Node::init;
     bool init(int view);
@@ -87,7 +89,7 @@ public:
 
     XLCHGameLayer* getParentLayer() const { return parent_; }
     void setParentLayer(XLCHGameLayer* parent) { parent_ = parent; }
-    void setGameLogic(const XLCHGameLogic* logic) { logic_ = logic; }
+    void setGameLogic(XLCHGameLogic* logic) { logic_ = logic; }
     XLCHPlayerCardLogic& getPlayerCardLogic() { return cards_; }
     const XLCHPlayerCardLogic& getPlayerCardLogic() const { return cards_; }
     bool getHaveCatchCard() const { return haveDrawn_; }
@@ -113,6 +115,9 @@ public:
     void gameStart();
     void gameSecenPlayingData();
     void gameEndDisplayCard();
+    // My see-through prop: the seat's tiles from the record face up, back to backs after the record's seconds.
+    void gameDJToushiResult(const XLCH_MSG_SC_LookCard& record);
+    void gameDJToushiEnd();
     void changeTSTingCardInfo();
     void updateSelCardSameCard(std::uint8_t tile, bool on);
     void updateAllCard();
@@ -141,7 +146,7 @@ private:
 
     int view_ = 1;
     XLCHGameLayer* parent_ = nullptr;
-    const XLCHGameLogic* logic_ = nullptr;
+    XLCHGameLogic* logic_ = nullptr;
     XLCHPlayerCardLogic cards_;
     bool haveDrawn_ = false;
     std::array<XLCHHandSlot, kSlots> standingBase_{};

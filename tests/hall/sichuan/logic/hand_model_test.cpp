@@ -117,6 +117,15 @@ TEST_F(SichuanHandModel, OnlyMyOwnSeeThroughPropShowsTheOpponentsHands) {
     data.gamePlayDJTouShi({.chair = 1, .seconds = 5});
     for (int view = 1; view <= 3; ++view) EXPECT_EQ(data.viewMode[view], ViewMode::kSeenThrough) << view;
     EXPECT_EQ(data.viewMode[0], ViewMode::kHidden);
+
+    // The time is up: a seat that has won lies down again, the others stand; a view not seen through is left alone.
+    data.won[2] = 1;
+    for (int view = 0; view <= 4; ++view) data.seeThroughEnd(view);
+    EXPECT_EQ(data.viewMode[1], ViewMode::kHidden);
+    EXPECT_EQ(data.viewMode[2], ViewMode::kLaidDown);
+    data.viewMode[3] = ViewMode::kLaidDown;
+    data.seeThroughEnd(3);
+    EXPECT_EQ(data.viewMode[3], ViewMode::kLaidDown);
 }
 
 TEST_F(SichuanHandModel, MyWaitingTilesLoseOneUnseenCopyPerDiscardNeverBelowZero) {

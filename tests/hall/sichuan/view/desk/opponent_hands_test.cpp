@@ -340,6 +340,30 @@ TEST_F(OpponentHands, AKongsLowerTilesAreMarkedAndItsTopTileStaysUnlit) {
     EXPECT_EQ(shadeOf(XLCHCardStand::kFirstTileTag), 0);
 }
 
+TEST_F(OpponentHands, MySeeThroughPropShowsTheSeatsTilesUntilItsTimeIsUp) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    XLCH_MSG_SC_LookCard record{.chair = 0, .seconds = 3};
+    record.counts[1] = 99; // beyond the hand: taken as its fourteen slots
+    record.hands[1] = {0x23, 0x05, 0x05, 0x17};
+    model().gamePlayDJTouShi(record);
+    right.gameDJToushiResult(record);
+    EXPECT_EQ(right.getPlayerCardLogic().getDisplayMode(), mjtable::OpponentTiles::kSeenThrough);
+    EXPECT_EQ(right.getPlayerCardLogic().getDisplayCardNum(), 4);
+    EXPECT_EQ(right.getPlayerCardLogic().getCurCardNum(), 13);
+    ASSERT_NE(right.getCardByIndx(0), nullptr);
+    EXPECT_EQ(right.getCardByIndx(0)->getCardData(), 0x05);
+    EXPECT_EQ(right.getCardByIndx(0)->getKind(), XLCHPlayerCard::kFaceUp);
+
+    step(2.5f);
+    EXPECT_EQ(model().viewMode[1], ViewMode::kSeenThrough);
+    step(1.0f);
+    EXPECT_EQ(model().viewMode[1], ViewMode::kHidden);
+    EXPECT_EQ(right.getPlayerCardLogic().getDisplayMode(), 0);
+    ASSERT_NE(right.getCardByIndx(12), nullptr);
+    EXPECT_EQ(right.getCardByIndx(12)->getKind(), XLCHPlayerCard::kStanding);
+    EXPECT_EQ(right.getCardByIndx(0)->getCardData(), 0);
+}
+
 TEST_F(OpponentHands, AReconnectionRebuildsMeldsWonTilesAndTheHandFromTheModel) {
     model().handCount[3] = 7;
     model().weaveCount[3] = 2;
