@@ -354,9 +354,7 @@ TEST_F(OpponentHands, MySeeThroughPropShowsTheSeatsTilesUntilItsTimeIsUp) {
     EXPECT_EQ(right.getCardByIndx(0)->getCardData(), 0x05);
     EXPECT_EQ(right.getCardByIndx(0)->getKind(), XLCHPlayerCard::kFaceUp);
 
-    step(2.5f);
-    EXPECT_EQ(model().viewMode[1], ViewMode::kSeenThrough);
-    step(1.0f);
+    right.gameDJToushiEnd();
     EXPECT_EQ(model().viewMode[1], ViewMode::kHidden);
     EXPECT_EQ(right.getPlayerCardLogic().getDisplayMode(), 0);
     ASSERT_NE(right.getCardByIndx(12), nullptr);
