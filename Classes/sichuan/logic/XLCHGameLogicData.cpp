@@ -300,11 +300,18 @@ void XLCHGameLogicData::gameChangeGold(const XLCH_MSG_SC_ChangeGold& record) {
     for (int chair = 0; chair < kSeats; ++chair) goldTable[row][getViewIdByChairId(chair)] = record.amounts[chair];
 }
 
-void XLCHGameLogicData::gamePlayDJTouShi(const XLCH_MSG_SC_LookCard&) {
+void XLCHGameLogicData::gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record) {
+    // Only my own prop shows the opponents' tiles; only mine schedules the return to backs.
+    if (record.chair != myChair_) return;
     for (int v = 1; v < kViews; ++v) {
         viewMode[v] = ViewMode::kSeenThrough;
         sortHandCardData(v);
     }
+}
+
+void XLCHGameLogicData::seeThroughEnd(int view) {
+    if (view < 1 || view >= kViews || viewMode[view] != ViewMode::kSeenThrough) return;
+    viewMode[view] = won[view] != 0 ? ViewMode::kLaidDown : ViewMode::kHidden;
 }
 
 void XLCHGameLogicData::gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record) {

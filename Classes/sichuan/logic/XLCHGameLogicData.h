@@ -131,6 +131,8 @@ public:
     void gameQiangGang(const XLCH_MSG_SCS_QiangGang& record);
     void gameChangeGold(const XLCH_MSG_SC_ChangeGold& record);
     void gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record);
+    // My see-through prop's time is up for a view: its hand lies down again once the seat has won, else it stands.
+    void seeThroughEnd(int view);
     void gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record);
     void gameScenePlayingMsg(const XLCH_MSG_GS_PLAY& record);
 

@@ -190,6 +190,7 @@ void XLCHGameLogic::gameGiveUp(const XLCH_MSG_SC_GiveUp& record) {
 void XLCHGameLogic::gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record) {
     if (!inPlay()) return;
     data_.gamePlayDJTouShi(record);
+    if (record.chair == data_.getMyChairID()) view_->oppSeeThrough(record);
 }
 
 void XLCHGameLogic::gameBCSMsg(const XLCH_MSG_SC_BCS& record) {

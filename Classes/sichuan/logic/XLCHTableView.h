@@ -102,6 +102,7 @@ public:
     virtual void myOutCardResult() = 0;
     virtual void oppThrowOutCard(int view, std::uint8_t tile) = 0;
     virtual void oppRefreshWinningMarks() = 0;
+    virtual void oppSeeThrough(const XLCH_MSG_SC_LookCard& record) = 0; // my prop: the three hands shown for a time
     virtual void myOfferClaim(const XLCH_MSG_SC_OutCardResult& record) = 0;
     virtual void handOperation(int view, const XLCH_MSG_SC_OperateResult& record) = 0;
     virtual void handDelRobbedKong(int view, std::uint8_t tile) = 0;

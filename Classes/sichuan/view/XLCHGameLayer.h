@@ -176,6 +176,7 @@ public:
     void initDeskViews();
     void clearDeskViews();
     void oppSetCount(int view, int count) override;
+    void oppSeeThrough(const XLCH_MSG_SC_LookCard& record) override;
     void oppThrowOutCard(int view, std::uint8_t tile) override;
     void oppRefreshWinningMarks() override;
     void discardsRemoveClaimed(int providerView, std::uint32_t operation) override;

@@ -63,6 +63,11 @@ void XLCHGameLayer::oppThrowOutCard(int view, std::uint8_t tile) {
     if (XLCHOpponentCardLayer* hand = getOpponentCardLayer(view)) hand->throwOutCard(tile);
 }
 
+void XLCHGameLayer::oppSeeThrough(const XLCH_MSG_SC_LookCard& record) {
+    for (int view = 1; view <= 3; ++view)
+        if (XLCHOpponentCardLayer* hand = getOpponentCardLayer(view)) hand->gameDJToushiResult(record);
+}
+
 void XLCHGameLayer::oppRefreshWinningMarks() {
     for (int view = 1; view <= 3; ++view)
         if (XLCHOpponentCardLayer* hand = getOpponentCardLayer(view)) hand->changeTSTingCardInfo();

@@ -3,6 +3,7 @@
 
 #include <eng/action/Composite.h>
 #include <eng/action/Ease.h>
+#include <eng/action/Instant.h>
 #include <eng/action/Transform.h>
 #include <eng/scene/Director.h>
 
@@ -42,6 +43,11 @@ void XLCHPlayerCardLogic::updateHandCardData(int view, const XLCHGameLogicData& 
     const auto v = static_cast<std::size_t>(view);
     const int count = data.handCount[v];
     reload(data.viewMode[v], data.hand[v], count, count);
+}
+
+void XLCHPlayerCardLogic::setDisplayNone(int view, const XLCHGameLogicData& data) {
+    const bool won = isOpponentView(view) && data.won[static_cast<std::size_t>(view)] != 0;
+    OpponentTiles::setDisplayNone(won ? kLaidDown : 0);
 }
 
 // --- a tile ---
@@ -312,6 +318,32 @@ void XLCHOpponentCardLayer::gameEndDisplayCard() {
     clearHandCard();
     cards_.setDisplayAllCardData(model()->handCount[v], hand.data());
     haveDrawn_ = false;
+    setCardPosition(cards_.getCurCardNum());
+    relayHand();
+}
+
+void XLCHOpponentCardLayer::gameDJToushiResult(const XLCH_MSG_SC_LookCard& record) {
+    if (!model()) return;
+    int chair = 0;
+    while (chair < kSeats && model()->getViewIdByChairId(chair) != view_) ++chair;
+    if (chair == kSeats) return;
+    const auto c = static_cast<std::size_t>(chair);
+    cards_.setDisplayToushiCardData(record.counts[c], record.hands[c].data());
+    setCardPosition(cards_.getCurCardNum());
+    relayHand();
+    changeTSTingCardInfo();
+    stopActionByTag(kSeeThroughActionTag);
+    const float seconds = static_cast<float>(std::clamp(record.seconds, 0, kMaxSeeThroughSeconds));
+    eng::RefPtr<eng::Action> end = eng::Sequence::create(eng::DelayTime::create(seconds),
+                                                         eng::CallFunc::create(this, [this] { gameDJToushiEnd(); }));
+    end->setTag(kSeeThroughActionTag);
+    runAction(end);
+}
+
+void XLCHOpponentCardLayer::gameDJToushiEnd() {
+    if (!model() || !logic_ || model()->viewMode[static_cast<std::size_t>(view_)] != ViewMode::kSeenThrough) return;
+    logic_->getGameLogicData().seeThroughEnd(view_);
+    cards_.setDisplayNone(view_, *model());
     setCardPosition(cards_.getCurCardNum());
     relayHand();
 }

@@ -31,8 +31,11 @@ public:
     int searchCardIndx(std::uint8_t tile, int direction) {
         return OpponentTiles::searchCardIndx(tile, direction != -1);
     }
+    int getCardDataByIndx(int index) const { return getCardData(index); }
     bool isHandCardCorrect(int view, const XLCHGameLogicData& data) const;
     void updateHandCardData(int view, const XLCHGameLogicData& data);
+    // The known tiles forgotten: backs laid down when the seat has won, else standing.
+    void setDisplayNone(int view, const XLCHGameLogicData& data);
 };
 
 // One tile of an opponent's hand: a standing back (kind 0), a lying back (1) or a face-up tile (2).
@@ -77,6 +80,8 @@ public:
     enum class Z : int { Stand = 6, Hu = 11, Card = 8 };
     static constexpr int kSlots = 14;
     static constexpr eng::Vec2 kThrowOffset{-13, 21};
+    static constexpr int kSeeThroughActionTag = 51;
+    static constexpr int kMaxSeeThroughSeconds = 600; // a longer time from the server is taken as this
 
     using eng::Node::init;
     bool init(int view);
@@ -84,7 +89,7 @@ public:
 
     XLCHGameLayer* getParentLayer() const { return parent_; }
     void setParentLayer(XLCHGameLayer* parent) { parent_ = parent; }
-    void setGameLogic(const XLCHGameLogic* logic) { logic_ = logic; }
+    void setGameLogic(XLCHGameLogic* logic) { logic_ = logic; }
     XLCHPlayerCardLogic& getPlayerCardLogic() { return cards_; }
     const XLCHPlayerCardLogic& getPlayerCardLogic() const { return cards_; }
     bool getHaveCatchCard() const { return haveDrawn_; }
@@ -110,6 +115,9 @@ public:
     void gameStart();
     void gameSecenPlayingData();
     void gameEndDisplayCard();
+    // My see-through prop: the seat's tiles from the record face up, back to backs after the record's seconds.
+    void gameDJToushiResult(const XLCH_MSG_SC_LookCard& record);
+    void gameDJToushiEnd();
     void changeTSTingCardInfo();
     void updateSelCardSameCard(std::uint8_t tile, bool on);
     void updateAllCard();
@@ -138,7 +146,7 @@ private:
 
     int view_ = 1;
     XLCHGameLayer* parent_ = nullptr;
-    const XLCHGameLogic* logic_ = nullptr;
+    XLCHGameLogic* logic_ = nullptr;
     XLCHPlayerCardLogic cards_;
     bool haveDrawn_ = false;
     std::array<XLCHHandSlot, kSlots> standingBase_{};

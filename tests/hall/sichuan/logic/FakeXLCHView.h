@@ -93,6 +93,7 @@ public:
     void myOutCardResult() override { log("myOut"); }
     void oppThrowOutCard(int view, std::uint8_t tile) override { log("oppOut", view, tile); }
     void oppRefreshWinningMarks() override { log("oppMarks"); }
+    void oppSeeThrough(const XLCH_MSG_SC_LookCard& r) override { log("oppSeeThrough", r.seconds); }
     void myOfferClaim(const XLCH_MSG_SC_OutCardResult& r) override { log("offer", r.mask); }
     void handOperation(int view, const XLCH_MSG_SC_OperateResult& r) override { log("op", view, r.operation); }
     void handDelRobbedKong(int view, std::uint8_t tile) override { log("robbed", view, tile); }

@@ -87,6 +87,16 @@ TEST_F(SichuanLogic, PlayersSeatedBeforeMeWaitAndThenTakeTheirViewsFromMyChair) 
     EXPECT_EQ(logic->getUserInfoByChairId(1), nullptr);
 }
 
+TEST_F(SichuanLogic, OnlyMyOwnSeeThroughPropShowsTheOpponentsHands) {
+    playing();
+    game(XLCH_MSG_SC_LookCard{.chair = 2, .seconds = 5}.write());
+    EXPECT_FALSE(view.called("oppSeeThrough 5"));
+    EXPECT_EQ(logic->getGameLogicData().viewMode[1], ViewMode::kHidden);
+    game(XLCH_MSG_SC_LookCard{.chair = 1, .seconds = 5}.write());
+    EXPECT_TRUE(view.called("oppSeeThrough 5"));
+    EXPECT_EQ(logic->getGameLogicData().viewMode[1], ViewMode::kSeenThrough);
+}
+
 TEST_F(SichuanLogic, RecordsAboutStrangersTouchNothingOfMine) {
     seatAll(0);
     view.calls.clear();

@@ -110,6 +110,24 @@ TEST_F(SichuanHandModel, AnOpponentsDrawIsCountedAndSlottedOnlyWhileSeenThrough)
     EXPECT_EQ(data.handCount[0], 14);
 }
 
+TEST_F(SichuanHandModel, OnlyMyOwnSeeThroughPropShowsTheOpponentsHands) {
+    deal(0);
+    data.gamePlayDJTouShi({.chair = 2, .seconds = 5});
+    for (int view = 1; view <= 3; ++view) EXPECT_EQ(data.viewMode[view], ViewMode::kHidden) << view;
+    data.gamePlayDJTouShi({.chair = 1, .seconds = 5});
+    for (int view = 1; view <= 3; ++view) EXPECT_EQ(data.viewMode[view], ViewMode::kSeenThrough) << view;
+    EXPECT_EQ(data.viewMode[0], ViewMode::kHidden);
+
+    // The time is up: a seat that has won lies down again, the others stand; a view not seen through is left alone.
+    data.won[2] = 1;
+    for (int view = 0; view <= 4; ++view) data.seeThroughEnd(view);
+    EXPECT_EQ(data.viewMode[1], ViewMode::kHidden);
+    EXPECT_EQ(data.viewMode[2], ViewMode::kLaidDown);
+    data.viewMode[3] = ViewMode::kLaidDown;
+    data.seeThroughEnd(3);
+    EXPECT_EQ(data.viewMode[3], ViewMode::kLaidDown);
+}
+
 TEST_F(SichuanHandModel, MyWaitingTilesLoseOneUnseenCopyPerDiscardNeverBelowZero) {
     deal(1);
     data.waitingTiles.count = 2;

@@ -318,6 +318,50 @@ TEST_F(OpponentHands, SameTilesAreMarkedAmongMeldsAndWonTiles) {
     EXPECT_FALSE(right.getHuCard()->getChildByTag(20)->getChildByTag(XLCHOpponentCardHu::kOverlayTag)->isVisible());
 }
 
+TEST_F(OpponentHands, AKongsLowerTilesAreMarkedAndItsTopTileStaysUnlit) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    model().handCount[1] = 10;
+    right.gameOpResult(operation(1, Op::kDirectKong, 0x13));
+    ASSERT_NE(right.getStandCard()->standAt(0), nullptr);
+    const XLCHCardStand& kong = *right.getStandCard()->standAt(0);
+    auto shadeOf = [&](int tag) {
+        const eng::Node* piece = kong.getChildByTag(tag);
+        const eng::Node* shade = piece ? piece->getChildByTag(XLCHCardStand::kShadeTag) : nullptr;
+        return shade ? static_cast<int>(shade->getOpacity()) : 0;
+    };
+    ASSERT_NE(kong.getChildByTag(XLCHCardStand::kTopTileTag), nullptr);
+    // The top tile has a shade of its own, which the marking must leave dark.
+    ASSERT_NE(kong.getChildByTag(XLCHCardStand::kTopTileTag)->getChildByTag(XLCHCardStand::kShadeTag), nullptr);
+    right.updateSelCardSameCard(0x13, true);
+    for (int tag = XLCHCardStand::kFirstTileTag; tag < XLCHCardStand::kFirstTileTag + 3; ++tag)
+        EXPECT_EQ(shadeOf(tag), 127) << tag;
+    EXPECT_EQ(shadeOf(XLCHCardStand::kTopTileTag), 0);
+    right.updateSelCardSameCard(0x14, true); // another tile lights none
+    EXPECT_EQ(shadeOf(XLCHCardStand::kFirstTileTag), 0);
+}
+
+TEST_F(OpponentHands, MySeeThroughPropShowsTheSeatsTilesUntilItsTimeIsUp) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    XLCH_MSG_SC_LookCard record{.chair = 0, .seconds = 3};
+    record.counts[1] = 99; // beyond the hand: taken as its fourteen slots
+    record.hands[1] = {0x23, 0x05, 0x05, 0x17};
+    model().gamePlayDJTouShi(record);
+    right.gameDJToushiResult(record);
+    EXPECT_EQ(right.getPlayerCardLogic().getDisplayMode(), mjtable::OpponentTiles::kSeenThrough);
+    EXPECT_EQ(right.getPlayerCardLogic().getDisplayCardNum(), 4);
+    EXPECT_EQ(right.getPlayerCardLogic().getCurCardNum(), 13);
+    ASSERT_NE(right.getCardByIndx(0), nullptr);
+    EXPECT_EQ(right.getCardByIndx(0)->getCardData(), 0x05);
+    EXPECT_EQ(right.getCardByIndx(0)->getKind(), XLCHPlayerCard::kFaceUp);
+
+    right.gameDJToushiEnd();
+    EXPECT_EQ(model().viewMode[1], ViewMode::kHidden);
+    EXPECT_EQ(right.getPlayerCardLogic().getDisplayMode(), 0);
+    ASSERT_NE(right.getCardByIndx(12), nullptr);
+    EXPECT_EQ(right.getCardByIndx(12)->getKind(), XLCHPlayerCard::kStanding);
+    EXPECT_EQ(right.getCardByIndx(0)->getCardData(), 0);
+}
+
 TEST_F(OpponentHands, AReconnectionRebuildsMeldsWonTilesAndTheHandFromTheModel) {
     model().handCount[3] = 7;
     model().weaveCount[3] = 2;
