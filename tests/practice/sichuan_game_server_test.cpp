@@ -141,6 +141,53 @@ TEST_F(SichuanGameServer, RefusesAStrangerAndAnUnknownLevelAndLeavesTwoPlayerLog
     EXPECT_TRUE(twoPlayer.until(hall::mahjong::Msg::kLoginFinished, 0, 3000));
 }
 
+// The transfer preset over the socket: the swap goes across, my kong brings in rain, and the win on my next discard
+// takes it over, told as a gold change of the transfer and a flow row of mine against the winner.
+TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
+    choose("deal", "transfer");
+    auto t = client();
+    t->send(sc::XLCHRequests::login(kSession, kFirstLevel, false));
+    while (auto message = t->next(3000))
+        if (message->w1 == sc::Msg::kLoginFinished) break;
+    t->send(sc::XLCHRequests::ready(kSession));
+    t->send(sc::XLCHRequests::trust(kSession, true));
+    auto transfer = t->untilRecord(sc::GameRecordId::kChangeGold, 60000);
+    std::vector<sc::XLCH_MSG_SC_ChangeGold> changes;
+    while (transfer) {
+        changes.push_back(*sc::XLCH_MSG_SC_ChangeGold::read(ByteReader(transfer->message)));
+        if (changes.back().kind == sichuan::Kind::kTransfer) break;
+        transfer = t->untilRecord(sc::GameRecordId::kChangeGold, 60000);
+    }
+    ASSERT_TRUE(transfer);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].kind, sichuan::Kind::kRain);
+    EXPECT_EQ(changes[1].kind, sichuan::Kind::kWinOnDiscard);
+    const auto& rain = changes[0].amounts;
+    const auto& moved = changes[2].amounts;
+    EXPECT_GT(rain[0], 0);
+    EXPECT_EQ(moved, (std::array<std::int32_t, 4>{-rain[0], 0, rain[0], 0}));
+    int direction = 0;
+    std::optional<sc::XLCH_StuGameRecord> row;
+    for (const GameMessage& m : t->seen) {
+        if (m.w1 != sc::Msg::kGame) continue;
+        if (SichuanClient::recordKind(m) == sc::GameRecordId::kUserCallCard)
+            direction = sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(m.message))->direction;
+        if (SichuanClient::recordKind(m) == sc::XLCH_MSG_SC_GameRecord::kId)
+            if (auto flow = sc::XLCH_MSG_SC_GameRecord::read(ByteReader(m.message)))
+                if (flow->record.kinds == sichuan::Kind::kTransfer) row = flow->record;
+    }
+    EXPECT_EQ(direction, 3);
+    // The flow row of the transfer may follow its gold change; it is mine, paid to the player across.
+    for (int i = 0; i < 20 && !row; ++i)
+        if (auto m = t->next(200);
+            m && m->w1 == sc::Msg::kGame && SichuanClient::recordKind(*m) == sc::XLCH_MSG_SC_GameRecord::kId)
+            if (auto flow = sc::XLCH_MSG_SC_GameRecord::read(ByteReader(m->message)))
+                if (flow->record.kinds == sichuan::Kind::kTransfer) row = flow->record;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->counterpart, 2);
+    EXPECT_EQ(row->amount, -rain[0]);
+}
+
 // Plays a preset hand to its end as its journey plays it: I take the suggested swap and suit and make the moves a
 // computer would, and the computers play as ever. `seen` is shown every event; false when the preset is no hand.
 bool playPreset(const char* name,
