@@ -178,6 +178,51 @@ Layout twoWinners() {
     return layout;
 }
 
+// Each direction hands every chair's three tiles to one seat: clockwise to the left (the chair before), anticlockwise
+// to the right (the chair after), otherwise across; the receiver holds them, the giver no longer does.
+TEST(SichuanRules, TheSwapGoesByItsDirection) {
+    const int receiverStep[] = {0, kChairs - 1, 1, 2}; // by direction
+    for (const int direction : {1, 2, 3}) {
+        RandomSource random(7);
+        Layout layout = twoWinners();
+        layout.direction = direction;
+        layout.hands[0] = tiles("d123 w5 w9 t111 t222 t333");
+        layout.hands[1] = tiles("w46 w123 d456 d55 t456");
+        layout.hands[2] = tiles("w46 w789 d456 d99 t789");
+        layout.hands[3] = tiles("d789 w111 w222 w333 t4");
+        layout.wall.clear();
+        std::vector<Tile> rest = everyTile();
+        for (const auto& h : layout.hands)
+            for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
+        layout.wall = rest;
+        auto laid = SichuanHand::laidOut(random, layout, 100);
+        ASSERT_TRUE(laid);
+        auto& hand = *laid;
+        hand.start();
+        const std::array<std::array<Tile, kSwapTiles>, kChairs> given{
+            {{0x21, 0x22, 0x23}, {0x14, 0x15, 0x16}, {0x17, 0x18, 0x19}, {0x27, 0x28, 0x29}}};
+        std::array<std::vector<Tile>, kChairs> before;
+        for (int chair = 0; chair < kChairs; ++chair) before[chair] = sorted(hand.seat(chair).hand);
+        for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.swap(chair, given[chair]));
+        const auto events = hand.takeEvents();
+        const auto* swapped = std::get_if<Event::Swapped>(&events.back());
+        ASSERT_NE(swapped, nullptr);
+        EXPECT_EQ(swapped->direction, direction);
+        for (int chair = 0; chair < kChairs; ++chair) {
+            const int to = (chair + receiverStep[direction]) % kChairs;
+            const int from = (chair + kChairs - receiverStep[direction]) % kChairs;
+            EXPECT_EQ(swapped->given[chair], given[chair]);
+            EXPECT_EQ(swapped->received[to], given[chair]) << "direction " << direction << " chair " << chair;
+            std::vector<Tile> expected = before[chair];
+            for (const Tile t : given[chair]) expected.erase(std::find(expected.begin(), expected.end(), t));
+            expected.insert(expected.end(), given[from].begin(), given[from].end());
+            EXPECT_EQ(sorted(hand.seat(chair).hand), sorted(expected))
+                << "direction " << direction << " chair " << chair;
+        }
+        EXPECT_EQ(sorted(hand.allTiles()), everyTile());
+    }
+}
+
 TEST(SichuanRules, LaidOutHandsMustHoldTheWholeWall) {
     RandomSource random(1);
     Layout layout = twoWinners();
