@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "content/sichuan/SichuanComputer.h"
@@ -221,6 +222,43 @@ TEST(SichuanRules, TheSwapGoesByItsDirection) {
         }
         EXPECT_EQ(sorted(hand.allTiles()), everyTile());
     }
+}
+
+// Two players win on my first discard and I win on my next draw: the hand ends with the player who kept its missing
+// suit a flower pig, who pays each of the others, and no hand counted as not ready.
+TEST(SichuanRules, AHandEndedByThreeWinnersFindsTheFlowerPig) {
+    Layout layout = *sichuanPreset("winners");
+    layout.wall.erase(std::find(layout.wall.begin(), layout.wall.end(), Tile{0x14}));
+    layout.wall.insert(layout.wall.begin() + 1, Tile{0x14}); // my second draw completes my wait
+    RandomSource random(1);
+    auto laid = SichuanHand::laidOut(random, layout, 100);
+    ASSERT_TRUE(laid);
+    auto& hand = *laid;
+    hand.start();
+    for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.swap(chair, hand.suggestedSwap(chair)));
+    for (int chair = 0; chair < 3; ++chair) ASSERT_TRUE(hand.chooseSuit(chair, hand.suggestedSuit(chair)));
+    ASSERT_TRUE(hand.chooseSuit(3, 1)); // keeps nine characters it must let go of one by one
+    for (int step = 0; step < 100 && hand.phase() != Phase::Ended; ++step) {
+        bool moved = false;
+        for (int chair = 0; chair < kChairs && !moved; ++chair) moved = computerMove(hand, chair);
+        ASSERT_TRUE(moved);
+    }
+    ASSERT_EQ(hand.phase(), Phase::Ended);
+    std::vector<Event::GoldChanged> gold;
+    std::optional<Event::Ended> ended;
+    for (const auto& event : hand.takeEvents()) {
+        if (const auto* g = std::get_if<Event::GoldChanged>(&event)) gold.push_back(*g);
+        if (const auto* e = std::get_if<Event::Ended>(&event)) ended = *e;
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(hand.hasWon(0) && hand.hasWon(1) && hand.hasWon(2));
+    EXPECT_EQ(ended->flowerPig, (std::array<bool, kChairs>{false, false, false, true}));
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(gold.back().kind, Kind::kFlowerPig);
+    const std::int32_t each = gold.back().amounts[0];
+    EXPECT_GT(each, 0);
+    EXPECT_EQ(gold.back().amounts, (std::array<std::int32_t, kChairs>{each, each, each, -3 * each}));
+    for (const auto& g : gold) EXPECT_NE(g.kind, Kind::kNotReady);
 }
 
 TEST(SichuanRules, LaidOutHandsMustHoldTheWholeWall) {
