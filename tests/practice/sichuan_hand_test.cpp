@@ -97,7 +97,7 @@ std::vector<E> eventsOf(const Played& played) {
 TEST(SichuanRules, SeededHandsEndWithEveryTileAndNoGoldMade) {
     const char* env = std::getenv("SICHUAN_HANDS");
     const int hands = env ? std::atoi(env) : 40;
-    int wins = 0, manyWinners = 0, kongs = 0, robs = 0, transfers = 0;
+    int wins = 0, manyWinners = 0, kongs = 0, robs = 0, transfers = 0, notReady = 0;
     for (int seed = 1; seed <= hands; ++seed) {
         RandomSource random(static_cast<std::uint32_t>(seed));
         SichuanHand hand(random, seed % kChairs, 100);
@@ -116,6 +116,26 @@ TEST(SichuanRules, SeededHandsEndWithEveryTileAndNoGoldMade) {
         int won = 0;
         for (int chair = 0; chair < kChairs; ++chair) won += hand.hasWon(chair) ? 1 : 0;
         EXPECT_TRUE(hand.wallLeft() == 0 || won >= 3) << "seed " << seed;
+        // At the end, the hands still in that wait on nothing (and are no flower pig) pay the ready ones, and the
+        // hands holding their missing suit pay the others.
+        std::array<bool, kChairs> pays{}, pig{};
+        bool anyReadyStillIn = false;
+        for (int chair = 0; chair < kChairs; ++chair) {
+            const Seat& seat = hand.seat(chair);
+            const bool in = !hand.hasWon(chair);
+            pig[chair] = in && std::any_of(seat.hand.begin(), seat.hand.end(),
+                                           [&](Tile t) { return suitOf(t) == seat.missingSuit; });
+            pays[chair] = in && !pig[chair] && waitingTiles(seat.hand, seat.missingSuit).empty();
+            anyReadyStillIn |= in && !pig[chair] && !pays[chair];
+        }
+        EXPECT_EQ(ended[0].flowerPig, pig) << "seed " << seed;
+        std::array<bool, kChairs> paidNotReady{};
+        for (const auto& gold : eventsOf<Event::GoldChanged>(played))
+            if (gold.kind == Kind::kNotReady)
+                for (int chair = 0; chair < kChairs; ++chair) paidNotReady[chair] |= gold.amounts[chair] < 0;
+        if (!anyReadyStillIn) pays = {};
+        EXPECT_EQ(paidNotReady, pays) << "seed " << seed;
+        for (int chair = 0; chair < kChairs; ++chair) notReady += pays[chair] ? 1 : 0;
         for (const auto& op : eventsOf<Event::Operated>(played)) {
             if (op.op & (Op::kWinOnDiscard | Op::kSelfDrawn | Op::kRobKong)) ++wins;
             if (op.kinds & Kind::kManyWinners) ++manyWinners;
@@ -127,6 +147,7 @@ TEST(SichuanRules, SeededHandsEndWithEveryTileAndNoGoldMade) {
     // Greedy computers win, kong and sometimes win together; the figures only show the hands were really played.
     EXPECT_GT(wins, hands);
     EXPECT_GT(kongs, 0);
+    EXPECT_GT(notReady, 0);
     if (hands >= 200) {
         EXPECT_GT(manyWinners, 0);
         EXPECT_GT(robs + transfers, 0);
