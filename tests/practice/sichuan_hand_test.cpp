@@ -1,6 +1,7 @@
 // The practice server's Sichuan rules: the win test, the refusals, whole seeded hands played by four computers (and
 // by silent players whose time runs out) that never stall, never lose a tile and never make or lose gold, and laid-out
-// hands for several winners on one discard, a robbed kong and the transfer of a kong's takings.
+// hands for several winners on one discard, the swap by each direction, a kong that stands (and blows wind) or is
+// robbed, the transfer of a kong's takings and the flower pig at the end.
 // SICHUAN_HANDS=1000 plays a thousand seeds instead of the few dozen of every run.
 #include <gtest/gtest.h>
 
@@ -374,9 +375,17 @@ TEST(SichuanRules, APassWhileAKongMayBeRobbedLetsTheKongStand) {
     EXPECT_EQ(hand.offered(2), Op::kRobKong);
     EXPECT_FALSE(hand.operate(2, Op::kPeng, 0x05));
     EXPECT_FALSE(hand.operate(2, Op::kPass, 0x05));
+    hand.takeEvents();
     EXPECT_TRUE(hand.operate(2, Op::kPass, 0));
     EXPECT_EQ(hand.phase(), Phase::Turn);
     EXPECT_EQ(hand.current(), 0); // the kong stands, and its owner draws again
+    // The added kong blows wind: each of the others pays one multiple.
+    std::optional<Event::GoldChanged> wind;
+    for (const auto& event : hand.takeEvents())
+        if (const auto* gold = std::get_if<Event::GoldChanged>(&event)) wind = *gold;
+    ASSERT_TRUE(wind);
+    EXPECT_EQ(wind->kind, Kind::kWind);
+    EXPECT_EQ(wind->amounts, (std::array<std::int32_t, kChairs>{300, -100, -100, -100}));
     EXPECT_TRUE(hand.seat(2).won.empty());
     EXPECT_EQ(sorted(hand.allTiles()), everyTile());
 }
