@@ -99,10 +99,13 @@ TEST_F(SichuanGameServer, TheLoginAnswersInOrderAndAHandRunsToItsEndWithTheWorld
     const auto result = sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(swapped->message));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->given, offer->suggested);
-    t->send(sc::XLCHRequests::missingSuit(kSession, result->suggestedSuit));
+    // My own choice of missing suit stands over the suggestion; a suit out of range changes nothing.
+    const int mySuit = result->suggestedSuit % 3 + 1;
+    t->send(sc::XLCHRequests::missingSuit(kSession, 4));
+    t->send(sc::XLCHRequests::missingSuit(kSession, mySuit));
     auto suits = t->untilRecord(sc::GameRecordId::kReturnCallCard);
     ASSERT_TRUE(suits);
-    EXPECT_EQ(sc::XLCH_MSG_SC_ReturnCallCard::read(ByteReader(suits->message))->suits[0], result->suggestedSuit);
+    EXPECT_EQ(sc::XLCH_MSG_SC_ReturnCallCard::read(ByteReader(suits->message))->suits[0], mySuit);
     ASSERT_TRUE(t->untilRecord(sc::GameRecordId::kGameStart));
 
     // From here the table plays for me.
