@@ -7,6 +7,14 @@
 //
 // Login failures: 100 when the session text is not one the login server gave the practice player, 106 when the
 // player's gold is below the level's entry, 111 for a game id that is no Sichuan level.
+//
+// The scenario's choices (the first hand at the table only; the hands after it are shuffled):
+//   deal=melds         after my discards I peng, then kong, then win, and play goes on after my win
+//   deal=win           I win early on a self-drawn tile, and play goes on after the win
+//   deal=winners       my first discard is won by the players on my right and across at once
+//   deal=transfer      I kong on my first turn and the player across wins on my next discard, taking the kong's gold
+//   game_clock=N       the table's clock runs N times as fast
+// In every preset I am the banker and the swap goes across.
 #include "FrameServer.h"
 #include "PracticeServers.h"
 #include "content/TaggedGame.h"

@@ -4,7 +4,11 @@
 // the two-player table, and the preset hands bring what their journeys come for.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <numeric>
+#include <optional>
+#include <vector>
 
 #include "MahjongTableClient.h"
 #include "content/sichuan/SichuanComputer.h"
@@ -95,10 +99,13 @@ TEST_F(SichuanGameServer, TheLoginAnswersInOrderAndAHandRunsToItsEndWithTheWorld
     const auto result = sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(swapped->message));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->given, offer->suggested);
-    t->send(sc::XLCHRequests::missingSuit(kSession, result->suggestedSuit));
+    // My own choice of missing suit stands over the suggestion; a suit out of range changes nothing.
+    const int mySuit = result->suggestedSuit % 3 + 1;
+    t->send(sc::XLCHRequests::missingSuit(kSession, 4));
+    t->send(sc::XLCHRequests::missingSuit(kSession, mySuit));
     auto suits = t->untilRecord(sc::GameRecordId::kReturnCallCard);
     ASSERT_TRUE(suits);
-    EXPECT_EQ(sc::XLCH_MSG_SC_ReturnCallCard::read(ByteReader(suits->message))->suits[0], result->suggestedSuit);
+    EXPECT_EQ(sc::XLCH_MSG_SC_ReturnCallCard::read(ByteReader(suits->message))->suits[0], mySuit);
     ASSERT_TRUE(t->untilRecord(sc::GameRecordId::kGameStart));
 
     // From here the table plays for me.
@@ -137,39 +144,92 @@ TEST_F(SichuanGameServer, RefusesAStrangerAndAnUnknownLevelAndLeavesTwoPlayerLog
     EXPECT_TRUE(twoPlayer.until(hall::mahjong::Msg::kLoginFinished, 0, 3000));
 }
 
-// The preset hands, played as their journeys play them: I take the suggested swap and suit and make the moves a
-// computer would, and the computers play as ever.
+// The transfer preset over the socket: the swap goes across, my kong brings in rain, and the win on my next discard
+// takes it over, told as a gold change of the transfer and a flow row of mine against the winner.
+TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
+    choose("deal", "transfer");
+    auto t = client();
+    t->send(sc::XLCHRequests::login(kSession, kFirstLevel, false));
+    while (auto message = t->next(3000))
+        if (message->w1 == sc::Msg::kLoginFinished) break;
+    t->send(sc::XLCHRequests::ready(kSession));
+    t->send(sc::XLCHRequests::trust(kSession, true));
+    auto transfer = t->untilRecord(sc::GameRecordId::kChangeGold, 60000);
+    std::vector<sc::XLCH_MSG_SC_ChangeGold> changes;
+    while (transfer) {
+        changes.push_back(*sc::XLCH_MSG_SC_ChangeGold::read(ByteReader(transfer->message)));
+        if (changes.back().kind == sichuan::Kind::kTransfer) break;
+        transfer = t->untilRecord(sc::GameRecordId::kChangeGold, 60000);
+    }
+    ASSERT_TRUE(transfer);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].kind, sichuan::Kind::kRain);
+    EXPECT_EQ(changes[1].kind, sichuan::Kind::kWinOnDiscard);
+    const auto& rain = changes[0].amounts;
+    const auto& moved = changes[2].amounts;
+    EXPECT_GT(rain[0], 0);
+    EXPECT_EQ(moved, (std::array<std::int32_t, 4>{-rain[0], 0, rain[0], 0}));
+    int direction = 0;
+    std::optional<sc::XLCH_StuGameRecord> row;
+    for (const GameMessage& m : t->seen) {
+        if (m.w1 != sc::Msg::kGame) continue;
+        if (SichuanClient::recordKind(m) == sc::GameRecordId::kUserCallCard)
+            direction = sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(m.message))->direction;
+        if (SichuanClient::recordKind(m) == sc::XLCH_MSG_SC_GameRecord::kId)
+            if (auto flow = sc::XLCH_MSG_SC_GameRecord::read(ByteReader(m.message)))
+                if (flow->record.kinds == sichuan::Kind::kTransfer) row = flow->record;
+    }
+    EXPECT_EQ(direction, 3);
+    // The flow row of the transfer may follow its gold change; it is mine, paid to the player across.
+    for (int i = 0; i < 20 && !row; ++i)
+        if (auto m = t->next(200);
+            m && m->w1 == sc::Msg::kGame && SichuanClient::recordKind(*m) == sc::XLCH_MSG_SC_GameRecord::kId)
+            if (auto flow = sc::XLCH_MSG_SC_GameRecord::read(ByteReader(m->message)))
+                if (flow->record.kinds == sichuan::Kind::kTransfer) row = flow->record;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->counterpart, 2);
+    EXPECT_EQ(row->amount, -rain[0]);
+}
+
+// Plays a preset hand to its end as its journey plays it: I take the suggested swap and suit and make the moves a
+// computer would, and the computers play as ever. `seen` is shown every event; false when the preset is no hand.
+bool playPreset(const char* name,
+                const std::function<void(const sichuan::SichuanHand&, const sichuan::HandEvent&)>& seen) {
+    const auto layout = sichuan::sichuanPreset(name);
+    if (!layout) return false;
+    hall::mahjong::RandomSource random(1);
+    auto hand = sichuan::SichuanHand::laidOut(random, *layout, 100);
+    if (!hand) return false;
+    hand->start();
+    for (int step = 0; step < 3000 && hand->phase() != sichuan::Phase::Ended; ++step) {
+        bool moved = false;
+        for (int chair = 0; chair < 4 && !moved; ++chair) moved = sichuan::computerMove(*hand, chair);
+        if (!moved) hand->expire();
+        for (const auto& event : hand->takeEvents()) seen(*hand, event);
+    }
+    return hand->phase() == sichuan::Phase::Ended;
+}
+
 TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
     struct Case {
         const char* name;
         bool melds;
     };
     for (const Case& c : {Case{"melds", true}, Case{"win", false}}) {
-        const auto layout = sichuan::sichuanPreset(c.name);
-        ASSERT_TRUE(layout) << c.name;
-        hall::mahjong::RandomSource random(1);
-        auto hand = sichuan::SichuanHand::laidOut(random, *layout, 100);
-        ASSERT_TRUE(hand) << c.name;
-        hand->start();
         std::vector<std::uint32_t> mine; // my operations in order
         bool otherWonFirst = false;
         int drawsAfterMyWin = 0;
-        for (int step = 0; step < 3000 && hand->phase() != sichuan::Phase::Ended; ++step) {
-            bool moved = false;
-            for (int chair = 0; chair < 4 && !moved; ++chair) moved = sichuan::computerMove(*hand, chair);
-            if (!moved) hand->expire();
-            for (const auto& event : hand->takeEvents()) {
-                if (const auto* op = std::get_if<sichuan::Event::Operated>(&event)) {
-                    const bool win = op->op & (sichuan::Op::kWinOnDiscard | sichuan::Op::kSelfDrawn);
-                    if (op->acting[0])
-                        mine.push_back(win ? sichuan::Op::kSelfDrawn : op->op);
-                    else if (win && mine.empty())
-                        otherWonFirst = true;
-                }
-                if (const auto* turn = std::get_if<sichuan::Event::Turn>(&event))
-                    if (turn->chair == 0 && hand->hasWon(0)) ++drawsAfterMyWin;
+        ASSERT_TRUE(playPreset(c.name, [&](const sichuan::SichuanHand& hand, const sichuan::HandEvent& event) {
+            if (const auto* op = std::get_if<sichuan::Event::Operated>(&event)) {
+                const bool win = op->op & (sichuan::Op::kWinOnDiscard | sichuan::Op::kSelfDrawn);
+                if (op->acting[0])
+                    mine.push_back(win ? sichuan::Op::kSelfDrawn : op->op);
+                else if (win && mine.empty())
+                    otherWonFirst = true;
             }
-        }
+            if (const auto* turn = std::get_if<sichuan::Event::Turn>(&event))
+                if (turn->chair == 0 && hand.hasWon(0)) ++drawsAfterMyWin;
+        })) << c.name;
         EXPECT_FALSE(otherWonFirst) << c.name;
         ASSERT_FALSE(mine.empty()) << c.name;
         if (c.melds) {
@@ -181,6 +241,47 @@ TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
             EXPECT_EQ(mine[0], sichuan::Op::kSelfDrawn);
         }
         EXPECT_GE(drawsAfterMyWin, 2) << c.name << ": play goes on after my win";
+    }
+}
+
+// The presets of what others win from me: the first win's winners and the gold it moves, kind by kind, up to it.
+TEST(SichuanPresets, BringTheWinsOfOthersOnMyDiscard) {
+    namespace S = sichuan;
+    struct Case {
+        const char* name;
+        std::array<bool, 4> winners;
+        std::uint32_t winKinds;               // besides the win on a discard
+        std::vector<std::uint32_t> goldKinds; // the gold records up to and with the win's
+    };
+    const Case cases[] = {
+        {"winners", {false, true, true, false}, S::Kind::kManyWinners, {S::Kind::kWinOnDiscard}},
+        {"transfer",
+         {false, false, true, false},
+         S::Kind::kTransfer,
+         {S::Kind::kRain, S::Kind::kWinOnDiscard, S::Kind::kTransfer}},
+    };
+    for (const Case& c : cases) {
+        std::optional<S::Event::Operated> win;
+        std::vector<std::uint32_t> goldKinds;
+        std::array<std::int32_t, 4> transferred{};
+        std::array<std::int32_t, 4> kongGold{};
+        ASSERT_TRUE(playPreset(c.name, [&](const S::SichuanHand&, const S::HandEvent& event) {
+            if (const auto* op = std::get_if<S::Event::Operated>(&event))
+                if (!win && (op->op & S::Op::kWinOnDiscard)) win = *op;
+            const auto* gold = std::get_if<S::Event::GoldChanged>(&event);
+            if (!gold || goldKinds.size() >= c.goldKinds.size()) return;
+            goldKinds.push_back(gold->kind);
+            if (gold->kind == S::Kind::kRain) kongGold = gold->amounts;
+            if (gold->kind == S::Kind::kTransfer) transferred = gold->amounts;
+        })) << c.name;
+        ASSERT_TRUE(win) << c.name;
+        EXPECT_EQ(win->acting, c.winners) << c.name;
+        EXPECT_EQ(win->provider, 0) << c.name;
+        EXPECT_EQ(win->kinds & ~S::Kind::kWinOnDiscard, c.winKinds) << c.name;
+        EXPECT_EQ(goldKinds, c.goldKinds) << c.name;
+        // The konger hands over exactly what the kong brought in, to the one who won on its discard.
+        EXPECT_EQ(transferred[0], -kongGold[0]) << c.name;
+        EXPECT_EQ(transferred[2], kongGold[0]) << c.name;
     }
 }
 

@@ -1,12 +1,14 @@
 // The practice server's Sichuan rules: the win test, the refusals, whole seeded hands played by four computers (and
 // by silent players whose time runs out) that never stall, never lose a tile and never make or lose gold, and laid-out
-// hands for several winners on one discard, a robbed kong and the transfer of a kong's takings.
+// hands for several winners on one discard, the swap by each direction, a kong that stands (and blows wind) or is
+// robbed, the transfer of a kong's takings and the flower pig at the end.
 // SICHUAN_HANDS=1000 plays a thousand seeds instead of the few dozen of every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "content/sichuan/SichuanComputer.h"
@@ -96,7 +98,7 @@ std::vector<E> eventsOf(const Played& played) {
 TEST(SichuanRules, SeededHandsEndWithEveryTileAndNoGoldMade) {
     const char* env = std::getenv("SICHUAN_HANDS");
     const int hands = env ? std::atoi(env) : 40;
-    int wins = 0, manyWinners = 0, kongs = 0, robs = 0, transfers = 0;
+    int wins = 0, manyWinners = 0, kongs = 0, robs = 0, transfers = 0, notReady = 0;
     for (int seed = 1; seed <= hands; ++seed) {
         RandomSource random(static_cast<std::uint32_t>(seed));
         SichuanHand hand(random, seed % kChairs, 100);
@@ -115,6 +117,26 @@ TEST(SichuanRules, SeededHandsEndWithEveryTileAndNoGoldMade) {
         int won = 0;
         for (int chair = 0; chair < kChairs; ++chair) won += hand.hasWon(chair) ? 1 : 0;
         EXPECT_TRUE(hand.wallLeft() == 0 || won >= 3) << "seed " << seed;
+        // At the end, the hands still in that wait on nothing (and are no flower pig) pay the ready ones, and the
+        // hands holding their missing suit pay the others.
+        std::array<bool, kChairs> pays{}, pig{};
+        bool anyReadyStillIn = false;
+        for (int chair = 0; chair < kChairs; ++chair) {
+            const Seat& seat = hand.seat(chair);
+            const bool in = !hand.hasWon(chair);
+            pig[chair] = in && std::any_of(seat.hand.begin(), seat.hand.end(),
+                                           [&](Tile t) { return suitOf(t) == seat.missingSuit; });
+            pays[chair] = in && !pig[chair] && waitingTiles(seat.hand, seat.missingSuit).empty();
+            anyReadyStillIn |= in && !pig[chair] && !pays[chair];
+        }
+        EXPECT_EQ(ended[0].flowerPig, pig) << "seed " << seed;
+        std::array<bool, kChairs> paidNotReady{};
+        for (const auto& gold : eventsOf<Event::GoldChanged>(played))
+            if (gold.kind == Kind::kNotReady)
+                for (int chair = 0; chair < kChairs; ++chair) paidNotReady[chair] |= gold.amounts[chair] < 0;
+        if (!anyReadyStillIn) pays = {};
+        EXPECT_EQ(paidNotReady, pays) << "seed " << seed;
+        for (int chair = 0; chair < kChairs; ++chair) notReady += pays[chair] ? 1 : 0;
         for (const auto& op : eventsOf<Event::Operated>(played)) {
             if (op.op & (Op::kWinOnDiscard | Op::kSelfDrawn | Op::kRobKong)) ++wins;
             if (op.kinds & Kind::kManyWinners) ++manyWinners;
@@ -126,6 +148,7 @@ TEST(SichuanRules, SeededHandsEndWithEveryTileAndNoGoldMade) {
     // Greedy computers win, kong and sometimes win together; the figures only show the hands were really played.
     EXPECT_GT(wins, hands);
     EXPECT_GT(kongs, 0);
+    EXPECT_GT(notReady, 0);
     if (hands >= 200) {
         EXPECT_GT(manyWinners, 0);
         EXPECT_GT(robs + transfers, 0);
@@ -176,6 +199,88 @@ Layout twoWinners() {
         for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
     layout.wall = rest;
     return layout;
+}
+
+// Each direction hands every chair's three tiles to one seat: clockwise to the left (the chair before), anticlockwise
+// to the right (the chair after), otherwise across; the receiver holds them, the giver no longer does.
+TEST(SichuanRules, TheSwapGoesByItsDirection) {
+    const int receiverStep[] = {0, kChairs - 1, 1, 2}; // by direction
+    for (const int direction : {1, 2, 3}) {
+        RandomSource random(7);
+        Layout layout = twoWinners();
+        layout.direction = direction;
+        layout.hands[0] = tiles("d123 w5 w9 t111 t222 t333");
+        layout.hands[1] = tiles("w46 w123 d456 d55 t456");
+        layout.hands[2] = tiles("w46 w789 d456 d99 t789");
+        layout.hands[3] = tiles("d789 w111 w222 w333 t4");
+        layout.wall.clear();
+        std::vector<Tile> rest = everyTile();
+        for (const auto& h : layout.hands)
+            for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
+        layout.wall = rest;
+        auto laid = SichuanHand::laidOut(random, layout, 100);
+        ASSERT_TRUE(laid);
+        auto& hand = *laid;
+        hand.start();
+        const std::array<std::array<Tile, kSwapTiles>, kChairs> given{
+            {{0x21, 0x22, 0x23}, {0x14, 0x15, 0x16}, {0x17, 0x18, 0x19}, {0x27, 0x28, 0x29}}};
+        std::array<std::vector<Tile>, kChairs> before;
+        for (int chair = 0; chair < kChairs; ++chair) before[chair] = sorted(hand.seat(chair).hand);
+        for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.swap(chair, given[chair]));
+        const auto events = hand.takeEvents();
+        const auto* swapped = std::get_if<Event::Swapped>(&events.back());
+        ASSERT_NE(swapped, nullptr);
+        EXPECT_EQ(swapped->direction, direction);
+        for (int chair = 0; chair < kChairs; ++chair) {
+            const int to = (chair + receiverStep[direction]) % kChairs;
+            const int from = (chair + kChairs - receiverStep[direction]) % kChairs;
+            EXPECT_EQ(swapped->given[chair], given[chair]);
+            EXPECT_EQ(swapped->received[to], given[chair]) << "direction " << direction << " chair " << chair;
+            std::vector<Tile> expected = before[chair];
+            for (const Tile t : given[chair]) expected.erase(std::find(expected.begin(), expected.end(), t));
+            expected.insert(expected.end(), given[from].begin(), given[from].end());
+            EXPECT_EQ(sorted(hand.seat(chair).hand), sorted(expected))
+                << "direction " << direction << " chair " << chair;
+        }
+        EXPECT_EQ(sorted(hand.allTiles()), everyTile());
+    }
+}
+
+// Two players win on my first discard and I win on my next draw: the hand ends with the player who kept its missing
+// suit a flower pig, who pays each of the others, and no hand counted as not ready.
+TEST(SichuanRules, AHandEndedByThreeWinnersFindsTheFlowerPig) {
+    Layout layout = *sichuanPreset("winners");
+    layout.wall.erase(std::find(layout.wall.begin(), layout.wall.end(), Tile{0x14}));
+    layout.wall.insert(layout.wall.begin() + 1, Tile{0x14}); // my second draw completes my wait
+    RandomSource random(1);
+    auto laid = SichuanHand::laidOut(random, layout, 100);
+    ASSERT_TRUE(laid);
+    auto& hand = *laid;
+    hand.start();
+    for (int chair = 0; chair < kChairs; ++chair) ASSERT_TRUE(hand.swap(chair, hand.suggestedSwap(chair)));
+    for (int chair = 0; chair < 3; ++chair) ASSERT_TRUE(hand.chooseSuit(chair, hand.suggestedSuit(chair)));
+    ASSERT_TRUE(hand.chooseSuit(3, 1)); // keeps nine characters it must let go of one by one
+    for (int step = 0; step < 100 && hand.phase() != Phase::Ended; ++step) {
+        bool moved = false;
+        for (int chair = 0; chair < kChairs && !moved; ++chair) moved = computerMove(hand, chair);
+        ASSERT_TRUE(moved);
+    }
+    ASSERT_EQ(hand.phase(), Phase::Ended);
+    std::vector<Event::GoldChanged> gold;
+    std::optional<Event::Ended> ended;
+    for (const auto& event : hand.takeEvents()) {
+        if (const auto* g = std::get_if<Event::GoldChanged>(&event)) gold.push_back(*g);
+        if (const auto* e = std::get_if<Event::Ended>(&event)) ended = *e;
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(hand.hasWon(0) && hand.hasWon(1) && hand.hasWon(2));
+    EXPECT_EQ(ended->flowerPig, (std::array<bool, kChairs>{false, false, false, true}));
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(gold.back().kind, Kind::kFlowerPig);
+    const std::int32_t each = gold.back().amounts[0];
+    EXPECT_GT(each, 0);
+    EXPECT_EQ(gold.back().amounts, (std::array<std::int32_t, kChairs>{each, each, each, -3 * each}));
+    for (const auto& g : gold) EXPECT_NE(g.kind, Kind::kNotReady);
 }
 
 TEST(SichuanRules, LaidOutHandsMustHoldTheWholeWall) {
@@ -270,9 +375,17 @@ TEST(SichuanRules, APassWhileAKongMayBeRobbedLetsTheKongStand) {
     EXPECT_EQ(hand.offered(2), Op::kRobKong);
     EXPECT_FALSE(hand.operate(2, Op::kPeng, 0x05));
     EXPECT_FALSE(hand.operate(2, Op::kPass, 0x05));
+    hand.takeEvents();
     EXPECT_TRUE(hand.operate(2, Op::kPass, 0));
     EXPECT_EQ(hand.phase(), Phase::Turn);
     EXPECT_EQ(hand.current(), 0); // the kong stands, and its owner draws again
+    // The added kong blows wind: each of the others pays one multiple.
+    std::optional<Event::GoldChanged> wind;
+    for (const auto& event : hand.takeEvents())
+        if (const auto* gold = std::get_if<Event::GoldChanged>(&event)) wind = *gold;
+    ASSERT_TRUE(wind);
+    EXPECT_EQ(wind->kind, Kind::kWind);
+    EXPECT_EQ(wind->amounts, (std::array<std::int32_t, kChairs>{300, -100, -100, -100}));
     EXPECT_TRUE(hand.seat(2).won.empty());
     EXPECT_EQ(sorted(hand.allTiles()), everyTile());
 }

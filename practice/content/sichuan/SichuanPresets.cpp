@@ -2,7 +2,11 @@
 // comes for without waiting for the shuffle to bring it. I am the banker; the swap goes across; everyone takes the
 // swap and the missing suit the table suggests, and the computers play as they always do:
 // - melds: after my discards of 七万, 七条, 六万 and 七万 I peng, then kong, then win, and play on after the win;
-// - win: after my discard of 三筒 I win early, and play goes on after the win.
+// - win: after my discard of 三筒 I win early, and play goes on after the win;
+// - winners: my first discard, 五万, is won by the players on my right and across at once;
+// - transfer: on my first turn I kong 一条 in hand, and my next discard, 五万, is won by the player across, who takes
+//   over the kong's takings.
+// A preset's wall names the first tiles drawn; the tiles it leaves out follow them, suit by suit and rank by rank.
 #include "content/sichuan/SichuanTable.h"
 
 namespace practice::sichuan {
@@ -27,7 +31,25 @@ constexpr PresetText kPresets[] = {
       "w5 t6 w7 d2 t9 w9 t1 w9 t8 w2 d11 w6"},
      "w3 t145 w4886 t4 d8 w5 d924 w5 t7 d6 w2 d3 t6 w4 d49 w3 d7 t2 w39 t7 w8 d2 t19 d6 w5 t31 w9 d7 t5 w1 t9 w74 d85 "
      "t84 d89 w2 d1 w2 t96"},
+    {"winners",
+     {"t111 t222 t333 t4 w5 d123", "w46 w123 d456 d55 t456", "w46 w789 d456 d99 t789", "d789 w111 w222 w333 t4"},
+     ""},
+    {"transfer",
+     {"t1111 t222 t333 w5 d123", "w47 w123 d456 d55 t456", "w46 w789 d456 d99 t789", "d789 w111 w222 w333 t4"},
+     "t4"},
 };
+
+// Every tile the hands and the wall's head leave out, in order, after the head.
+void fillWall(Layout& layout) {
+    std::array<int, 3 * 16> left{};
+    for (int suit = 0; suit < 3; ++suit)
+        for (int rank = 1; rank <= 9; ++rank) left[(suit << 4) | rank] = 4;
+    for (const auto& hand : layout.hands)
+        for (const Tile tile : hand) --left[tile];
+    for (const Tile tile : layout.wall) --left[tile];
+    for (std::size_t tile = 0; tile < left.size(); ++tile)
+        for (int n = 0; n < left[tile]; ++n) layout.wall.push_back(static_cast<Tile>(tile));
+}
 
 } // namespace
 
@@ -57,6 +79,7 @@ std::optional<Layout> sichuanPreset(std::string_view name) {
         auto wall = tilesFromText(preset.wall);
         if (!wall) return std::nullopt;
         layout.wall = std::move(*wall);
+        fillWall(layout);
         return layout;
     }
     return std::nullopt;
