@@ -8,14 +8,15 @@
 #include <eng/sprite/Scale9Sprite.h>
 #include <eng/sprite/Sprite.h>
 
+#include <optional>
 #include <string>
 
 #include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/rules/HandStart.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/effects/XLCHSeatMarks.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "utils/audio/Audio.h"
-#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 
 namespace hall::sichuan {
@@ -25,7 +26,6 @@ constexpr float kTipWidth = 180, kTipHeight = 100, kTipAbove = 58;
 const eng::Rect kTipCaps(64, 19, 1, 1);
 constexpr eng::Vec2 kTipHeading{90, 76}, kTipDirection{90, 34};
 constexpr float kLeftArrowX = 223, kRightArrowX = 577, kArrowBelow = 95;
-constexpr int kDirections = 4;
 } // namespace
 
 void XLCHSwapCardAnima::clear() {
@@ -101,10 +101,9 @@ void XLCHSwapCardAnima::swapTip() {
         tip->addChild(heading);
     }
     // The direction comes from the server: only a known one names a picture.
-    const int direction = parent_->getGameLogic()->getGameLogicData().swapDirection;
-    if (direction >= 0 && direction < kDirections)
-        if (eng::RefPtr<eng::Sprite> kind =
-                eng::Sprite::createWithSpriteFrameName(printed("xlch_game_swap_type_%d.png", direction))) {
+    if (const std::optional<std::string> frame =
+            start::swapTypeFrame(parent_->getGameLogic()->getGameLogicData().swapDirection))
+        if (eng::RefPtr<eng::Sprite> kind = eng::Sprite::createWithSpriteFrameName(*frame)) {
             kind->setPosition(kTipDirection);
             tip->addChild(kind);
         }
@@ -114,13 +113,11 @@ void XLCHSwapCardAnima::swapTip() {
 void XLCHSwapCardAnima::swapRotate() {
     removeChildByTag(static_cast<int>(Tag::MyTiles));
     const eng::Size size = parent_->visibleSize();
-    const int direction = parent_->getGameLogic()->getGameLogicData().swapDirection;
-    const char* left = direction == 1   ? "swap_clockwise_90_left"
-                       : direction == 2 ? "swap_anticlockwise_90_left"
-                                        : "swap_anticlockwise_180_left";
-    const char* right = direction == 1   ? "swap_clockwise_90_right"
-                        : direction == 2 ? "swap_anticlockwise_90_right"
-                                         : "swap_anticlockwise_180_right";
+    // A direction out of range turns no arts; the tiles still go back out to the seats.
+    const std::optional<start::SwapDirection> direction =
+        start::swapDirection(parent_->getGameLogic()->getGameLogicData().swapDirection);
+    if (!direction) return;
+    const auto [left, right] = start::swapArts(*direction);
     if (eng::RefPtr<eng::Sprite> arrow = eng::Sprite::createWithSpriteFrameName("swap_rotate_0.png")) {
         arrow->setAnchorPoint({0, 0});
         arrow->setPosition(kLeftArrowX, size.height / 2 - kArrowBelow);
