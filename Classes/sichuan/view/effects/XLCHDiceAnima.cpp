@@ -8,8 +8,8 @@
 
 #include <span>
 
+#include "sichuan/rules/HandStart.h"
 #include "utils/audio/Audio.h"
-#include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -58,13 +58,8 @@ bool XLCHDiceAnima::init() {
     return true;
 }
 
-std::optional<std::string> XLCHDiceAnima::faceFrame(int value) {
-    if (value < 1 || value > 6) return std::nullopt;
-    return printed("ThrowDiceResult_0%d.png", value);
-}
-
 void XLCHDiceAnima::throwDiceStart(int first, int second) {
-    if (!faceFrame(first) || !faceFrame(second)) return;
+    if (!start::diceFaceFrame(first) || !start::diceFaceFrame(second)) return;
     Audio::getInstance()->playEffect(kSound, false);
     throwDie(kFirst, first);
     throwDie(kSecond, second);
@@ -85,7 +80,7 @@ void XLCHDiceAnima::throwDie(int tag, int value) {
     for (int i = 0; i < path.ringSteps; ++i) moveTo(kRing[(2 + i) % 8], kRingStep);
     for (const Move& m : path.out) moveTo(m, m.seconds);
     die->runAction(eng::Sequence::create(std::move(moves)));
-    const std::string face = *faceFrame(value);
+    const std::string face = *start::diceFaceFrame(value);
     eng::Sequence::Steps faces;
     if (eng::RefPtr<eng::Animate> tumble = AnimatePacker::getInstance()->getAnimate(kTumble))
         faces.push_back(eng::Repeat::create(tumble, kTumbles));

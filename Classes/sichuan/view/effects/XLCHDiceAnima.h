@@ -29,8 +29,6 @@ public:
 
     // Throws both dice; about two seconds. Returns at once.
     void throwDiceStart(int first, int second);
-    // The resting face of a value; none outside 1 to 6.
-    static std::optional<std::string> faceFrame(int value);
     // A point of the throw's path, given from the top of the 450-high design, on this table.
     eng::Vec2 changePoint(float x, float yFromTop) const { return {x, centre_.y + 225 - yFromTop}; }
 

@@ -4,9 +4,10 @@
 #include <eng/action/Composite.h>
 #include <eng/action/Instant.h>
 
-#include <algorithm>
+#include <optional>
 
 #include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/rules/HandStart.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 
@@ -44,13 +45,14 @@ void XLCHGameStartSendCard::sendPlayer(int k) {
     XLCHGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
     if (!logic) return;
     const XLCHGameLogicData& d = logic->getGameLogicData();
-    const int view = (d.bankerView + k) & (kSeats - 1);
+    const std::optional<std::array<int, kSeats>> order = start::dealOrder(d.bankerView);
+    if (!order) return;
+    const int view = (*order)[k];
     int count = 0;
     if (view == 0) {
         if (XLCHMyCardLayer* mine = parent_->getMyCardLayer()) count = mine->sendCard(kPerPass, kTileSeconds);
     } else {
-        const int target = view == d.bankerView ? static_cast<int>(kHandSlots) : static_cast<int>(kHandSlots) - 1;
-        count = std::clamp(target - dealt_[view], 0, kPerPass);
+        count = start::dealShare(view == d.bankerView, dealt_[view]);
         if (count > 0) parent_->oppSetCount(view, dealt_[view] + count);
     }
     dealt_[view] += count;

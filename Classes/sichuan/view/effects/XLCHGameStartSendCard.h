@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "sichuan/rules/HandStart.h"
 #include "sichuan/rules/Operations.h"
 #include "sichuan/rules/Tiles.h"
 
@@ -17,8 +18,8 @@ class XLCHGameLayer;
 
 class XLCHGameStartSendCard : public eng::Node {
 public:
-    static constexpr int kPasses = 4;
-    static constexpr int kPerPass = 4;
+    static constexpr int kPasses = start::kDealPasses;
+    static constexpr int kPerPass = start::kPerPass;
     static constexpr float kFirstGap = 0.25f, kSeatGap = 0.08f; // a pass: 0.25 + 3 x 0.08 = 0.49 s
     static constexpr float kTileSeconds = 0.2f;
 

@@ -1,6 +1,7 @@
 // The swap of three tiles, shown.
 #include "sichuan/view/effects/XLCHSwapCardAnima.h"
 
+#include <eng/action/Appearance.h>
 #include <eng/action/Composite.h>
 #include <eng/action/Ease.h>
 #include <eng/action/Instant.h>
@@ -8,14 +9,17 @@
 #include <eng/sprite/Scale9Sprite.h>
 #include <eng/sprite/Sprite.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/rules/HandStart.h"
 #include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/effects/XLCHGameStartSendCard.h"
 #include "sichuan/view/effects/XLCHSeatMarks.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "utils/audio/Audio.h"
-#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 
 namespace hall::sichuan {
@@ -25,7 +29,23 @@ constexpr float kTipWidth = 180, kTipHeight = 100, kTipAbove = 58;
 const eng::Rect kTipCaps(64, 19, 1, 1);
 constexpr eng::Vec2 kTipHeading{90, 76}, kTipDirection{90, 34};
 constexpr float kLeftArrowX = 223, kRightArrowX = 577, kArrowBelow = 95;
-constexpr int kDirections = 4;
+
+// Where each view's three tiles travel: from its seat to its place in the middle, both as offsets from the visible
+// centre (x taken as it stands when centredX is false).
+struct TrioPlace {
+    const char* picture;
+    bool flipped;
+    eng::Vec2 anchor;
+    float scale;
+    bool centredX;
+    eng::Vec2 seat, middle;
+};
+constexpr TrioPlace kTrioPlaces[XLCHSwapCardAnima::kTrio + 1] = {
+    {"swap_hand_0.png", false, {0.5f, 0}, 1, true, {0, 70}, {0, -86}},
+    {"swap_hand_3.png", true, {1, 0}, 1, false, {704, 50}, {567, 21}},
+    {"swap_hand_0.png", false, {0.5f, 0}, 0.74f, true, {0, 188}, {0, 130}},
+    {"swap_hand_3.png", false, {0, 0}, 1, false, {96, 50}, {229, 21}},
+};
 } // namespace
 
 void XLCHSwapCardAnima::clear() {
@@ -72,21 +92,66 @@ void XLCHSwapCardAnima::myHandCardIn() {
         })));
 }
 
+void XLCHSwapCardAnima::handCardMove(int view, bool toMiddle) {
+    if (view < 0 || view > kTrio || !parent_) return;
+    const int tag = static_cast<int>(Tag::MyTiles) + view;
+    removeChildByTag(tag);
+    const TrioPlace& place = kTrioPlaces[view];
+    eng::RefPtr<eng::Sprite> trio = eng::Sprite::createWithSpriteFrameName(place.picture);
+    if (!trio) return;
+    const eng::Size size = parent_->visibleSize();
+    const auto onTable = [&](eng::Vec2 p) {
+        return eng::Vec2{place.centredX ? size.width / 2 + p.x : p.x, size.height / 2 + p.y};
+    };
+    const eng::Vec2 seat = onTable(place.seat), middle = onTable(place.middle);
+    trio->setFlippedX(place.flipped);
+    trio->setAnchorPoint(place.anchor);
+    trio->setScale(place.scale);
+    trio->setPosition(toMiddle ? seat : middle);
+    eng::RefPtr<eng::FiniteTimeAction> move =
+        eng::Ease::create(eng::MoveTo::create(kTrioMove, toMiddle ? middle : seat), eng::EaseCurve::Out, kMiddleRate);
+    if (toMiddle)
+        trio->runAction(move);
+    else
+        trio->runAction(eng::Sequence::create(move, eng::FadeOut::create(kTrioFade)));
+    addChild(trio, 1, tag);
+}
+
+void XLCHSwapCardAnima::showOthersGiving(bool giving) {
+    XLCHGameStartSendCard* deal = parent_->getStartSendCard();
+    if (!deal) return;
+    for (int view = 1; view <= kTrio; ++view) {
+        const int shown = deal->dealtTo(view);
+        parent_->oppSetCount(view, giving ? std::max(0, shown - kTrio) : shown);
+    }
+}
+
 void XLCHSwapCardAnima::swapAnimaStart() {
     XLCHGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
     if (!logic) return;
+    stopAllActions();
+    for (int view = 1; view <= kTrio; ++view) handCardMove(view, true);
     if (!myTilesOut_) {
-        // The picking time ran out: the server chose for me, and my given tiles leave now.
+        // The picking time ran out: the server chose for me, and my given tiles leave my seat now.
+        handCardMove(0, true);
+        myTilesOut_ = true; // a show cut short and run again does not take them twice
         if (XLCHMyCardLayer* mine = parent_->getMyCardLayer()) {
-            mine->showDefaultSwapCard(logic->getGameLogicData().tilesGiven, 3);
-            myHandCardIn();
+            mine->showDefaultSwapCard(logic->getGameLogicData().tilesGiven, kTrio);
             mine->changeHandCardDelSwapCard(logic->getGameLogicData().tilesGiven);
         }
     }
     swapTip();
+    showOthersGiving(true);
     runAction(eng::Sequence::create(
-        eng::DelayTime::create(kTurnAt), eng::CallFunc::create(this, [this] { swapRotate(); }),
-        eng::DelayTime::create(kEndAt - kTurnAt), eng::CallFunc::create(this, [this] { swapAnimaEnd(); })));
+        {eng::DelayTime::create(kTurnAt), eng::CallFunc::create(this, [this] { swapRotate(); }),
+         eng::DelayTime::create(kBackAt - kTurnAt), eng::CallFunc::create(this, [this] { swapCardBack(); }),
+         eng::DelayTime::create(kEndAt - kBackAt), eng::CallFunc::create(this, [this] { swapAnimaEnd(); })}));
+}
+
+void XLCHSwapCardAnima::swapCardBack() {
+    removeChildByTag(static_cast<int>(Tag::LeftArrow));
+    removeChildByTag(static_cast<int>(Tag::RightArrow));
+    for (int view = 0; view <= kTrio; ++view) handCardMove(view, false);
 }
 
 void XLCHSwapCardAnima::swapTip() {
@@ -101,10 +166,9 @@ void XLCHSwapCardAnima::swapTip() {
         tip->addChild(heading);
     }
     // The direction comes from the server: only a known one names a picture.
-    const int direction = parent_->getGameLogic()->getGameLogicData().swapDirection;
-    if (direction >= 0 && direction < kDirections)
-        if (eng::RefPtr<eng::Sprite> kind =
-                eng::Sprite::createWithSpriteFrameName(printed("xlch_game_swap_type_%d.png", direction))) {
+    if (const std::optional<std::string> frame =
+            start::swapTypeFrame(parent_->getGameLogic()->getGameLogicData().swapDirection))
+        if (eng::RefPtr<eng::Sprite> kind = eng::Sprite::createWithSpriteFrameName(*frame)) {
             kind->setPosition(kTipDirection);
             tip->addChild(kind);
         }
@@ -112,15 +176,13 @@ void XLCHSwapCardAnima::swapTip() {
 }
 
 void XLCHSwapCardAnima::swapRotate() {
-    removeChildByTag(static_cast<int>(Tag::MyTiles));
+    for (int view = 0; view <= kTrio; ++view) removeChildByTag(static_cast<int>(Tag::MyTiles) + view);
     const eng::Size size = parent_->visibleSize();
-    const int direction = parent_->getGameLogic()->getGameLogicData().swapDirection;
-    const char* left = direction == 1   ? "swap_clockwise_90_left"
-                       : direction == 2 ? "swap_anticlockwise_90_left"
-                                        : "swap_anticlockwise_180_left";
-    const char* right = direction == 1   ? "swap_clockwise_90_right"
-                        : direction == 2 ? "swap_anticlockwise_90_right"
-                                         : "swap_anticlockwise_180_right";
+    // A direction out of range turns no arts; the tiles still go back out to the seats.
+    const std::optional<start::SwapDirection> direction =
+        start::swapDirection(parent_->getGameLogic()->getGameLogicData().swapDirection);
+    if (!direction) return;
+    const auto [left, right] = start::swapArts(*direction);
     if (eng::RefPtr<eng::Sprite> arrow = eng::Sprite::createWithSpriteFrameName("swap_rotate_0.png")) {
         arrow->setAnchorPoint({0, 0});
         arrow->setPosition(kLeftArrowX, size.height / 2 - kArrowBelow);
@@ -139,6 +201,7 @@ void XLCHSwapCardAnima::swapRotate() {
 
 void XLCHSwapCardAnima::swapAnimaEnd() {
     clear();
+    if (parent_) showOthersGiving(false);
     if (XLCHMyCardLayer* mine = parent_ ? parent_->getMyCardLayer() : nullptr) mine->addSwapCard();
 }
 

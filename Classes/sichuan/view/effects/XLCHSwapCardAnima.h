@@ -1,7 +1,7 @@
-// The swap of three tiles at the Sichuan table, its least show: my three picked tiles leave my hand for the middle
-// of the table (when I confirm, or at the swap show when the picking time ran out) while bubbles at the other seats
-// show them choosing, the tip with the direction of
-// the hand model's swap and its turning arrows stand in the middle, and the tiles I received join my hand.
+// The swap of three tiles at the Sichuan table: bubbles at the other seats while the players choose, my three picked
+// tiles leaving my hand for the middle when I confirm, and the 1.5 s show of the swap: every seat's three tiles to
+// the middle, the direction tip and its turning arts, the tiles back out to the seats, and the received tiles
+// joining the hands.
 #pragma once
 
 #include <eng/scene/Node.h>
@@ -12,10 +12,13 @@ class XLCHGameLayer;
 
 class XLCHSwapCardAnima : public eng::Node {
 public:
+    // The three-tile pictures of views 0-3 stand under MyTiles + view.
     enum class Tag : int { Tip = 0, MyTiles = 1, LeftArrow = 6, RightArrow = 7, FirstBubble = 9 };
     static constexpr float kLift = 0.1f, kToMiddle = 0.15f, kMiddleRate = 2;
     static constexpr float kLiftY = 76, kMiddleBelow = 86;
-    static constexpr float kTurnAt = 0.3f, kEndAt = 1.3f; // within the sequencer's 1.5 s
+    static constexpr float kTurnAt = 0.25f, kBackAt = 1.05f, kEndAt = 1.5f; // the sequencer's 1.5 s
+    static constexpr float kTrioMove = 0.25f, kTrioFade = 0.2f;
+    static constexpr int kTrio = 3;
 
     static eng::RefPtr<XLCHSwapCardAnima> create() { return eng::make<XLCHSwapCardAnima>(); }
 
@@ -34,6 +37,11 @@ public:
 private:
     void swapTip();
     void swapRotate();
+    void swapCardBack();
+    // A seat's three tiles between its seat and the middle, to the middle or back out.
+    void handCardMove(int view, bool toMiddle);
+    // The other seats' standing backs, three fewer while their tiles are away.
+    void showOthersGiving(bool giving);
     void swapAnimaEnd();
 
     XLCHGameLayer* parent_ = nullptr;

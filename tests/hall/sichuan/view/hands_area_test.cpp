@@ -138,10 +138,15 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 11);
     EXPECT_TRUE(swap->getMyTilesOut());
     ASSERT_NE(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip)), nullptr);
+    for (int tag = 1; tag <= 4; ++tag) EXPECT_NE(swap->getChildByTag(tag), nullptr) << tag; // all four to the middle
     step(0.5f);
     EXPECT_NE(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::LeftArrow)), nullptr);
+    for (int tag = 1; tag <= 4; ++tag) EXPECT_EQ(swap->getChildByTag(tag), nullptr) << tag; // the arts turn alone
     shoot();
-    step(1.0f);
+    step(0.6f);
+    EXPECT_EQ(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::LeftArrow)), nullptr);
+    for (int tag = 1; tag <= 4; ++tag) EXPECT_NE(swap->getChildByTag(tag), nullptr) << tag; // and back out
+    step(0.45f);                                                                            // past the show's 1.5 s
     EXPECT_EQ(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip)), nullptr);
     EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 14);
     EXPECT_EQ(mine->getMyCardLogic().getCardData(3), w(3));
