@@ -207,6 +207,7 @@ public:
     void endAnimaFlowerPig() override;
     void endAnimaNotReady() override;
     XLCHHuAnima* getHuAnima() const;
+    class XLCHChangeGoldAnima* getChangeGoldAnima() const;
 
 protected:
     void buildTable() override;

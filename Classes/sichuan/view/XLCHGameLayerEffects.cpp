@@ -5,6 +5,7 @@
 #include "sichuan/view/XLCHGameLayer.h"
 
 #include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/view/effects/XLCHChangeGoldAnima.h"
 #include "sichuan/view/effects/XLCHHuAnima.h"
 #include "sichuan/view/hand/XLCHMyCardHu.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
@@ -13,13 +14,19 @@
 namespace hall::sichuan {
 
 XLCHHuAnima* XLCHGameLayer::getHuAnima() const { return child<XLCHHuAnima>(TableTag::HuAnima); }
+XLCHChangeGoldAnima* XLCHGameLayer::getChangeGoldAnima() const {
+    return child<XLCHChangeGoldAnima>(TableTag::ChangeGold);
+}
 
 void XLCHGameLayer::initEffectViews() {
     if (auto* win = addTableChild(XLCHHuAnima::create(), TableTag::HuAnima, TableZ::HuAnima)) win->setParentLayer(this);
+    if (auto* gold = addTableChild(XLCHChangeGoldAnima::create(), TableTag::ChangeGold, TableZ::ChangeGold))
+        gold->setParentLayer(this);
 }
 
 void XLCHGameLayer::clearEffectViews() {
     if (auto* win = getHuAnima()) win->clear();
+    if (auto* gold = getChangeGoldAnima()) gold->clear();
 }
 
 void XLCHGameLayer::claimAnima(const XLCH_MSG_SC_OperateResult&, int view) {
