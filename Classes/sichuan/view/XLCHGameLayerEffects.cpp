@@ -5,6 +5,7 @@
 #include "sichuan/view/XLCHGameLayer.h"
 
 #include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/view/desk/XLCHPlayerCardLayer.h"
 #include "sichuan/view/effects/XLCHChangeGoldAnima.h"
 #include "sichuan/view/effects/XLCHHuAnima.h"
 #include "sichuan/view/hand/XLCHMyCardHu.h"
@@ -32,6 +33,9 @@ void XLCHGameLayer::clearEffectViews() {
 void XLCHGameLayer::claimAnima(const XLCH_MSG_SC_OperateResult&, int view) {
     XLCHMyCardLayer* mine = view == 0 ? getMyCardLayer() : nullptr;
     if (XLCHMyCardStand* melds = mine ? mine->getMyStandCard() : nullptr) melds->displayAllStand();
+    // Likewise an opponent's new meld until the weave effect shows it.
+    XLCHOpponentCardLayer* other = getOpponentCardLayer(view);
+    if (XLCHOpponentCardStand* melds = other ? other->getStandCard() : nullptr) melds->displayAllStand();
 }
 void XLCHGameLayer::kongEffect(int, std::uint32_t, std::uint32_t) {}
 
@@ -40,6 +44,15 @@ void XLCHGameLayer::huAnimaStart(const XLCH_MSG_SC_OperateResult& record) {
     const int myChair = logic_ ? logic_->getMyChairID() : -1;
     XLCHMyCardLayer* mine = myChair >= 0 && myChair < kSeats && record.acting[myChair] ? getMyCardLayer() : nullptr;
     if (XLCHMyCardHu* won = mine ? mine->getMyHuCard() : nullptr) won->lastCardDown(true);
+    // Until the win show drops the opponents' won tiles itself, they drop in as the show starts.
+    int winners = 0;
+    for (int chair = 0; chair < kSeats && logic_; ++chair) {
+        const int view = record.acting[chair] ? logic_->getViewIdByChairId(chair).value_or(0) : 0;
+        XLCHOpponentCardLayer* other = getOpponentCardLayer(view);
+        if (!other) continue;
+        other->getHuCard()->lastCardDown(winners++ > 0);
+        other->gameHuHandCardDown();
+    }
 }
 
 float XLCHGameLayer::huAnimaTotalTime() const {
