@@ -288,7 +288,7 @@ void XLCHOpponentCardHu::refreashCardDiLight() {
         if (!tile || getChildByTag(kFirstLightTag + k)) continue;
         if (eng::RefPtr<eng::Sprite> light = frame(look_.lightFrame)) {
             light->setAnchorPoint({0, 0});
-            light->setPosition(tile->getPosition() - look_.lightInsets[k]);
+            light->setPosition(look_.tileAt(k) - look_.lightInsets[k]); // where the tile rests, even mid-drop
             addChild(light, 10, kFirstLightTag + k);
         }
     }
