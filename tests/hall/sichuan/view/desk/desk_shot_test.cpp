@@ -194,7 +194,7 @@ TEST_F(DeskShot, MySeeThroughShowsTheOpponentsTilesFaceUp) {
     model().waitingTiles.count = 2;
     model().waitingTiles.tiles[0] = 0x03;
     model().waitingTiles.tiles[1] = 0x17;
-    XLCH_MSG_SC_LookCard record{.chair = 0, .seconds = 30};
+    XLCH_MSG_SC_LookCard record{.chair = 0, .seconds = 1};
     for (int view = 1; view <= 3; ++view) {
         const auto v = static_cast<std::size_t>(view);
         record.counts[v] = model().handCount[v];
@@ -215,6 +215,17 @@ TEST_F(DeskShot, MySeeThroughShowsTheOpponentsTilesFaceUp) {
         EXPECT_NE(testing::faceOf(*first), nullptr);
         const int markTag = view == 2 ? XLCHPlayerCardLayer2::kMarkTag : XLCHPlayerCard::kMarkTag;
         EXPECT_TRUE(first->getChildByTag(markTag)->isVisible());
+    }
+    // The prop's second is up: the hands stand as backs again, the drawn tile of the right seat apart.
+    step(1.1f);
+    drawFrame(*root_);
+    for (int view = 1; view <= 3; ++view) {
+        SCOPED_TRACE(view);
+        const XLCHOpponentCardLayer& seat = *table_->getOpponentCardLayer(view);
+        EXPECT_EQ(model().viewMode[static_cast<std::size_t>(view)], ViewMode::kHidden);
+        ASSERT_NE(seat.getCardByIndx(0), nullptr);
+        EXPECT_EQ(seat.getCardByIndx(0)->getKind(), XLCHPlayerCard::kStanding);
+        EXPECT_EQ(seat.getCardByIndx(0)->getPosition(), seat.getStandingSlot(0).point);
     }
 }
 

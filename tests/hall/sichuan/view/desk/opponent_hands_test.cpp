@@ -602,5 +602,26 @@ TEST_F(OpponentHands, ADrawnTileDropsInAndHopsUntilItLeaves) {
     EXPECT_NEAR(drawn.getScaleX(), right.getStandingSlot(13).scale, 1e-5);
 }
 
+TEST_F(OpponentHands, TheOppositeHandLaidDownEndsAtTheLastPlaceButOne) {
+    struct Case {
+        int count;
+        float firstX; // the first tile's place
+        float lastX;
+    };
+    for (const Case& c : {Case{11, 478, 266}, Case{13, 519, 266}, Case{14, 519, 244}}) {
+        SCOPED_TRACE(c.count);
+        XLCHOpponentCardLayer& top = dealt(2, c.count);
+        model().viewMode[2] = XLCHPlayerCardLogic::kLaidDown;
+        top.updateAllCard();
+        ASSERT_NE(top.getHandSprite(0), nullptr);
+        EXPECT_EQ(top.getHandSprite(0)->getPosition(), eng::Vec2(c.firstX, 225 + 188));
+        EXPECT_EQ(top.getHandSprite(c.count - 1)->getPosition(), eng::Vec2(c.lastX, 225 + 188));
+        EXPECT_EQ(frameOf(top.getHandSprite(c.count - 1)),
+                  c.count == 14 ? "four_mj_2_com_b01.png" : "four_mj_2_com_b02.png");
+        EXPECT_EQ(top.getHandSprite(c.count - 1)->getLocalZOrder(), c.count == 14 ? 1 : 2);
+        model().viewMode[2] = ViewMode::kHidden;
+    }
+}
+
 } // namespace
 } // namespace hall::sichuan
