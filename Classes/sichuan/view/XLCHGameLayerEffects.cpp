@@ -1,7 +1,7 @@
-// The Sichuan table layer's effects of a hand: the win show, whose length the sequencer's win step holds for. The
-// weave, kong, gold-change and end-check effects come with the opponents' seat views; until then their calls show
-// nothing and hold no step, and my new meld and my won tile, which my hand lays hidden for those effects to reveal,
-// show at once.
+// The Sichuan table layer's effects of a hand: the win show, whose length the sequencer's win step holds for, and the
+// weave-forming effect, which reveals the new weave each seat's hand lays hidden. The kong, gold-change and end-check
+// effects come with the opponents' seat views; until then their calls show nothing and hold no step, and my won
+// tile, which my hand lays hidden for the win show to reveal, shows at once.
 #include "sichuan/view/XLCHGameLayer.h"
 
 #include "sichuan/logic/XLCHGameLogic.h"
@@ -10,7 +10,6 @@
 #include "sichuan/view/effects/XLCHMyOpAnima.h"
 #include "sichuan/view/hand/XLCHMyCardHu.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
-#include "sichuan/view/hand/XLCHMyCardStand.h"
 
 namespace hall::sichuan {
 

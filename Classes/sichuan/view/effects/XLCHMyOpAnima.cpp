@@ -143,7 +143,8 @@ void XLCHMyOpAnima::opEffectStart() {
     mjtable::MeldRow* row = rowOf(view_);
     const int n = row ? row->getCurStandNum() : 0;
     eng::RefPtr<XLCHCardStand> copy = n > 0 ? copyOf(view_, n) : nullptr;
-    if (!copy) return;
+    // Without a copy to flash, the row shows its weave at once rather than keep it hidden.
+    if (!copy) return displayAllStand(view_);
     const SeatLook& look = lookOf(view_);
     const float k = look.side ? 1 - static_cast<float>(n - 1) * kSideShrink : 1;
     const eng::Vec2 at = fromRow(*row, row->getLastStandPos());

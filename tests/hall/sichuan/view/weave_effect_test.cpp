@@ -30,6 +30,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         effect_ = table_->getMyOpAnima();
         ASSERT_NE(effect_, nullptr);
+        ASSERT_EQ(table_->child<eng::Node>(TableTag::MyOpAnima), effect_);
+        EXPECT_EQ(effect_->getLocalZOrder(), static_cast<int>(TableZ::MyOpAnima));
     }
     mjtable::MeldRow& row(int view) {
         if (view == 0) return *table_->getMyCardLayer()->getMyStandCard();
