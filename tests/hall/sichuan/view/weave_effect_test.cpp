@@ -232,7 +232,9 @@ TEST_F(SichuanWeaveEffect, AnAddedKongFlashesItsPengAndWithoutOneShowsNothing) {
         EXPECT_NEAR(f->getScale(), c.startScale, 1e-5);
         if (c.view == 1 || c.view == 3) expectEmitter(*light(), {{5.4f, 18}, 21.6f, 28.8f, 106.2f, 18}, "a side seat");
         EXPECT_EQ(sounds(), 1);
-        step(1.6f);
+        step(0.3f);
+        shoot();
+        step(1.3f);
         EXPECT_TRUE(effect_->getChildren().empty());
     }
 
