@@ -244,15 +244,15 @@ void XLCHOpponentCardLayer::gameOpResult(const XLCH_MSG_SC_OperateResult& record
     switch (record.operation) {
     case Op::kPeng:
         drop(2);
-        melds->addStand(StandType::kPeng, tile, true);
+        melds->addStand(StandType::kPeng, tile, false);
         break;
     case Op::kDirectKong:
         drop(3);
-        melds->addStand(StandType::kExposedKong, tile, true);
+        melds->addStand(StandType::kExposedKong, tile, false);
         break;
     case Op::kConcealedKong:
         drop(4);
-        melds->addStand(StandType::kConcealedKong, tile, true);
+        melds->addStand(StandType::kConcealedKong, tile, false);
         break;
     case Op::kAddedKong:
         drop(1);

@@ -109,7 +109,8 @@ public:
     void catchCard(std::uint8_t tile);
     // The seat's discard leaves its hand and flies to the discard area.
     void throwOutCard(std::uint8_t tile);
-    // Peng, kongs and wins of this seat: tiles leave the hand, melds and won tiles show at once.
+    // Peng, kongs and wins of this seat: tiles leave the hand; a new meld is laid hidden and silent for the weave
+    // effect to reveal, an added kong shows its fourth tile at once, won tiles show at once.
     void gameOpResult(const XLCH_MSG_SC_OperateResult& record);
     void delJiaGangCard(std::uint8_t tile);
     void gameStart();

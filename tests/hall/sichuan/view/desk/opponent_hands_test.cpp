@@ -160,7 +160,7 @@ TEST_F(OpponentHands, APengTakesTwoTilesAndTheRestRecentres) {
     EXPECT_EQ(peng->getStandType(), StandType::kPeng);
     EXPECT_EQ(peng->getPosition(), eng::Vec2(64, 225 - 52));
     EXPECT_EQ(peng->getAnchorPoint(), eng::Vec2(1, 0));
-    EXPECT_TRUE(peng->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible()); // shown at once
+    EXPECT_FALSE(peng->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible()); // until the weave effect ends
     // A model that disagrees after the operation wins: the hand is rebuilt from it.
     model().handCount[3] = 5;
     left.gameOpResult(operation(3, Op::kPeng, 0x16));
