@@ -208,6 +208,7 @@ public:
     void endAnimaNotReady() override;
     XLCHHuAnima* getHuAnima() const;
     class XLCHChangeGoldAnima* getChangeGoldAnima() const;
+    class XLCHMyOpAnima* getMyOpAnima() const;
 
 protected:
     void buildTable() override;
