@@ -27,7 +27,11 @@ void XLCHGameLayer::displayGameEnd() {
     eng::RefPtr<XLCHGameEndLayer> panel = XLCHGameEndLayer::create(logic_.get(), this);
     if (!panel) return;
     addChild(panel, static_cast<int>(TableZ::GameEnd), static_cast<int>(TableTag::GameEnd));
-    pushGameLayer(static_cast<int>(TableTag::GameEnd));
+    // Taken off by the back key, the panel's own close does not run: the table's music comes back here (while the
+    // table runs; a table going away plays nothing).
+    popups_.push(static_cast<int>(TableTag::GameEnd), [this] {
+        if (isRunning() && !isExit_) playMusic(XLCHGameEndLayer::kMusic);
+    });
 }
 
 void XLCHGameLayer::clearGameEndLayer() { closePopup(static_cast<int>(TableTag::GameEnd)); }

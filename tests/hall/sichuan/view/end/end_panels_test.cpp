@@ -15,6 +15,7 @@
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/end/XLCHGameEndLayer.h"
 #include "sichuan/view/end/XLCHGameFlow.h"
+#include "sichuan/view/seats/XLCHDeskMenu.h"
 
 namespace hall::sichuan {
 namespace {
@@ -335,7 +336,9 @@ TEST_F(SichuanEndPanelsOnTheTable, AGoldFlowPanelLeftOpenAcrossADealShowsTheNewH
     deal();
     for (int i = 0; i < 6; ++i) game(XLCH_MSG_SC_GameRecord{.record = flow(0x20, 100 + i, 1 + i % 3)}.write());
     ASSERT_EQ(logic_->getGameFlowList().size(), 6u);
-    table_->displayGameFlowLayer();
+    eng::Node* button = at(table_->getDeskMenu(), XLCHDeskMenu::kMenu, XLCHDeskMenu::kGameFlow);
+    ASSERT_NE(button, nullptr);
+    tap(*button);
     XLCHGameFlow* panel = table_->getGameFlowLayer();
     ASSERT_NE(panel, nullptr);
     table_->displayGameFlowLayer();
@@ -385,6 +388,12 @@ TEST_F(SichuanEndPanelsOnTheTable, TheEndPanelOpensOnceAndTheNextDealOrItsButton
     table_->displayGameEnd();
     ASSERT_NE(table_->getGameEndLayer(), nullptr);
     table_->getGameEndLayer()->menuClose();
+    EXPECT_EQ(table_->getGameEndLayer(), nullptr);
+    EXPECT_FALSE(onStack(TableTag::GameEnd));
+
+    table_->displayGameEnd();
+    ASSERT_NE(table_->getGameEndLayer(), nullptr);
+    table_->onKeyReleased(eng::KeyCode::Back);
     EXPECT_EQ(table_->getGameEndLayer(), nullptr);
     EXPECT_FALSE(onStack(TableTag::GameEnd));
 }
