@@ -187,26 +187,36 @@ TEST_F(SichuanEndPanels, ThePlatesComeInFromTheEdgesAndTheButtonsFadeInAfterThem
     shoot();
 }
 
-TEST_F(SichuanEndPanels, TheButtonsSendReadyOrChangeTablesOrAddToTheMeterAndClose) {
+TEST_F(SichuanEndPanels, TheButtonsSendReadyOrChangeTablesOrAddToTheMeterOrOpenTheDrawAndClose) {
     struct Case {
         const char* name;
         bool won;
         bool freed;
+        int meter; // percent; -1: the table keeps no meter
         int tag;
-        std::uint32_t sent;
+        std::vector<std::uint32_t> sent;
+        bool drawOpened;
     };
-    const Case cases[] = {{"next hand", true, false, XLCHGameEndLayer::kNext, Msg::kReady},
-                          {"next hand, table freed", false, true, XLCHGameEndLayer::kNext, Msg::kChangeDesk},
-                          {"God of Wealth", true, false, XLCHGameEndLayer::kWealth, GameRequestId::kAddCSNum}};
+    const Case cases[] = {
+        {"next hand", true, false, -1, XLCHGameEndLayer::kNext, {Msg::kReady}, false},
+        {"next hand, table freed", false, true, -1, XLCHGameEndLayer::kNext, {Msg::kChangeDesk}, false},
+        {"God of Wealth, no meter kept", true, false, -1, XLCHGameEndLayer::kWealth, {GameRequestId::kAddCSNum}, false},
+        {"God of Wealth, meter at 99", true, false, 99, XLCHGameEndLayer::kWealth, {GameRequestId::kAddCSNum}, false},
+        {"God of Wealth, meter full", true, false, 100, XLCHGameEndLayer::kWealth, {}, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         handEnds({flow(0x1, c.won ? 100 : -100)}, {c.won ? 100 : -100, 0, 0, 0});
         logic_->getGameLogicData().tableFreed = c.freed;
         XLCHGameEndLayer& panel = endPanel();
         eng::RefPtr<eng::Node> keep(&panel);
+        bool drawOpened = false;
+        if (c.meter >= 0)
+            panel.setWealth({.progress = [&c] { return c.meter; }, .openDraw = [&drawOpened] { drawOpened = true; }});
         step(1.2f);
         tap(*button(panel, c.tag));
-        EXPECT_EQ(sent_, std::vector<std::uint32_t>{c.sent});
+        EXPECT_EQ(sent_, c.sent);
+        EXPECT_EQ(drawOpened, c.drawOpened);
         EXPECT_EQ(panel.getParent(), nullptr) << "closed";
         added_.clear();
     }
@@ -356,6 +366,7 @@ TEST_F(SichuanEndPanelsOnTheTable, AGoldFlowPanelLeftOpenAcrossADealShowsTheNewH
     EXPECT_EQ(panel->list()->cellCount(), 0u);
     EXPECT_EQ(panel->list()->shownCellCount(), 0u);
     EXPECT_EQ(panel->total()->getText(), "/0");
+    EXPECT_TRUE(panel->tableCellAtIndex(*panel->list(), 3)->getChildren().empty()) << "a row past the end is blank";
     // Scrolling the emptied list reads nothing past its end.
     panel->list()->setContentOffset({0, -200});
     step(0.1f);
