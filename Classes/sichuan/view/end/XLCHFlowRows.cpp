@@ -69,6 +69,12 @@ std::string amountText(std::int32_t amount) {
     return "-" + std::to_string(-static_cast<std::int64_t>(amount));
 }
 
+std::string fontDigits(std::int64_t value) {
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return "/" + std::to_string(magnitude);
+}
+
 std::string counterpartText(std::optional<int> view) {
     if (!view || *view < 0 || *view >= kTableViews) return {};
     return textFor(printed("xlch_card_play_%d", *view));

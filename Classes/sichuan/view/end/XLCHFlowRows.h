@@ -45,6 +45,8 @@ std::string description(const XLCH_StuGameRecord& record);
 std::string multiplierText(std::int32_t multiplier);
 // "+12" above 0, else "-" and the magnitude: "-0", "-12".
 std::string amountText(std::int32_t amount);
+// A number for the hall's gold fonts whose "/" glyph is the sign their picture shows: "/" and the magnitude.
+std::string fontDigits(std::int64_t value);
 // The seat's name by view ("下家"), empty for a view outside the table.
 std::string counterpartText(std::optional<int> view);
 

@@ -123,10 +123,6 @@ const FlowRowStyle& XLCHGameEndLayer::rowStyle(bool won) {
     return won ? wonStyle : lostStyle;
 }
 
-std::string XLCHGameEndLayer::amountText(std::int32_t amount) {
-    return "/" + std::to_string(amount < 0 ? -static_cast<std::int64_t>(amount) : amount);
-}
-
 bool XLCHGameEndLayer::init(XLCHGameLogic* logic, XLCHGameLayer* table) {
     if (!eng::Layer::init() || !logic || !logic->getGameEndData()) return false;
     logic_ = logic;
@@ -179,7 +175,7 @@ void XLCHGameEndLayer::initPlayerInfo() {
             MyPixoUtils::addImageWithFrameName(plate.get(), kGoldIconPicture, iconAt, kMiddleLeft, kZPlate, kGoldIcon);
         const std::int32_t amount = end.net[static_cast<std::size_t>(view)];
         if (eng::RefPtr<eng::AtlasLabel> digits = MyPixoUtils::addLabelAtlas(
-                plate.get(), amountText(amount), amountFont(amount), kAmountCellW, kAmountCellH, U'/',
+                plate.get(), flowrow::fontDigits(amount), amountFont(amount), kAmountCellW, kAmountCellH, U'/',
                 {iconAt.x + widthOf(icon.get()) + kAmountGap, iconAt.y}, kMiddleLeft, kZPlate, kAmount))
             digits->setScale(kAmountScale);
     }

@@ -54,7 +54,7 @@ public:
         std::function<void()> openDraw;
     };
 
-    // One seat's plate, as it slides in: its picture, anchor, start, the two moves and its tag.
+    // One seat's plate, as it slides in: its anchor, start, the two moves and its tag.
     struct PlateMove {
         eng::Vec2 anchor;
         eng::Vec2 start;
@@ -66,8 +66,7 @@ public:
     // The order the plates are made in.
     static constexpr int kPlateOrder[] = {2, 1, 3, 0};
     static const FlowRowStyle& rowStyle(bool won);
-    // "/" and the magnitude of a seat's amount, on the gain font for 0 and above and the loss font below.
-    static std::string amountText(std::int32_t amount);
+    // A seat's amount is written on the gain font for 0 and above and the loss font below.
     static const char* amountFont(std::int32_t amount) { return amount >= 0 ? kAddFont : kSubFont; }
 
     // The panel of the logic's kept end record (none when the logic keeps none); without a table it only shows and

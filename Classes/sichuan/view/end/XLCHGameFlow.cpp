@@ -45,12 +45,6 @@ bool XLCHGameFlow::init(XLCHGameLogic* logic) {
     return true;
 }
 
-std::string XLCHGameFlow::totalText(std::int64_t total) {
-    const std::uint64_t magnitude =
-        total < 0 ? 0 - static_cast<std::uint64_t>(total) : static_cast<std::uint64_t>(total);
-    return "/" + std::to_string(magnitude);
-}
-
 void XLCHGameFlow::initXLCHGameFlow() {
     eng::RefPtr<eng::Scale9Sprite> window =
         MyPixoUtils::add9ImageWithFrameName(this, "sz_db_3.png", {size_.width / 2, size_.height / 2},
@@ -83,8 +77,8 @@ void XLCHGameFlow::showTotal() {
     if (!window) return;
     window->removeChildByTag(kTotal);
     const std::int64_t sum = logic_->getGameFlowAllGolds();
-    MyPixoUtils::addLabelAtlas(window, totalText(sum), totalFont(sum), kTotalCellW, kTotalCellH, U'/', tipEnd_,
-                               kMiddleLeft, kZWindow, kTotal);
+    MyPixoUtils::addLabelAtlas(window, flowrow::fontDigits(sum), totalFont(sum), kTotalCellW, kTotalCellH, U'/',
+                               tipEnd_, kMiddleLeft, kZWindow, kTotal);
 }
 
 void XLCHGameFlow::initChatView() {

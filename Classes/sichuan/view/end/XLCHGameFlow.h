@@ -54,8 +54,6 @@ public:
     eng::Node* frame() const { return getChildByTag(kFrame); }
     eng::TableView* list() const;
     eng::AtlasLabel* total() const;
-    // "/" and the magnitude, the font's "/" being the sign its picture shows.
-    static std::string totalText(std::int64_t total);
     static const char* totalFont(std::int64_t total) { return total >= 0 ? kAddFont : kSubFont; }
 
 private:
