@@ -1,13 +1,12 @@
-// The Sichuan table layer's effects of a hand: the win show, whose length the sequencer's win step holds for. The
-// weave, kong, gold-change and end-check effects come with the opponents' seat views; until then their calls show
-// nothing and hold no step, and my new meld and my won tile, which my hand lays hidden for those effects to reveal,
-// show at once.
+// The Sichuan table layer's effects of a hand: the win show, whose length the sequencer's win step holds for, and
+// which drops in the won tiles the seats' rows hold hidden for it. The weave, kong, gold-change and end-check effects
+// come with the opponents' seat views; until then their calls show nothing and hold no step, and my new meld, which
+// my hand lays hidden for the weave effect to reveal, shows at once.
 #include "sichuan/view/XLCHGameLayer.h"
 
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/effects/XLCHChangeGoldAnima.h"
 #include "sichuan/view/effects/XLCHHuAnima.h"
-#include "sichuan/view/hand/XLCHMyCardHu.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "sichuan/view/hand/XLCHMyCardStand.h"
 
@@ -37,9 +36,6 @@ void XLCHGameLayer::kongEffect(int, std::uint32_t, std::uint32_t) {}
 
 void XLCHGameLayer::huAnimaStart(const XLCH_MSG_SC_OperateResult& record) {
     if (auto* win = getHuAnima()) win->start(record);
-    const int myChair = logic_ ? logic_->getMyChairID() : -1;
-    XLCHMyCardLayer* mine = myChair >= 0 && myChair < kSeats && record.acting[myChair] ? getMyCardLayer() : nullptr;
-    if (XLCHMyCardHu* won = mine ? mine->getMyHuCard() : nullptr) won->lastCardDown(true);
 }
 
 float XLCHGameLayer::huAnimaTotalTime() const {

@@ -192,7 +192,8 @@ XLCHHuRowLook XLCHHuRowLook::of(int view, float visibleHeight) {
                 .lightFrame = "xlch_game_hu_card_di_3.png",
                 .lightInsets = {{{4, 4}, {4, 4}, {4, 4}, {3.5f, 3}}},
                 .fallback = {120, half - 116},
-                .lightOffset = {21, 16}};
+                .lightOffset = {21, 16},
+                .drop = {.from = 50, .rise = 16}};
     default:
         return {.view = 1,
                 .origin = {560, half + 145},
@@ -220,7 +221,7 @@ void XLCHOpponentCardHu::addHuCard(std::uint32_t, std::uint8_t tile, bool visibl
                                       : look_.view == 3 ? XLCHCard::getOtherPlayer3HuCard(q, tile)
                                                         : XLCHCard::getOtherPlayer1HuCard(q, tile);
     if (!sprite) return;
-    const eng::Vec2 at = look_.origin + look_.offsets[q] + look_.perGroup * static_cast<float>(g);
+    const eng::Vec2 at = look_.place(n);
     const int z = 20 + look_.zOffsets[q] + look_.groupZ * g + look_.tileZ * n;
     sprite->setAnchorPoint({0, 0});
     sprite->setPosition(at);
@@ -251,13 +252,29 @@ eng::Vec2 XLCHOpponentCardHu::getLastCardPoint() const {
     return (last ? last->getPosition() : look_.fallback) + look_.lightOffset;
 }
 
+void XLCHOpponentCardHu::lastCardDown(bool mark) {
+    const int n = getCurHuNum();
+    if (eng::Sprite* last = n > 0 ? getLastCard() : nullptr)
+        look_.drop.run(*last, look_.place(n - 1), this, [this] { refreashCardDiLight(); });
+    if (eng::Node* winMark = n > 0 ? getChildByTag(kFirstMarkTag + n - 1) : nullptr) winMark->setVisible(mark);
+}
+
+void XLCHOpponentCardHu::showHuCard(int index, bool mark) {
+    eng::Node* tile = index >= 0 && index < getCurHuNum() ? getChildByTag(kFirstTileTag + index) : nullptr;
+    if (!tile) return;
+    XLCHWonTileDrop::land(*tile, look_.place(index));
+    if (eng::Node* winMark = getChildByTag(kFirstMarkTag + index)) winMark->setVisible(mark);
+    refreashCardDiLight();
+}
+
 void XLCHOpponentCardHu::refreashCardDiLight() {
     for (int k = 0; k < kLitTiles; ++k) {
+        // A tile still hidden for the win show gets its light when it lands; one in flight has it at its place.
         const eng::Node* tile = getChildByTag(kFirstTileTag + k);
-        if (!tile || getChildByTag(kFirstLightTag + k)) continue;
+        if (!tile || !tile->isVisible() || getChildByTag(kFirstLightTag + k)) continue;
         if (eng::RefPtr<eng::Sprite> light = frame(look_.lightFrame)) {
             light->setAnchorPoint({0, 0});
-            light->setPosition(tile->getPosition() - look_.lightInsets[k]);
+            light->setPosition(look_.place(k) - look_.lightInsets[k]);
             addChild(light, 10, kFirstLightTag + k);
         }
     }

@@ -10,6 +10,7 @@
 
 #include "sichuan/logic/XLCHGameLogicData.h"
 #include "sichuan/view/card/XLCHCardStand.h"
+#include "sichuan/view/card/XLCHWonTileDrop.h"
 #include "table/mahjong/view/MeldRow.h"
 
 namespace hall::sichuan {
@@ -110,7 +111,10 @@ struct XLCHHuRowLook {
     std::array<eng::Vec2, 4> lightInsets{};
     eng::Vec2 fallback; // where the win animation aims when the row is empty
     eng::Vec2 lightOffset;
+    XLCHWonTileDrop drop; // how the win show drops a new won tile in
 
+    // Where won tile n lies.
+    eng::Vec2 place(int n) const { return origin + offsets[n % 4] + perGroup * static_cast<float>(n / 4); }
     static XLCHHuRowLook of(int view, float visibleHeight);
 };
 
@@ -130,6 +134,10 @@ public:
     void addHuCard(std::uint32_t operation, std::uint8_t tile, bool visible);
     eng::Sprite* getLastCard() const;
     eng::Vec2 getLastCardPoint() const;
+    // The win show: the newest won tile drops in, its win mark shown when `mark` (a later winner of one discard);
+    // or, when the show was cut short, won tile `index` lies straight in place.
+    void lastCardDown(bool mark);
+    void showHuCard(int index, bool mark);
     void refreashCardDiLight();
     void changeSelHuCardStatus(std::uint8_t tile, bool on);
     void clear();

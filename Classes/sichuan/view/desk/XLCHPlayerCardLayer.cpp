@@ -260,11 +260,11 @@ void XLCHOpponentCardLayer::gameOpResult(const XLCH_MSG_SC_OperateResult& record
         break;
     case Op::kSelfDrawn:
         drop(1);
-        won->addHuCard(record.operation, tile, true);
+        won->addHuCard(record.operation, tile, false);
         break;
     case Op::kWinOnDiscard:
     case Op::kRobKong:
-        won->addHuCard(record.operation, tile, true);
+        won->addHuCard(record.operation, tile, false);
         break;
     default:
         return;
@@ -366,9 +366,17 @@ void XLCHOpponentCardLayer::updateSelCardSameCard(std::uint8_t tile, bool on) {
     getStandCard()->changeSelStandCardStatus(tile, on);
 }
 
+void XLCHOpponentCardLayer::gameHuHandCardDown() {
+    // A hand seen through keeps its faces; the prop's end lays it down, the seat having won.
+    if (laidDown_ || cards_.getDisplayMode() == mjtable::OpponentTiles::kSeenThrough) return;
+    laidDown_ = true;
+    cards_.setDisplayMode(XLCHPlayerCardLogic::kLaidDown);
+    relayHand();
+}
+
 void XLCHOpponentCardLayer::clear() {
     stopAllActions();
-    haveDrawn_ = false;
+    haveDrawn_ = laidDown_ = false;
     clearHandCard();
     cards_.clear();
     if (XLCHOpponentCardStand* melds = getStandCard()) melds->clear();

@@ -109,8 +109,12 @@ public:
     void catchCard(std::uint8_t tile);
     // The seat's discard leaves its hand and flies to the discard area.
     void throwOutCard(std::uint8_t tile);
-    // Peng, kongs and wins of this seat: tiles leave the hand, melds and won tiles show at once.
+    // Peng, kongs and wins of this seat: tiles leave the hand, melds show at once; a won tile waits hidden for the
+    // win show to drop it in.
     void gameOpResult(const XLCH_MSG_SC_OperateResult& record);
+    // The win show lays the hand down, backs up, once.
+    void gameHuHandCardDown();
+    bool isLaidDown() const { return laidDown_; }
     void delJiaGangCard(std::uint8_t tile);
     void gameStart();
     void gameSecenPlayingData();
@@ -149,6 +153,7 @@ private:
     XLCHGameLogic* logic_ = nullptr;
     XLCHPlayerCardLogic cards_;
     bool haveDrawn_ = false;
+    bool laidDown_ = false; // since the win show laid the hand down
     std::array<XLCHHandSlot, kSlots> standingBase_{};
     std::array<XLCHHandSlot, kSlots> lyingBase_{};
 };

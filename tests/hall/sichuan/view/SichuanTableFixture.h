@@ -1,0 +1,59 @@
+// The Sichuan table layer built whole on the dialogs' fixture (offscreen surface, built resources, a running scene):
+// made and added at set-up, its loading waited for by the tests that need the table bound to its logic (or by the
+// playing table's set-up), and taken away after its sounds have loaded.
+#pragma once
+
+#include "../../dialogs/DialogFixture.h"
+#include "app/data/GameData.h"
+#include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/view/XLCHGameLayer.h"
+
+namespace hall::sichuan::testing {
+
+// Tiles of a suit by rank, for the hands the tests deal.
+constexpr std::uint8_t w(int rank) { return tileOf(Suit::kCharacters, rank); }
+constexpr std::uint8_t t(int rank) { return tileOf(Suit::kBamboo, rank); }
+constexpr std::uint8_t d(int rank) { return tileOf(Suit::kDots, rank); }
+
+class SichuanBuiltTable : public hall::testing::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        GameData::getInstance()->normalEntrySetting(10);
+        table_ = XLCHGameLayer::create();
+        scene_->addChild(table_);
+    }
+    void TearDown() override {
+        if (table_) table_->removeFromParent();
+        table_ = nullptr;
+        waitForSoundPreload();
+        DialogTest::TearDown();
+    }
+    // Waits for the table's sheets and packs; the table then builds its children and binds its logic.
+    void setUpTable() {
+        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        ASSERT_TRUE(table_->getInitFinish());
+    }
+    XLCHGameLogicData& model() { return logic_->getGameLogicData(); }
+
+    eng::RefPtr<XLCHGameLayer> table_;
+    XLCHGameLogic* logic_ = nullptr;
+};
+
+// The table loaded, its loading overlay gone and its logic in a hand.
+class SichuanPlayingTable : public SichuanBuiltTable {
+protected:
+    void SetUp() override {
+        SichuanBuiltTable::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        setUpTable();
+        if (HasFatalFailure()) return;
+        table_->loadingDismiss();
+        logic_ = table_->getGameLogic();
+        ASSERT_NE(logic_, nullptr);
+        logic_->setGameStatus(XLCHGameStatus::kPlaying);
+    }
+};
+
+} // namespace hall::sichuan::testing
