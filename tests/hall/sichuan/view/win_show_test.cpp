@@ -4,6 +4,11 @@
 // HALL_TEST_SHOTS naming a folder the frames are kept.
 #include <gtest/gtest.h>
 
+#include <eng/sprite/Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
+
+#include <algorithm>
+
 #include "app/data/UserData.h"
 #include "hall/sichuan/view/SichuanTableFixture.h"
 #include "sichuan/protocol/MessageIds.h"
@@ -101,6 +106,15 @@ protected:
     bool laidDown(int view) const {
         return view == 0 ? table_->getMyCardLayer()->getPushDown() : table_->getOpponentCardLayer(view)->isLaidDown();
     }
+    static std::string frameOf(const eng::Node& node) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(&node);
+        return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "";
+    }
+    template <class Pred>
+    static int countOf(const eng::Node& parent, Pred pred) {
+        return static_cast<int>(std::count_if(parent.getChildren().begin(), parent.getChildren().end(),
+                                              [&](const auto& child) { return pred(*child); }));
+    }
     int discardsShown(int view) const { return table_->getThrowCardOnDesk()->getDisplayCardNum(view); }
 
     XLCHHuAnima* hu_ = nullptr;
@@ -175,6 +189,14 @@ TEST_F(SichuanWinShow, EachWinDropsItsTilesInLaysItsWinnersDownAndShowsItsGold) 
             EXPECT_TRUE(landed(view, 0)) << view;
             EXPECT_TRUE(laidDown(view)) << view;
         }
+        // Lightning over each laid-down hand: mine one bolt per pair of tiles (an odd tile has its own), another's
+        // one light along the row.
+        const bool mine = c.winners.begin()[0] == 0;
+        const int myBolts = (model().handCount[0] + 1) / 2;
+        EXPECT_EQ(countOf(*hu_, [](const eng::Node& n) { return frameOf(n) == "shandiany_00000.png"; }),
+                  mine ? myBolts : 0);
+        EXPECT_EQ(countOf(*hu_, [](const eng::Node& n) { return n.getContentSize() == eng::Size(240, 52); }),
+                  mine ? 0 : static_cast<int>(c.winners.size()));
         if (c.winners.size() > 1) {
             EXPECT_FALSE(winMarkShown(c.winners.begin()[0], 0)) << "the first winner's tile has no mark";
             EXPECT_TRUE(winMarkShown(c.winners.begin()[1], 0)) << "a later winner's has";
