@@ -165,15 +165,15 @@ void XLCHHuAnima::start(const XLCH_MSG_SC_OperateResult& record) {
 }
 
 void XLCHHuAnima::start(const XLCH_MSG_SC_OperateResult& record, const Seats& seats) {
-    if (!isHuType(record.operation)) return;
+    auto isView = [](int view) { return view >= 0 && view < kSeats; };
+    if (!isHuType(record.operation) || !isView(seats.provider) || !isView(seats.winner)) return;
+    if (seats.winnerCount < 0 || seats.winnerCount > kSeats) return;
+    if (!std::all_of(seats.winners.begin(), seats.winners.begin() + seats.winnerCount, isView)) return;
     if (CurHuMode_ != XLCHHuMode::kNone) finishShow();
     clear();
     action_ = record.operation;
     flags_ = record.goldKinds;
     seats_ = seats;
-    seats_.winnerCount = std::clamp(seats.winnerCount, 0, kSeats);
-    seats_.provider = std::clamp(seats.provider, 0, kSeats - 1);
-    seats_.winner = std::clamp(seats.winner, 0, kSeats - 1);
     if ((flags_ & kSeveral) != 0)
         manyPlayerHuStart();
     else if (seats_.winner == 0)

@@ -65,7 +65,8 @@ public:
     void setBanner(std::function<void(int view, std::uint32_t kind)> banner) { banner_ = std::move(banner); }
     void setGoldChange(std::function<void(std::uint32_t kind)> gold) { gold_ = std::move(gold); }
 
-    // A win (64, 128, 256) starts its show, with its seats read from the table's logic; anything else is ignored.
+    // A win (64, 128, 256) starts its show, with its seats read from the table's logic; anything else, or a seat
+    // that is no view, is ignored.
     // The winners' new won tiles are already in their rows, hidden, for the show to drop in.
     void start(const XLCH_MSG_SC_OperateResult& record);
     void start(const XLCH_MSG_SC_OperateResult& record, const Seats& seats);
