@@ -197,10 +197,9 @@ TEST_F(SichuanWinShow, EachWinDropsItsTilesInLaysItsWinnersDownAndShowsItsGold) 
                   mine ? myBolts : 0);
         EXPECT_EQ(countOf(*hu_, [](const eng::Node& n) { return n.getContentSize() == eng::Size(240, 52); }),
                   mine ? 0 : static_cast<int>(c.winners.size()));
-        if (c.winners.size() > 1) {
-            EXPECT_FALSE(winMarkShown(c.winners.begin()[0], 0)) << "the first winner's tile has no mark";
-            EXPECT_TRUE(winMarkShown(c.winners.begin()[1], 0)) << "a later winner's has";
-        }
+        int nth = 0;
+        for (int view : c.winners)
+            EXPECT_EQ(winMarkShown(view, 0), nth++ > 0) << "only a later winner of one discard has the mark: " << view;
         EXPECT_EQ(discardsShown(2), c.discardTaken ? 1 : 2);
         step(hu_->getTotalTime() + 0.1f);
         EXPECT_EQ(gold_, c.gold);
