@@ -52,11 +52,7 @@ constexpr eng::Size kOtherBoltBase{240, 52};
 constexpr float kOtherBoltRaise = 18, kSideBoltScale = 1.6f, kSideBoltRotation = 73, kSideBoltRaise = 52;
 constexpr float kRightBoltX = 690, kLeftBoltX = 110;
 
-eng::RefPtr<eng::Sprite> lightSprite(const std::string& frame) {
-    eng::RefPtr<eng::Sprite> sprite =
-        frame.empty() ? eng::Sprite::create() : eng::Sprite::createWithSpriteFrameName(frame);
-    return sprite;
-}
+eng::RefPtr<eng::Sprite> lightSprite(const std::string& frame) { return eng::Sprite::createWithSpriteFrameName(frame); }
 
 // Plays a named animation once on the sprite, then removes it (at once when the animation is missing).
 void playOnceThenRemove(eng::Sprite& sprite, const char* animation) {
