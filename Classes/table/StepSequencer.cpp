@@ -17,6 +17,7 @@ void StepSequencer::queue(std::initializer_list<StepCode> codes) {
 
 void StepSequencer::nextProcess() {
     timers_.unschedule(kHoldKey);
+    const bool wasRunning = current_ != kIdle;
     current_ = kIdle;
     while (!queue_.empty()) {
         StepCode code = queue_.front();
@@ -35,6 +36,7 @@ void StepSequencer::nextProcess() {
             delayToNextProcess(*spec.hold);
         return;
     }
+    if (wasRunning && drained_) drained_();
 }
 
 void StepSequencer::delayToNextProcess(float seconds) {

@@ -37,6 +37,8 @@ public:
     StepSequencer& operator=(const StepSequencer&) = delete;
 
     void setSteps(StepTable steps) { steps_ = std::move(steps); }
+    // Called when a step's hold ends with nothing left to run (not on clear): a show that tidies up after itself.
+    void setOnDrained(std::function<void()> drained) { drained_ = std::move(drained); }
 
     // Appends the steps; when idle, the first runs at once.
     void queue(std::initializer_list<StepCode> codes);
@@ -54,9 +56,11 @@ public:
     StepCode getCurProcess() const { return current_; }
     void setCurProcess(StepCode code) { current_ = code; }
     std::size_t queued() const { return queue_.size(); }
+    const std::deque<StepCode>& pending() const { return queue_; }
 
 private:
     StepTable steps_;
+    std::function<void()> drained_;
     std::deque<StepCode> queue_;
     StepCode current_ = kIdle;
     eng::TimerGroup timers_;

@@ -73,14 +73,11 @@ void XLCHGameLayer::oppRefreshWinningMarks() {
         if (XLCHOpponentCardLayer* hand = getOpponentCardLayer(view)) hand->changeTSTingCardInfo();
 }
 
-// Until the win animation takes a won discard off the desk itself, a win on a discard takes it at once.
 void XLCHGameLayer::discardsRemoveClaimed(int providerView, std::uint32_t operation) {
     XLCHGameThrowCard* desk = getThrowCardOnDesk();
     if (!desk) return;
-    if (operation == Op::kWinOnDiscard)
-        desk->deleteDPCard(providerView);
-    else
-        desk->deleteOperateCard(providerView, operation);
+    // A won discard stays for the win show to light, then take.
+    if (operation != Op::kWinOnDiscard) desk->deleteOperateCard(providerView, operation);
 }
 
 void XLCHGameLayer::discardsClearArrow() {

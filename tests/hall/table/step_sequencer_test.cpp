@@ -72,6 +72,24 @@ TEST_F(Fixture, ClearCutsThePendingHoldAndDropsTheQueue) {
     EXPECT_EQ(sequencer.queued(), 0u);
 }
 
+TEST_F(Fixture, TheDrainedCallRunsWhenTheLastHoldEndsButNotOnAClear) {
+    int drained = 0;
+    sequencer.setOnDrained([&drained] { ++drained; });
+    sequencer.setSteps({{2, step(2, 0.5f)}, {3, step(3, 0.5f)}});
+    sequencer.queue({2, 3});
+    advance(0.7f);
+    EXPECT_EQ(drained, 0) << "a step is still holding";
+    advance(0.5f);
+    EXPECT_EQ(drained, 1);
+    EXPECT_EQ(sequencer.getCurProcess(), kIdle);
+    sequencer.queue({2, 3});
+    advance(0.2f);
+    sequencer.clear();
+    advance(2);
+    sequencer.nextProcess(); // idle and empty: nothing ran, nothing drained
+    EXPECT_EQ(drained, 1);
+}
+
 TEST_F(Fixture, AStepThatClearsTheSequencerLeavesItIdleAndEmpty) {
     sequencer.setSteps({{9, {[this] { sequencer.clear(); }, std::nullopt}}, {7, step(7, 1.0f)}});
     sequencer.queue({9, 7});

@@ -196,8 +196,7 @@ XLCHHuRowLook XLCHHuRowLook::of(int view, float visibleHeight) {
                 .lightInsets = {{{4, 4}, {4, 4}, {4, 4}, {3.5f, 3}}},
                 .fallback = {120, half - 116},
                 .lightOffset = {21, 16},
-                .dropHeight = 50,
-                .bounce = 16};
+                .drop = {.from = 50, .rise = 16}};
     default:
         return {.view = 1,
                 .origin = {560, half + 145},
@@ -211,10 +210,6 @@ XLCHHuRowLook XLCHHuRowLook::of(int view, float visibleHeight) {
     }
 }
 
-eng::Vec2 XLCHHuRowLook::tileAt(int n) const {
-    return origin + offsets[static_cast<std::size_t>(n % 4)] + perGroup * static_cast<float>(n / 4);
-}
-
 bool XLCHOpponentCardHu::init(int view) {
     if (!eng::Node::init()) return false;
     look_ = XLCHHuRowLook::of(view, eng::Director::instance().getVisibleSize().height);
@@ -225,8 +220,7 @@ void XLCHOpponentCardHu::addHuCard(std::uint32_t, std::uint8_t tile, bool visibl
     const int n = getCurHuNum();
     if (n >= static_cast<int>(kMaxWonTiles)) return;
     if (eng::Sprite* last = getLastCard(); last && !last->isVisible()) {
-        last->stopAllActions();
-        last->setVisible(true);
+        XLCHWonTileDrop::land(*last, look_.place(n - 1));
         refreashCardDiLight();
     }
     const int q = n % 4, g = n / 4;
@@ -234,7 +228,7 @@ void XLCHOpponentCardHu::addHuCard(std::uint32_t, std::uint8_t tile, bool visibl
                                       : look_.view == 3 ? XLCHCard::getOtherPlayer3HuCard(q, tile)
                                                         : XLCHCard::getOtherPlayer1HuCard(q, tile);
     if (!sprite) return;
-    const eng::Vec2 at = look_.tileAt(n);
+    const eng::Vec2 at = look_.place(n);
     const int z = 20 + look_.zOffsets[q] + look_.groupZ * g + look_.tileZ * n;
     sprite->setAnchorPoint({0, 0});
     sprite->setPosition(at);
@@ -264,31 +258,34 @@ eng::Sprite* XLCHOpponentCardHu::getLastCardZZ_1() const {
     return getChildByTag<eng::Sprite>(kFirstMarkTag + getCurHuNum() - 1);
 }
 
-void XLCHOpponentCardHu::lastCardDown(bool mark) {
-    eng::Sprite* last = getCurHuNum() > 0 ? getLastCard() : nullptr;
-    if (!last) return;
-    const eng::Vec2 at = look_.tileAt(getCurHuNum() - 1);
-    last->stopAllActions();
-    last->setVisible(true);
-    last->setPosition(at + eng::Vec2(0, look_.dropHeight));
-    last->runAction(eng::Sequence::create(
-        eng::DelayTime::create(kDropDelay), eng::MoveBy::create(kRiseSeconds, {0, look_.bounce}),
-        eng::MoveTo::create(kLandSeconds, at), eng::CallFunc::create(this, [this] { refreashCardDiLight(); })));
-    if (eng::Sprite* zz = getLastCardZZ_1()) zz->setVisible(mark);
-}
-
 eng::Vec2 XLCHOpponentCardHu::getLastCardPoint() const {
     const eng::Sprite* last = getCurHuNum() > 0 ? getLastCard() : nullptr;
     return (last ? last->getPosition() : look_.fallback) + look_.lightOffset;
 }
 
+void XLCHOpponentCardHu::lastCardDown(bool mark) {
+    const int n = getCurHuNum();
+    if (eng::Sprite* last = n > 0 ? getLastCard() : nullptr)
+        look_.drop.run(*last, look_.place(n - 1), this, [this] { refreashCardDiLight(); });
+    if (eng::Node* winMark = n > 0 ? getChildByTag(kFirstMarkTag + n - 1) : nullptr) winMark->setVisible(mark);
+}
+
+void XLCHOpponentCardHu::showHuCard(int index, bool mark) {
+    eng::Node* tile = index >= 0 && index < getCurHuNum() ? getChildByTag(kFirstTileTag + index) : nullptr;
+    if (!tile) return;
+    XLCHWonTileDrop::land(*tile, look_.place(index));
+    if (eng::Node* winMark = getChildByTag(kFirstMarkTag + index)) winMark->setVisible(mark);
+    refreashCardDiLight();
+}
+
 void XLCHOpponentCardHu::refreashCardDiLight() {
     for (int k = 0; k < kLitTiles; ++k) {
+        // A tile still hidden for the win show gets its light when it lands; one in flight has it at its place.
         const eng::Node* tile = getChildByTag(kFirstTileTag + k);
-        if (!tile || getChildByTag(kFirstLightTag + k)) continue;
+        if (!tile || !tile->isVisible() || getChildByTag(kFirstLightTag + k)) continue;
         if (eng::RefPtr<eng::Sprite> light = frame(look_.lightFrame)) {
             light->setAnchorPoint({0, 0});
-            light->setPosition(look_.tileAt(k) - look_.lightInsets[k]); // where the tile rests, even mid-drop
+            light->setPosition(look_.place(k) - look_.lightInsets[k]);
             addChild(light, 10, kFirstLightTag + k);
         }
     }

@@ -10,6 +10,7 @@
 
 #include "sichuan/logic/XLCHGameLogicData.h"
 #include "sichuan/view/card/XLCHCardStand.h"
+#include "sichuan/view/card/XLCHWonTileDrop.h"
 #include "table/mahjong/view/MeldRow.h"
 
 namespace hall::sichuan {
@@ -127,8 +128,7 @@ public:
 // --- won rows ---
 
 // Where an opponent's won tiles lie: tile n is place q = n mod 4 of group g = n div 4, at origin + offset[q] +
-// g x perGroup, at z-order 20 + zOffset[q] + g x groupZ + n x tileZ; the first four get a base light. A won tile
-// drops in from `dropHeight` above, rising `bounce` before it lands.
+// g x perGroup, at z-order 20 + zOffset[q] + g x groupZ + n x tileZ; the first four get a base light.
 struct XLCHHuRowLook {
     int view = 1;
     eng::Vec2 origin;
@@ -141,19 +141,17 @@ struct XLCHHuRowLook {
     std::array<eng::Vec2, 4> lightInsets{};
     eng::Vec2 fallback; // where the win animation aims when the row is empty
     eng::Vec2 lightOffset;
-    float dropHeight = 40;
-    float bounce = 10;
+    XLCHWonTileDrop drop; // how the win show drops a new won tile in
 
-    static XLCHHuRowLook of(int view, float visibleHeight);
     // Where won tile n lies.
-    eng::Vec2 tileAt(int n) const;
+    eng::Vec2 place(int n) const { return origin + offsets[n % 4] + perGroup * static_cast<float>(n / 4); }
+    static XLCHHuRowLook of(int view, float visibleHeight);
 };
 
 class XLCHOpponentCardHu : public eng::Node {
 public:
     static constexpr int kFirstTileTag = 20, kFirstMarkTag = 60, kFirstLightTag = 10, kOverlayTag = 40;
     static constexpr int kLitTiles = 4;
-    static constexpr float kDropDelay = 0.15f, kRiseSeconds = 0.1f, kLandSeconds = 0.05f;
 
     static eng::RefPtr<XLCHOpponentCardHu> create(int view) { return eng::make<XLCHOpponentCardHu>(view); }
     using eng::Node::init;
@@ -167,9 +165,11 @@ public:
     void addHuCard(std::uint32_t operation, std::uint8_t tile, bool visible);
     eng::Sprite* getLastCard() const;
     eng::Sprite* getLastCardZZ_1() const;
-    // The last tile drops into place; its win mark shows when `mark` (a later winner of one discard).
-    void lastCardDown(bool mark);
     eng::Vec2 getLastCardPoint() const;
+    // The win show: the newest won tile drops in, its win mark shown when `mark` (a later winner of one discard);
+    // or, when the show was cut short, won tile `index` lies straight in place.
+    void lastCardDown(bool mark);
+    void showHuCard(int index, bool mark);
     void refreashCardDiLight();
     void changeSelHuCardStatus(std::uint8_t tile, bool on);
     void clear();

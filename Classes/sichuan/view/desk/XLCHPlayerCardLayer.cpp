@@ -690,8 +690,7 @@ void XLCHOpponentCardLayer::updateSelCardSameCard(std::uint8_t tile, bool on) {
 
 void XLCHOpponentCardLayer::clear() {
     stopAllActions();
-    haveDrawn_ = false;
-    laidDown_ = false;
+    haveDrawn_ = laidDown_ = false;
     clearHandCard();
     cards_.clear();
     if (XLCHOpponentCardStand* melds = getStandCard()) melds->clear();

@@ -193,6 +193,7 @@ public:
     // Peng, kongs and wins of this seat: tiles leave the hand; a new meld and a won tile are added hidden for the
     // weave and win effects to show, an added kong is laid on at once.
     void gameOpResult(const XLCH_MSG_SC_OperateResult& record);
+    bool isLaidDown() const { return laidDown_; }
     void delJiaGangCard(std::uint8_t tile);
     void gameStart();
     void gameSecenPlayingData();

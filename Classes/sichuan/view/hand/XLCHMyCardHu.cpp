@@ -11,6 +11,7 @@
 #include <string>
 
 #include "sichuan/view/card/XLCHCard.h"
+#include "sichuan/view/card/XLCHWonTileDrop.h"
 #include "utils/text/Printed.h"
 
 namespace hall::sichuan {
@@ -23,7 +24,7 @@ constexpr eng::Vec2 kNextAim{20, 23};
 constexpr std::uint8_t kHighlightOpacity = 127;
 constexpr float kLightEdge[] = {5, 5, 5.2f, 6};
 constexpr float kLightBelow = 4;
-constexpr float kDropFrom = 50, kDropWait = 0.15f, kBounce = 16, kBounceUp = 0.1f, kSettle = 0.05f;
+constexpr XLCHWonTileDrop kDrop{.from = 50, .rise = 16};
 } // namespace
 
 bool XLCHMyCardHu::init() {
@@ -75,22 +76,24 @@ eng::Vec2 XLCHMyCardHu::getLastCardPoint() const {
 }
 
 void XLCHMyCardHu::lastCardDown(bool showShadow) {
-    if (eng::Node* last = getLastCard()) {
-        const eng::Vec2 place = huCardPoint(count_ - 1);
-        last->stopAllActions();
-        last->setVisible(true);
-        last->setPosition(place + eng::Vec2(0, kDropFrom));
-        last->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(kDropWait), eng::MoveBy::create(kBounceUp, {0, kBounce}),
-             eng::MoveTo::create(kSettle, place), eng::CallFunc::create(this, [this] { refreashCardDiLight(); })}));
-    }
+    if (eng::Node* last = getLastCard())
+        kDrop.run(*last, huCardPoint(count_ - 1), this, [this] { refreashCardDiLight(); });
     if (eng::Node* shadow = getLastCardZZ_1()) shadow->setVisible(showShadow);
+}
+
+void XLCHMyCardHu::showHuCard(int index, bool showShadow) {
+    eng::Node* won = index >= 0 && index < count_ ? getChildByTag(kFirstTile + index) : nullptr;
+    if (!won) return;
+    XLCHWonTileDrop::land(*won, huCardPoint(index));
+    if (eng::Node* shadow = getChildByTag(kFirstShadow + index)) shadow->setVisible(showShadow);
+    refreashCardDiLight();
 }
 
 void XLCHMyCardHu::refreashCardDiLight() {
     for (int i = 0; i < std::min(count_, 4); ++i) {
+        // A tile still hidden for the win show gets its light when it lands.
         const eng::Node* won = getChildByTag(kFirstTile + i);
-        if (!won || getChildByTag(kFirstLight + i)) continue;
+        if (!won || !won->isVisible() || getChildByTag(kFirstLight + i)) continue;
         eng::RefPtr<eng::Sprite> light = eng::Sprite::createWithSpriteFrameName("xlch_game_hu_card_di_0.png");
         if (!light) continue;
         light->setAnchorPoint({0, 0});

@@ -31,6 +31,8 @@ public:
     eng::Vec2 huCardPoint(int index) const;
     static int huCardZ(int index);
     void lastCardDown(bool showShadow);
+    // The won tile i laid straight in its place, its shadow shown or hidden (a win show cut before it landed).
+    void showHuCard(int index, bool showShadow);
     void refreashCardDiLight();
     void changeSelHuCardStatus(std::uint8_t tile, bool on);
     void clear();

@@ -1,5 +1,7 @@
-// The Sichuan table layer built and loaded as the player meets it: its sheets and packs loaded behind the loading
-// overlay, its own game logic bound, the overlay gone; the sounds it plays are kept by name.
+// The Sichuan table layer built whole on the dialogs' fixture (offscreen surface, built resources, a running scene):
+// made and added at set-up, its loading waited for by the tests that need the table bound to its logic (or by the
+// loaded and playing tables' set-ups), and taken away after its sounds have loaded. The sounds it plays are kept by
+// name.
 #pragma once
 
 #include <string>
@@ -13,7 +15,12 @@
 
 namespace hall::sichuan::testing {
 
-class SichuanBuiltTableTest : public hall::testing::DialogTest {
+// Tiles of a suit by rank, for the hands the tests deal.
+constexpr std::uint8_t w(int rank) { return tileOf(Suit::kCharacters, rank); }
+constexpr std::uint8_t t(int rank) { return tileOf(Suit::kBamboo, rank); }
+constexpr std::uint8_t d(int rank) { return tileOf(Suit::kDots, rank); }
+
+class SichuanBuiltTable : public hall::testing::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
@@ -21,11 +28,6 @@ protected:
         GameData::getInstance()->normalEntrySetting(10);
         table_ = XLCHGameLayer::create();
         scene_->addChild(table_);
-        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
-        ASSERT_TRUE(table_->getInitFinish());
-        table_->loadingDismiss();
-        logic_ = table_->getGameLogic();
-        ASSERT_NE(logic_, nullptr);
         Audio::getInstance()->setPlayHookForTests([this](const std::string& name) { played_.push_back(name); });
     }
     void TearDown() override {
@@ -34,6 +36,11 @@ protected:
         table_ = nullptr;
         waitForSoundPreload();
         DialogTest::TearDown();
+    }
+    // Waits for the table's sheets and packs; the table then builds its children and binds its logic.
+    void setUpTable() {
+        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        ASSERT_TRUE(table_->getInitFinish());
     }
     XLCHGameLogicData& model() { return logic_->getGameLogicData(); }
     // The hand under way: the server's records of play are taken from here on.
@@ -45,6 +52,30 @@ protected:
     eng::RefPtr<XLCHGameLayer> table_;
     XLCHGameLogic* logic_ = nullptr;
     std::vector<std::string> played_;
+};
+
+// The table loaded and its loading overlay gone, its own game logic bound.
+class SichuanLoadedTable : public SichuanBuiltTable {
+protected:
+    void SetUp() override {
+        SichuanBuiltTable::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        setUpTable();
+        if (HasFatalFailure()) return;
+        table_->loadingDismiss();
+        logic_ = table_->getGameLogic();
+        ASSERT_NE(logic_, nullptr);
+    }
+};
+
+// The loaded table with its logic in a hand.
+class SichuanPlayingTable : public SichuanLoadedTable {
+protected:
+    void SetUp() override {
+        SichuanLoadedTable::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        logic_->setGameStatus(XLCHGameStatus::kPlaying);
+    }
 };
 
 } // namespace hall::sichuan::testing

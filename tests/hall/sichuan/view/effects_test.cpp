@@ -106,6 +106,10 @@ TEST_F(SichuanEffects, EachKindOfWinQueuesItsStepsAndTheSequencerHoldsForTheirSu
         hu().start(win(notWin, 0x8), seats(1, {2}));
         EXPECT_NEAR(hu().getTotalTime(), 2.85f, 1e-4) << "a non-win leaves the running show alone: " << notWin;
     }
+    for (const XLCHHuAnima::Seats& bad : {seats(4, {2}), seats(-1, {2}), seats(1, {2, 7}), seats(1, {9})}) {
+        hu().start(win(Op::kWinOnDiscard, 0x800), bad);
+        EXPECT_NEAR(hu().getTotalTime(), 2.85f, 1e-4) << "so does a win with a seat that is no view";
+    }
     EXPECT_EQ(XLCHHuAnima::getProcessTime(0), 0);
     EXPECT_EQ(XLCHHuAnima::getProcessTime(15), 0);
 }

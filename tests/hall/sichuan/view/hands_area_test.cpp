@@ -3,8 +3,8 @@
 // with its three buttons and my badge after a press. With HALL_TEST_SHOTS naming a folder the frames are kept.
 #include <gtest/gtest.h>
 
-#include "../../dialogs/DialogFixture.h"
 #include "app/data/GameData.h"
+#include "hall/sichuan/view/SichuanTableFixture.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/effects/XLCHDingQue.h"
@@ -17,35 +17,19 @@
 namespace hall::sichuan {
 namespace {
 
-constexpr std::uint8_t w(int rank) { return tileOf(Suit::kCharacters, rank); }
-constexpr std::uint8_t t(int rank) { return tileOf(Suit::kBamboo, rank); }
-constexpr std::uint8_t d(int rank) { return tileOf(Suit::kDots, rank); }
+using testing::d;
+using testing::t;
+using testing::w;
 
 constexpr HandTiles kDealt{w(1), w(1), w(2), w(4), w(5), w(6), t(3), t(8), t(8), t(9), t(9), d(1), d(1), d(2)};
 
-class SichuanHandsAreaTest : public hall::testing::DialogTest {
+class SichuanHandsAreaTest : public testing::SichuanPlayingTable {
 protected:
     void SetUp() override {
-        DialogTest::SetUp();
+        SichuanPlayingTable::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        GameData::getInstance()->normalEntrySetting(10);
-        table_ = XLCHGameLayer::create();
-        scene_->addChild(table_);
-        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
-        ASSERT_TRUE(table_->getInitFinish());
-        table_->loadingDismiss();
         ASSERT_NE(table_->getMyCardLayer(), nullptr);
-        logic_ = table_->getGameLogic();
-        ASSERT_NE(logic_, nullptr);
-        logic_->setGameStatus(XLCHGameStatus::kPlaying);
     }
-    void TearDown() override {
-        if (table_) table_->removeFromParent();
-        table_ = nullptr;
-        waitForSoundPreload();
-        DialogTest::TearDown();
-    }
-    XLCHGameLogicData& model() { return logic_->getGameLogicData(); }
     // The model after the deal record: I am the banker with fourteen tiles.
     void dealt() {
         XLCHGameLogicData& d = model();
@@ -55,9 +39,6 @@ protected:
         d.handCount = {14, 13, 13, 13};
         d.wallCount = 55;
     }
-
-    eng::RefPtr<XLCHGameLayer> table_;
-    XLCHGameLogic* logic_ = nullptr;
 };
 
 TEST_F(SichuanHandsAreaTest, TheChildrenStandUnderTheirTagsAndZOrders) {

@@ -5,9 +5,9 @@
 
 #include <eng/sprite/SpriteFrame.h>
 
-#include "../../dialogs/DialogFixture.h"
 #include "app/Texts.h"
 #include "app/data/GameData.h"
+#include "hall/sichuan/view/SichuanTableFixture.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "utils/audio/Audio.h"
@@ -22,28 +22,9 @@ bool showsText(const eng::Node& node, const std::string& text) {
     return false;
 }
 
-class SichuanTableTest : public hall::testing::DialogTest {
+class SichuanTableTest : public testing::SichuanBuiltTable {
 protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        GameData::getInstance()->normalEntrySetting(10);
-        table_ = XLCHGameLayer::create();
-        scene_->addChild(table_);
-    }
-    void TearDown() override {
-        if (table_) table_->removeFromParent();
-        table_ = nullptr;
-        waitForSoundPreload();
-        DialogTest::TearDown();
-    }
-    void setUpTable() {
-        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
-        ASSERT_TRUE(table_->getInitFinish());
-    }
     eng::Node* dialog() const { return table_->child(TableTag::Dialog); }
-
-    eng::RefPtr<XLCHGameLayer> table_;
 };
 
 TEST_F(SichuanTableTest, TheTableWaitsForEveryRequestThenBindsItsLogic) {

@@ -23,10 +23,10 @@ constexpr std::uint8_t w(int rank) { return tileOf(Suit::kCharacters, rank); }
 constexpr std::uint8_t t(int rank) { return tileOf(Suit::kBamboo, rank); }
 constexpr std::uint8_t d(int rank) { return tileOf(Suit::kDots, rank); }
 
-class SichuanWeaveEffect : public testing::SichuanBuiltTableTest {
+class SichuanWeaveEffect : public testing::SichuanLoadedTable {
 protected:
     void SetUp() override {
-        SichuanBuiltTableTest::SetUp();
+        SichuanLoadedTable::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         effect_ = table_->getMyOpAnima();
         ASSERT_NE(effect_, nullptr);

@@ -182,7 +182,7 @@ TEST_F(DeskShot, EachOpponentShowsEveryKindOfMeldAndItsWonTiles) {
         for (int k = 0; k < won.getCurHuNum(); ++k) {
             const eng::Node* tile = won.getChildByTag(XLCHOpponentCardHu::kFirstTileTag + k);
             EXPECT_TRUE(tile->isVisible()) << k;
-            EXPECT_EQ(tile->getPosition(), won.look().tileAt(k)) << k;
+            EXPECT_EQ(tile->getPosition(), won.look().place(k)) << k;
         }
     }
 }

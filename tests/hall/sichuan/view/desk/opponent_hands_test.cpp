@@ -249,6 +249,10 @@ TEST_F(OpponentHands, WonTilesLieInGroupsOfFourWithLightsUnderTheFirstFour) {
     for (std::uint8_t tile : tiles) {
         model().handCount[1] = 13;
         right.gameOpResult(operation(1, Op::kWinOnDiscard, tile));
+        // Hidden until the win show drops it in.
+        EXPECT_FALSE(right.getHuCard()->getLastCard()->isVisible());
+        right.getHuCard()->lastCardDown(false);
+        step(0.35f);
     }
     const XLCHOpponentCardHu& won = *right.getHuCard();
     ASSERT_EQ(won.getCurHuNum(), 5);
