@@ -208,6 +208,8 @@ public:
     void endAnimaNotReady() override;
     XLCHHuAnima* getHuAnima() const;
     class XLCHChangeGoldAnima* getChangeGoldAnima() const;
+    class XLCHGangEffect* getGangEffect() const;
+    class XLCHGameEndAnima* getGameEndAnima() const;
 
 protected:
     void buildTable() override;
