@@ -54,10 +54,12 @@ void XLCHGangEffect::allEffect_clear() {
 
 void XLCHGangEffect::clearMyWind() { removeChildByTag(kWindTag); }
 
-void XLCHGangEffect::start(int view, std::uint32_t goldKind) {
+bool XLCHGangEffect::start(int view, std::uint32_t goldKind) {
     allEffect_clear();
-    view_ = view & (kSeats - 1);
+    if (view < 0 || view >= kSeats) return false; // no seat to play at
+    view_ = view;
     goldKind_ = goldKind;
+    return true;
 }
 
 namespace {
@@ -79,7 +81,7 @@ void XLCHGangEffect::goldChangeEffect() {
 // --- wind ---
 
 void XLCHGangEffect::showWindEffectStart(int view, std::uint32_t goldKind) {
-    start(view, goldKind);
+    if (!start(view, goldKind)) return;
     const auto gold = [this] { goldChangeEffect(); };
     const auto clear = [this] { allEffect_clear(); };
     if (view_ == 0) {
@@ -143,7 +145,7 @@ void XLCHGangEffect::showWindEffect_other_0() {
 // --- rain ---
 
 void XLCHGangEffect::showRainEffectStart(int view, std::uint32_t goldKind) {
-    start(view, goldKind);
+    if (!start(view, goldKind)) return;
     if (view_ == 0) {
         Audio::getInstance()->playEffect(kMyRainSound);
         showRainEffect_me();

@@ -40,8 +40,8 @@ public:
     virtual XLCHGameLayer* getParentLayer() const { return parent_; }
     virtual void setParentLayer(XLCHGameLayer* layer) { parent_ = layer; }
 
-    // The wind of an exposed or added kong, or the rain of a concealed one, at a view (0-3), showing the amounts of
-    // a gold kind part-way through.
+    // The wind of an exposed or added kong, or the rain of a concealed one, at a view (0-3; any other only clears
+    // the running effect), showing the amounts of a gold kind part-way through.
     void showWindEffectStart(int view, std::uint32_t goldKind);
     void showRainEffectStart(int view, std::uint32_t goldKind);
     void goldChangeEffect();
@@ -53,7 +53,8 @@ public:
     std::uint32_t getGoldKind() const { return goldKind_; }
 
 private:
-    void start(int view, std::uint32_t goldKind);
+    // Clears the running effect and keeps the new one's view and kind; false for a view that is no seat.
+    bool start(int view, std::uint32_t goldKind);
     void showWindEffect_me();
     void showWindEffect_me_0();
     void showWindEffect_other_0();

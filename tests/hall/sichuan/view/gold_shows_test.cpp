@@ -346,10 +346,14 @@ TEST_F(SichuanGoldShows, EachKongPlaysItsWeatherAtItsSeatAndShowsItsGoldPartWay)
         EXPECT_EQ(kong().getChildrenCount(), 0u) << "the effect clears itself at its end";
         step(2.5f); // the gold change's own flight and refresh
     }
-    // A peng has no weather.
-    table_->kongEffect(1, Op::kPeng, 8);
-    EXPECT_EQ(kong().getChildrenCount(), 0u);
-    EXPECT_EQ(kong().getNumberOfRunningActions(), 0u);
+    // A peng has no weather, nor has a view that is no seat.
+    played_.clear();
+    for (auto [view, operation] : {std::pair{1, Op::kPeng}, {4, Op::kDirectKong}, {-1, Op::kConcealedKong}}) {
+        table_->kongEffect(view, operation, 8);
+        EXPECT_EQ(kong().getChildrenCount(), 0u) << view;
+        EXPECT_EQ(kong().getNumberOfRunningActions(), 0u) << view;
+    }
+    EXPECT_TRUE(played_.empty());
 }
 
 TEST_F(SichuanGoldShows, ASecondKongClearsTheFirstWithTheGoldItHadStillToShow) {
@@ -412,7 +416,11 @@ TEST_F(SichuanGoldShows, TheShowsAsAPlayerSeesThem) {
         {"my rain", [this] { table_->kongEffect(0, Op::kConcealedKong, 16); }, 0.9f, {250, 120, 300, 120}},
         {"another's rain", [this] { table_->kongEffect(2, Op::kConcealedKong, 16); }, 0.9f, {340, 330, 120, 110}},
         {"gains and losses", [this] { gold().showPlayerChangeGoldAnima(128); }, 0.5f, {340, 75, 120, 40}},
-        {"the flower pig check", [this] { table_->endAnimaFlowerPig(); }, 1.3f, {360, 50, 80, 30}},
+        {"the flower pig check", [this] { table_->endAnimaFlowerPig(); }, 0.5f, {360, 50, 80, 60}},
+        {"the flower pigs once their stamps are gone",
+         [this] { table_->endAnimaFlowerPig(); },
+         1.95f,
+         {360, 50, 80, 60}},
         {"the not-ready check", [this] { table_->endAnimaNotReady(); }, 0.3f, {300, 260, 200, 40}},
     };
     for (const Show& s : shows) {
