@@ -73,6 +73,9 @@ TEST_F(SichuanTableAreas, EveryChildStandsUnderItsTagAndZOrderOnce) {
         {TableTag::OutCardTip, TableZ::OutCardTip, table_->getXLCHGamePlayOutCardTip() != nullptr},
         {TableTag::HuAnima, TableZ::HuAnima, table_->getHuAnima() != nullptr},
         {TableTag::DeskMenuTis, TableZ::DeskMenuTis, table_->getDeskMenuTis() != nullptr},
+        {TableTag::ChangeGold, TableZ::ChangeGold, table_->getChangeGoldAnima() != nullptr},
+        {TableTag::GangEffect, TableZ::GangEffect, table_->getGangEffect() != nullptr},
+        {TableTag::EndAnima, TableZ::EndAnima, table_->getGameEndAnima() != nullptr},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.found) << static_cast<int>(c.tag);
