@@ -41,6 +41,7 @@ public:
     // The logic whose kept hand-end record names the seats caught and whose gold table gives my result.
     void setGameLogic(const XLCHGameLogic* logic) { logic_ = logic; }
 
+    // The flower-pig check ("cha hua zhu") and the not-ready check ("cha da jiao").
     void showChaHuaZhu();
     void showChaDaJiao();
     void clear();
@@ -49,6 +50,7 @@ public:
     void txtDisplay(bool notReady);
     void pigDisplay(int view);
     void stampDisplay(int view);
+    // The gold changes of each check, and the sound of a not-ready stamp.
     void displayGoldChangeHuaZhu();
     void displayGoldChangeDaJiao();
     void playDaJiaoEffect();

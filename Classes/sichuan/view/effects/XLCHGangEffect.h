@@ -11,6 +11,7 @@ namespace hall::sichuan {
 
 class XLCHGameLayer;
 
+// "Gang" is the kong; the table layer keeps one of these and hands it every kong.
 class XLCHGangEffect : public eng::Node {
 public:
     // Children by tag.
