@@ -6,11 +6,13 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
 
 #include "sichuan/protocol/GameRecords.h"
+#include "sichuan/rules/Operations.h"
 
 namespace hall::sichuan {
 
@@ -102,6 +104,10 @@ public:
     bool isViewIdCanOutCard(int view) const { return view == currentView && mayDiscard; }
     bool isMyTurnAndNoOperate() const { return currentView == 0 && actionMask == 0 && mayDiscard; }
     std::int32_t getMyDQResult() const { return missingSuit[0]; }
+    // A view's amount of a gold kind; 0 for a kind that is not one of the thirteen.
+    std::int32_t goldOf(std::uint32_t kind, int view) const {
+        return GoldKind::isOne(kind) ? goldTable[std::countr_zero(kind)][view & (kViews - 1)] : 0;
+    }
     bool holds(int view, std::uint8_t tile) const;
     // Every tile the model places: hands, melds, discards not taken, won rows (a shared tile once) and the wall.
     int tilesAccounted() const;

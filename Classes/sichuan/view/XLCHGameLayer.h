@@ -209,6 +209,8 @@ public:
     XLCHHuAnima* getHuAnima() const;
     class XLCHChangeGoldAnima* getChangeGoldAnima() const;
     class XLCHMyOpAnima* getMyOpAnima() const;
+    class XLCHGangEffect* getGangEffect() const;
+    class XLCHGameEndAnima* getGameEndAnima() const;
 
     // --- the desk menu, the end-of-hand panel and the gold-flow panel: XLCHGameLayerEnd.cpp ---
     void initEndViews();

@@ -48,7 +48,7 @@ void AtlasLabel::rebuild() {
 }
 
 void AtlasLabel::draw(Renderer& renderer, const AffineTransform& transform) {
-    glyphs_.draw(renderer, transform, getDisplayedColor(), getDisplayedOpacity());
+    glyphs_.draw(renderer, transform, getDisplayedColor(), getDisplayedOpacity(), blend_ ? &*blend_ : nullptr);
 }
 
 } // namespace eng

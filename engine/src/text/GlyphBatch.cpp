@@ -65,7 +65,8 @@ AffineTransform snappedToPixels(AffineTransform transform, Vec2 corner) {
 
 } // namespace
 
-void GlyphBatch::draw(Renderer& renderer, const AffineTransform& unsnapped, Color3B color, std::uint8_t opacity) const {
+void GlyphBatch::draw(Renderer& renderer, const AffineTransform& unsnapped, Color3B color, std::uint8_t opacity,
+                      const BlendFunc* blend) const {
     if (runs_.empty()) return;
     const AffineTransform transform = snappedToPixels(unsnapped, runs_.front().quads.front().bl.pos);
     for (const Run& run : runs_) {
@@ -82,8 +83,8 @@ void GlyphBatch::draw(Renderer& renderer, const AffineTransform& unsnapped, Colo
             }
             world_[i] = q;
         }
-        renderer.drawQuads(run.texture.get(), premultiplied ? BlendFunc::premultiplied() : BlendFunc::straightAlpha(),
-                           world_.data(), world_.size());
+        const BlendFunc own = premultiplied ? BlendFunc::premultiplied() : BlendFunc::straightAlpha();
+        renderer.drawQuads(run.texture.get(), blend ? *blend : own, world_.data(), world_.size());
     }
 }
 

@@ -293,6 +293,23 @@ TEST_F(LabelDrawTest, AtlasCharactersComeFromTheirCells) {
     EXPECT_TRUE(near(pixel(52, 46), Color4B(128, 128, 128, 255), 3));
 }
 
+// A light laid over a text adds its colour to what lies under it instead of covering it.
+TEST_F(LabelDrawTest, AnAtlasLabelWithAnAdditiveBlendAddsItsColour) {
+    auto root = Node::create();
+    auto under = AtlasLabel::create("2", fixture("atlas.png"), 8, 12, U'0'); // blue
+    auto over = AtlasLabel::create("0", fixture("atlas.png"), 8, 12, U'0');  // red
+    for (AtlasLabel* label : {under.get(), over.get()}) {
+        label->setAnchorPoint({0, 0});
+        label->setPosition(40, 40);
+        root->addChild(label);
+    }
+    drawFrame(*root);
+    EXPECT_TRUE(near(pixel(44, 46), Color4B(255, 0, 0, 255))) << "unblended, the upper text covers";
+    over->setBlendFunc(blend::kAddAll);
+    drawFrame(*root);
+    EXPECT_TRUE(near(pixel(44, 46), Color4B(255, 0, 255, 255)));
+}
+
 // Every broken font is named in one report, however many labels ask for it, and leaves its labels empty.
 TEST_F(LabelDrawTest, BrokenFontsAreReportedOnceAndLeaveTheLabelEmpty) {
     testing::TempFolder folder;

@@ -6,6 +6,7 @@
 #include <eng/scene/Node.h>
 #include <eng/text/GlyphBatch.h>
 
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -29,6 +30,9 @@ public:
     const std::string& getText() const { return text_; }
     const std::string& getAtlasFile() const { return atlasFile_; }
     Texture2D* getTexture() const { return texture_.get(); }
+    // Until set, the blend follows the atlas picture's alpha.
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const std::optional<BlendFunc>& getBlendFunc() const { return blend_; }
     const GlyphBatch& glyphs() const { return glyphs_; }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
@@ -42,6 +46,7 @@ private:
     char32_t first_ = U'0';
     RefPtr<Texture2D> texture_;
     GlyphBatch glyphs_;
+    std::optional<BlendFunc> blend_;
 };
 
 } // namespace eng

@@ -24,7 +24,9 @@ public:
     // `local` in node space (y up); `source` in the texture's pixels from its top-left corner.
     void add(Texture2D* texture, const Rect& local, const Rect& source);
     // An upright text is moved by less than a pixel so that it lands on whole screen pixels and stays crisp.
-    void draw(Renderer& renderer, const AffineTransform& transform, Color3B color, std::uint8_t opacity) const;
+    // `blend` replaces the blend the textures' alpha calls for (lights laid over a text).
+    void draw(Renderer& renderer, const AffineTransform& transform, Color3B color, std::uint8_t opacity,
+              const BlendFunc* blend = nullptr) const;
     std::size_t quadCount() const;
     bool empty() const { return runs_.empty(); }
     // The quads of one texture, in node space, for tests and for callers that need the glyph geometry.
