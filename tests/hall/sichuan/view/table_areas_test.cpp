@@ -75,7 +75,6 @@ TEST_F(SichuanTableAreas, EveryChildStandsUnderItsTagAndZOrderOnce) {
         {TableTag::ChangeGold, TableZ::ChangeGold, table_->getChangeGoldAnima() != nullptr},
         {TableTag::MyOpAnima, TableZ::MyOpAnima, table_->getMyOpAnima() != nullptr},
         {TableTag::DeskMenuTis, TableZ::DeskMenuTis, table_->getDeskMenuTis() != nullptr},
-        {TableTag::ChangeGold, TableZ::ChangeGold, table_->getChangeGoldAnima() != nullptr},
         {TableTag::GangEffect, TableZ::GangEffect, table_->getGangEffect() != nullptr},
         {TableTag::EndAnima, TableZ::EndAnima, table_->getGameEndAnima() != nullptr},
     };
