@@ -7,6 +7,7 @@
 #include "app/data/GameData.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/desk/XLCHPlayerCardLayer.h"
 #include "sichuan/view/effects/XLCHDingQue.h"
 #include "sichuan/view/effects/XLCHGameStartSendCard.h"
 #include "sichuan/view/effects/XLCHSwapCardAnima.h"
@@ -111,6 +112,41 @@ TEST_F(SichuanHandsAreaTest, TheDealFillsMyHandInFourPassesAndEndsItsStepEarly) 
         EXPECT_TRUE(mine->getMyCardByIndx(i)->isVisible()) << i;
     }
     shoot();
+}
+
+TEST_F(SichuanHandsAreaTest, TheOtherSeatsBacksStandUpAsTheDealReachesThemAndPlayStartShowsThemAll) {
+    dealt();
+    model().bankerView = 2; // each pass deals views 2, 3, 0, 1
+    model().handCount = {13, 13, 14, 13};
+    table_->myHandDeal();
+    for (int view = 1; view < 4; ++view) table_->oppSetCount(view, 0); // as the deal record leaves them
+    const auto backs = [&] {
+        std::array<int, 3> shown{};
+        for (int view = 1; view < 4; ++view) {
+            const XLCHOpponentCardLayer* hand = table_->getOpponentCardLayer(view);
+            for (int i = 0; i < XLCHOpponentCardLayer::kSlots; ++i) shown[view - 1] += hand->getCardByIndx(i) ? 1 : 0;
+            EXPECT_EQ(hand->getPlayerCardLogic().getCurCardNum(), shown[view - 1]) << view;
+        }
+        return shown;
+    };
+    EXPECT_EQ(backs(), (std::array<int, 3>{0, 0, 0})) << "nothing stands before the deal";
+    logic_->getGameProgress().gameStartSendCard();
+    // Within a pass the seats are dealt 0.25 s, then 0.08 s apart; a pass lasts 0.49 s (the first starts a frame in).
+    struct Moment {
+        float at;
+        std::array<int, 3> backs; // views 1, 2, 3
+    };
+    float now = 0;
+    for (const Moment m : {Moment{0.05f, {0, 4, 0}}, Moment{0.3f, {0, 4, 4}}, Moment{0.45f, {4, 4, 4}},
+                           Moment{0.65f, {4, 8, 4}}, Moment{1.02f, {8, 8, 8}}}) {
+        step(m.at - now);
+        now = m.at;
+        EXPECT_EQ(backs(), m.backs) << m.at << " s into the deal";
+    }
+    shoot();
+    table_->dealAnimaClear(); // the deal cut short: the start of play stands every seat's whole hand up
+    table_->handsGameStart();
+    EXPECT_EQ(backs(), (std::array<int, 3>{13, 14, 13}));
 }
 
 TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBringsTheReceivedTilesIn) {
