@@ -3,6 +3,11 @@
 // with its three buttons and my badge after a press. With HALL_TEST_SHOTS naming a folder the frames are kept.
 #include <gtest/gtest.h>
 
+#include <eng/sprite/Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
+
+#include <algorithm>
+
 #include "../../dialogs/DialogFixture.h"
 #include "app/data/GameData.h"
 #include "sichuan/logic/XLCHGameLogic.h"
@@ -13,6 +18,7 @@
 #include "sichuan/view/effects/XLCHSwapCardAnima.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "sichuan/view/hand/XLCHMyCardOprate.h"
+#include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "utils/audio/Audio.h"
 
 namespace hall::sichuan {
@@ -39,8 +45,10 @@ protected:
         logic_ = table_->getGameLogic();
         ASSERT_NE(logic_, nullptr);
         logic_->setGameStatus(XLCHGameStatus::kPlaying);
+        Audio::getInstance()->setPlayHookForTests([this](const std::string& name) { played_.push_back(name); });
     }
     void TearDown() override {
+        Audio::getInstance()->setPlayHookForTests(nullptr);
         if (table_) table_->removeFromParent();
         table_ = nullptr;
         waitForSoundPreload();
@@ -57,8 +65,24 @@ protected:
         d.wallCount = 55;
     }
 
+    static std::string frameOf(const eng::Node* node) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+        return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "none";
+    }
+    static int framesNamed(const eng::Node& parent, const std::string& name) {
+        return static_cast<int>(std::count_if(parent.getChildren().begin(), parent.getChildren().end(),
+                                              [&](const auto& child) { return frameOf(child.get()) == name; }));
+    }
+    eng::Vec2 headOf(int view) const {
+        return table_->getXLCHGameUserManage()->getUserByViewID(view)->getHeadMiddlePos();
+    }
+    int played(const std::string& name) const {
+        return static_cast<int>(std::count(played_.begin(), played_.end(), name));
+    }
+
     eng::RefPtr<XLCHGameLayer> table_;
     XLCHGameLogic* logic_ = nullptr;
+    std::vector<std::string> played_;
 };
 
 TEST_F(SichuanHandsAreaTest, TheChildrenStandUnderTheirTagsAndZOrders) {
@@ -203,36 +227,77 @@ TEST_F(SichuanHandsAreaTest, TheMissingSuitChoiceShowsThreeButtonsAndMyPressPuts
     const eng::Node* buttons = missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::Buttons));
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->getChildren().size(), 3u);
-    EXPECT_NE(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::BestOne)), nullptr);
-    for (int view = 1; view < 4; ++view) EXPECT_NE(missing->getChildByTag(2 + view), nullptr) << view;
-    step(0.3f);
-    shoot();
+    const eng::Node* best = missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::BestOne));
+    ASSERT_NE(best, nullptr);
     const eng::Size size = table_->visibleSize();
+    EXPECT_EQ(best->getPosition(), eng::Vec2(size.width / 2 + 150, size.height / 2 - 35)) << "on the dots";
+    EXPECT_EQ(best->getChildren().size(), 2u) << "the glow and one ring";
+    for (int view = 1; view < 4; ++view)
+        EXPECT_EQ(frameOf(missing->getChildByTag(2 + view)), "xlch_game_dis_status_dqz.png") << view;
+    step(1.05f);
+    EXPECT_EQ(best->getChildren().size(), 3u) << "a second ring a second later";
+    shoot();
     tap(eng::Vec2(size.width / 2 + 150, size.height / 2 - 35)); // the dots
     EXPECT_TRUE(missing->getMyResultShown());
     EXPECT_EQ(missing->getSuit(0), Suit::kDots);
     EXPECT_EQ(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::Buttons)), nullptr);
-    step(1.0f);
-    EXPECT_NE(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::MyBadge)), nullptr);
-    model().missingSuit = {Suit::kDots, Suit::kCharacters, Suit::kBamboo, Suit::kCharacters};
+    EXPECT_EQ(frameOf(missing->getChildByTag(2)), "xlch_game_color_tong.png") << "my suit flies";
+    step(0.25f);
+    EXPECT_EQ(played(XLCHDingQue::kEffectSound), 1);
+    step(0.5f);
+    const eng::Node* mine = missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::MyBadge));
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(frameOf(mine), "xlch_game_user_tong.png");
+    EXPECT_EQ(mine->getPosition(), headOf(0) - eng::Vec2(26, 0)) << "left of my head";
+    EXPECT_EQ(missing->getChildByTag(2), nullptr);
+
+    // I chose in time: the others' suits set off half a second into the result, land 1.3 s later with the sound.
+    model().missingSuit = {Suit::kDots, Suit::kCharacters, Suit::kBamboo, Suit::kDots};
     table_->dingQueResult();
-    step(1.0f);
-    for (int view = 1; view < 4; ++view) EXPECT_NE(missing->getChildByTag(2 + view), nullptr) << view; // flying
+    step(0.4f);
+    EXPECT_EQ(frameOf(missing->getChildByTag(3)), "xlch_game_dis_status_dqz.png") << "still choosing";
+    step(0.2f);
+    const char* flying[] = {"xlch_game_text_wan.png", "xlch_game_text_tiao.png", "xlch_game_text_tong.png"};
+    for (int view = 1; view < 4; ++view) EXPECT_EQ(frameOf(missing->getChildByTag(2 + view)), flying[view - 1]);
     shoot();
-    step(1.0f);
+    step(1.3f);
+    EXPECT_EQ(played(XLCHDingQue::kEffectSound), 2);
+    const char* badges[] = {"xlch_game_user_wan.png", "xlch_game_user_tiao.png", "xlch_game_user_tong.png"};
     for (int view = 1; view < 4; ++view) {
         EXPECT_EQ(missing->getChildByTag(2 + view), nullptr) << view; // landed
-        EXPECT_NE(missing->getChildByTag(7 + view), nullptr) << view;
+        const eng::Node* badge = missing->getChildByTag(7 + view);
+        ASSERT_NE(badge, nullptr) << view;
+        EXPECT_EQ(frameOf(badge), badges[view - 1]);
+        EXPECT_EQ(badge->getPosition(), headOf(view) + eng::Vec2(view == 3 ? 26 : -26, 0)) << view;
         EXPECT_EQ(missing->getSuit(view), model().missingSuit[view]);
     }
+    EXPECT_EQ(framesNamed(*missing, "xlch_game_color_effect_3.png"), 3) << "a flash where each lands";
     shoot();
     table_->dingQueShowAll({Suit::kBamboo, 0, 7, Suit::kDots}); // a reconnect: 0 and out-of-range suits show nothing
-    EXPECT_NE(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::MyBadge)), nullptr);
+    EXPECT_EQ(frameOf(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::MyBadge))), "xlch_game_user_tiao.png");
     EXPECT_EQ(missing->getChildByTag(8), nullptr);
     EXPECT_EQ(missing->getChildByTag(9), nullptr);
     EXPECT_NE(missing->getChildByTag(10), nullptr);
     table_->dingQueClean();
     EXPECT_TRUE(missing->getChildren().empty());
+}
+
+TEST_F(SichuanHandsAreaTest, WithoutMyChoiceTheServersSuitFliesFirstAndACleanStopsTheResult) {
+    dealt();
+    model().suggestedSuit = 0;
+    table_->dingQueStart();
+    XLCHDingQue* missing = table_->getDingQue();
+    EXPECT_EQ(missing->getChildByTag(static_cast<int>(XLCHDingQue::Tag::BestOne)), nullptr) << "no suggestion";
+    model().missingSuit = {Suit::kCharacters, Suit::kDots, Suit::kDots, Suit::kBamboo};
+    table_->dingQueResult();
+    EXPECT_EQ(frameOf(missing->getChildByTag(2)), "xlch_game_color_wan.png") << "my suit from the result flies";
+    step(0.9f);
+    EXPECT_EQ(frameOf(missing->getChildByTag(3)), "xlch_game_dis_status_dqz.png") << "the others wait a second";
+    step(0.2f);
+    EXPECT_EQ(frameOf(missing->getChildByTag(3)), "xlch_game_text_tong.png");
+    table_->dingQueClean(); // the hand is cleared while the suits fly
+    step(2.0f);
+    EXPECT_TRUE(missing->getChildren().empty()) << "nothing lands on the cleared table";
 }
 
 } // namespace
