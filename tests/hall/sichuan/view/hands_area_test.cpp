@@ -180,6 +180,14 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     mine->updateAllCard();
     mine->setHaveCatchCard(true); // as the deal left the banker's fourteenth
     model().phase = HandPhase::kSwap;
+    // The other seats' hands stand as a reconnect leaves them, with no deal run before the swap.
+    const auto backs = [&] {
+        std::array<int, 3> shown{};
+        for (int view = 1; view < 4; ++view)
+            shown[view - 1] = table_->getOpponentCardLayer(view)->getPlayerCardLogic().getCurCardNum();
+        return shown;
+    };
+    for (int view = 1; view < 4; ++view) table_->oppSetCount(view, 13);
     table_->swapChoosing(true);
     XLCHSwapCardAnima* swap = table_->getSwapCardAnima();
     for (int tag = 9; tag <= 11; ++tag) EXPECT_NE(swap->getChildByTag(tag), nullptr) << tag; // the others choose
@@ -196,6 +204,7 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     model().swapDirection = 1;
     table_->swapAnimaStart();
     EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 11);
+    EXPECT_EQ(backs(), (std::array<int, 3>{10, 10, 10})) << "every seat's three are away";
     EXPECT_TRUE(swap->getMyTilesOut());
     ASSERT_NE(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip)), nullptr);
     for (int tag = 1; tag <= 4; ++tag) EXPECT_NE(swap->getChildByTag(tag), nullptr) << tag; // all four to the middle
@@ -211,11 +220,65 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 14);
     EXPECT_EQ(mine->getMyCardLogic().getCardData(3), w(3));
     EXPECT_TRUE(mine->getHaveCatchCard()); // the banker's last tile still stands apart
-    model().swapDirection = 9;             // a direction out of range names no picture
-    table_->swapAnimaStart();
-    const eng::Node* tip = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip));
-    ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->getChildren().size(), 1u); // the heading alone
+    EXPECT_EQ(backs(), (std::array<int, 3>{13, 13, 13})) << "and theirs came back";
+}
+
+TEST_F(SichuanHandsAreaTest, EachSwapDirectionShowsItsTipAndTurnsAndAnyOtherShowsNeither) {
+    dealt();
+    XLCHMyCardLayer* mine = table_->getMyCardLayer();
+    mine->getMyCardLogic().addCards(kDealt.data(), 14);
+    mine->updateAllCard();
+    for (int view = 1; view < 4; ++view) table_->oppSetCount(view, 13);
+    model().phase = HandPhase::kMissingSuit;
+    model().tilesGiven = model().tilesReceived = {w(4), w(5), w(6)}; // the hand ends each show as it began
+    XLCHSwapCardAnima* swap = table_->getSwapCardAnima();
+    struct Case {
+        int direction;
+        const char* tip; // nullptr: the heading alone
+        bool confirmed;  // I gave my tiles before the result
+    };
+    for (const Case c :
+         {Case{1, "xlch_game_swap_type_1.png", false}, Case{2, "xlch_game_swap_type_2.png", true},
+          Case{3, "xlch_game_swap_type_3.png", false}, Case{0, nullptr, false}, Case{4, nullptr, true}}) {
+        model().swapDirection = c.direction;
+        const eng::Node* myTiles = nullptr;
+        if (c.confirmed) {
+            mine->showDefaultSwapCard(model().tilesGiven, 3);
+            ASSERT_TRUE(mine->confirmSwap()) << c.direction;
+            EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 11);
+            step(0.3f); // my three have reached the middle
+            myTiles = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::MyTiles));
+            ASSERT_NE(myTiles, nullptr);
+        }
+        const int sounds = played("xlch/xlch_swap_card");
+        table_->swapAnimaStart();
+        EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 11) << c.direction << ": my three leave once";
+        if (c.confirmed) {
+            EXPECT_EQ(swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::MyTiles)), myTiles)
+                << "my three stay where they are";
+        }
+        const eng::Node* tip = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::Tip));
+        ASSERT_NE(tip, nullptr) << c.direction;
+        std::vector<std::string> shown;
+        for (const auto& child : tip->getChildren()) shown.push_back(frameOf(child.get()));
+        std::vector<std::string> expected{"xlch_game_swap_card_text.png"};
+        if (c.tip) expected.emplace_back(c.tip);
+        EXPECT_EQ(shown, expected) << c.direction;
+        step(0.4f);
+        const eng::Node* left = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::LeftArrow));
+        const eng::Node* right = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::RightArrow));
+        EXPECT_EQ(left != nullptr && right != nullptr, c.tip != nullptr) << c.direction;
+        EXPECT_EQ(played("xlch/xlch_swap_card"), sounds + (c.tip ? 1 : 0)) << c.direction;
+        if (left) {
+            EXPECT_EQ(left->getPosition(), eng::Vec2(223, table_->visibleSize().height / 2 - 95));
+            EXPECT_EQ(right->getAnchorPoint(), eng::Vec2(1, 0));
+        }
+        step(1.2f);
+        EXPECT_TRUE(swap->getChildren().empty()) << c.direction;
+        EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 14) << c.direction;
+        for (int view = 1; view < 4; ++view)
+            EXPECT_EQ(table_->getOpponentCardLayer(view)->getPlayerCardLogic().getCurCardNum(), 13) << c.direction;
+    }
 }
 
 TEST_F(SichuanHandsAreaTest, TheMissingSuitChoiceShowsThreeButtonsAndMyPressPutsMyBadgeUp) {
