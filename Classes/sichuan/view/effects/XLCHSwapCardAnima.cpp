@@ -9,7 +9,6 @@
 #include <eng/sprite/Scale9Sprite.h>
 #include <eng/sprite/Sprite.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -124,9 +123,10 @@ void XLCHSwapCardAnima::showOthersGiving(bool giving) {
     for (int view = 1; view <= kTrio; ++view) {
         XLCHOpponentCardLayer* hand = parent_->getOpponentCardLayer(view);
         if (!hand) continue;
-        const int held = hand->getPlayerCardLogic().getCurCardNum();
-        // What a seat gives it gets back in the same number.
-        parent_->oppSetCount(view, giving ? std::max(0, held - kTrio) : held + kTrio);
+        if (giving)
+            hand->changeHandCardDelSwapCard();
+        else
+            hand->addSwapCard(); // what a seat gives it gets back in the same number
     }
 }
 
