@@ -1,7 +1,8 @@
 // The practice Sichuan game server over a real socket: the table login tags the connection with its game and answers
 // the records in their order, a hand runs from the deal through swap three and the missing suit to its end (played
-// for me under auto-play) with the world's gold following it, a two-player login on another connection still reaches
-// the two-player table, and the preset hands bring what their journeys come for.
+// for me under auto-play) with the world's gold following it, a preset's swap turns as the scenario says, a
+// two-player login on another connection still reaches the two-player table, and the preset hands bring what their
+// journeys come for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -59,6 +60,16 @@ public:
     }
     std::unique_ptr<SichuanClient> client() {
         return std::make_unique<SichuanClient>(servers.game().port(), keys.game);
+    }
+    // Logged in at the first level, ready, and played for by the table.
+    std::unique_ptr<SichuanClient> playingClient() {
+        auto t = client();
+        t->send(sc::XLCHRequests::login(kSession, kFirstLevel, false));
+        while (auto message = t->next(3000))
+            if (message->w1 == sc::Msg::kLoginFinished) break;
+        t->send(sc::XLCHRequests::ready(kSession));
+        t->send(sc::XLCHRequests::trust(kSession, true));
+        return t;
     }
     std::int64_t gold() {
         std::lock_guard lock(servers.world().mutex);
@@ -148,12 +159,7 @@ TEST_F(SichuanGameServer, RefusesAStrangerAndAnUnknownLevelAndLeavesTwoPlayerLog
 // takes it over, told as a gold change of the transfer and a flow row of mine against the winner.
 TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
     choose("deal", "transfer");
-    auto t = client();
-    t->send(sc::XLCHRequests::login(kSession, kFirstLevel, false));
-    while (auto message = t->next(3000))
-        if (message->w1 == sc::Msg::kLoginFinished) break;
-    t->send(sc::XLCHRequests::ready(kSession));
-    t->send(sc::XLCHRequests::trust(kSession, true));
+    auto t = playingClient();
     auto transfer = t->untilRecord(sc::GameRecordId::kChangeGold, 60000);
     std::vector<sc::XLCH_MSG_SC_ChangeGold> changes;
     while (transfer) {
@@ -189,6 +195,15 @@ TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->counterpart, 2);
     EXPECT_EQ(row->amount, -rain[0]);
+}
+
+TEST_F(SichuanGameServer, APresetsSwapGoesTheWayTheScenarioTurnsIt) {
+    choose("deal", "melds"); // across of itself
+    choose("swap", "2");
+    auto t = playingClient();
+    const auto swapped = t->untilRecord(sc::GameRecordId::kUserCallCard, 60000);
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(swapped->message))->direction, 2);
 }
 
 // Plays a preset hand to its end as its journey plays it: I take the suggested swap and suit and make the moves a

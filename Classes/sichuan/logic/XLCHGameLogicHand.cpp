@@ -53,7 +53,8 @@ void XLCHGameLogic::gamePlayStartCard(const XLCH_MSG_SC_CardInfo& record) {
     view_->waitClear();
     view_->infoSetRemainCards(Tile::kCount); // the deal animation takes off each tile it deals
     view_->myHandDeal();
-    for (int v = 1; v < kViews; ++v) view_->oppSetCount(v, data_.handCount[v]);
+    // The other seats hold nothing yet: the deal's passes stand their backs up as they reach them.
+    for (int v = 1; v < kViews; ++v) view_->oppSetCount(v, 0);
     view_->directionTurnTo(data_.bankerView);
     std::array<bool, kSeats> female{};
     for (int v = 0; v < kViews; ++v)

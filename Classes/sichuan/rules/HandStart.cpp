@@ -84,8 +84,10 @@ std::optional<std::array<int, kSeats>> dealOrder(int bankerSeat) {
     return order;
 }
 
+int dealTarget(bool banker) { return banker ? kBankerHand : kHand; }
+
 int dealShare(bool banker, int alreadyShown) {
-    const int full = banker ? kBankerHand : kHand;
+    const int full = dealTarget(banker);
     if (alreadyShown < 0 || alreadyShown > full) return 0;
     return std::min(kPerPass, full - alreadyShown);
 }

@@ -36,6 +36,8 @@ std::optional<int> swapGiver(int receiver, SwapDirection direction);
 
 // The order the seats are dealt to within a pass: from the banker round the table; none for a banker out of range.
 std::optional<std::array<int, kSeats>> dealOrder(int bankerSeat);
+// A seat's whole dealt hand: 14 for the banker, 13 for the others.
+int dealTarget(bool banker);
 // How many more tiles a seat shows in a pass: up to four, never beyond its full hand (14 for the banker, 13 for the
 // others); a count already shown out of range shows nothing more.
 int dealShare(bool banker, int alreadyShown);

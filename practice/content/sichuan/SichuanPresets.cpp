@@ -1,6 +1,7 @@
 // The practice Sichuan table's preset first hands, named by the scenario key `deal`, so that a journey meets what it
-// comes for without waiting for the shuffle to bring it. I am the banker; the swap goes across; everyone takes the
-// swap and the missing suit the table suggests, and the computers play as they always do:
+// comes for without waiting for the shuffle to bring it. I am the banker; the swap goes across (the key `swap`
+// turns it: 1 clockwise, 2 anticlockwise); everyone takes the swap and the missing suit the table suggests, and the
+// computers play as they always do:
 // - melds: after my discards of 七万, 七条, 六万 and 七万 I peng, then kong, then win, and play on after the win;
 // - win: after my discard of 三筒 I win early, and play goes on after the win;
 // - winners: my first discard, 五万, is won by the players on my right and across at once;

@@ -137,15 +137,18 @@ SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, h
                            std::uint32_t seed, SichuanLevel level)
     : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), startTimer_(clock), myClock_(clock) {
     for (auto& timer : moves_) timer = std::make_unique<hall::mahjong::OfflineTimer>(clock);
-    std::string deal;
+    std::string deal, swap;
     {
         std::lock_guard lock(world_.mutex);
         deal = world_.scenario.get("deal");
+        swap = world_.scenario.get("swap");
         gold_[kMe] = world_.player.gold;
         for (int chair = 1; chair < kChairs; ++chair)
             if (const Person* o = world_.roster.find(opponentId(chair))) gold_[chair] = o->gold;
     }
     firstDeal_ = sichuanPreset(deal);
+    // `swap` turns a preset's swap: 1 clockwise, 2 anticlockwise, 3 across.
+    if (firstDeal_ && (swap == "1" || swap == "2" || swap == "3")) firstDeal_->direction = swap[0] - '0';
 }
 
 SichuanTable::~SichuanTable() = default;

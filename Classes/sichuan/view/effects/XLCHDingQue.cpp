@@ -6,8 +6,9 @@
 #include <eng/action/Ease.h>
 #include <eng/action/Instant.h>
 #include <eng/action/Transform.h>
+#include <eng/render/Renderer.h>
 #include <eng/sprite/Scale9Sprite.h>
-#include <eng/sprite/Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
 #include <eng/ui/Menu.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/effects/XLCHSeatMarks.h"
+#include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "utils/audio/Audio.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -22,15 +24,44 @@
 namespace hall::sichuan {
 
 namespace {
+using eng::DelayTime;
+using eng::FadeIn;
+using eng::FadeOut;
+using eng::ScaleTo;
+using eng::Sequence;
+using eng::Spawn;
+
 constexpr float kTipWidth = 285, kTipHeight = 58;
 const eng::Rect kTipCaps(64, 19, 1, 1);
 constexpr float kPop = 0.1f, kFly = 0.25f, kFlyRate = 2, kBadgeScale = 0.25f;
-constexpr float kOtherStartScale = 0.5f, kOtherWait = 0.75f, kOtherSound = 0.95f, kOtherLand = 0.35f;
-constexpr float kGlowFade = 0.6f, kGlowRest = 0.3f, kGlowBack = 0.1f;
-const char* const kEffectSound = "xlch/xlch_dingque_action";
+constexpr float kOtherStartScale = 0.5f, kOtherWait = 0.75f;
+constexpr float kSecondRingAfter = 1.0f, kLandingFlash = 1.0f, kOtherFlash = 0.6f;
+constexpr const char* kGlow = "xlch_game_color_effect_2.png";
+constexpr const char* kRing = "xlch_game_color_effect_1.png";
+constexpr const char* kLandFlash = "xlch_game_color_effect_3.png";
 
 std::string picture(const char* kind, int suit) {
     return printed("xlch_game_%s_%s.png", kind, XLCHDingQue::suitName(suit));
+}
+
+// A light laid over the table: its colours add where the table is drawn.
+eng::RefPtr<eng::Sprite> light(const char* frame) {
+    eng::RefPtr<eng::Sprite> sprite = eng::Sprite::createWithSpriteFrameName(frame);
+    if (sprite) sprite->setBlendFunc(eng::blend::kAddOverOpaque);
+    return sprite;
+}
+
+// The suggestion's glow breathes: out in 0.6 s, a rest, back in 0.1 s.
+eng::RefPtr<eng::Action> breathing() {
+    return eng::RepeatForever::create(
+        Sequence::create(FadeOut::create(0.6f), DelayTime::create(0.3f), FadeIn::create(0.1f)));
+}
+
+// The suggestion's ring swells to twice its size as it fades, rests, and comes back.
+eng::RefPtr<eng::Action> pulsing() {
+    return eng::RepeatForever::create(Sequence::create(Spawn::create(ScaleTo::create(1.2f, 2), FadeOut::create(1.2f)),
+                                                       DelayTime::create(0.6f), ScaleTo::create(0.1f, 1),
+                                                       FadeIn::create(0.1f)));
 }
 } // namespace
 
@@ -38,22 +69,12 @@ const char* XLCHDingQue::suitName(int suit) {
     return suit == Suit::kCharacters ? "wan" : suit == Suit::kDots ? "tong" : "tiao";
 }
 
-eng::Vec2 XLCHDingQue::headCentre(int view, eng::Size visible) {
-    switch (view) {
-    case 1:
-        return {visible.width - 30, visible.height / 2 + 80};
-    case 2:
-        return {207, visible.height - 30};
-    case 3:
-        return {30, visible.height / 2 + 80};
-    default:
-        return {38, 118};
-    }
-}
-
-eng::Vec2 XLCHDingQue::badgePoint(int view, eng::Size visible) {
-    const eng::Vec2 head = headCentre(view, visible);
-    return view == 3 ? head + eng::Vec2(kBadgeBeside, 0) : head - eng::Vec2(kBadgeBeside, 0);
+std::optional<eng::Vec2> XLCHDingQue::badgePoint(int view) const {
+    const XLCHGameUserManage* seats = parent_ ? parent_->getXLCHGameUserManage() : nullptr;
+    const XLCHGameUser* seat = seats ? seats->getUserByViewID(view) : nullptr;
+    if (!seat) return std::nullopt;
+    const eng::Vec2 beside(view == 3 ? kBadgeBeside : -kBadgeBeside, 0);
+    return seat->getHeadMiddlePos() + beside;
 }
 
 eng::Vec2 XLCHDingQue::buttonPoint(int suit) const {
@@ -62,10 +83,13 @@ eng::Vec2 XLCHDingQue::buttonPoint(int suit) const {
 }
 
 void XLCHDingQue::clean() {
+    stopAllActions();
     myShown_ = false;
     suits_ = {};
     removeAllChildren();
 }
+
+void XLCHDingQue::playDingQueEffect() { Audio::getInstance()->playEffect(kEffectSound); }
 
 void XLCHDingQue::showDQStart() {
     clean();
@@ -99,13 +123,29 @@ void XLCHDingQue::showDQStart() {
 
 void XLCHDingQue::displayBestOne(int index) {
     removeChildByTag(static_cast<int>(Tag::BestOne));
-    eng::RefPtr<eng::Sprite> glow = eng::Sprite::createWithSpriteFrameName("xlch_game_color_effect_2.png");
-    if (!glow) return;
-    glow->setPosition(buttonPoint(index + 1));
-    glow->setBlendFunc({0x0001, 0x0304}); // one, destination alpha
-    glow->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::FadeOut::create(kGlowFade), eng::DelayTime::create(kGlowRest), eng::FadeIn::create(kGlowBack))));
-    addChild(glow, 2, static_cast<int>(Tag::BestOne));
+    eng::RefPtr<eng::Node> best = eng::Node::create();
+    best->setPosition(buttonPoint(index + 1));
+    if (eng::RefPtr<eng::Sprite> glow = light(kGlow)) {
+        glow->runAction(breathing());
+        best->addChild(glow);
+    }
+    if (eng::RefPtr<eng::Sprite> ring = light(kRing)) {
+        ring->runAction(pulsing());
+        best->addChild(ring);
+    }
+    // On the highlight itself, so that taking it away takes the second ring's call with it.
+    best->runAction(Sequence::create(DelayTime::create(kSecondRingAfter),
+                                     eng::CallFunc::create(this, [this] { bestOneEffect2(); })));
+    addChild(best, 2, static_cast<int>(Tag::BestOne));
+}
+
+void XLCHDingQue::bestOneEffect2() {
+    eng::Node* best = getChildByTag(static_cast<int>(Tag::BestOne));
+    if (!best) return;
+    if (eng::RefPtr<eng::Sprite> ring = light(kRing)) {
+        ring->runAction(pulsing());
+        best->addChild(ring);
+    }
 }
 
 void XLCHDingQue::chooseSuit(int suit) {
@@ -116,35 +156,54 @@ void XLCHDingQue::chooseSuit(int suit) {
 
 void XLCHDingQue::showDQResultMe(int suit) {
     myShown_ = true;
-    suits_[0] = suit;
     for (Tag tag : {Tag::Buttons, Tag::BestOne, Tag::TipOrMine}) removeChildByTag(static_cast<int>(tag));
-    if (!isSuit(suit)) return;
-    const eng::Vec2 badge = badgePoint(0, parent_->visibleSize());
+    if (!isSuit(suit) || !parent_) return;
+    suits_[0] = suit;
+    const std::optional<eng::Vec2> badge = badgePoint(0);
     eng::RefPtr<eng::Sprite> flying = eng::Sprite::createWithSpriteFrameName(picture("color", suit));
-    if (!flying) return putBadge(0, suit);
+    if (!flying || !badge) return showDQResultMe_1(suit);
     flying->setPosition(buttonPoint(suit));
     flying->runAction(
-        eng::Sequence::create({eng::ScaleTo::create(kPop, 1.1f), eng::ScaleTo::create(kPop, 1.0f),
-                               eng::CallFunc::create(this, [] { Audio::getInstance()->playEffect(kEffectSound); }),
-                               eng::Ease::create(eng::MoveTo::create(kFly, badge), eng::EaseCurve::Out, kFlyRate),
-                               eng::ScaleTo::create(kPop, 1.2f), eng::ScaleTo::create(kPop, kBadgeScale),
-                               eng::CallFunc::create(this, [this, suit] {
-                                   removeChildByTag(static_cast<int>(Tag::TipOrMine));
-                                   putBadge(0, suit);
-                               })}));
+        Sequence::create({ScaleTo::create(kPop, 1.1f), ScaleTo::create(kPop, 1.0f),
+                          eng::CallFunc::create(this, [this] { playDingQueEffect(); }),
+                          eng::Ease::create(eng::MoveTo::create(kFly, *badge), eng::EaseCurve::Out, kFlyRate),
+                          ScaleTo::create(kPop, 1.2f), ScaleTo::create(kPop, kBadgeScale),
+                          eng::CallFunc::create(this, [this, suit] { showDQResultMe_1(suit); })}));
     addChild(flying, 3, static_cast<int>(Tag::TipOrMine));
+}
+
+void XLCHDingQue::showDQResultMe_1(int suit) {
+    removeChildByTag(static_cast<int>(Tag::TipOrMine));
+    if (!putBadge(0, suit)) return;
+    eng::RefPtr<eng::Node> flash = eng::Node::create();
+    flash->setPosition(*badgePoint(0));
+    if (eng::RefPtr<eng::Sprite> glow = light(kGlow)) {
+        glow->runAction(FadeOut::create(0.6f));
+        flash->addChild(glow);
+    }
+    if (eng::RefPtr<eng::Sprite> ring = light(kRing)) {
+        ring->setScale(kBadgeScale);
+        ring->runAction(Spawn::create(ScaleTo::create(kLandingFlash, 0.5f), FadeOut::create(kLandingFlash)));
+        flash->addChild(ring);
+    }
+    flash->runAction(Sequence::create(DelayTime::create(kLandingFlash), eng::RemoveSelf::create()));
+    addChild(flash, 3);
 }
 
 void XLCHDingQue::showDQResult() {
     const XLCHGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
     if (!logic) return;
+    stopAllActions();
     float delay = kFlyDelay;
     if (!myShown_) {
+        // The time ran out before I chose: the server's choice for me flies first.
         showDQResultMe(logic->getGameLogicData().missingSuit[0]);
         delay = kFlyDelayChosenLate;
     }
-    runAction(eng::Sequence::create(eng::DelayTime::create(delay),
-                                    eng::CallFunc::create(this, [this] { showDQResultOther(); })));
+    runAction(Sequence::create(
+        {DelayTime::create(delay), eng::CallFunc::create(this, [this] { showDQResultOther(); }),
+         DelayTime::create(kOthersSound), eng::CallFunc::create(this, [this] { playDingQueEffect(); }),
+         DelayTime::create(kOthersLand), eng::CallFunc::create(this, [this] { showDQResultOther_1(); })}));
 }
 
 void XLCHDingQue::showDQResultOther() {
@@ -156,34 +215,48 @@ void XLCHDingQue::showDQResultOther() {
         removeChildByTag(tag);
         const int suit = logic->getGameLogicData().missingSuit[view];
         suits_[view] = isSuit(suit) ? suit : 0;
-        if (!isSuit(suit)) continue;
+        const std::optional<eng::Vec2> badge = badgePoint(view);
+        if (!isSuit(suit) || !badge) continue;
         eng::RefPtr<eng::Sprite> flying = eng::Sprite::createWithSpriteFrameName(picture("text", suit));
         if (!flying) continue;
         flying->setPosition(XLCHSeatMarks::seatPoint(view, size));
         flying->setScale(kOtherStartScale);
-        flying->runAction(eng::Sequence::create(
-            {eng::ScaleTo::create(kPop, 1.2f), eng::ScaleTo::create(kPop, 1.0f), eng::DelayTime::create(kOtherWait),
-             eng::Ease::create(eng::MoveTo::create(kFly, badgePoint(view, size)), eng::EaseCurve::Out, kFlyRate),
-             eng::ScaleTo::create(kPop, kBadgeScale), eng::RemoveSelf::create()}));
+        flying->runAction(
+            Sequence::create({ScaleTo::create(kPop, 1.2f), ScaleTo::create(kPop, 1.0f), DelayTime::create(kOtherWait),
+                              eng::Ease::create(eng::MoveTo::create(kFly, *badge), eng::EaseCurve::Out, kFlyRate),
+                              ScaleTo::create(kPop, kBadgeScale), eng::RemoveSelf::create()}));
         addChild(flying, 3, tag);
     }
-    runAction(
-        eng::Sequence::create({eng::DelayTime::create(kOtherSound),
-                               eng::CallFunc::create(this, [] { Audio::getInstance()->playEffect(kEffectSound); }),
-                               eng::DelayTime::create(kOtherLand), eng::CallFunc::create(this, [this] {
-                                   for (int view = 1; view < kSeats; ++view) putBadge(view, suits_[view]);
-                               })}));
 }
 
-void XLCHDingQue::putBadge(int view, int suit) {
+void XLCHDingQue::showDQResultOther_1() {
+    if (auto* mine = getChildByTag<eng::Sprite>(static_cast<int>(Tag::MyBadge)))
+        if (eng::SpriteFrame* frame =
+                eng::SpriteFrameCache::instance().getSpriteFrameByName(picture("user", suits_[0])))
+            mine->setSpriteFrame(frame);
+    for (int view = 1; view < kSeats; ++view) {
+        const eng::Sprite* badge = putBadge(view, suits_[view]);
+        if (!badge) continue;
+        if (eng::RefPtr<eng::Sprite> flash = light(kLandFlash)) {
+            flash->setPosition(badge->getPosition());
+            flash->runAction(Sequence::create(FadeOut::create(kOtherFlash), eng::RemoveSelf::create()));
+            addChild(flash, 3);
+        }
+    }
+}
+
+eng::Sprite* XLCHDingQue::putBadge(int view, int suit) {
+    if (view < 0 || view >= kSeats) return nullptr;
     const int tag = view == 0 ? static_cast<int>(Tag::MyBadge) : static_cast<int>(Tag::FirstBadge) + view - 1;
     removeChildByTag(tag);
-    if (view < 0 || view >= kSeats || !isSuit(suit)) return;
+    const std::optional<eng::Vec2> at = badgePoint(view);
+    if (!isSuit(suit) || !at) return nullptr;
     suits_[view] = suit;
     eng::RefPtr<eng::Sprite> badge = eng::Sprite::createWithSpriteFrameName(picture("user", suit));
-    if (!badge) return;
-    badge->setPosition(badgePoint(view, parent_->visibleSize()));
+    if (!badge) return nullptr;
+    badge->setPosition(*at);
     addChild(badge, 3, tag);
+    return badge.get();
 }
 
 void XLCHDingQue::showAllPlayerDQResult(const std::array<std::int32_t, kSeats>& suitsByView) {

@@ -46,9 +46,9 @@ constexpr PlateIn kPlates[4] = {{{0.5f, 1}, {398, 155}, {0, -78}, {0, 93}},
                                 {{0.5f, 0}, {398, 147}, {0, 78}, {0, -93}},
                                 {{1, 0.5f}, {174, 211}, {-148, 0}, {163, 0}}};
 
-// A card holder wears the card's frame, anyone else at least the first gold level's.
+// A card holder wears the card's frame, anyone else the frame of the gold level.
 std::string frameOf(std::uint8_t cardType, std::int64_t gold) {
-    return table::ProfileHead::frame(cardType, std::max(1, UserData::getInstance()->getPlayerHeadLvlByGold(gold)));
+    return table::ProfileHead::frame(cardType, UserData::getInstance()->getPlayerHeadLvlByGold(gold));
 }
 
 eng::RefPtr<eng::Sprite> additive(eng::RefPtr<eng::Sprite> sprite) {

@@ -9,12 +9,20 @@
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/rules/HandStart.h"
 #include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/desk/XLCHPlayerCardLayer.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 
 namespace hall::sichuan {
 
 void XLCHGameStartSendCard::start() {
     clear();
+    // Each other seat is dealt up to its whole hand, from nothing.
+    const XLCHGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
+    for (int view = 1; logic && view < kSeats; ++view)
+        if (XLCHOpponentCardLayer* hand = parent_->getOpponentCardLayer(view)) {
+            hand->setDealtCount(0);
+            hand->getPlayerCardLogic().setSendCardNum(start::dealTarget(view == logic->getGameLogicData().bankerView));
+        }
     nextSend();
 }
 
@@ -51,9 +59,8 @@ void XLCHGameStartSendCard::sendPlayer(int k) {
     int count = 0;
     if (view == 0) {
         if (XLCHMyCardLayer* mine = parent_->getMyCardLayer()) count = mine->sendCard(kPerPass, kTileSeconds);
-    } else {
-        count = start::dealShare(view == d.bankerView, dealt_[view]);
-        if (count > 0) parent_->oppSetCount(view, dealt_[view] + count);
+    } else if (XLCHOpponentCardLayer* hand = parent_->getOpponentCardLayer(view)) {
+        count = hand->sendCard(view, kPerPass, kTileSeconds);
     }
     dealt_[view] += count;
     if (count > 0) parent_->infoReduceCards(count);

@@ -1,7 +1,7 @@
 // The deal of a Sichuan hand: four passes of 0.49 s in which each seat in turn, from the banker round, gets up to
-// four more tiles (my own out of my hand's deal queue, the other seats up to their deal target of 14 for the banker
-// and 13 for the others), every tile dealt taken off the wall count. When the passes are done it sorts my hand and
-// ends the sequencer's deal step at once.
+// four more tiles (my own out of my hand's deal queue, the other seats' backs up to their whole hands of 14 for the
+// banker and 13 for the others), every tile dealt taken off the wall count. When the passes are done it sorts my
+// hand and ends the sequencer's deal step at once.
 #pragma once
 
 #include <eng/scene/Node.h>

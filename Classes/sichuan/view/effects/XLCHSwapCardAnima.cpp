@@ -9,14 +9,13 @@
 #include <eng/sprite/Scale9Sprite.h>
 #include <eng/sprite/Sprite.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/rules/HandStart.h"
 #include "sichuan/view/XLCHGameLayer.h"
-#include "sichuan/view/effects/XLCHGameStartSendCard.h"
+#include "sichuan/view/desk/XLCHPlayerCardLayer.h"
 #include "sichuan/view/effects/XLCHSeatMarks.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "utils/audio/Audio.h"
@@ -53,6 +52,7 @@ void XLCHSwapCardAnima::clear() {
     removeAllChildren();
     myTilesOut_ = false;
     choosing_ = false;
+    othersAway_ = false; // the hands are cleared with the show
 }
 
 void XLCHSwapCardAnima::changePlayerSelCardStatus(bool choosing) {
@@ -118,11 +118,15 @@ void XLCHSwapCardAnima::handCardMove(int view, bool toMiddle) {
 }
 
 void XLCHSwapCardAnima::showOthersGiving(bool giving) {
-    XLCHGameStartSendCard* deal = parent_->getStartSendCard();
-    if (!deal) return;
+    if (giving == othersAway_) return; // a show run again takes nothing twice
+    othersAway_ = giving;
     for (int view = 1; view <= kTrio; ++view) {
-        const int shown = deal->dealtTo(view);
-        parent_->oppSetCount(view, giving ? std::max(0, shown - kTrio) : shown);
+        XLCHOpponentCardLayer* hand = parent_->getOpponentCardLayer(view);
+        if (!hand) continue;
+        if (giving)
+            hand->changeHandCardDelSwapCard();
+        else
+            hand->addSwapCard(); // what a seat gives it gets back in the same number
     }
 }
 
@@ -200,8 +204,8 @@ void XLCHSwapCardAnima::swapRotate() {
 }
 
 void XLCHSwapCardAnima::swapAnimaEnd() {
-    clear();
     if (parent_) showOthersGiving(false);
+    clear();
     if (XLCHMyCardLayer* mine = parent_ ? parent_->getMyCardLayer() : nullptr) mine->addSwapCard();
 }
 

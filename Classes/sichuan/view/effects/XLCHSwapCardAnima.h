@@ -40,13 +40,14 @@ private:
     void swapCardBack();
     // A seat's three tiles between its seat and the middle, to the middle or back out.
     void handCardMove(int view, bool toMiddle);
-    // The other seats' standing backs, three fewer while their tiles are away.
+    // The other seats' standing backs, three fewer while their tiles are away, as many again when they come back.
     void showOthersGiving(bool giving);
     void swapAnimaEnd();
 
     XLCHGameLayer* parent_ = nullptr;
     bool myTilesOut_ = false;
     bool choosing_ = false;
+    bool othersAway_ = false;
 };
 
 } // namespace hall::sichuan

@@ -215,10 +215,12 @@ TEST_F(SichuanLogic, TheDealRunsItsStepsOnTimeAndTheDealAnimationMayEndItsStepEa
     EXPECT_TRUE(view.called("remain 108"));
     EXPECT_FALSE(view.called("remain 55"));
     EXPECT_TRUE(view.called("startAnima"));
+    for (const char* empty : {"oppCount 1 0", "oppCount 2 0", "oppCount 3 0"})
+        EXPECT_TRUE(view.called(empty)) << empty << ": the deal stands the backs up";
+    EXPECT_FALSE(view.called("oppCount 2 14"));
     EXPECT_FALSE(view.called("dice 1 6"));
     advance(2.55f);
     EXPECT_TRUE(view.called("dice 1 6"));
-    EXPECT_TRUE(view.called("oppCount 2 14"));
     advance(2.0f);
     EXPECT_TRUE(view.called("dealAnima"));
     game(XLCH_MSG_SC_SwapCard{.seconds = 10}.write());

@@ -220,7 +220,15 @@ TEST_F(SichuanEffects, TheStartShowEndsBySeatingThePlayersAndTheMatchingViewNeed
     EXPECT_TRUE(show.getChildren().empty()) << "nothing before I am seated";
     seatAll(2);
     show.pzStart();
-    EXPECT_NE(show.getChildByTag(XLCHGameStartAnima::kCard), nullptr);
+    const eng::Node* mine = show.getChildByTag(XLCHGameStartAnima::kCard);
+    ASSERT_NE(mine, nullptr);
+    const auto wears = [](const eng::Node* node, const std::string& frame, const auto& self) -> bool {
+        if (frameOf(node) == frame) return true;
+        for (const auto& child : node->getChildren())
+            if (self(child.get(), frame, self)) return true;
+        return false;
+    };
+    EXPECT_TRUE(wears(mine, "lobby_user_head_0.png", wears)) << "no card, the frame of gold level 0";
     for (int view = 1; view < 4; ++view)
         EXPECT_NE(show.getChildByTag(XLCHGameStartAnima::kCard + view), nullptr) << "a searching figure " << view;
     step(0.3f);
