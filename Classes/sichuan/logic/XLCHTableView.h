@@ -2,8 +2,8 @@
 // handing each call to the child that shows it (seats, waiting panel, table information, direction picture, badges,
 // action tips, the four hands, claim panel, discards, the effects of a hand, props bar), so the logic is played and
 // tested without a screen. Every call is made after the hand model has taken the record, so a view may read the
-// model instead of the record. Until the opponents' hand views exist, the table layer puts an opponent's discard
-// straight into the discard area and shows melds and won tiles at once.
+// model instead of the record. A seat's new meld and won tile are laid hidden by its hand view; the weave effect and
+// the win show reveal them.
 #pragma once
 
 #include <array>
