@@ -35,6 +35,14 @@ std::vector<Tile> everyTile() {
     return all;
 }
 
+// The wall of a layout whose hands are set: every tile they leave out, in order.
+std::vector<Tile> wallOfTheRest(const Layout& layout) {
+    std::vector<Tile> rest = everyTile();
+    for (const auto& h : layout.hands)
+        for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
+    return rest;
+}
+
 TEST(SichuanRules, WinningShapes) {
     struct Case {
         const char* tiles;
@@ -194,10 +202,7 @@ Layout twoWinners() {
     layout.hands[1] = tiles("d789 w46 w123 d456 d55");
     layout.hands[2] = tiles("d123 w46 w789 d456 d99");
     layout.hands[3] = tiles("d789 w111 w222 w333 t6");
-    std::vector<Tile> rest = everyTile();
-    for (const auto& h : layout.hands)
-        for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
-    layout.wall = rest;
+    layout.wall = wallOfTheRest(layout);
     return layout;
 }
 
@@ -213,11 +218,7 @@ TEST(SichuanRules, TheSwapGoesByItsDirection) {
         layout.hands[1] = tiles("w46 w123 d456 d55 t456");
         layout.hands[2] = tiles("w46 w789 d456 d99 t789");
         layout.hands[3] = tiles("d789 w111 w222 w333 t4");
-        layout.wall.clear();
-        std::vector<Tile> rest = everyTile();
-        for (const auto& h : layout.hands)
-            for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
-        layout.wall = rest;
+        layout.wall = wallOfTheRest(layout);
         auto laid = SichuanHand::laidOut(random, layout, 100);
         ASSERT_TRUE(laid);
         auto& hand = *laid;
@@ -283,6 +284,39 @@ TEST(SichuanRules, AHandEndedByThreeWinnersFindsTheFlowerPig) {
     for (const auto& g : gold) EXPECT_NE(g.kind, Kind::kNotReady);
 }
 
+// A player who has won has left play: a later kong's rain or self-drawn win is paid by the players still in only.
+TEST(SichuanRules, PlayersWhoHaveWonNeitherPayNorArePaidForLaterKongsAndSelfDrawnWins) {
+    struct Case {
+        const char* what;
+        Layout layout;
+        std::uint32_t kind; // the first gold record of this kind after the two wins on my discard
+        std::array<std::int32_t, kChairs> amounts;
+    };
+    // The winners preset with the right seat's 一二三万 made 七八九万: the left seat then draws the last 一万 and
+    // kongs it in the rain.
+    Layout rain = *sichuanPreset("winners");
+    rain.hands[1] = tiles("w46 w789 d456 d55 t456");
+    rain.wall = wallOfTheRest(rain);
+    const Case cases[] = {
+        {"rain", rain, Kind::kRain, {-200, 0, 0, 200}},
+    };
+    for (const Case& c : cases) {
+        RandomSource random(1);
+        auto laid = SichuanHand::laidOut(random, c.layout, 100);
+        ASSERT_TRUE(laid) << c.what;
+        const Played played = playOut(*laid, {true, true, true, true});
+        bool twoWon = false;
+        std::optional<Event::GoldChanged> paid;
+        for (const auto& event : played.events) {
+            if (const auto* op = std::get_if<Event::Operated>(&event)) twoWon |= (op->kinds & Kind::kManyWinners) != 0;
+            if (const auto* gold = std::get_if<Event::GoldChanged>(&event); gold && twoWon && !paid)
+                if (gold->kind == c.kind) paid = *gold;
+        }
+        ASSERT_TRUE(paid) << c.what;
+        EXPECT_EQ(paid->amounts, c.amounts) << c.what;
+    }
+}
+
 TEST(SichuanRules, LaidOutHandsMustHoldTheWholeWall) {
     RandomSource random(1);
     Layout layout = twoWinners();
@@ -346,9 +380,7 @@ Layout robbableKong() {
     layout.hands[2] = tiles("t789 w46 w789 d456 d99");
     layout.hands[3] = tiles("d789 w111 w222 w333 d6");
     layout.wall = tiles("d5 t9 t8 t7 w5");
-    std::vector<Tile> rest = everyTile();
-    for (const auto& h : layout.hands)
-        for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
+    std::vector<Tile> rest = wallOfTheRest(layout);
     for (const Tile t : layout.wall) rest.erase(std::find(rest.begin(), rest.end(), t));
     layout.wall.insert(layout.wall.end(), rest.begin(), rest.end());
     return layout;

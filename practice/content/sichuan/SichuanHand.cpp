@@ -564,11 +564,14 @@ void SichuanHand::resolveClaims() {
                                  .tile = tile,
                                  .mayDiscard = false,
                                  .kinds = Kind::kDirectKong});
+            // A winner who lets its draw go has left play: a kong on that tile is paid by nobody.
             std::array<std::int32_t, kChairs> amounts{};
-            amounts[chair] = 2 * base_;
-            amounts[from] = -2 * base_;
+            if (!hasWon(from)) {
+                amounts[chair] = 2 * base_;
+                amounts[from] = -2 * base_;
+            }
             kongTakings(chair, amounts);
-            pay(Kind::kDirectKong, amounts);
+            if (!hasWon(from)) pay(Kind::kDirectKong, amounts);
             draw(chair, true);
             return;
         }
@@ -619,12 +622,7 @@ void SichuanHand::declareKong(int chair, std::uint32_t op, Tile tile) {
                          .tile = tile,
                          .mayDiscard = false,
                          .kinds = Kind::kRain});
-    std::array<std::int32_t, kChairs> amounts{};
-    for (int other = 0; other < kChairs; ++other) {
-        if (other == chair) continue;
-        amounts[other] = -2 * base_;
-        amounts[chair] += 2 * base_;
-    }
+    const auto amounts = fromPlayersIn(chair, 2 * base_);
     kongTakings(chair, amounts);
     pay(Kind::kRain, amounts);
     draw(chair, true);
@@ -641,12 +639,7 @@ void SichuanHand::completeAddedKong(int chair, Tile tile) {
                          .tile = tile,
                          .mayDiscard = false,
                          .kinds = Kind::kWind});
-    std::array<std::int32_t, kChairs> amounts{};
-    for (int other = 0; other < kChairs; ++other) {
-        if (other == chair) continue;
-        amounts[other] = -base_;
-        amounts[chair] += base_;
-    }
+    const auto amounts = fromPlayersIn(chair, base_);
     kongTakings(chair, amounts);
     pay(Kind::kWind, amounts);
     draw(chair, true);
@@ -710,13 +703,7 @@ void SichuanHand::winSelfDrawn(int chair) {
                          .tile = tile,
                          .mayDiscard = false,
                          .kinds = kinds});
-    std::array<std::int32_t, kChairs> amounts{};
-    for (int other = 0; other < kChairs; ++other) {
-        if (other == chair) continue;
-        amounts[other] = -gold;
-        amounts[chair] += gold;
-    }
-    pay(kinds, amounts);
+    pay(kinds, fromPlayersIn(chair, gold));
     lastKonger_ = -1;
     kongDraw_ = false;
     draw((chair + 1) % kChairs, false);
@@ -781,6 +768,16 @@ void SichuanHand::endHand() {
         ended.hands[chair] = seats_[chair].hand;
     }
     emit(std::move(ended));
+}
+
+std::array<std::int32_t, kChairs> SichuanHand::fromPlayersIn(int chair, std::int32_t each) const {
+    std::array<std::int32_t, kChairs> amounts{};
+    for (int other = 0; other < kChairs; ++other) {
+        if (other == chair || hasWon(other)) continue;
+        amounts[other] = -each;
+        amounts[chair] += each;
+    }
+    return amounts;
 }
 
 std::array<bool, kChairs> SichuanHand::oneChair(int chair) {

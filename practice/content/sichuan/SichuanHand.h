@@ -205,8 +205,6 @@ private:
     SichuanHand(hall::mahjong::RandomSource& random, std::int32_t base) : random_(&random), base_(base) {}
 
     void emit(HandEvent event) { events_.push_back(std::move(event)); }
-    int activeCount() const;
-    int nextActive(int chair) const;
     bool holdsMissing(int chair) const;
     bool canWinWith(int chair, Tile tile) const;
     std::uint32_t turnMask(int chair) const;
@@ -226,6 +224,9 @@ private:
     // Remembers a kong's takings, which a win on the konger's next discard takes over.
     void kongTakings(int chair, const std::array<std::int32_t, kChairs>& amounts);
     void winSelfDrawn(int chair);
+    // `each` from every player still in to `chair`: a player who has won has left play, and neither pays nor is
+    // paid for a later kong or self-drawn win.
+    std::array<std::int32_t, kChairs> fromPlayersIn(int chair, std::int32_t each) const;
     // Moves gold for a set of kinds (the record names the highest), with a flow row per chair it touches.
     void pay(std::uint32_t kinds, const std::array<std::int32_t, kChairs>& amounts);
     void endHand();
