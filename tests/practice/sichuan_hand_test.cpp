@@ -299,6 +299,7 @@ TEST(SichuanRules, PlayersWhoHaveWonNeitherPayNorArePaidForLaterKongsAndSelfDraw
     rain.wall = wallOfTheRest(rain);
     const Case cases[] = {
         {"rain", rain, Kind::kRain, {-200, 0, 0, 200}},
+        {"self-drawn", *sichuanPreset("shows"), Kind::kSelfDrawn, {100, 0, 0, -100}},
     };
     for (const Case& c : cases) {
         RandomSource random(1);
