@@ -310,6 +310,8 @@ TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
         std::vector<std::uint32_t> mine; // my operations in order
         bool otherWonFirst = false;
         int drawsAfterMyWin = 0;
+        std::optional<sichuan::Event::Operated> myKong;
+        std::optional<sichuan::Event::GoldChanged> kongGold;
         ASSERT_TRUE(playPreset(c.name, [&](const sichuan::SichuanHand& hand, const sichuan::HandEvent& event) {
             if (const auto* op = std::get_if<sichuan::Event::Operated>(&event)) {
                 const bool win = op->op & (sichuan::Op::kWinOnDiscard | sichuan::Op::kSelfDrawn);
@@ -317,7 +319,10 @@ TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
                     mine.push_back(win ? sichuan::Op::kSelfDrawn : op->op);
                 else if (win && mine.empty())
                     otherWonFirst = true;
+                if (op->acting[0] && (op->op & sichuan::Op::kKongs) && !myKong) myKong = *op;
             }
+            if (const auto* gold = std::get_if<sichuan::Event::GoldChanged>(&event); gold && myKong && !kongGold)
+                kongGold = *gold;
             if (const auto* turn = std::get_if<sichuan::Event::Turn>(&event))
                 if (turn->chair == 0 && hand.hasWon(0)) ++drawsAfterMyWin;
         })) << c.name;
@@ -328,6 +333,12 @@ TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
             EXPECT_EQ(mine[0], sichuan::Op::kPeng);
             EXPECT_NE(mine[1] & sichuan::Op::kKongs, 0u);
             EXPECT_EQ(mine[2], sichuan::Op::kSelfDrawn);
+            // My kong of the right seat's discard blows wind, which that seat pays double.
+            ASSERT_TRUE(myKong && kongGold);
+            EXPECT_EQ(myKong->op, sichuan::Op::kDirectKong);
+            EXPECT_EQ(myKong->kinds, sichuan::Kind::kWind);
+            EXPECT_EQ(kongGold->kind, sichuan::Kind::kWind);
+            EXPECT_EQ(kongGold->amounts, (std::array<std::int32_t, 4>{200, -200, 0, 0}));
         } else {
             EXPECT_EQ(mine[0], sichuan::Op::kSelfDrawn);
         }

@@ -563,7 +563,7 @@ void SichuanHand::resolveClaims() {
                                  .op = Op::kDirectKong,
                                  .tile = tile,
                                  .mayDiscard = false,
-                                 .kinds = Kind::kDirectKong});
+                                 .kinds = Kind::kWind});
             // A winner who lets its draw go has left play: a kong on that tile is paid by nobody.
             std::array<std::int32_t, kChairs> amounts{};
             if (!hasWon(from)) {
@@ -571,7 +571,7 @@ void SichuanHand::resolveClaims() {
                 amounts[from] = -2 * base_;
             }
             kongTakings(chair, amounts);
-            if (!hasWon(from)) pay(Kind::kDirectKong, amounts);
+            if (!hasWon(from)) pay(Kind::kWind, amounts);
             draw(chair, true);
             return;
         }

@@ -42,9 +42,10 @@ constexpr std::uint32_t kKongs = kAddedKong | kDirectKong | kConcealedKong;
 
 // Why gold moves, one bit each.
 namespace Kind {
-constexpr std::uint32_t kWind = 1;           // an added kong: every player still in pays
+// An exposed kong blows wind: an added one is paid by every player still in, one on a discard by its discarder,
+// double.
+constexpr std::uint32_t kWind = 1;
 constexpr std::uint32_t kRain = 2;           // a concealed kong: every player still in pays double
-constexpr std::uint32_t kDirectKong = 4;     // a kong on a discard: the discarder pays double
 constexpr std::uint32_t kWinOnDiscard = 8;   // the discarder pays the winner
 constexpr std::uint32_t kSelfDrawn = 16;     // every player still in pays the winner
 constexpr std::uint32_t kFlowerPig = 32;     // at the end, a hand still holding its missing suit pays the others
