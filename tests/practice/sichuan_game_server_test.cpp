@@ -182,7 +182,7 @@ TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
             direction = sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(m.message))->direction;
         if (SichuanClient::recordKind(m) == sc::XLCH_MSG_SC_GameRecord::kId)
             if (auto flow = sc::XLCH_MSG_SC_GameRecord::read(ByteReader(m.message)))
-                if (flow->record.kinds == sichuan::Kind::kTransfer) row = flow->record;
+                if (flow->record.kinds & sichuan::Kind::kTransfer) row = flow->record;
     }
     EXPECT_EQ(direction, 3);
     // The flow row of the transfer may follow its gold change; it is mine, paid to the player across.
@@ -190,8 +190,10 @@ TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
         if (auto m = t->next(200);
             m && m->w1 == sc::Msg::kGame && SichuanClient::recordKind(*m) == sc::XLCH_MSG_SC_GameRecord::kId)
             if (auto flow = sc::XLCH_MSG_SC_GameRecord::read(ByteReader(m->message)))
-                if (flow->record.kinds == sichuan::Kind::kTransfer) row = flow->record;
+                if (flow->record.kinds & sichuan::Kind::kTransfer) row = flow->record;
     ASSERT_TRUE(row);
+    // Its low kind names it among the texts of a row.
+    EXPECT_EQ(row->kinds, sichuan::Kind::kTransfer | sichuan::Kind::kTransferRow);
     EXPECT_EQ(row->counterpart, 2);
     EXPECT_EQ(row->amount, -rain[0]);
 }
@@ -263,22 +265,26 @@ TEST_F(SichuanGameServer, TheShowsHandTellsEveryShowInOrder) {
     EXPECT_EQ(ended->net, (std::array<std::int32_t, 4>{1200, 1500, 2400, -5100}));
     EXPECT_EQ(ended->flowerPig, (std::array<std::int32_t, 4>{0, 0, 0, 1}));
     EXPECT_EQ(ended->ready, (std::array<std::int32_t, 4>{1, 1, 1, 0}));
-    // My flow rows, one for each gold change of mine, against the one who paid me or whom I paid.
+    // My flow rows, one for each gold change of mine, against the one who paid me or whom I paid; a win's rows name
+    // its pattern, here both plain wins.
     struct Row {
         std::uint32_t kinds;
         std::int32_t counterpart, amount;
         std::uint8_t side;
+        std::int32_t fanType;
     };
-    const Row expectedRows[] = {{K::kRain, 2, -200, 0},
-                                {K::kWinOnDiscard, 1, -300, 0},
-                                {K::kSelfDrawn, 3, 100, 1},
-                                {K::kFlowerPig, 3, 1600, 1}};
+    const Row expectedRows[] = {{K::kRain, 2, -200, 0, 0},
+                                {K::kWinOnDiscard, 1, -300, 0, 1},
+                                {K::kSelfDrawn, 3, 100, 1, 1},
+                                {K::kFlowerPig, 3, 1600, 1, 0}};
     ASSERT_EQ(rows.size(), std::size(expectedRows));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].kinds, expectedRows[i].kinds) << "row " << i;
         EXPECT_EQ(rows[i].counterpart, expectedRows[i].counterpart) << "row " << i;
         EXPECT_EQ(rows[i].amount, expectedRows[i].amount) << "row " << i;
         EXPECT_EQ(rows[i].side, expectedRows[i].side) << "row " << i;
+        EXPECT_EQ(rows[i].fanType, expectedRows[i].fanType) << "row " << i;
+        EXPECT_EQ(rows[i].extraFans, (std::array<std::int32_t, 7>{})) << "row " << i;
     }
 }
 

@@ -318,6 +318,44 @@ TEST(SichuanRules, PlayersWhoHaveWonNeitherPayNorArePaidForLaterKongsAndSelfDraw
     }
 }
 
+// A win's flow rows name its pattern and extras; the multiple it scores follows the same reading of the hand.
+TEST(SichuanRules, AWinIsNamedByItsPattern) {
+    struct Case {
+        const char* hand; // mine as the banker, complete
+        bool kongBloom;
+        int fanType, fours, multiple;
+    };
+    const Case cases[] = {
+        {"w123 w456 w789 t123 t55", false, 1, 0, 1},     // a plain win
+        {"w111 w222 w333 t999 t55", false, 2, 0, 2},     // all pungs
+        {"w123 w456 w789 w234 w55", false, 3, 0, 4},     // one suit
+        {"w11 w22 w33 w44 t55 t66 d77", false, 4, 0, 4}, // seven pairs
+        {"w111 w222 w333 w444 w55", false, 7, 0, 8},     // one suit of pungs
+        {"w11 w11 w33 w44 t55 t66 d77", false, 8, 0, 8}, // seven pairs with a four, named by the pattern
+        {"w11 w22 w44 w55 w77 w88 w99", false, 9, 0, 16}, {"w11 w11 w33 w44 w55 w66 w77", false, 11, 0, 32},
+        {"w111 w123 w456 w789 t55", false, 1, 1, 2}, // a four in hand counts apart
+        {"w123 w456 w789 t123 t55", true, 1, 0, 2},  // on a kong's replacement tile
+    };
+    for (const Case& c : cases) {
+        Layout layout;
+        layout.hands[0] = tiles(c.hand);
+        std::vector<Tile> rest = wallOfTheRest(layout);
+        for (int chair = 1; chair < kChairs; ++chair) {
+            layout.hands[chair].assign(rest.begin(), rest.begin() + kDealt);
+            rest.erase(rest.begin(), rest.begin() + kDealt);
+        }
+        layout.wall = rest;
+        RandomSource random(1);
+        auto laid = SichuanHand::laidOut(random, layout, 100);
+        ASSERT_TRUE(laid) << c.hand;
+        const WinFan fan = laid->fanOf(0, 0, true, c.kongBloom, false);
+        EXPECT_EQ(fan.fanType, c.fanType) << c.hand;
+        EXPECT_EQ(fan.extras[WinFan::kFours], c.fours) << c.hand;
+        EXPECT_EQ(fan.extras[WinFan::kKongBloom], c.kongBloom ? 1 : 0) << c.hand;
+        EXPECT_EQ(laid->multipleOf(0, 0, true, c.kongBloom), c.multiple) << c.hand;
+    }
+}
+
 TEST(SichuanRules, LaidOutHandsMustHoldTheWholeWall) {
     RandomSource random(1);
     Layout layout = twoWinners();
