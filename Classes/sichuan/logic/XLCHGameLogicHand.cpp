@@ -47,10 +47,10 @@ void XLCHGameLogic::gamePlayStartCard(const XLCH_MSG_SC_CardInfo& record) {
     status_ = XLCHGameStatus::kPlaying;
     trust_ = false;
     clearBankruptInfo();
+    flows_.clear(); // before the table clears, so that an open gold-flow panel reloads the new hand's empty list
     view_->clearGamePlayData();
     view_->clearGameEndLayer();
     view_->waitClear();
-    flows_.clear();
     view_->infoSetRemainCards(Tile::kCount); // the deal animation takes off each tile it deals
     view_->myHandDeal();
     for (int v = 1; v < kViews; ++v) view_->oppSetCount(v, data_.handCount[v]);

@@ -148,5 +148,6 @@ void XLCHGameMsg::sendTakeReliefMsg() { sendToServer(XLCHRequests::takeRelief(se
 void XLCHGameMsg::sendWealthDrawMsg(std::int32_t prizeType) {
     sendToServer(XLCHRequests::wealthDraw(session(), prizeType));
 }
+void XLCHGameMsg::reqAddCSNumMsg() { sendToServer(XLCHRequests::addCSNum(session())); }
 
 } // namespace hall::sichuan

@@ -47,6 +47,7 @@ public:
     void sendQuickBuyDJSingleMsg(std::int32_t offerId);
     void sendTakeReliefMsg();
     void sendWealthDrawMsg(std::int32_t prizeType);
+    void reqAddCSNumMsg(); // add my won hand to the God-of-Wealth meter
 
 protected:
     void onTopMessage(std::uint32_t id, net::ByteSpan payload) override;

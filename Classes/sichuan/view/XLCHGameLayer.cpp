@@ -87,6 +87,7 @@ void XLCHGameLayer::buildTable() {
     initInfoViews();
     initHandViews();
     initEffectViews();
+    initEndViews();
     logic_->getGameMsg()->connect();
 }
 
@@ -145,13 +146,11 @@ void XLCHGameLayer::toast(const std::string& text, int fontSize) { MahjongTableL
 
 // --- windows ---
 
-// The end-of-hand panel, the gold-short panel, the relief panel and the in-table shop come with the table's end of hand
-// and its shop; until they do, these show nothing and the hand goes on to the next.
-void XLCHGameLayer::displayGameEnd() {}
+// The gold-short panel, the relief panel and the in-table shop come with the table's shop; until they do, these show
+// nothing and the hand goes on to the next.
 void XLCHGameLayer::displayShopLayer(int /*type*/) {}
 void XLCHGameLayer::displayGoldNotEnoughLayer(bool /*iHaveWon*/) {}
 void XLCHGameLayer::checkBankrupt() {}
-void XLCHGameLayer::clearGameEndLayer() { closePopup(tagOf(TableTag::GameEnd)); }
 void XLCHGameLayer::reliefClose() { closePopup(tagOf(TableTag::Bankrupt)); }
 
 void XLCHGameLayer::displayDialogGoldNotEnoughCancel() {
@@ -186,7 +185,10 @@ void XLCHGameLayer::propsSnapshot() {}
 
 // --- clearing ---
 
-void XLCHGameLayer::clearGamePlayData() { MahjongTableLayer::clearGamePlayData(); }
+void XLCHGameLayer::clearGamePlayData() {
+    MahjongTableLayer::clearGamePlayData();
+    reloadGameFlowLayer();
+}
 void XLCHGameLayer::clearGameDesk() { MahjongTableLayer::clearGameDesk(); }
 
 void XLCHGameLayer::clearSequencer() {

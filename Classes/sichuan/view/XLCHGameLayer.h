@@ -208,6 +208,16 @@ public:
     void endAnimaNotReady() override;
     XLCHHuAnima* getHuAnima() const;
     class XLCHChangeGoldAnima* getChangeGoldAnima() const;
+    class XLCHMyOpAnima* getMyOpAnima() const;
+
+    // --- the desk menu, the end-of-hand panel and the gold-flow panel: XLCHGameLayerEnd.cpp ---
+    void initEndViews();
+    // The gold-flow panel opens unless it is open; closing takes it off the pop-up stack too.
+    void displayGameFlowLayer();
+    void closeGameFlowLayer();
+    class XLCHDeskMenu* getDeskMenu() const;
+    class XLCHGameEndLayer* getGameEndLayer() const;
+    class XLCHGameFlow* getGameFlowLayer() const;
 
 protected:
     void buildTable() override;
@@ -223,6 +233,8 @@ private:
     void clearSequencer();
     void enableChatAfterHand();
     void clearSeatsOfDesk();
+    // An open gold-flow panel shows the list the logic holds now (a new hand empties it).
+    void reloadGameFlowLayer();
 
     std::unique_ptr<XLCHGameLogic> logic_;
     bool myHandGivenUp_ = false;        // since my chat button went dark for giving up, until the next hand

@@ -24,6 +24,7 @@
 #include "mahjong/view/MJTileArt.h"
 #include "mahjong/view/seats/MJGameUserManage.h"
 #include "mahjong/view/shop/MJAddCSNum.h"
+#include "table/EndPanelParts.h"
 #include "utils/audio/Audio.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -32,8 +33,6 @@ namespace hall::mahjong {
 
 namespace {
 const char* const kGround = "game_end_bg2.png";
-const char* const kWonSounds[] = {"game_effect_24_1", "game_effect_24_2"};
-const char* const kLostSound = "game_effect_25";
 const char* const kMusic = "gamebg.mp3";
 const char* const kWonLight = "cq_dh_05.png";
 const char* const kFanMark = "game_end_txt_01.png";
@@ -71,7 +70,6 @@ constexpr float kButtonDrop = 142, kBlinkDrop = 132, kLeftX = 350, kRightX = 578
 constexpr float kTipX = 620, kTipDrop = 136;
 constexpr float kCloseInset = 8, kCloseTop = 6;
 constexpr int kWealthFull = 100;
-constexpr int kShopBankrupt = 1;
 
 eng::RefPtr<eng::Sprite> frame(const char* name) { return eng::Sprite::createWithSpriteFrameName(name); }
 
@@ -110,7 +108,7 @@ eng::AtlasLabel* MJGameEndLayer::getCountUpLabel() const { return getChildByTag<
 void MJGameEndLayer::setGameEndInfo() {
     myChair_ = logic_->getMyChairID();
     won_ = record().winner == myChair_;
-    Audio::getInstance()->playEffect(won_ ? kWonSounds[lrand48() % 2] : kLostSound);
+    table::EndPanelParts::playResult(won_);
     initEffect();
     initTitle();
     initBaseInfoBg();
@@ -469,11 +467,7 @@ void MJGameEndLayer::press(end::EndAction action) {
 
 // --- the buttons ---
 
-bool MJGameEndLayer::bankruptCheck() {
-    if (logic_->getBankruptInfo().reliefsAllowed == 0) return false;
-    if (table_) table_->displayDialogShopLayer(kShopBankrupt);
-    return true;
-}
+bool MJGameEndLayer::bankruptCheck() { return table::EndPanelParts::bankruptShop(logic_->getBankruptInfo(), table_); }
 
 void MJGameEndLayer::close() {
     if (closed_) return;
@@ -524,20 +518,7 @@ void MJGameEndLayer::menuBaiCaiShen() {
 
 void MJGameEndLayer::menuBaiCaiShenNone() {
     if (privateRoom()) return;
-    auto* tip = getChildByTag<eng::Sprite>(Tag::Tip);
-    if (tip) {
-        tip->stopAllActions();
-        tip->setOpacity(255);
-    } else {
-        eng::RefPtr<eng::Sprite> made = frame(kTip);
-        if (!made) return;
-        made->setAnchorPoint({0.5f, 0});
-        made->setPosition(kTipX, visible_.height / 2 - kTipDrop);
-        addChild(made, Z::InfoZ, Tag::Tip);
-        tip = made.get();
-    }
-    tip->runAction(
-        eng::Sequence::create(eng::DelayTime::create(2.5f), eng::FadeOut::create(0.5f), eng::RemoveSelf::create()));
+    table::EndPanelParts::flashTip(*this, kTip, {kTipX, visible_.height / 2 - kTipDrop}, {0.5f, 0}, Z::InfoZ, Tag::Tip);
 }
 
 void MJGameEndLayer::menuJieSanRoom() {

@@ -13,6 +13,7 @@
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameLayer.h"
+#include "table/seats/WonGoldBurst.h"
 #include "utils/audio/Audio.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/AnimatePacker.h"
@@ -128,11 +129,7 @@ void MJAddCSNum::addCSFullAction() {
 }
 
 void MJAddCSNum::burst(const char* file, eng::Vec2 at) {
-    eng::RefPtr<eng::ParticleSystem> particles = eng::ParticleSystem::create(file);
-    if (!particles) return;
-    particles->setAutoRemoveOnFinish(true);
-    particles->setPosition(at);
-    addChild(particles, eng::toNumber(Z::Particles));
+    table::WonGoldBurst::burst(*this, file, at, eng::toNumber(Z::Particles));
 }
 
 // Every later step is an action on the counter itself, so the table's reset or the table's end cuts the chain.
@@ -162,12 +159,6 @@ void MJAddCSNum::addCSDAction() {
                                     })));
 }
 
-void MJAddCSNum::addUserGoldAction() {
-    burst(kBurstFirst, kFirstBurst);
-    Audio::getInstance()->playEffect(kSound);
-    runAction(eng::Sequence::create(
-        eng::DelayTime::create(kBurstStep), eng::CallFunc::create(this, [this] { burst(kBurstWinner, kMyHead); }),
-        eng::DelayTime::create(kBurstStep), eng::CallFunc::create(this, [this] { burst(kBurstHead, kMyHead); })));
-}
+void MJAddCSNum::addUserGoldAction() { table::WonGoldBurst::play(*this, kMyHead, eng::toNumber(Z::Particles)); }
 
 } // namespace hall::mahjong

@@ -41,8 +41,6 @@ public:
     inline static const char* const kBurstCounter = "action/BCSAction/game_op_addgold.plist";
     inline static const char* const kBurstCounterTwo = "action/BCSAction/game_op_addgold02.plist";
     inline static const char* const kBurstCoins = "action/BCSAction/shouqianpeng.plist";
-    inline static const char* const kBurstWinner = "action/BCSAction/game_op_shoujinbiwanjia.plist";
-    inline static const char* const kBurstHead = "action/BCSAction/game_op_touxiangguang2.plist";
 
     static eng::RefPtr<MJAddCSNum> create() { return eng::make<MJAddCSNum>(); }
     bool init() override;

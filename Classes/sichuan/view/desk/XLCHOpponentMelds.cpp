@@ -1,6 +1,9 @@
 // The opponents' meld pieces, meld rows and won rows, by view.
 #include "sichuan/view/desk/XLCHOpponentMelds.h"
 
+#include <eng/action/Composite.h>
+#include <eng/action/Instant.h>
+#include <eng/action/Transform.h>
 #include <eng/scene/Director.h>
 
 #include <algorithm>
@@ -109,20 +112,20 @@ bool XLCHOpponentCardStand::init(int view) {
 }
 
 eng::RefPtr<XLCHCardStand> XLCHOpponentCardStand::makeStand(int standType, std::uint8_t tile, int slot) const {
-    eng::RefPtr<XLCHCardStand> stand;
-    if (view_ == 2)
-        stand = eng::make<XLCHCardStand2>();
-    else if (view_ == 3)
-        stand = eng::make<XLCHCardStand3>();
-    else
-        stand = eng::make<XLCHCardStand1>();
-    if (stand) stand->setInfo(standType, tile, slot, false);
-    return stand;
+    switch (view_) {
+    case 2:
+        return XLCHCardStand2::createFromStandType(standType, tile, slot, false);
+    case 3:
+        return XLCHCardStand3::createFromStandType(standType, tile, slot, false);
+    default:
+        return XLCHCardStand1::createFromStandType(standType, tile, slot, false);
+    }
 }
 
 void XLCHOpponentCardStand::addStand(int standType, std::uint8_t tile, bool visible) {
     eng::RefPtr<XLCHCardStand> stand = makeStand(standType, tile, getCurStandNum());
     if (!stand) return;
+    if (!visible) displayAllStand();
     stand->setAllCardVisable(visible);
     addMeld(stand, visible ? "game_p_tanpai" : "");
 }
@@ -192,7 +195,9 @@ XLCHHuRowLook XLCHHuRowLook::of(int view, float visibleHeight) {
                 .lightFrame = "xlch_game_hu_card_di_3.png",
                 .lightInsets = {{{4, 4}, {4, 4}, {4, 4}, {3.5f, 3}}},
                 .fallback = {120, half - 116},
-                .lightOffset = {21, 16}};
+                .lightOffset = {21, 16},
+                .dropHeight = 50,
+                .bounce = 16};
     default:
         return {.view = 1,
                 .origin = {560, half + 145},
@@ -206,6 +211,10 @@ XLCHHuRowLook XLCHHuRowLook::of(int view, float visibleHeight) {
     }
 }
 
+eng::Vec2 XLCHHuRowLook::tileAt(int n) const {
+    return origin + offsets[static_cast<std::size_t>(n % 4)] + perGroup * static_cast<float>(n / 4);
+}
+
 bool XLCHOpponentCardHu::init(int view) {
     if (!eng::Node::init()) return false;
     look_ = XLCHHuRowLook::of(view, eng::Director::instance().getVisibleSize().height);
@@ -215,12 +224,17 @@ bool XLCHOpponentCardHu::init(int view) {
 void XLCHOpponentCardHu::addHuCard(std::uint32_t, std::uint8_t tile, bool visible) {
     const int n = getCurHuNum();
     if (n >= static_cast<int>(kMaxWonTiles)) return;
+    if (eng::Sprite* last = getLastCard(); last && !last->isVisible()) {
+        last->stopAllActions();
+        last->setVisible(true);
+        refreashCardDiLight();
+    }
     const int q = n % 4, g = n / 4;
     eng::RefPtr<eng::Sprite> sprite = look_.view == 2   ? XLCHCard::getOtherPlayer2HuCard(q, tile)
                                       : look_.view == 3 ? XLCHCard::getOtherPlayer3HuCard(q, tile)
                                                         : XLCHCard::getOtherPlayer1HuCard(q, tile);
     if (!sprite) return;
-    const eng::Vec2 at = look_.origin + look_.offsets[q] + look_.perGroup * static_cast<float>(g);
+    const eng::Vec2 at = look_.tileAt(n);
     const int z = 20 + look_.zOffsets[q] + look_.groupZ * g + look_.tileZ * n;
     sprite->setAnchorPoint({0, 0});
     sprite->setPosition(at);
@@ -246,6 +260,23 @@ eng::Sprite* XLCHOpponentCardHu::getLastCard() const {
     return getChildByTag<eng::Sprite>(kFirstTileTag + getCurHuNum() - 1);
 }
 
+eng::Sprite* XLCHOpponentCardHu::getLastCardZZ_1() const {
+    return getChildByTag<eng::Sprite>(kFirstMarkTag + getCurHuNum() - 1);
+}
+
+void XLCHOpponentCardHu::lastCardDown(bool mark) {
+    eng::Sprite* last = getCurHuNum() > 0 ? getLastCard() : nullptr;
+    if (!last) return;
+    const eng::Vec2 at = look_.tileAt(getCurHuNum() - 1);
+    last->stopAllActions();
+    last->setVisible(true);
+    last->setPosition(at + eng::Vec2(0, look_.dropHeight));
+    last->runAction(eng::Sequence::create(
+        eng::DelayTime::create(kDropDelay), eng::MoveBy::create(kRiseSeconds, {0, look_.bounce}),
+        eng::MoveTo::create(kLandSeconds, at), eng::CallFunc::create(this, [this] { refreashCardDiLight(); })));
+    if (eng::Sprite* zz = getLastCardZZ_1()) zz->setVisible(mark);
+}
+
 eng::Vec2 XLCHOpponentCardHu::getLastCardPoint() const {
     const eng::Sprite* last = getCurHuNum() > 0 ? getLastCard() : nullptr;
     return (last ? last->getPosition() : look_.fallback) + look_.lightOffset;
@@ -257,7 +288,7 @@ void XLCHOpponentCardHu::refreashCardDiLight() {
         if (!tile || getChildByTag(kFirstLightTag + k)) continue;
         if (eng::RefPtr<eng::Sprite> light = frame(look_.lightFrame)) {
             light->setAnchorPoint({0, 0});
-            light->setPosition(tile->getPosition() - look_.lightInsets[k]);
+            light->setPosition(look_.tileAt(k) - look_.lightInsets[k]); // where the tile rests, even mid-drop
             addChild(light, 10, kFirstLightTag + k);
         }
     }

@@ -16,9 +16,30 @@ namespace hall::sichuan {
 
 // --- meld pieces ---
 
+// The creators of an opponent's meld of one view's kind: from a group of the hand model, a stand type or an
+// operation. `slot` is the meld's place in its row (the opposite seat's pictures follow it; the side seats' ignore
+// it), `flag` is kept for the callers' sake.
+template <class Stand>
+struct XLCHStandCreators {
+    static eng::RefPtr<Stand> createFromStandType(int standType, std::uint8_t tile, int slot, bool flag) {
+        eng::RefPtr<Stand> stand = eng::make<Stand>();
+        if (stand) stand->setInfo(standType, tile, slot, flag);
+        return stand;
+    }
+    static eng::RefPtr<Stand> createFromOpType(std::uint32_t operation, std::uint8_t tile, int slot, bool flag) {
+        return createFromStandType(XLCHCardStand::standTypeOfOperation(operation), tile, slot, flag);
+    }
+    static eng::RefPtr<Stand> create(const XLCH_StuCardGroup& meld, int slot, bool flag) {
+        return createFromOpType(meld.operation, meld.tile, slot, flag);
+    }
+};
+
 // A meld of the right seat: pieces climbing up the screen, shrinking.
-class XLCHCardStand1 : public XLCHCardStand {
+class XLCHCardStand1 : public XLCHCardStand, public XLCHStandCreators<XLCHCardStand1> {
 public:
+    using XLCHStandCreators<XLCHCardStand1>::create;
+    using XLCHStandCreators<XLCHCardStand1>::createFromOpType;
+    using XLCHStandCreators<XLCHCardStand1>::createFromStandType;
     static constexpr eng::Size kSize{46, 75};
     bool init() override;
 
@@ -29,14 +50,22 @@ protected:
 };
 
 // A meld of the left seat: the right seat's, mirrored.
-class XLCHCardStand3 : public XLCHCardStand1 {
+class XLCHCardStand3 : public XLCHCardStand1, public XLCHStandCreators<XLCHCardStand3> {
+public:
+    using XLCHStandCreators<XLCHCardStand3>::create;
+    using XLCHStandCreators<XLCHCardStand3>::createFromOpType;
+    using XLCHStandCreators<XLCHCardStand3>::createFromStandType;
+
 protected:
     Piece piece(int index, std::uint8_t tile) const override;
 };
 
 // A meld of the opposite seat: its pieces right to left, pictured by the meld's place in its row.
-class XLCHCardStand2 : public XLCHCardStand {
+class XLCHCardStand2 : public XLCHCardStand, public XLCHStandCreators<XLCHCardStand2> {
 public:
+    using XLCHStandCreators<XLCHCardStand2>::create;
+    using XLCHStandCreators<XLCHCardStand2>::createFromOpType;
+    using XLCHStandCreators<XLCHCardStand2>::createFromStandType;
     static constexpr eng::Size kInitialSize{68, 29}, kLaidSize{70, 29};
     bool init() override;
 
@@ -61,7 +90,8 @@ public:
 
     int view() const { return view_; }
     XLCHCardStand* standAt(int k) const { return meldAt<XLCHCardStand>(k); }
-    // Adds a meld, its pieces shown (with the sound) or hidden.
+    // Adds a meld, its pieces shown (with the sound) or hidden until the weave effect shows the row. A meld still
+    // hidden from an earlier one is shown first: an effect cut short by the next never leaves its meld unseen.
     void addStand(int standType, std::uint8_t tile, bool visible);
     void addStand(const XLCH_StuCardGroup& meld);
     // Rebuilds the row from the view's melds in the hand model.
@@ -97,7 +127,8 @@ public:
 // --- won rows ---
 
 // Where an opponent's won tiles lie: tile n is place q = n mod 4 of group g = n div 4, at origin + offset[q] +
-// g x perGroup, at z-order 20 + zOffset[q] + g x groupZ + n x tileZ; the first four get a base light.
+// g x perGroup, at z-order 20 + zOffset[q] + g x groupZ + n x tileZ; the first four get a base light. A won tile
+// drops in from `dropHeight` above, rising `bounce` before it lands.
 struct XLCHHuRowLook {
     int view = 1;
     eng::Vec2 origin;
@@ -110,14 +141,19 @@ struct XLCHHuRowLook {
     std::array<eng::Vec2, 4> lightInsets{};
     eng::Vec2 fallback; // where the win animation aims when the row is empty
     eng::Vec2 lightOffset;
+    float dropHeight = 40;
+    float bounce = 10;
 
     static XLCHHuRowLook of(int view, float visibleHeight);
+    // Where won tile n lies.
+    eng::Vec2 tileAt(int n) const;
 };
 
 class XLCHOpponentCardHu : public eng::Node {
 public:
     static constexpr int kFirstTileTag = 20, kFirstMarkTag = 60, kFirstLightTag = 10, kOverlayTag = 40;
     static constexpr int kLitTiles = 4;
+    static constexpr float kDropDelay = 0.15f, kRiseSeconds = 0.1f, kLandSeconds = 0.05f;
 
     static eng::RefPtr<XLCHOpponentCardHu> create(int view) { return eng::make<XLCHOpponentCardHu>(view); }
     using eng::Node::init;
@@ -126,9 +162,13 @@ public:
 
     int getCurHuNum() const { return static_cast<int>(tiles_.size()); }
     std::uint8_t getHuTile(int k) const { return k >= 0 && k < getCurHuNum() ? tiles_[k] : 0; }
-    // The next won tile, shown (with its base light) or hidden until the win animation drops it in.
+    // The next won tile, shown (with its base light) or hidden until the win animation drops it in. A tile still
+    // hidden from an earlier win is put in place first: a win show cut short never leaves its tile unseen.
     void addHuCard(std::uint32_t operation, std::uint8_t tile, bool visible);
     eng::Sprite* getLastCard() const;
+    eng::Sprite* getLastCardZZ_1() const;
+    // The last tile drops into place; its win mark shows when `mark` (a later winner of one discard).
+    void lastCardDown(bool mark);
     eng::Vec2 getLastCardPoint() const;
     void refreashCardDiLight();
     void changeSelHuCardStatus(std::uint8_t tile, bool on);

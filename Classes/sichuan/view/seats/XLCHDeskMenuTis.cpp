@@ -4,6 +4,10 @@
 #include <eng/action/Actions.h>
 #include <eng/text/Label.h>
 
+#include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/seats/XLCHGameUser.h"
+#include "sichuan/view/seats/XLCHGameUserManage.h"
+#include "table/seats/WonGoldBurst.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -59,6 +63,13 @@ void XLCHDeskMenuTis::changeGameFlowGold(std::int64_t amount, bool show) {
                               eng::ScaleTo::create(0.617f, 0.192f, 0.21f)),
         eng::Sequence::create(eng::DelayTime::create(0.217f), eng::Show::create(), eng::MoveBy::create(0.733f, {33, 0}),
                               eng::Hide::create())));
+}
+
+void XLCHDeskMenuTis::addUserGoldAction() {
+    XLCHGameUserManage* seats = parent_ ? parent_->getXLCHGameUserManage() : nullptr;
+    const XLCHGameUser* mine = seats ? seats->getUserByViewID(0) : nullptr;
+    if (!mine) return;
+    table::WonGoldBurst::play(*this, mine->getHeadMiddlePos(), kZBurst);
 }
 
 } // namespace hall::sichuan

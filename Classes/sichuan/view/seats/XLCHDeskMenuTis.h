@@ -16,7 +16,7 @@ class XLCHGameLayer;
 class XLCHDeskMenuTis : public eng::Node {
 public:
     enum Tag : int { kGoldPlate = 1006, kGoldText = 1007, kGoldPulse = 1008 };
-    enum Z : int { kZPlate = 4, kZText = 5, kZPulse = 6 };
+    enum Z : int { kZPlate = 4, kZText = 5, kZPulse = 6, kZBurst = 5 };
     static constexpr const char* kPlate = "xlch_game_gold_his_bg.png";
     static constexpr const char* kPulse = "xlch_game_gold_action.png";
     static constexpr float kTextSize = 14;
@@ -34,6 +34,8 @@ public:
     void changeGameFlowGold(std::int64_t amount, bool show);
     // "+12", "0" or "-12".
     static std::string signedGold(std::int64_t amount);
+    // The gold that greets the next hand after a won one, flying into my head.
+    void addUserGoldAction();
 
 private:
     XLCHGameLayer* parent_ = nullptr;

@@ -72,6 +72,8 @@ TEST_F(SichuanTableAreas, EveryChildStandsUnderItsTagAndZOrderOnce) {
         {TableTag::PlayTip, TableZ::PlayTip, table_->getXLCHGamePlayTip() != nullptr},
         {TableTag::OutCardTip, TableZ::OutCardTip, table_->getXLCHGamePlayOutCardTip() != nullptr},
         {TableTag::HuAnima, TableZ::HuAnima, table_->getHuAnima() != nullptr},
+        {TableTag::ChangeGold, TableZ::ChangeGold, table_->getChangeGoldAnima() != nullptr},
+        {TableTag::MyOpAnima, TableZ::MyOpAnima, table_->getMyOpAnima() != nullptr},
         {TableTag::DeskMenuTis, TableZ::DeskMenuTis, table_->getDeskMenuTis() != nullptr},
     };
     for (const Case& c : cases) {

@@ -126,5 +126,108 @@ TEST_F(DeskShot, TheEndOfTheHandShowsTheOpponentsTilesFaceUp) {
     EXPECT_EQ(right->getKind(), XLCHPlayerCard::kFaceUp);
 }
 
+// Every kind of meld and a row of won tiles at each opponent's seat, as the hand's records leave them once the weave
+// and win effects are done: a peng, an exposed kong, a concealed kong (three backs under its face) and a peng
+// turned into an added kong; the hand laid down after its wins.
+TEST_F(DeskShot, EachOpponentShowsEveryKindOfMeldAndItsWonTiles) {
+    fillModel(9);
+    for (int view = 0; view < 4; ++view) {
+        const auto v = static_cast<std::size_t>(view);
+        model().weaveCount[v] = 0;
+        model().wonCount[v] = 0;
+    }
+    buildTable();
+    for (int view = 1; view <= 3; ++view) {
+        SCOPED_TRACE(view);
+        XLCHOpponentCardLayer& seat = *table_->getOpponentCardLayer(view);
+        seat.clear();
+        model().handCount[static_cast<std::size_t>(view)] = 13;
+        seat.setDealtCount(13);
+        auto op = [&](std::uint32_t operation, std::uint8_t tile, int left) {
+            XLCH_MSG_SC_OperateResult record;
+            record.acting[static_cast<std::size_t>(view)] = 1;
+            record.operation = operation;
+            record.tile = tile;
+            model().handCount[static_cast<std::size_t>(view)] = static_cast<std::uint8_t>(left);
+            seat.gameOpResult(record);
+        };
+        const std::uint8_t base = static_cast<std::uint8_t>(view);
+        op(Op::kPeng, 0x01 + base, 11);
+        op(Op::kDirectKong, 0x14 + base, 8);
+        op(Op::kConcealedKong, 0x25 + base, 4);
+        op(Op::kPeng, 0x06 + base, 2);
+        op(Op::kAddedKong, 0x06 + base, 1);
+        seat.getStandCard()->displayAllStand();
+        for (int k = 0; k < 2 + view; ++k) {
+            op(Op::kWinOnDiscard, static_cast<std::uint8_t>(0x11 + k + view), 1);
+            seat.getHuCard()->lastCardDown(k > 0);
+        }
+        model().won[static_cast<std::size_t>(view)] = 1;
+        seat.gameHuHandCardDown();
+        const XLCHOpponentCardStand& melds = *seat.getStandCard();
+        ASSERT_EQ(melds.getCurStandNum(), 4);
+        EXPECT_EQ(melds.standAt(3)->getStandType(), StandType::kAddedKong);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(melds.standAt(k)->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible()) << k;
+    }
+    step(0.4f); // the last won tiles land
+    drawFrame(*root_);
+    for (int view = 1; view <= 3; ++view) {
+        SCOPED_TRACE(view);
+        const XLCHOpponentCardLayer& seat = *table_->getOpponentCardLayer(view);
+        // Melds and won tiles are ivory where they lie.
+        for (int k = 0; k < 4; ++k) EXPECT_GE(brightIn(*seat.getStandCard()->standAt(k)), 4) << k;
+        const XLCHOpponentCardHu& won = *seat.getHuCard();
+        EXPECT_EQ(won.getCurHuNum(), 2 + view);
+        for (int k = 0; k < won.getCurHuNum(); ++k) {
+            const eng::Node* tile = won.getChildByTag(XLCHOpponentCardHu::kFirstTileTag + k);
+            EXPECT_TRUE(tile->isVisible()) << k;
+            EXPECT_EQ(tile->getPosition(), won.look().tileAt(k)) << k;
+        }
+    }
+}
+
+// My see-through prop: every opponent's tiles face up, those among my winning tiles marked.
+TEST_F(DeskShot, MySeeThroughShowsTheOpponentsTilesFaceUp) {
+    fillModel(6);
+    buildTable();
+    model().waitingTiles.count = 2;
+    model().waitingTiles.tiles[0] = 0x03;
+    model().waitingTiles.tiles[1] = 0x17;
+    XLCH_MSG_SC_LookCard record{.chair = 0, .seconds = 1};
+    for (int view = 1; view <= 3; ++view) {
+        const auto v = static_cast<std::size_t>(view);
+        record.counts[v] = model().handCount[v];
+        for (int i = 0; i < model().handCount[v]; ++i)
+            record.hands[v][static_cast<std::size_t>(i)] = tileOf(1 + (i + view) % 2, 4 + (i * 4 + view) % 6);
+        record.hands[v][0] = 0x03; // the lowest: first once sorted
+    }
+    model().gamePlayDJTouShi(record);
+    table_->oppSeeThrough(record);
+    step(0.1f);
+    drawFrame(*root_);
+    for (int view = 1; view <= 3; ++view) {
+        SCOPED_TRACE(view);
+        const XLCHOpponentCardLayer& seat = *table_->getOpponentCardLayer(view);
+        const eng::Sprite* first = seat.getHandSprite(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(seat.getPlayerCardLogic().getCardData(0), 0x03);
+        EXPECT_NE(testing::faceOf(*first), nullptr);
+        const int markTag = view == 2 ? XLCHPlayerCardLayer2::kMarkTag : XLCHPlayerCard::kMarkTag;
+        EXPECT_TRUE(first->getChildByTag(markTag)->isVisible());
+    }
+    // The prop's second is up: the hands stand as backs again, the drawn tile of the right seat apart.
+    step(1.1f);
+    drawFrame(*root_);
+    for (int view = 1; view <= 3; ++view) {
+        SCOPED_TRACE(view);
+        const XLCHOpponentCardLayer& seat = *table_->getOpponentCardLayer(view);
+        EXPECT_EQ(model().viewMode[static_cast<std::size_t>(view)], ViewMode::kHidden);
+        ASSERT_NE(seat.getCardByIndx(0), nullptr);
+        EXPECT_EQ(seat.getCardByIndx(0)->getKind(), XLCHPlayerCard::kStanding);
+        EXPECT_EQ(seat.getCardByIndx(0)->getPosition(), seat.getStandingSlot(0).point);
+    }
+}
+
 } // namespace
 } // namespace hall::sichuan

@@ -30,11 +30,27 @@ protected:
         for (int view = 1; view <= 3; ++view) table_->getOpponentCardLayer(view)->setGameLogic(logic_.get());
     }
     void TearDown() override {
+        for (auto& view : alone_) view->removeFromParent();
+        alone_.clear();
         if (table_) table_->removeFromParent();
         table_ = nullptr;
         SichuanLogicTest::TearDown();
     }
     XLCHOpponentCardLayer& hand(int view) { return *table_->getOpponentCardLayer(view); }
+    // A view of its own on the running scene, for what runs on its timers: the table layer binds its children to
+    // its own logic once it has loaded.
+    XLCHOpponentCardLayer& alone(int view, int count) {
+        eng::RefPtr<XLCHOpponentCardLayer> made;
+        if (view == 1) made = XLCHPlayerCardLayer::create();
+        if (view == 2) made = XLCHPlayerCardLayer2::create();
+        if (view == 3) made = XLCHPlayerCardLayer3::create();
+        made->setGameLogic(logic_.get());
+        scene_->addChild(made);
+        alone_.push_back(made);
+        model().handCount[view] = static_cast<std::uint8_t>(count);
+        made->setDealtCount(count);
+        return *made;
+    }
     // The model and the view agree on a dealt hand of `count` backs.
     XLCHOpponentCardLayer& dealt(int view, int count, bool itsTurn = false) {
         model().handCount[view] = static_cast<std::uint8_t>(count);
@@ -58,6 +74,7 @@ protected:
     }
 
     eng::RefPtr<XLCHGameLayer> table_;
+    std::vector<eng::RefPtr<XLCHOpponentCardLayer>> alone_;
 };
 
 TEST_F(OpponentHands, TheTableLayerBuildsTheDeskChildrenUnderTheirTagsOnce) {
@@ -160,7 +177,10 @@ TEST_F(OpponentHands, APengTakesTwoTilesAndTheRestRecentres) {
     EXPECT_EQ(peng->getStandType(), StandType::kPeng);
     EXPECT_EQ(peng->getPosition(), eng::Vec2(64, 225 - 52));
     EXPECT_EQ(peng->getAnchorPoint(), eng::Vec2(1, 0));
-    EXPECT_TRUE(peng->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible()); // shown at once
+    // Hidden until the weave effect shows the row.
+    EXPECT_FALSE(peng->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible());
+    left.getStandCard()->displayAllStand();
+    EXPECT_TRUE(peng->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible());
     // A model that disagrees after the operation wins: the hand is rebuilt from it.
     model().handCount[3] = 5;
     left.gameOpResult(operation(3, Op::kPeng, 0x16));
@@ -341,7 +361,7 @@ TEST_F(OpponentHands, AKongsLowerTilesAreMarkedAndItsTopTileStaysUnlit) {
 }
 
 TEST_F(OpponentHands, MySeeThroughPropShowsTheSeatsTilesUntilItsTimeIsUp) {
-    XLCHOpponentCardLayer& right = dealt(1, 13);
+    XLCHOpponentCardLayer& right = alone(1, 13);
     XLCH_MSG_SC_LookCard record{.chair = 0, .seconds = 3};
     record.counts[1] = 99; // beyond the hand: taken as its fourteen slots
     record.hands[1] = {0x23, 0x05, 0x05, 0x17};
@@ -354,7 +374,9 @@ TEST_F(OpponentHands, MySeeThroughPropShowsTheSeatsTilesUntilItsTimeIsUp) {
     EXPECT_EQ(right.getCardByIndx(0)->getCardData(), 0x05);
     EXPECT_EQ(right.getCardByIndx(0)->getKind(), XLCHPlayerCard::kFaceUp);
 
-    right.gameDJToushiEnd();
+    step(2.9f); // still seen through
+    EXPECT_EQ(right.getCardByIndx(0)->getKind(), XLCHPlayerCard::kFaceUp);
+    step(0.2f); // the prop's time is up: the view's own timer ends it
     EXPECT_EQ(model().viewMode[1], ViewMode::kHidden);
     EXPECT_EQ(right.getPlayerCardLogic().getDisplayMode(), 0);
     ASSERT_NE(right.getCardByIndx(12), nullptr);
@@ -388,6 +410,217 @@ TEST_F(OpponentHands, AReconnectionRebuildsMeldsWonTilesAndTheHandFromTheModel) 
     table_->clearDeskViews();
     EXPECT_EQ(hand(1).getHuCard()->getCurHuNum(), 0);
     EXPECT_EQ(hand(1).getCardByIndx(0), nullptr);
+}
+
+TEST_F(OpponentHands, EachSeatsMeldCreatorsBuildItsOwnPieces) {
+    struct Case {
+        eng::RefPtr<XLCHCardStand> stand;
+        const char* lowerFrame;
+        eng::Vec2 anchor;
+    };
+    const Case cases[] = {
+        {XLCHCardStand1::createFromOpType(Op::kPeng, 0x05, 2, true), "four_mj_1_com_a00.png", {0, 0}},
+        {XLCHCardStand3::createFromOpType(Op::kDirectKong, 0x05, 0, true), "four_mj_1_com_a00.png", {1, 0}},
+        {XLCHCardStand2::createFromOpType(Op::kConcealedKong, 0x05, 2, true), "four_mj_2_com_b20.png", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.stand, nullptr);
+        SCOPED_TRACE(c.lowerFrame);
+        EXPECT_EQ(frameOf(c.stand->getChildByTag(XLCHCardStand::kFirstTileTag)), c.lowerFrame);
+        EXPECT_EQ(c.stand->getChildByTag(XLCHCardStand::kFirstTileTag)->getAnchorPoint(), c.anchor);
+    }
+    EXPECT_NE(dynamic_cast<XLCHCardStand3*>(cases[1].stand.get()), nullptr);
+    EXPECT_EQ(cases[0].stand->getStandType(), StandType::kPeng);
+    EXPECT_EQ(cases[1].stand->getStandType(), StandType::kExposedKong);
+    EXPECT_EQ(cases[2].stand->getChildByTag(XLCHCardStand::kTopTileTag) != nullptr, true); // its face on top
+    EXPECT_EQ(cases[0].stand->getContentSize(), XLCHCardStand1::kSize);
+    EXPECT_EQ(cases[2].stand->getContentSize(), XLCHCardStand2::kLaidSize);
+}
+
+// A second claim before the first one's effect ends (or two wins in one show) must not leave the first unseen.
+TEST_F(OpponentHands, AMeldOrWonTileStillHiddenIsShownWhenTheNextComes) {
+    XLCHOpponentCardLayer& top = dealt(2, 13);
+    model().handCount[2] = 11;
+    top.gameOpResult(operation(2, Op::kPeng, 0x03));
+    model().handCount[2] = 9;
+    top.gameOpResult(operation(2, Op::kPeng, 0x04));
+    const XLCHOpponentCardStand& melds = *top.getStandCard();
+    EXPECT_TRUE(melds.standAt(0)->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible());
+    EXPECT_FALSE(melds.standAt(1)->getChildByTag(XLCHCardStand::kFirstTileTag)->isVisible());
+    // An added kong is laid on at once, shown.
+    model().handCount[2] = 8;
+    top.gameOpResult(operation(2, Op::kAddedKong, 0x03));
+    EXPECT_TRUE(melds.standAt(0)->getChildByTag(XLCHCardStand::kTopTileTag)->isVisible());
+
+    model().handCount[2] = 8;
+    top.gameOpResult(operation(2, Op::kWinOnDiscard, 0x07));
+    const XLCHOpponentCardHu& won = *top.getHuCard();
+    EXPECT_FALSE(won.getChildByTag(20)->isVisible());
+    EXPECT_EQ(won.getChildByTag(10), nullptr); // no light under a tile not yet in
+    model().handCount[2] = 8;
+    top.gameOpResult(operation(2, Op::kWinOnDiscard, 0x08));
+    EXPECT_TRUE(won.getChildByTag(20)->isVisible());
+    EXPECT_NE(won.getChildByTag(10), nullptr);
+    EXPECT_FALSE(won.getChildByTag(21)->isVisible());
+}
+
+TEST_F(OpponentHands, TheLastWonTileDropsInWithItsMarkForALaterWinner) {
+    struct Case {
+        int view;
+        float drop;
+        float rise;
+        bool mark;
+    };
+    for (const Case& c : {Case{1, 40, 10, false}, Case{3, 50, 16, true}}) {
+        SCOPED_TRACE(c.view);
+        XLCHOpponentCardHu& won = *dealt(c.view, 13).getHuCard();
+        won.lastCardDown(true); // an empty row: nothing
+        EXPECT_EQ(won.getChildrenCount(), 0u);
+        won.addHuCard(Op::kWinOnDiscard, 0x21, false);
+        const eng::Vec2 at = won.getLastCard()->getPosition();
+        won.lastCardDown(c.mark);
+        EXPECT_TRUE(won.getLastCard()->isVisible());
+        EXPECT_EQ(won.getLastCard()->getPosition(), at + eng::Vec2(0, c.drop));
+        EXPECT_EQ(won.getLastCardZZ_1()->isVisible(), c.mark);
+        step(0.2f); // after the pause it rises
+        EXPECT_GT(won.getLastCard()->getPositionY(), at.y + c.drop);
+        EXPECT_EQ(won.getChildByTag(10), nullptr);
+        step(0.15f);
+        EXPECT_EQ(won.getLastCard()->getPosition(), at);
+        EXPECT_NE(won.getChildByTag(10), nullptr); // landed: its base light
+    }
+}
+
+TEST_F(OpponentHands, TheDealTurnsBacksUpInPassesUntilTheSeatsTarget) {
+    for (int view : {1, 2, 3}) {
+        SCOPED_TRACE(view);
+        XLCHOpponentCardLayer& seat = hand(view);
+        seat.clear();
+        seat.getPlayerCardLogic().setSendCardNum(view == 1 ? 14 : 13); // the banker's view takes fourteen
+        int dealt = 0, passes = 0;
+        while (const int n = seat.sendCard(view, 4, 0.2f)) {
+            dealt += n;
+            ++passes;
+            ASSERT_LE(passes, 4);
+        }
+        EXPECT_EQ(dealt, view == 1 ? 14 : 13);
+        EXPECT_EQ(passes, 4);
+        EXPECT_EQ(seat.getHaveCatchCard(), view == 1);
+        const XLCHPlayerCard* last = seat.getCardByIndx(dealt - 1);
+        ASSERT_NE(last, nullptr);
+        step(0.5f);
+        // Each ends as a standing back at its standing slot.
+        EXPECT_EQ(last->getPosition(), seat.getStandingSlot(dealt - 1).point);
+        EXPECT_EQ(last->getResourceName(), view == 2 ? "four_mj_turnover_other_04.png" : "four_mj_cf_05.png");
+    }
+    // A side seat's tile starts lying at its lying slot and keeps that slot's scale.
+    XLCHOpponentCardLayer& left = hand(3);
+    left.clear();
+    left.getPlayerCardLogic().setSendCardNum(13);
+    left.sendCard(3, 4, 0.2f);
+    const XLCHPlayerCard* first = left.getCardByIndx(0);
+    EXPECT_EQ(first->getPosition(), left.getLyingSlot(0).point);
+    EXPECT_FLOAT_EQ(first->getScaleX(), left.getLyingSlot(0).scale);
+}
+
+TEST_F(OpponentHands, TheSwapTakesTheLastThreeAndFillsTheFirstFreeSlots) {
+    XLCHOpponentCardLayer& top = dealt(2, 13);
+    top.changeHandCardDelSwapCard();
+    EXPECT_EQ(top.getPlayerCardLogic().getCurCardNum(), 10);
+    EXPECT_EQ(top.getHandSprite(10), nullptr);
+    EXPECT_NE(top.getHandSprite(9), nullptr);
+    top.addSwapCard();
+    EXPECT_EQ(top.getPlayerCardLogic().getCurCardNum(), 13);
+    for (int i = 0; i < 13; ++i) {
+        ASSERT_NE(top.getCardByIndx(i), nullptr) << i;
+        EXPECT_EQ(top.getCardByIndx(i)->getPosition(), top.getStandingSlot(i).point) << i;
+    }
+    EXPECT_EQ(top.getHandSprite(13), nullptr);
+}
+
+TEST_F(OpponentHands, AWinLaysTheHandDownOnceAndASeenHandWhenThePropEnds) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    model().won[1] = 1;
+    right.gameHuHandCardDown();
+    EXPECT_EQ(right.getPlayerCardLogic().getDisplayMode(), XLCHPlayerCardLogic::kLaidDown);
+    EXPECT_EQ(right.getCardByIndx(0)->getKind(), XLCHPlayerCard::kLying);
+    EXPECT_EQ(right.getCardByIndx(0)->getPosition(), right.getLyingSlot(0).point);
+    // A tile drawn onto the laid hand stands at its lying slot; its discard leaves from the standing slot.
+    model().handCount[1] = 14;
+    XLCH_MSG_SC_SendCard draw;
+    draw.chair = 1;
+    right.gameSendCard(draw);
+    step(0.5f);
+    EXPECT_EQ(right.getCardByIndx(13)->getKind(), XLCHPlayerCard::kStanding);
+    EXPECT_EQ(right.getCardByIndx(13)->getPosition(), right.getLyingSlot(13).point);
+    EXPECT_EQ(right.getCardByIndx(12)->getKind(), XLCHPlayerCard::kLying);
+
+    // The opposite seat seen through when it wins: its tiles stay face up until the prop ends, then lie face down.
+    XLCHOpponentCardLayer& top = alone(2, 13);
+    XLCH_MSG_SC_LookCard record{.chair = 0, .seconds = 2};
+    record.counts[2] = 13;
+    record.hands[2] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x11, 0x12, 0x13, 0x14};
+    model().gamePlayDJTouShi(record);
+    top.gameDJToushiResult(record);
+    model().won[2] = 1;
+    top.gameHuHandCardDown();
+    EXPECT_EQ(frameOf(top.getHandSprite(0)), "four_mj_2_com_a01.png");
+    // A tile drawn meanwhile stands beside the laid hand.
+    model().handCount[2] = 14;
+    draw.chair = 2;
+    top.gameSendCard(draw);
+    step(0.5f);
+    EXPECT_EQ(top.getCardByIndx(13)->getPosition(), eng::Vec2(232, 225 + 192));
+    step(1.6f);
+    EXPECT_EQ(model().viewMode[2], ViewMode::kLaidDown);
+    EXPECT_EQ(top.getPlayerCardLogic().getDisplayMode(), XLCHPlayerCardLogic::kLaidDown);
+    EXPECT_EQ(frameOf(top.getHandSprite(0)), "four_mj_2_com_b01.png"); // fourteen: from the first place
+    EXPECT_EQ(frameOf(top.getHandSprite(13)), "four_mj_2_com_b01.png");
+    EXPECT_TRUE(top.getPushDownCard());
+}
+
+TEST_F(OpponentHands, ADrawnTileDropsInAndHopsUntilItLeaves) {
+    XLCHOpponentCardLayer& right = dealt(1, 13);
+    model().handCount[1] = 14;
+    XLCH_MSG_SC_SendCard draw;
+    draw.chair = 1;
+    right.gameSendCard(draw);
+    XLCHPlayerCard& drawn = *right.getCardByIndx(13);
+    const eng::Vec2 at = right.getStandingSlot(13).point;
+    EXPECT_EQ(drawn.getPosition(), at + eng::Vec2(0, XLCHPlayerCard::kDropHeight));
+    step(0.5f);
+    EXPECT_EQ(drawn.getPosition(), at);
+    step(2.6f); // 3.08 s: mid-hop
+    EXPECT_GT(drawn.getPositionY(), at.y + 10);
+    step(0.4f);
+    EXPECT_NEAR(drawn.getPositionY(), at.y, 1e-3);
+    drawn.setSelect(true);
+    EXPECT_NEAR(drawn.getScaleX(), 1.15f * right.getStandingSlot(13).scale, 1e-5);
+    ASSERT_NE(drawn.getChildByTag(XLCHPlayerCard::kSelectTag), nullptr);
+    drawn.setSelect(false);
+    EXPECT_FALSE(drawn.getChildByTag(XLCHPlayerCard::kSelectTag)->isVisible());
+    EXPECT_NEAR(drawn.getScaleX(), right.getStandingSlot(13).scale, 1e-5);
+}
+
+TEST_F(OpponentHands, TheOppositeHandLaidDownEndsAtTheLastPlaceButOne) {
+    struct Case {
+        int count;
+        float firstX; // the first tile's place
+        float lastX;
+    };
+    for (const Case& c : {Case{11, 478, 266}, Case{13, 519, 266}, Case{14, 519, 244}}) {
+        SCOPED_TRACE(c.count);
+        XLCHOpponentCardLayer& top = dealt(2, c.count);
+        model().viewMode[2] = XLCHPlayerCardLogic::kLaidDown;
+        top.updateAllCard();
+        ASSERT_NE(top.getHandSprite(0), nullptr);
+        EXPECT_EQ(top.getHandSprite(0)->getPosition(), eng::Vec2(c.firstX, 225 + 188));
+        EXPECT_EQ(top.getHandSprite(c.count - 1)->getPosition(), eng::Vec2(c.lastX, 225 + 188));
+        EXPECT_EQ(frameOf(top.getHandSprite(c.count - 1)),
+                  c.count == 14 ? "four_mj_2_com_b01.png" : "four_mj_2_com_b02.png");
+        EXPECT_EQ(top.getHandSprite(c.count - 1)->getLocalZOrder(), c.count == 14 ? 1 : 2);
+        model().viewMode[2] = ViewMode::kHidden;
+    }
 }
 
 } // namespace
