@@ -13,6 +13,8 @@
 //   deal=win           I win early on a self-drawn tile, and play goes on after the win
 //   deal=winners       my first discard is won by the players on my right and across at once
 //   deal=transfer      I kong on my first turn and the player across wins on my next discard, taking the kong's gold
+//   deal=shows         one whole hand of every show: a peng and a kong in the rain by others, two winners on my
+//                      discard, my own win that ends the hand, and a flower pig not ready at the end
 //   game_clock=N       the table's clock runs N times as fast
 // In every preset I am the banker and the swap goes across.
 #include "FrameServer.h"

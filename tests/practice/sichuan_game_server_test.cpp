@@ -2,7 +2,7 @@
 // the records in their order, a hand runs from the deal through swap three and the missing suit to its end (played
 // for me under auto-play) with the world's gold following it, a preset's swap turns as the scenario says, a
 // two-player login on another connection still reaches the two-player table, and the preset hands bring what their
-// journeys come for.
+// journeys come for, the shows hand record by record.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -61,8 +61,9 @@ public:
     std::unique_ptr<SichuanClient> client() {
         return std::make_unique<SichuanClient>(servers.game().port(), keys.game);
     }
-    // Logged in at the first level, ready, and played for by the table.
-    std::unique_ptr<SichuanClient> playingClient() {
+    // Sits down at a table dealing the preset hand, gets ready and lets the table play for me.
+    std::unique_ptr<SichuanClient> playedFor(const char* deal) {
+        choose("deal", deal);
         auto t = client();
         t->send(sc::XLCHRequests::login(kSession, kFirstLevel, false));
         while (auto message = t->next(3000))
@@ -158,8 +159,7 @@ TEST_F(SichuanGameServer, RefusesAStrangerAndAnUnknownLevelAndLeavesTwoPlayerLog
 // The transfer preset over the socket: the swap goes across, my kong brings in rain, and the win on my next discard
 // takes it over, told as a gold change of the transfer and a flow row of mine against the winner.
 TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
-    choose("deal", "transfer");
-    auto t = playingClient();
+    auto t = playedFor("transfer");
     auto transfer = t->untilRecord(sc::GameRecordId::kChangeGold, 60000);
     std::vector<sc::XLCH_MSG_SC_ChangeGold> changes;
     while (transfer) {
@@ -183,7 +183,7 @@ TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
             direction = sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(m.message))->direction;
         if (SichuanClient::recordKind(m) == sc::XLCH_MSG_SC_GameRecord::kId)
             if (auto flow = sc::XLCH_MSG_SC_GameRecord::read(ByteReader(m.message)))
-                if (flow->record.kinds == sichuan::Kind::kTransfer) row = flow->record;
+                if (flow->record.kinds & sichuan::Kind::kTransfer) row = flow->record;
     }
     EXPECT_EQ(direction, 3);
     // The flow row of the transfer may follow its gold change; it is mine, paid to the player across.
@@ -191,19 +191,110 @@ TEST_F(SichuanGameServer, AKongsGoldPassesToTheWinnerOnTheKongersDiscard) {
         if (auto m = t->next(200);
             m && m->w1 == sc::Msg::kGame && SichuanClient::recordKind(*m) == sc::XLCH_MSG_SC_GameRecord::kId)
             if (auto flow = sc::XLCH_MSG_SC_GameRecord::read(ByteReader(m->message)))
-                if (flow->record.kinds == sichuan::Kind::kTransfer) row = flow->record;
+                if (flow->record.kinds & sichuan::Kind::kTransfer) row = flow->record;
     ASSERT_TRUE(row);
+    // Its low kind names it among the texts of a row.
+    EXPECT_EQ(row->kinds, sichuan::Kind::kTransfer | sichuan::Kind::kTransferRow);
     EXPECT_EQ(row->counterpart, 2);
     EXPECT_EQ(row->amount, -rain[0]);
 }
 
 TEST_F(SichuanGameServer, APresetsSwapGoesTheWayTheScenarioTurnsIt) {
-    choose("deal", "melds"); // across of itself
     choose("swap", "2");
-    auto t = playingClient();
+    auto t = playedFor("melds"); // across of itself
     const auto swapped = t->untilRecord(sc::GameRecordId::kUserCallCard, 60000);
     ASSERT_TRUE(swapped);
     EXPECT_EQ(sc::XLCH_MSG_SC_UserCallCard::read(ByteReader(swapped->message))->direction, 2);
+}
+
+// The shows preset over the socket, played for me: the swap across, the suits, the right seat's peng of my 一万, the
+// rain of the kong across, two winners on my 八万, my self-drawn win that ends the hand, and the flower pig at the end,
+// each told by its operation and gold records in order; then the end record and my flow rows.
+TEST_F(SichuanGameServer, TheShowsHandTellsEveryShowInOrder) {
+    auto t = playedFor("shows");
+    auto end = t->untilRecord(sc::GameRecordId::kGameEnd, 60000);
+    ASSERT_TRUE(end);
+    namespace K = sichuan::Kind;
+    namespace Op = sichuan::Op;
+    struct Step {
+        std::uint32_t op = 0; // an operation, or 0 for a gold change
+        std::array<std::uint8_t, 4> acting{};
+        std::uint32_t kinds = 0;
+        std::array<std::int32_t, 4> amounts{};
+        bool operator==(const Step&) const = default;
+    };
+    std::vector<Step> steps;
+    std::vector<sc::XLCH_StuGameRecord> rows;
+    int direction = 0;
+    std::array<std::int32_t, 4> suits{};
+    for (const GameMessage& m : t->seen) {
+        if (m.w1 != sc::Msg::kGame) continue;
+        const ByteReader in(m.message);
+        switch (SichuanClient::recordKind(m)) {
+        case sc::GameRecordId::kUserCallCard:
+            direction = sc::XLCH_MSG_SC_UserCallCard::read(in)->direction;
+            break;
+        case sc::GameRecordId::kReturnCallCard:
+            suits = sc::XLCH_MSG_SC_ReturnCallCard::read(in)->suits;
+            break;
+        case sc::GameRecordId::kOperateResult: {
+            const auto op = sc::XLCH_MSG_SC_OperateResult::read(in);
+            ASSERT_TRUE(op);
+            steps.push_back({.op = op->operation, .acting = op->acting, .kinds = op->goldKinds, .amounts = {}});
+            break;
+        }
+        case sc::GameRecordId::kChangeGold: {
+            const auto gold = sc::XLCH_MSG_SC_ChangeGold::read(in);
+            ASSERT_TRUE(gold);
+            steps.push_back({.op = 0, .acting = {}, .kinds = gold->kind, .amounts = gold->amounts});
+            break;
+        }
+        case sc::XLCH_MSG_SC_GameRecord::kId:
+            rows.push_back(sc::XLCH_MSG_SC_GameRecord::read(in)->record);
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_EQ(direction, 3);
+    EXPECT_EQ(suits, (std::array<std::int32_t, 4>{1, 2, 3, 3}));
+    const std::vector<Step> expected{
+        {Op::kPeng, {0, 1, 0, 0}, 0, {}},
+        {Op::kConcealedKong, {0, 0, 1, 0}, K::kRain, {}},
+        {0, {}, K::kRain, {-200, -200, 600, -200}},
+        {Op::kWinOnDiscard, {0, 1, 1, 0}, K::kWinOnDiscard | K::kManyWinners, {}},
+        {0, {}, K::kWinOnDiscard, {-300, 100, 200, 0}},
+        {Op::kSelfDrawn, {1, 0, 0, 0}, K::kSelfDrawn, {}},
+        {0, {}, K::kSelfDrawn, {100, 0, 0, -100}},
+        {0, {}, K::kFlowerPig, {1600, 1600, 1600, -4800}},
+    };
+    EXPECT_EQ(steps, expected);
+    const auto ended = sc::XLCH_MSG_SC_GameEnd::read(ByteReader(end->message));
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->net, (std::array<std::int32_t, 4>{1200, 1500, 2400, -5100}));
+    EXPECT_EQ(ended->flowerPig, (std::array<std::int32_t, 4>{0, 0, 0, 1}));
+    EXPECT_EQ(ended->ready, (std::array<std::int32_t, 4>{1, 1, 1, 0}));
+    // My flow rows, one for each gold change of mine, against the one who paid me or whom I paid; a win's rows name
+    // its pattern, here both plain wins.
+    struct Row {
+        std::uint32_t kinds;
+        std::int32_t counterpart, amount;
+        std::uint8_t side;
+        std::int32_t fanType;
+    };
+    const Row expectedRows[] = {{K::kRain, 2, -200, 0, 0},
+                                {K::kWinOnDiscard, 1, -300, 0, 1},
+                                {K::kSelfDrawn, 3, 100, 1, 1},
+                                {K::kFlowerPig, 3, 1600, 1, 0}};
+    ASSERT_EQ(rows.size(), std::size(expectedRows));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].kinds, expectedRows[i].kinds) << "row " << i;
+        EXPECT_EQ(rows[i].counterpart, expectedRows[i].counterpart) << "row " << i;
+        EXPECT_EQ(rows[i].amount, expectedRows[i].amount) << "row " << i;
+        EXPECT_EQ(rows[i].side, expectedRows[i].side) << "row " << i;
+        EXPECT_EQ(rows[i].fanType, expectedRows[i].fanType) << "row " << i;
+        EXPECT_EQ(rows[i].extraFans, (std::array<std::int32_t, 7>{})) << "row " << i;
+    }
 }
 
 // Plays a preset hand to its end as its journey plays it: I take the suggested swap and suit and make the moves a
@@ -234,6 +325,8 @@ TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
         std::vector<std::uint32_t> mine; // my operations in order
         bool otherWonFirst = false;
         int drawsAfterMyWin = 0;
+        std::optional<sichuan::Event::Operated> myKong;
+        std::optional<sichuan::Event::GoldChanged> kongGold;
         ASSERT_TRUE(playPreset(c.name, [&](const sichuan::SichuanHand& hand, const sichuan::HandEvent& event) {
             if (const auto* op = std::get_if<sichuan::Event::Operated>(&event)) {
                 const bool win = op->op & (sichuan::Op::kWinOnDiscard | sichuan::Op::kSelfDrawn);
@@ -241,7 +334,10 @@ TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
                     mine.push_back(win ? sichuan::Op::kSelfDrawn : op->op);
                 else if (win && mine.empty())
                     otherWonFirst = true;
+                if (op->acting[0] && (op->op & sichuan::Op::kKongs) && !myKong) myKong = *op;
             }
+            if (const auto* gold = std::get_if<sichuan::Event::GoldChanged>(&event); gold && myKong && !kongGold)
+                kongGold = *gold;
             if (const auto* turn = std::get_if<sichuan::Event::Turn>(&event))
                 if (turn->chair == 0 && hand.hasWon(0)) ++drawsAfterMyWin;
         })) << c.name;
@@ -252,6 +348,12 @@ TEST(SichuanPresets, BringWhatTheirJourneysComeFor) {
             EXPECT_EQ(mine[0], sichuan::Op::kPeng);
             EXPECT_NE(mine[1] & sichuan::Op::kKongs, 0u);
             EXPECT_EQ(mine[2], sichuan::Op::kSelfDrawn);
+            // My kong of the right seat's discard blows wind, which that seat pays double.
+            ASSERT_TRUE(myKong && kongGold);
+            EXPECT_EQ(myKong->op, sichuan::Op::kDirectKong);
+            EXPECT_EQ(myKong->kinds, sichuan::Kind::kWind);
+            EXPECT_EQ(kongGold->kind, sichuan::Kind::kWind);
+            EXPECT_EQ(kongGold->amounts, (std::array<std::int32_t, 4>{200, -200, 0, 0}));
         } else {
             EXPECT_EQ(mine[0], sichuan::Op::kSelfDrawn);
         }

@@ -35,6 +35,14 @@ std::vector<Tile> everyTile() {
     return all;
 }
 
+// The wall of a layout whose hands are set: every tile they leave out, in order.
+std::vector<Tile> wallOfTheRest(const Layout& layout) {
+    std::vector<Tile> rest = everyTile();
+    for (const auto& h : layout.hands)
+        for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
+    return rest;
+}
+
 TEST(SichuanRules, WinningShapes) {
     struct Case {
         const char* tiles;
@@ -194,10 +202,7 @@ Layout twoWinners() {
     layout.hands[1] = tiles("d789 w46 w123 d456 d55");
     layout.hands[2] = tiles("d123 w46 w789 d456 d99");
     layout.hands[3] = tiles("d789 w111 w222 w333 t6");
-    std::vector<Tile> rest = everyTile();
-    for (const auto& h : layout.hands)
-        for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
-    layout.wall = rest;
+    layout.wall = wallOfTheRest(layout);
     return layout;
 }
 
@@ -213,11 +218,7 @@ TEST(SichuanRules, TheSwapGoesByItsDirection) {
         layout.hands[1] = tiles("w46 w123 d456 d55 t456");
         layout.hands[2] = tiles("w46 w789 d456 d99 t789");
         layout.hands[3] = tiles("d789 w111 w222 w333 t4");
-        layout.wall.clear();
-        std::vector<Tile> rest = everyTile();
-        for (const auto& h : layout.hands)
-            for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
-        layout.wall = rest;
+        layout.wall = wallOfTheRest(layout);
         auto laid = SichuanHand::laidOut(random, layout, 100);
         ASSERT_TRUE(laid);
         auto& hand = *laid;
@@ -283,6 +284,78 @@ TEST(SichuanRules, AHandEndedByThreeWinnersFindsTheFlowerPig) {
     for (const auto& g : gold) EXPECT_NE(g.kind, Kind::kNotReady);
 }
 
+// A player who has won has left play: a later kong's rain or self-drawn win is paid by the players still in only.
+TEST(SichuanRules, PlayersWhoHaveWonNeitherPayNorArePaidForLaterKongsAndSelfDrawnWins) {
+    struct Case {
+        const char* what;
+        Layout layout;
+        std::uint32_t kind; // the first gold record of this kind after the two wins on my discard
+        std::array<std::int32_t, kChairs> amounts;
+    };
+    // The winners preset with the right seat's 一二三万 made 七八九万: the left seat then draws the last 一万 and
+    // kongs it in the rain.
+    Layout rain = *sichuanPreset("winners");
+    rain.hands[1] = tiles("w46 w789 d456 d55 t456");
+    rain.wall = wallOfTheRest(rain);
+    const Case cases[] = {
+        {"rain", rain, Kind::kRain, {-200, 0, 0, 200}},
+        {"self-drawn", *sichuanPreset("shows"), Kind::kSelfDrawn, {100, 0, 0, -100}},
+    };
+    for (const Case& c : cases) {
+        RandomSource random(1);
+        auto laid = SichuanHand::laidOut(random, c.layout, 100);
+        ASSERT_TRUE(laid) << c.what;
+        const Played played = playOut(*laid, {true, true, true, true});
+        bool twoWon = false;
+        std::optional<Event::GoldChanged> paid;
+        for (const auto& event : played.events) {
+            if (const auto* op = std::get_if<Event::Operated>(&event)) twoWon |= (op->kinds & Kind::kManyWinners) != 0;
+            if (const auto* gold = std::get_if<Event::GoldChanged>(&event); gold && twoWon && !paid)
+                if (gold->kind == c.kind) paid = *gold;
+        }
+        ASSERT_TRUE(paid) << c.what;
+        EXPECT_EQ(paid->amounts, c.amounts) << c.what;
+    }
+}
+
+// A win's flow rows name its pattern and extras; the multiple it scores follows the same reading of the hand.
+TEST(SichuanRules, AWinIsNamedByItsPattern) {
+    struct Case {
+        const char* hand; // mine as the banker, complete
+        bool kongBloom;
+        int fanType, fours, multiple;
+    };
+    const Case cases[] = {
+        {"w123 w456 w789 t123 t55", false, 1, 0, 1},     // a plain win
+        {"w111 w222 w333 t999 t55", false, 2, 0, 2},     // all pungs
+        {"w123 w456 w789 w234 w55", false, 3, 0, 4},     // one suit
+        {"w11 w22 w33 w44 t55 t66 d77", false, 4, 0, 4}, // seven pairs
+        {"w111 w222 w333 w444 w55", false, 7, 0, 8},     // one suit of pungs
+        {"w11 w11 w33 w44 t55 t66 d77", false, 8, 0, 8}, // seven pairs with a four, named by the pattern
+        {"w11 w22 w44 w55 w77 w88 w99", false, 9, 0, 16}, {"w11 w11 w33 w44 w55 w66 w77", false, 11, 0, 32},
+        {"w111 w123 w456 w789 t55", false, 1, 1, 2}, // a four in hand counts apart
+        {"w123 w456 w789 t123 t55", true, 1, 0, 2},  // on a kong's replacement tile
+    };
+    for (const Case& c : cases) {
+        Layout layout;
+        layout.hands[0] = tiles(c.hand);
+        std::vector<Tile> rest = wallOfTheRest(layout);
+        for (int chair = 1; chair < kChairs; ++chair) {
+            layout.hands[chair].assign(rest.begin(), rest.begin() + kDealt);
+            rest.erase(rest.begin(), rest.begin() + kDealt);
+        }
+        layout.wall = rest;
+        RandomSource random(1);
+        auto laid = SichuanHand::laidOut(random, layout, 100);
+        ASSERT_TRUE(laid) << c.hand;
+        const WinFan fan = laid->fanOf(0, 0, true, c.kongBloom, false);
+        EXPECT_EQ(fan.fanType, c.fanType) << c.hand;
+        EXPECT_EQ(fan.extras[WinFan::kFours], c.fours) << c.hand;
+        EXPECT_EQ(fan.extras[WinFan::kKongBloom], c.kongBloom ? 1 : 0) << c.hand;
+        EXPECT_EQ(laid->multipleOf(0, 0, true, c.kongBloom), c.multiple) << c.hand;
+    }
+}
+
 TEST(SichuanRules, LaidOutHandsMustHoldTheWholeWall) {
     RandomSource random(1);
     Layout layout = twoWinners();
@@ -346,9 +419,7 @@ Layout robbableKong() {
     layout.hands[2] = tiles("t789 w46 w789 d456 d99");
     layout.hands[3] = tiles("d789 w111 w222 w333 d6");
     layout.wall = tiles("d5 t9 t8 t7 w5");
-    std::vector<Tile> rest = everyTile();
-    for (const auto& h : layout.hands)
-        for (const Tile t : h) rest.erase(std::find(rest.begin(), rest.end(), t));
+    std::vector<Tile> rest = wallOfTheRest(layout);
     for (const Tile t : layout.wall) rest.erase(std::find(rest.begin(), rest.end(), t));
     layout.wall.insert(layout.wall.end(), rest.begin(), rest.end());
     return layout;

@@ -246,21 +246,18 @@ bool SichuanHand::waitingFor(int chair) const {
     return false;
 }
 
-int SichuanHand::multipleOf(int chair, Tile extra, bool selfDrawn, bool kongBloom) const {
+SichuanHand::Shape SichuanHand::shapeOf(int chair, Tile extra, bool selfDrawn) const {
     const Seat& seat = seats_[chair];
     std::vector<Tile> tiles = seat.hand;
     if (!selfDrawn) tiles.push_back(extra);
-    int multiple = 1;
+    Shape shape;
     const Counts counts = countsOf(tiles);
-    const bool sevenPairs = seat.melds.empty() && tiles.size() == 14 && !meldsAndPair(counts);
-    if (sevenPairs) multiple *= 4;
-    // All in one suit.
+    shape.sevenPairs = seat.melds.empty() && tiles.size() == 14 && !meldsAndPair(counts);
     std::vector<Tile> every = tiles;
     for (const Meld& meld : seat.melds) every.push_back(meld.tile);
-    if (std::all_of(every.begin(), every.end(), [&](Tile t) { return suitOf(t) == suitOf(every.front()); }))
-        multiple *= 4;
+    shape.oneSuit = std::all_of(every.begin(), every.end(), [&](Tile t) { return suitOf(t) == suitOf(every.front()); });
     // Every set a pung: no tile count of 1 or (besides the pair) 2 in hand.
-    if (!sevenPairs) {
+    if (!shape.sevenPairs) {
         int pairs = 0;
         bool pungs = true;
         for (const auto& suit : counts)
@@ -270,17 +267,39 @@ int SichuanHand::multipleOf(int chair, Tile extra, bool selfDrawn, bool kongBloo
                 else if (suit[rank] == 1 || suit[rank] == 4)
                     pungs = false;
             }
-        if (pungs && pairs == 1) multiple *= 2;
+        shape.pungs = pungs && pairs == 1;
     }
-    // Each four of a kind, in a kong or in hand.
-    int fours = static_cast<int>(
+    shape.fours = static_cast<int>(
         std::count_if(seat.melds.begin(), seat.melds.end(), [](const Meld& m) { return m.op != Op::kPeng; }));
-    for (const auto& suit : counts) fours += static_cast<int>(std::count(suit.begin(), suit.end(), 4));
+    for (const auto& suit : counts) shape.fours += static_cast<int>(std::count(suit.begin(), suit.end(), 4));
     for (const Meld& meld : seat.melds)
-        if (meld.op == Op::kPeng && countOf(tiles, meld.tile) == 1) ++fours;
-    for (int n = 0; n < fours; ++n) multiple *= 2;
+        if (meld.op == Op::kPeng && countOf(tiles, meld.tile) == 1) ++shape.fours;
+    return shape;
+}
+
+int SichuanHand::multipleOf(int chair, Tile extra, bool selfDrawn, bool kongBloom) const {
+    const Shape shape = shapeOf(chair, extra, selfDrawn);
+    int multiple = 1;
+    if (shape.sevenPairs) multiple *= 4;
+    if (shape.oneSuit) multiple *= 4;
+    if (shape.pungs) multiple *= 2;
+    for (int n = 0; n < shape.fours; ++n) multiple *= 2;
     if (kongBloom) multiple *= 2;
     return std::min(multiple, kMaxMultiple);
+}
+
+WinFan SichuanHand::fanOf(int chair, Tile extra, bool selfDrawn, bool kongBloom, bool robbed) const {
+    const Shape shape = shapeOf(chair, extra, selfDrawn);
+    WinFan fan;
+    if (shape.sevenPairs)
+        fan.fanType = shape.oneSuit ? (shape.fours > 0 ? 11 : 9) : (shape.fours > 0 ? 8 : 4);
+    else
+        fan.fanType = shape.oneSuit ? (shape.pungs ? 7 : 3) : (shape.pungs ? 2 : 1);
+    // Seven pairs with a four name that four in their pattern; any other four counts apart.
+    fan.extras[WinFan::kFours] = shape.sevenPairs ? std::max(0, shape.fours - 1) : shape.fours;
+    fan.extras[WinFan::kKongBloom] = kongBloom ? 1 : 0;
+    fan.extras[WinFan::kRobbedKong] = robbed ? 1 : 0;
+    return fan;
 }
 
 // --- the computer's choices ----------------------------------------------------------------------------------
@@ -531,9 +550,11 @@ void SichuanHand::resolveClaims() {
         if (winners.size() > 1) win.kinds |= Kind::kManyWinners;
         if (transfer) win.kinds |= Kind::kTransfer;
         std::array<std::int32_t, kChairs> amounts{};
+        std::array<WinFan, kChairs> fans{};
         for (std::size_t i = 0; i < winners.size(); ++i) {
             const int chair = winners[i];
             win.acting[chair] = true;
+            fans[chair] = fanOf(chair, tile, false, false, false);
             const std::int32_t gold = base_ * multipleOf(chair, tile, false, false);
             amounts[chair] += gold;
             amounts[from] -= gold;
@@ -541,7 +562,7 @@ void SichuanHand::resolveClaims() {
             if (i > 0) echoes_.push_back(tile);
         }
         emit(win);
-        pay(win.kinds & ~(Kind::kTransfer | Kind::kManyWinners), amounts);
+        pay(win.kinds & ~(Kind::kTransfer | Kind::kManyWinners), amounts, fans);
         if (transfer) {
             std::array<std::int32_t, kChairs> moved{};
             moved[from] = -lastKongGold_[from];
@@ -563,12 +584,15 @@ void SichuanHand::resolveClaims() {
                                  .op = Op::kDirectKong,
                                  .tile = tile,
                                  .mayDiscard = false,
-                                 .kinds = Kind::kDirectKong});
+                                 .kinds = Kind::kWind});
+            // A winner who lets its draw go has left play: a kong on that tile is paid by nobody.
             std::array<std::int32_t, kChairs> amounts{};
-            amounts[chair] = 2 * base_;
-            amounts[from] = -2 * base_;
+            if (!hasWon(from)) {
+                amounts[chair] = 2 * base_;
+                amounts[from] = -2 * base_;
+            }
             kongTakings(chair, amounts);
-            pay(Kind::kDirectKong, amounts);
+            if (!hasWon(from)) pay(Kind::kWind, amounts);
             draw(chair, true);
             return;
         }
@@ -619,12 +643,7 @@ void SichuanHand::declareKong(int chair, std::uint32_t op, Tile tile) {
                          .tile = tile,
                          .mayDiscard = false,
                          .kinds = Kind::kRain});
-    std::array<std::int32_t, kChairs> amounts{};
-    for (int other = 0; other < kChairs; ++other) {
-        if (other == chair) continue;
-        amounts[other] = -2 * base_;
-        amounts[chair] += 2 * base_;
-    }
+    const auto amounts = fromPlayersIn(chair, 2 * base_);
     kongTakings(chair, amounts);
     pay(Kind::kRain, amounts);
     draw(chair, true);
@@ -641,12 +660,7 @@ void SichuanHand::completeAddedKong(int chair, Tile tile) {
                          .tile = tile,
                          .mayDiscard = false,
                          .kinds = Kind::kWind});
-    std::array<std::int32_t, kChairs> amounts{};
-    for (int other = 0; other < kChairs; ++other) {
-        if (other == chair) continue;
-        amounts[other] = -base_;
-        amounts[chair] += base_;
-    }
+    const auto amounts = fromPlayersIn(chair, base_);
     kongTakings(chair, amounts);
     pay(Kind::kWind, amounts);
     draw(chair, true);
@@ -681,9 +695,11 @@ void SichuanHand::resolveRob() {
                            .kinds = Kind::kRobbedKong};
     if (robbers.size() > 1) robbed.kinds |= Kind::kManyWinners;
     std::array<std::int32_t, kChairs> amounts{};
+    std::array<WinFan, kChairs> fans{};
     for (std::size_t i = 0; i < robbers.size(); ++i) {
         const int chair = robbers[i];
         robbed.acting[chair] = true;
+        fans[chair] = fanOf(chair, tile, false, false, true);
         const std::int32_t gold = base_ * multipleOf(chair, tile, false, false) * 2;
         amounts[chair] += gold;
         amounts[konger] -= gold;
@@ -691,7 +707,7 @@ void SichuanHand::resolveRob() {
         if (i > 0) echoes_.push_back(tile);
     }
     emit(robbed);
-    pay(Kind::kRobbedKong, amounts);
+    pay(Kind::kRobbedKong, amounts, fans);
     lastKonger_ = -1;
     draw((robbers.back() + 1) % kChairs, false);
 }
@@ -701,6 +717,8 @@ void SichuanHand::winSelfDrawn(int chair) {
     const Tile tile = lastDrawn_ != 0 ? lastDrawn_ : seat.hand.back();
     const bool bloom = kongDraw_;
     const std::int32_t gold = base_ * multipleOf(chair, tile, true, bloom);
+    std::array<WinFan, kChairs> fans{};
+    fans[chair] = fanOf(chair, tile, true, bloom, false);
     removeOne(seat.hand, tile);
     seat.won.push_back(tile);
     const std::uint32_t kinds = Kind::kSelfDrawn | (bloom ? Kind::kKongBloom : 0);
@@ -710,19 +728,33 @@ void SichuanHand::winSelfDrawn(int chair) {
                          .tile = tile,
                          .mayDiscard = false,
                          .kinds = kinds});
-    std::array<std::int32_t, kChairs> amounts{};
-    for (int other = 0; other < kChairs; ++other) {
-        if (other == chair) continue;
-        amounts[other] = -gold;
-        amounts[chair] += gold;
-    }
-    pay(kinds, amounts);
+    pay(kinds, fromPlayersIn(chair, gold), fans);
     lastKonger_ = -1;
     kongDraw_ = false;
     draw((chair + 1) % kChairs, false);
 }
 
-void SichuanHand::pay(std::uint32_t kinds, const std::array<std::int32_t, kChairs>& amounts) {
+namespace {
+
+// A flow row names why in the low kinds its texts know (1 wind, 2 rain, 4 call transfer, 8 a win on another's tile,
+// 16 self-drawn, 32 flower pig, 64 not ready); a gold kind above them rides along.
+std::uint32_t flowKindsOf(std::uint32_t kind) {
+    switch (kind) {
+    case Kind::kTransfer:
+        return Kind::kTransferRow | kind;
+    case Kind::kRobbedKong:
+        return Kind::kWinOnDiscard | kind;
+    case Kind::kKongBloom:
+        return Kind::kSelfDrawn | kind;
+    default:
+        return kind;
+    }
+}
+
+} // namespace
+
+void SichuanHand::pay(std::uint32_t kinds, const std::array<std::int32_t, kChairs>& amounts,
+                      const std::array<WinFan, kChairs>& fans) {
     // The gold record names one kind: the most telling bit of the set.
     std::uint32_t kind = kinds;
     while ((kind & (kind - 1)) != 0) kind &= kind - 1;
@@ -738,8 +770,13 @@ void SichuanHand::pay(std::uint32_t kinds, const std::array<std::int32_t, kChair
                 break;
             }
         const int multiple = base_ > 0 ? std::max(1, std::abs(amounts[chair]) / base_) : 1;
-        emit(Event::Flowed{Flow{
-            .chair = chair, .kind = kind, .multiple = multiple, .counterpart = counterpart, .amount = amounts[chair]}});
+        const WinFan& fan = fans[chair].fanType != 0 ? fans[chair] : fans[counterpart];
+        emit(Event::Flowed{Flow{.chair = chair,
+                                .kinds = flowKindsOf(kind),
+                                .multiple = multiple,
+                                .counterpart = counterpart,
+                                .amount = amounts[chair],
+                                .fan = fan}});
     }
 }
 
@@ -781,6 +818,16 @@ void SichuanHand::endHand() {
         ended.hands[chair] = seats_[chair].hand;
     }
     emit(std::move(ended));
+}
+
+std::array<std::int32_t, kChairs> SichuanHand::fromPlayersIn(int chair, std::int32_t each) const {
+    std::array<std::int32_t, kChairs> amounts{};
+    for (int other = 0; other < kChairs; ++other) {
+        if (other == chair || hasWon(other)) continue;
+        amounts[other] = -each;
+        amounts[chair] += each;
+    }
+    return amounts;
 }
 
 std::array<bool, kChairs> SichuanHand::oneChair(int chair) {

@@ -42,9 +42,10 @@ constexpr std::uint32_t kKongs = kAddedKong | kDirectKong | kConcealedKong;
 
 // Why gold moves, one bit each.
 namespace Kind {
-constexpr std::uint32_t kWind = 1;           // an added kong: every player still in pays
+// An exposed kong blows wind: an added one is paid by every player still in, one on a discard by its discarder,
+// double.
+constexpr std::uint32_t kWind = 1;
 constexpr std::uint32_t kRain = 2;           // a concealed kong: every player still in pays double
-constexpr std::uint32_t kDirectKong = 4;     // a kong on a discard: the discarder pays double
 constexpr std::uint32_t kWinOnDiscard = 8;   // the discarder pays the winner
 constexpr std::uint32_t kSelfDrawn = 16;     // every player still in pays the winner
 constexpr std::uint32_t kFlowerPig = 32;     // at the end, a hand still holding its missing suit pays the others
@@ -53,7 +54,20 @@ constexpr std::uint32_t kRobbedKong = 256;   // a win on another player's added 
 constexpr std::uint32_t kKongBloom = 512;    // a self-drawn win on a kong's replacement tile
 constexpr std::uint32_t kTransfer = 1024;    // the kong's takings go to the player who won on the konger's discard
 constexpr std::uint32_t kManyWinners = 2048; // several players won on one discard
+// A flow row names why in the low kinds its texts know; a transfer, whose gold kind lies above them, is 4 there.
+constexpr std::uint32_t kTransferRow = 4;
 } // namespace Kind
+
+// What a win is worth, as a flow row tells it: the pattern (1 a plain win, 2 all pungs, 3 one suit, 4 seven pairs,
+// 7 one suit of pungs, 8 seven pairs with a four, 9 seven pairs of one suit, 11 both; the rest the practice
+// server does not score) and the extras (0 a win on a kong's replacement tile, 2 robbing a kong, 3 the count of
+// fours).
+struct WinFan {
+    static constexpr std::size_t kExtras = 7;
+    static constexpr std::size_t kKongBloom = 0, kRobbedKong = 2, kFours = 3;
+    int fanType = 0; // 0: no win
+    std::array<std::int32_t, kExtras> extras{};
+};
 
 struct Meld {
     std::uint32_t op = 0; // kPeng or one of the kongs
@@ -73,10 +87,11 @@ struct Seat {
 // One row of the hand's gold flow, from one chair's side.
 struct Flow {
     int chair = 0;
-    std::uint32_t kind = 0;
+    std::uint32_t kinds = 0; // the gold kind, with the low kind that names it
     int multiple = 1;
     int counterpart = 0;
     std::int32_t amount = 0; // signed, for `chair`
+    WinFan fan;              // of the win paid or taken, if it was one
 };
 
 namespace Event {
@@ -195,6 +210,8 @@ public:
     // The multiple a win of `chair` would score: with `extra` added to its hand unless the win is self-drawn (the
     // tile is then in hand already).
     int multipleOf(int chair, Tile extra, bool selfDrawn, bool kongBloom) const;
+    // The same win as its flow rows name it; `robbed` for a win on another player's added kong.
+    WinFan fanOf(int chair, Tile extra, bool selfDrawn, bool kongBloom, bool robbed) const;
 
     // The computer's choices for a chair, which `expire` also plays for a silent player.
     std::array<Tile, kSwapTiles> suggestedSwap(int chair) const;
@@ -205,10 +222,14 @@ private:
     SichuanHand(hall::mahjong::RandomSource& random, std::int32_t base) : random_(&random), base_(base) {}
 
     void emit(HandEvent event) { events_.push_back(std::move(event)); }
-    int activeCount() const;
-    int nextActive(int chair) const;
     bool holdsMissing(int chair) const;
     bool canWinWith(int chair, Tile tile) const;
+    // The hand a win would complete, by what it scores for.
+    struct Shape {
+        bool sevenPairs = false, oneSuit = false, pungs = false;
+        int fours = 0; // in a kong or in hand
+    };
+    Shape shapeOf(int chair, Tile extra, bool selfDrawn) const;
     std::uint32_t turnMask(int chair) const;
     std::uint32_t claimMask(int chair, Tile tile) const;
 
@@ -226,8 +247,13 @@ private:
     // Remembers a kong's takings, which a win on the konger's next discard takes over.
     void kongTakings(int chair, const std::array<std::int32_t, kChairs>& amounts);
     void winSelfDrawn(int chair);
+    // `each` from every player still in to `chair`: a player who has won has left play, and neither pays nor is
+    // paid for a later kong or self-drawn win.
+    std::array<std::int32_t, kChairs> fromPlayersIn(int chair, std::int32_t each) const;
     // Moves gold for a set of kinds (the record names the highest), with a flow row per chair it touches.
-    void pay(std::uint32_t kinds, const std::array<std::int32_t, kChairs>& amounts);
+    // `fans`, for a win, holds each winner's; a payer's row names the win of the one it pays.
+    void pay(std::uint32_t kinds, const std::array<std::int32_t, kChairs>& amounts,
+             const std::array<WinFan, kChairs>& fans = {});
     void endHand();
 
     hall::mahjong::RandomSource* random_;

@@ -6,7 +6,11 @@
 // - win: after my discard of 三筒 I win early, and play goes on after the win;
 // - winners: my first discard, 五万, is won by the players on my right and across at once;
 // - transfer: on my first turn I kong 一条 in hand, and my next discard, 五万, is won by the player across, who takes
-//   over the kong's takings.
+//   over the kong's takings;
+// - shows: my first discard, 一万, is penged by the player on my right; the player across draws the fourth 二万 and
+//   kongs it in the rain; my next discard, 八万, is won by the players on my right and across at once; I win on my
+//   own draw of 九筒, the third win, which ends the hand, and the player on my left, still holding dots it named
+//   missing, is found a flower pig and not ready.
 // A preset's wall names the first tiles drawn; the tiles it leaves out follow them, suit by suit and rank by rank.
 #include "content/sichuan/SichuanTable.h"
 
@@ -38,6 +42,9 @@ constexpr PresetText kPresets[] = {
     {"transfer",
      {"t1111 t222 t333 w5 d123", "w47 w123 d456 d55 t456", "w46 w789 d456 d99 t789", "d789 w111 w222 w333 t4"},
      "t4"},
+    {"shows",
+     {"w1 t234 t567 d234 d678 d9", "w11 w33 w456 w79 d123 t9", "w222 w456 w79 t234 t55", "d123 w3567 t167889"},
+     "w2 d5 w9 w8 t2 d9"},
 };
 
 // Every tile the hands and the wall's head leave out, in order, after the head.

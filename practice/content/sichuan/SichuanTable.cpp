@@ -386,9 +386,11 @@ void SichuanTable::report(const HandEvent& event) {
                 sendGame(proto::XLCH_MSG_SC_ChangeGold{.kind = e.kind, .amounts = e.amounts}.write());
             } else if constexpr (std::is_same_v<E, Event::Flowed>) {
                 if (e.row.chair != kMe) return;
-                proto::XLCH_StuGameRecord row{.kinds = e.row.kind,
+                proto::XLCH_StuGameRecord row{.kinds = e.row.kinds,
                                               .multiplier = e.row.multiple,
                                               .counterpart = e.row.counterpart,
+                                              .fanType = e.row.fan.fanType,
+                                              .extraFans = e.row.fan.extras,
                                               .side = static_cast<std::uint8_t>(e.row.amount > 0 ? 1 : 0),
                                               .amount = e.row.amount};
                 sendGame(proto::XLCH_MSG_SC_GameRecord{.record = row}.write());
