@@ -263,7 +263,7 @@ TEST_F(SichuanGameServer, TheShowsHandTellsEveryShowInOrder) {
         {Op::kConcealedKong, {0, 0, 1, 0}, K::kRain, {}},
         {0, {}, K::kRain, {-200, -200, 600, -200}},
         {Op::kWinOnDiscard, {0, 1, 1, 0}, K::kWinOnDiscard | K::kManyWinners, {}},
-        {0, {}, K::kWinOnDiscard, {-300, 100, 200, 0}},
+        {0, {}, K::kManyWinners, {-300, 100, 200, 0}},
         {Op::kSelfDrawn, {1, 0, 0, 0}, K::kSelfDrawn, {}},
         {0, {}, K::kSelfDrawn, {100, 0, 0, -100}},
         {0, {}, K::kFlowerPig, {1600, 1600, 1600, -4800}},
@@ -283,7 +283,7 @@ TEST_F(SichuanGameServer, TheShowsHandTellsEveryShowInOrder) {
         std::int32_t fanType;
     };
     const Row expectedRows[] = {{K::kRain, 2, -200, 0, 0},
-                                {K::kWinOnDiscard, 1, -300, 0, 1},
+                                {K::kWinOnDiscard | K::kManyWinners, 1, -300, 0, 1},
                                 {K::kSelfDrawn, 3, 100, 1, 1},
                                 {K::kFlowerPig, 3, 1600, 1, 0}};
     ASSERT_EQ(rows.size(), std::size(expectedRows));
@@ -371,7 +371,7 @@ TEST(SichuanPresets, BringTheWinsOfOthersOnMyDiscard) {
         std::vector<std::uint32_t> goldKinds; // the gold records up to and with the win's
     };
     const Case cases[] = {
-        {"winners", {false, true, true, false}, S::Kind::kManyWinners, {S::Kind::kWinOnDiscard}},
+        {"winners", {false, true, true, false}, S::Kind::kManyWinners, {S::Kind::kManyWinners}},
         {"transfer",
          {false, false, true, false},
          S::Kind::kTransfer,

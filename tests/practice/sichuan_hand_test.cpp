@@ -394,9 +394,10 @@ TEST(SichuanRules, SeveralWinnersOnOneDiscardShareTheTile) {
     EXPECT_EQ(op->acting, (std::array<bool, kChairs>{false, true, true, false}));
     EXPECT_EQ(op->provider, 0);
     EXPECT_NE(op->kinds & Kind::kManyWinners, 0u);
+    // The gold of several winners goes under their own kind, the row the win's show reads.
     const auto* gold = std::get_if<Event::GoldChanged>(&events.at(2));
     ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->kind, Kind::kWinOnDiscard);
+    EXPECT_EQ(gold->kind, Kind::kManyWinners);
     EXPECT_LT(gold->amounts[0], 0);
     EXPECT_EQ(gold->amounts[0] + gold->amounts[1] + gold->amounts[2], 0);
     EXPECT_EQ(hand.seat(1).won, tiles("w5"));

@@ -562,7 +562,8 @@ void SichuanHand::resolveClaims() {
             if (i > 0) echoes_.push_back(tile);
         }
         emit(win);
-        pay(win.kinds & ~(Kind::kTransfer | Kind::kManyWinners), amounts, fans);
+        // Several winners of one discard are paid under their own kind, which the win's show reads the gold of.
+        pay(win.kinds & ~Kind::kTransfer, amounts, fans);
         if (transfer) {
             std::array<std::int32_t, kChairs> moved{};
             moved[from] = -lastKongGold_[from];
@@ -743,6 +744,7 @@ std::uint32_t flowKindsOf(std::uint32_t kind) {
     case Kind::kTransfer:
         return Kind::kTransferRow | kind;
     case Kind::kRobbedKong:
+    case Kind::kManyWinners:
         return Kind::kWinOnDiscard | kind;
     case Kind::kKongBloom:
         return Kind::kSelfDrawn | kind;
