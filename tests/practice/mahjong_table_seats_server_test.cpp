@@ -1,5 +1,6 @@
 // The practice two-player game server around the seats, over a real socket: the partner search's candidates, the
-// opponents as players of the world, and the scenario of a first table whose opponent sits down late or never.
+// opponents as players of the world, the scenario of a first table whose opponent sits down late or never, and a
+// change of table asked for when the hand is about to be dealt.
 #include "MahjongTableClient.h"
 #include "content/Roster.h"
 #include "mahjong/offline/MJGameOfflineService.h"
@@ -93,6 +94,18 @@ TEST_F(MahjongTableSeats, ALatePartnerSitsDownUnreadyThenGetsReadyAndTheHandStar
     }
     EXPECT_EQ(readied->status, USER_STATUS::Ready);
     EXPECT_TRUE(t->until(Msg::kGame, MSG_S_SendHandCard::kId));
+}
+
+// The hall's change-table countdown runs on its own clock and may run out after both are ready but before the deal:
+// the table is taken by then, and a change of table must not throw the deal away.
+TEST_F(MahjongTableSeats, OnceBothAreReadyAChangeOfTableIsRefusedAndTheDealStillComes) {
+    choose("game_clock=0.5 turn_grace=600"); // the deal comes 2 s after the ready, long after the change request
+    auto t = seated();
+    t->send(MJRequests::ready(kSession));
+    t->send(MJRequests::changeDesk(kSession, 1));
+    EXPECT_TRUE(t->until(Msg::kChangeDeskFailed, 0, 1500));
+    EXPECT_TRUE(t->until(Msg::kGame, MSG_S_SendHandCard::kId, 6000));
+    EXPECT_FALSE(t->saw(Msg::kChangeDeskStarted));
 }
 
 } // namespace

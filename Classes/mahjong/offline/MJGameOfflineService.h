@@ -145,6 +145,8 @@ public:
     std::int64_t getUserGoldByChairId(int chair) const { return validChair(chair) ? gold_[chair] : 0; }
     const OfflineConfig& config() const { return config_; }
     const OfflineHand& hand() const { return hand_; }
+    // A ready was taken and the deal follows on the progress timer; the hand is still free until it comes.
+    bool dealDue() const { return step_ == Step::Deal; }
     // The end-of-hand record of the last hand, empty when it was cleared.
     const net::Bytes& lastGameEnd() const { return lastGameEnd_; }
     // Every tile of the set where the hand has put it: wall, hands, melds, discards not taken and flowers. 72 from

@@ -114,7 +114,7 @@ Bytes MahjongTable::snapshot() const {
 void MahjongTable::request(std::uint32_t id, ByteSpan message) {
     switch (id) {
     case Msg::kReady: {
-        if (handRunning() || player().gold < room_.entryGold) return;
+        if (handUnderWay() || player().gold < room_.entryGold) return;
         // Gold bought, drawn or given between hands is the gold the next hand is played for.
         if (player().gold != serviceGold_[kPlayer] || opponent().gold != serviceGold_[kComputer]) reseat();
         sendStatus(kPlayer, USER_STATUS::Ready);
@@ -140,11 +140,6 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
     case Msg::kWealthDraw:
         return wealthDraw();
     case Msg::kChangeDesk:
-        // Another table always has someone at it.
-        if (!handRunning()) {
-            partnerTimer_.stop();
-            partnerSeated_ = true;
-        }
         return changeDesk(message);
     case Msg::kTrust:
         return trust(message);

@@ -118,8 +118,12 @@ void MahjongTable::buySingleProp(ByteSpan message) {
 // ---- change of table ----
 
 void MahjongTable::changeDesk(ByteSpan message) {
-    if (handRunning() || player().gold < room_.entryGold || room_.isPrivate())
+    // Once both are ready the table is taken: the change-table countdown may still run out before the deal comes.
+    if (handUnderWay() || player().gold < room_.entryGold || room_.isPrivate())
         return send(Msg::kChangeDeskFailed, Bytes(4, 0));
+    // Another table always has someone at it.
+    partnerTimer_.stop();
+    partnerSeated_ = true;
     send(Msg::kChangeDeskStarted, ChangeDeskStarted{.value = requestWord(message).value_or(0) != 0 ? 1 : 0}.write());
     // The next of the tables' opponents (the first after a friend who sat here).
     const std::vector<std::int32_t>& ids = opponentIds();

@@ -76,6 +76,8 @@ public:
     const TableRoom& room() const { return room_; }
     std::int32_t opponentId() const { return opponentId_; }
     bool handRunning() const;
+    // A hand runs, or both players are ready and its deal is on the way: a table seated afresh now would lose it.
+    bool handUnderWay() const { return handRunning() || service_->dealDue(); }
     bool autoPlay() const { return autoPlay_; }
     const hall::mahjong::MJGameOfflineService& service() const { return *service_; }
 
