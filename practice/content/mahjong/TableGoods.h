@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/Roster.h"
+#include "mahjong/protocol/Configs.h"
 #include "net/wire/ByteIo.h"
 
 namespace practice::mahjong {
@@ -35,6 +36,9 @@ struct GoldOffer {
 
 // Counts of the x-ray, block and swap props, in that order.
 using PropCounts = std::array<int, 3>;
+// The prop ids of those counts.
+inline constexpr PropCounts kCountedProps{hall::mahjong::Prop::kXRay, hall::mahjong::Prop::kBlock,
+                                          hall::mahjong::Prop::kSwap};
 struct PackOffer {
     int id = 0;
     int gems = 0;
