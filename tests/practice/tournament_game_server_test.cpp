@@ -445,6 +445,24 @@ TEST_F(TournamentServer, EveryHandOfALosingRunIsLostAndARefusedReviveStaysOnOffe
     EXPECT_FALSE(t->until(tm::Msg::kNextPairing, 0, 1000)) << "the refused revive was paired";
 
     choose("revive", "");
+    // Too little gold for the grade's entry, or too few gems for the revive: refused, and nothing paid.
+    struct Short {
+        std::int64_t gold;
+        std::int32_t gems;
+        std::uint8_t reason;
+    };
+    for (const Short c : {Short{fourth.entryGold - 1, before.gems, 3}, Short{before.gold, fourth.reviveCost - 1, 4}}) {
+        setGold(c.gold);
+        setGems(c.gems);
+        t->send(Req::revive(kSession));
+        const auto shortOf = t->until(tm::Msg::kReviveFailed, 0, 3000);
+        ASSERT_TRUE(shortOf) << int{c.reason};
+        EXPECT_EQ(shortOf->message.at(0), c.reason);
+        EXPECT_EQ(me().gold, c.gold);
+        EXPECT_EQ(me().gems, c.gems);
+    }
+    setGold(before.gold);
+    setGems(before.gems);
     t->send(Req::revive(kSession));
     ASSERT_TRUE(t->until(tm::Msg::kNextPairing, 0, 3000)) << "the refused revive was no longer on offer";
     EXPECT_EQ(me().gems, before.gems - fourth.reviveCost);
