@@ -11,8 +11,9 @@
 // of a hand leaves the hand running, played for the player once the turn time runs out, and the player comes back
 // into it by logging in and asking for the running hand again. The table's shop sells the gold packs, prop packs and
 // single props of the two-player tables for gems (mahjong/TableShop.cpp); a purchase with no desk of mine is not
-// answered. A player who neither joins, revives nor asks for the grade in the hall within a while of the result is
-// sent off the desk (6303 with reason 5); asking for the grade in the hall gives a played desk up.
+// answered. Under "result_wait", a player who neither joins, revives nor asks for the grade in the hall within that
+// time of the result is sent off the desk (6303 with reason 5); asking for the grade in the hall gives a played desk
+// up.
 //
 // Refusals: the login 6004 with 100 when the session text is not one the login server gave the practice player and
 // 111 for another game id; a join 7304 with 1 when the gold is below the grade's entry; a revive 6542 with 1 when
@@ -34,7 +35,7 @@
 //   pair=late       no opponent is found after a join: the search ends with me sent off the desk for the pairing's
 //                   time-out (6303 with status 0 and reason 6); a revive is still paired
 //   result_wait=S   the real seconds I may leave a result unanswered before I am sent off the desk (6303 with
-//                   status 0 and reason 5; 60 by default)
+//                   status 0 and reason 5); without it the desk waits for me, however slow the client
 //   pairing=S       the waits of the pairing in real seconds: the opponent sits down S seconds after the join and
 //                   the hand is dealt S seconds after that (3 by default: the pairing screen's reveal fits in it)
 //   game=silent     answers the table login, then nothing at all (no heartbeat, no pairing, no hand)
@@ -86,7 +87,6 @@ constexpr std::size_t kGameIdAt = 4;
 constexpr std::size_t kSessionField = 33;
 
 constexpr double kPairingSeconds = 3;
-constexpr double kAnswerSeconds = 60;
 
 bool isTournamentLogin(const Bytes& message) {
     return message.size() == rec::MatchRequests::kLoginLength && loginWord(message, 0) == kTournamentWord;
@@ -191,7 +191,7 @@ private:
         const double pairing = seconds("pairing", kPairingSeconds) * clock_.speed();
         return {.search = pairing,
                 .reveal = pairing,
-                .answer = seconds("result_wait", kAnswerSeconds) * clock_.speed(),
+                .answer = seconds("result_wait", 0) * clock_.speed(),
                 .late = join && scenarioIs("pair", "late")};
     }
     // The deal of a hand of the run: the scenario's first deal for the first hand, then "match=win|lose"'s.

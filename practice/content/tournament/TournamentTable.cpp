@@ -238,7 +238,7 @@ void TournamentTable::afterHand() {
     const bool prizeDraw = won && grade_.award(Award::kPrizeDraw) > 0;
     if (prizeDraw) send(Msg::kPrizeItems, prizeItemsText());
     sendResult(won);
-    answerTimer_.start(pairing_.answer, [this] { sendOff(LeaveReason::kNotReadyInTime); });
+    if (pairing_.answer > 0) answerTimer_.start(pairing_.answer, [this] { sendOff(LeaveReason::kNotReadyInTime); });
     if (ended_) ended_(Outcome{.won = won, .prizeDraw = prizeDraw});
 }
 

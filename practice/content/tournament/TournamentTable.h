@@ -31,10 +31,10 @@ public:
 
     // The waits of the pairing, in seconds of the table clock.
     struct PairingTimes {
-        double search = 3;  // from the join to the opponent sitting down
-        double reveal = 3;  // from the opponent sitting down to the deal
-        double answer = 60; // from the grade's result to my next step (a join, a revive or the hall)
-        bool late = false;  // no opponent comes: the search ends in the pairing's time-out
+        double search = 3; // from the join to the opponent sitting down
+        double reveal = 3; // from the opponent sitting down to the deal
+        double answer = 0; // from the grade's result to my next step (a join, a revive or the hall); 0 waits on
+        bool late = false; // no opponent comes: the search ends in the pairing's time-out
     };
 
     TournamentTable(World& world, hall::mahjong::OfflineScheduler& clock, std::uint32_t seed, const Grade& grade,
