@@ -319,11 +319,11 @@ private:
         {
             std::lock_guard lock(world_.mutex);
             PracticePlayer& me = world_.player;
-            if (prize.kind == tournament::Award::kGold) me.gold += prize.amount;
-            if (prize.kind >= rec::PrizeKind::kFirstCard && prize.kind <= rec::PrizeKind::kLastCard)
-                me.props[static_cast<std::size_t>(prize.kind - rec::PrizeKind::kFirstCard)] += prize.amount;
+            if (prize.type == tournament::Award::kGold) me.gold += prize.reward;
+            if (prize.type >= rec::PrizeKind::kFirstCard && prize.type <= rec::PrizeKind::kLastCard)
+                me.props[static_cast<std::size_t>(prize.type - rec::PrizeKind::kFirstCard)] += prize.reward;
         }
-        send(session, Msg::kPrizeDrawDone, rec::PrizeDrawDone{.kind = prize.kind, .amount = prize.amount}.write());
+        send(session, Msg::kPrizeDrawDone, rec::PrizeDrawDone{.kind = prize.type, .amount = prize.reward}.write());
         const PracticePlayer me = player();
         send(session, Msg::kUserGold,
              rec::MatchUserGold{

@@ -82,17 +82,11 @@ Bytes matchConfigText() {
     return payloadOf(json);
 }
 
-// {"type": [kinds], "reward": [amounts]}
 Bytes prizeItemsText() {
-    std::vector<int> kinds, amounts;
-    for (const PrizeItem& item : prizeItems()) {
-        kinds.push_back(item.kind);
-        amounts.push_back(item.amount);
-    }
-    Json json(cJSON_CreateObject());
-    cJSON_AddItemToObject(json.get(), "type", numbers(kinds));
-    cJSON_AddItemToObject(json.get(), "reward", numbers(amounts));
-    return payloadOf(json);
+    const std::string text = hall::tournament::writePrizeItems(prizeItems());
+    Bytes bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
 }
 
 // [{"id", "b", "j", "djlist": [1, see-through cards, 4, block cards]}, ...]
