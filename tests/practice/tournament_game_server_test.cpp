@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MahjongTableClient.h"
+#include "content/World.h"
 #include "content/mahjong/TableGoods.h"
 #include "content/tournament/Ladder.h"
 #include "mahjong_rules/HandText.h"
@@ -574,6 +575,41 @@ TEST_F(TournamentServer, TheTablesShopSellsForGemsAndARefusalMovesNothing) {
         const auto told = tm::MatchUserGold::read(ByteReader(mine->message));
         EXPECT_EQ(told->gold, me().gold) << c.what;
         EXPECT_EQ(told->gems, me().gems) << c.what;
+    }
+}
+
+// Gems short, the shop pays for the offer's gems with money under the offer's fee code, as the login's offers name
+// it; the payment brings those gems, and the purchase that follows it is done.
+TEST_F(TournamentServer, AnOfferPaidWithMoneyIsBoughtOnceThePaymentBringsItsGems) {
+    choose("pairing", "30");
+    std::vector<GameMessage> login;
+    auto t = loggedIn(&login);
+    const auto text = [&login](std::uint32_t id) {
+        const auto found = std::find_if(login.begin(), login.end(), [id](const GameMessage& m) { return m.w1 == id; });
+        return found == login.end() ? std::string() : std::string(hall::mjtable::payloadText(found->message));
+    };
+    const tm::FeeRule fee{.needSetFee = true, .needStringFee = true};
+    const auto golds = tm::readGoldOffers(text(tm::Msg::kGoldOffers), fee);
+    const auto singles = tm::readSinglePropOffers(text(tm::Msg::kSinglePropOffers), fee);
+    const auto packs = tm::readPropPackOffers(text(tm::Msg::kPropPackOffers), fee);
+    ASSERT_TRUE(golds && !golds->empty() && singles && !singles->empty() && packs && !packs->empty());
+    t->send(Req::joinMatch(kSession));
+    ASSERT_TRUE(t->until(tm::Msg::kNextPairing, 0, 3000));
+    struct Case {
+        const tm::QuickBuyInfo& offer;
+        hall::mahjong::GameRequest request;
+        std::uint32_t answer;
+    };
+    for (const Case& c :
+         {Case{golds->back(), Req::buyGold(kSession, golds->back().id), tm::Msg::kBuyGoldDone},
+          Case{packs->front(), Req::buyPropPack(kSession, packs->front().id), tm::Msg::kBuyPropPackDone},
+          Case{singles->front(), Req::buySingleProp(kSession, singles->front().id), tm::Msg::kBuySinglePropDone}}) {
+        setGems(0);
+        settlePayment(servers.world(), {.amount = c.offer.gem, .code = c.offer.feeId});
+        EXPECT_EQ(me().gems, c.offer.gem) << "the payment for offer " << c.offer.id << " brought no gems";
+        t->send(c.request);
+        EXPECT_TRUE(t->until(c.answer, 0, 3000)) << "offer " << c.offer.id;
+        EXPECT_EQ(me().gems, 0);
     }
 }
 

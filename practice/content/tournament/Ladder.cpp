@@ -2,6 +2,7 @@
 #include "content/tournament/Ladder.h"
 
 #include "content/JsonPayload.h"
+#include "content/World.h"
 #include "content/mahjong/TableGoods.h"
 
 namespace practice::tournament {
@@ -94,7 +95,7 @@ Bytes packOffersText() {
     return json::arrayOf(mahjong::packOffers(), [](cJSON* object, const mahjong::PackOffer& offer) {
         cJSON_AddNumberToObject(object, "id", offer.id);
         cJSON_AddNumberToObject(object, "b", offer.gems);
-        cJSON_AddNumberToObject(object, "j", 0);
+        cJSON_AddStringToObject(object, "j", tableGemsFee(offer.gems).c_str());
         cJSON_AddItemToObject(object, "djlist",
                               pairs({{Award::kXRayCards, offer.props[0]}, {Award::kBlockCards, offer.props[1]}}));
     });
