@@ -12,8 +12,8 @@
 // into it by logging in and asking for the running hand again. The table's shop sells the gold packs, prop packs and
 // single props of the two-player tables for gems (mahjong/TableShop.cpp); a purchase with no desk of mine is not
 // answered. Under "result_wait", a player who neither joins, revives nor asks for the grade in the hall within that
-// time of the result is sent off the desk (6303 with reason 5); asking for the grade in the hall gives a played desk
-// up.
+// time of the result is sent off the desk (6303 with reason 5), and a lost grade's revive goes with the desk; asking
+// for the grade in the hall gives a played desk up.
 //
 // Refusals: the login 6004 with 100 when the session text is not one the login server gave the practice player and
 // 111 for another game id; a join 7304 with 1 when the gold is below the grade's entry; a revive 6542 with 1 when
@@ -287,6 +287,8 @@ private:
     }
 
     void revive(Session& session) {
+        // Sent off the desk of the lost grade, the player has lost its revive with it.
+        if (table_ && table_->sentOff()) giveUpLostRun();
         const Grade* grade = reviveFor_ ? tournament::gradeOf(*reviveFor_) : nullptr;
         const auto refuse = [&session](std::uint8_t reason) {
             send(session, Msg::kReviveFailed, rec::ReviveFailed{.value = reason}.write());

@@ -643,6 +643,11 @@ TEST_F(TournamentServer, TimeOutsSendMeOffTheDeskWithTheirReasons) {
         ASSERT_TRUE(status) << "a result left unanswered sent nobody off";
         EXPECT_EQ(status->status, tm::USER_STATUS::Left);
         EXPECT_EQ(status->reason, tm::LeaveReason::kNotReadyInTime);
+        // The lost grade's revive went with the desk.
+        t->send(Req::revive(kSession));
+        const auto refused = t->until(tm::Msg::kReviveFailed, 0, 3000);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->message.at(0), 1);
     }
     {
         auto t = loggedIn();

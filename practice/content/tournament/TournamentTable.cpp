@@ -99,6 +99,7 @@ void TournamentTable::pair(Send send, PairingTimes times) {
 }
 
 void TournamentTable::sendOff(std::uint8_t reason) {
+    sentOff_ = true;
     pairingTimer_.stop();
     answerTimer_.stop();
     send(Msg::kUserStatus, MatchUserStatus{.userId = static_cast<std::int32_t>(player().userId),

@@ -41,6 +41,8 @@ public:
                     mahjong::TableTimes times, std::optional<mahjong::DealPreset> firstDeal);
 
     const Grade& grade() const { return grade_; }
+    // Whether the player was sent off this desk for a time-out.
+    bool sentOff() const { return sentOff_; }
     // Told once the grade is settled.
     void onEnded(Ended ended) { ended_ = std::move(ended); }
 
@@ -82,6 +84,7 @@ private:
     hall::mahjong::OfflineTimer pairingTimer_{clock_};
     hall::mahjong::OfflineTimer answerTimer_{clock_};     // the wait for my step after the result
     std::optional<hall::mahjong::MSG_S_GameEnd> lastEnd_; // the end of the hand last played
+    bool sentOff_ = false;
 };
 
 } // namespace practice::tournament
