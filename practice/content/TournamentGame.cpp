@@ -9,12 +9,17 @@
 // the hall or joins, which gives the run up and starts again at the first grade. A won grade that grants a prize
 // draw leaves one draw to be made. One desk is kept for the one practice player; losing the connection in the middle
 // of a hand leaves the hand running, played for the player once the turn time runs out, and the player comes back
-// into it by logging in and asking for the running hand again.
+// into it by logging in and asking for the running hand again. The table's shop sells the gold packs, prop packs and
+// single props of the two-player tables for gems (mahjong/TableShop.cpp); a purchase with no desk of mine is not
+// answered. Under "result_wait", a player who neither joins, revives nor asks for the grade in the hall within that
+// time of the result is sent off the desk (6303 with reason 5), and a lost grade's revive goes with the desk; asking
+// for the grade in the hall gives a played desk up.
 //
 // Refusals: the login 6004 with 100 when the session text is not one the login server gave the practice player and
 // 111 for another game id; a join 7304 with 1 when the gold is below the grade's entry; a revive 6542 with 1 when
 // none is on offer, 3 or 4 when the gold or the gems do not cover it; a prize draw 6532 when none is due; the re-entry
-// 7342 with 1 when no hand is running.
+// 7342 with 1 when no hand is running; a purchase 7203, 7213 or 7223 as at the two-player tables. A refusal moves
+// nothing: a refused revive stays on offer and a refused draw stays due.
 //
 // The scenario's choices:
 //   match_login=N   the login is refused with the code N (6004)
@@ -22,7 +27,15 @@
 //   match=full      every join is refused: no desk is free (7304, 2)
 //   match=cut       the connection is cut once, just after my first move inside a hand (a claim, pass, discard,
 //                   ting or double)
+//   match=win       every hand of the run is dealt the "match-win" hand (after deal=NAME's first hand, if given)
+//   match=lose      every hand of the run is dealt the "match-lose" hand, which the opponent wins whatever I do
 //   match_grade=N   my first grade is N
+//   revive=refused  every revive on offer is refused as used up (6542, 2); nothing is paid
+//   draw=refused    every prize draw is refused (6532); the draw stays due
+//   pair=late       no opponent is found after a join: the search ends with me sent off the desk for the pairing's
+//                   time-out (6303 with status 0 and reason 6); a revive is still paired
+//   result_wait=S   the real seconds I may leave a result unanswered before I am sent off the desk (6303 with
+//                   status 0 and reason 5); without it the desk waits for me, however slow the client
 //   pairing=S       the waits of the pairing in real seconds: the opponent sits down S seconds after the join and
 //                   the hand is dealt S seconds after that (3 by default: the pairing screen's reveal fits in it)
 //   game=silent     answers the table login, then nothing at all (no heartbeat, no pairing, no hand)
@@ -64,6 +77,7 @@ constexpr std::int32_t kJoinNoGold = 1;
 constexpr std::int32_t kJoinNoDesk = 2;
 constexpr std::int32_t kNoHandRunning = 1;
 constexpr std::uint8_t kReviveNotOffered = 1;
+constexpr std::uint8_t kReviveUsedUp = 2;
 constexpr std::uint8_t kReviveNoGold = 3;
 constexpr std::uint8_t kReviveNoGems = 4;
 
@@ -113,6 +127,8 @@ public:
         case Msg::kLeave:
             return leave();
         case Msg::kGetMatchInfo:
+            // Asked in the hall: the desk of a played grade is given up.
+            if (table_ && !table_->handRunning()) table_.reset();
             giveUpLostRun();
             return session.send(0, Msg::kCurrentGrade, rec::CurrentGrade{.grade = grade()}.write());
         case Msg::kJoinMatch:
@@ -127,6 +143,12 @@ public:
                 return session.send(0, Msg::kGamePlayingFailed,
                                     rec::GamePlayingFailed{.value = kNoHandRunning}.write());
             return table_->sendRunningHand();
+        case Msg::kBuyGold:
+        case Msg::kBuyPropPack:
+        case Msg::kBuySingleProp:
+            // The shop is the table's: a purchase with no desk of mine is not answered.
+            if (table_) table_->request(message.w1, message.message);
+            return;
         case Msg::kGame:
         case Msg::kTrust:
         case Msg::kUseProp:
@@ -159,11 +181,26 @@ private:
         if (grace > 0) times.grace = grace;
         return times;
     }
-    // The pairing's waits in real seconds, on the table clock.
-    TournamentTable::PairingTimes pairingTimes() {
-        const std::string given = scenario("pairing");
-        const double seconds = given.empty() ? kPairingSeconds : std::max(std::atof(given.c_str()), 0.0);
-        return {.search = seconds * clock_.speed(), .reveal = seconds * clock_.speed()};
+    // Seconds of a scenario's wait, or its default.
+    double seconds(const char* name, double otherwise) {
+        const std::string given = scenario(name);
+        return given.empty() ? otherwise : std::max(std::atof(given.c_str()), 0.0);
+    }
+    // The pairing's waits in real seconds, on the table clock; "pair=late" only holds for a join.
+    TournamentTable::PairingTimes pairingTimes(bool join) {
+        const double pairing = seconds("pairing", kPairingSeconds) * clock_.speed();
+        return {.search = pairing,
+                .reveal = pairing,
+                .answer = seconds("result_wait", 0) * clock_.speed(),
+                .late = join && scenarioIs("pair", "late")};
+    }
+    // The deal of a hand of the run: the scenario's first deal for the first hand, then "match=win|lose"'s.
+    std::optional<mahjong::DealPreset> dealOf() {
+        if (!handPlayed_)
+            if (auto first = mahjong::dealPreset(scenario("deal"))) return first;
+        if (scenarioIs("match", "win")) return mahjong::dealPreset("match-win");
+        if (scenarioIs("match", "lose")) return mahjong::dealPreset("match-lose");
+        return std::nullopt;
     }
 
     static void send(Session& session, std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); }
@@ -225,18 +262,16 @@ private:
         const Grade* grade = tournament::gradeOf(this->grade());
         if (!grade || player().gold < grade->entryGold)
             return send(session, Msg::kJoinFailed, rec::JoinFailed{.value = kJoinNoGold}.write());
-        pair(session, *grade);
+        pair(session, *grade, true);
     }
 
-    // A new desk for the grade, with the scenario's deal while no hand of the run has ended yet.
-    void pair(Session& session, const Grade& grade) {
-        std::optional<mahjong::DealPreset> deal;
-        if (!handPlayed_) deal = mahjong::dealPreset(scenario("deal"));
-        table_ =
-            std::make_unique<TournamentTable>(world_, clock_.scheduler(), seed_ + tables_++, grade, tableTimes(), deal);
+    // A new desk for the grade (after a join or a revive), with the scenario's deal.
+    void pair(Session& session, const Grade& grade, bool join) {
+        table_ = std::make_unique<TournamentTable>(world_, clock_.scheduler(), seed_ + tables_++, grade, tableTimes(),
+                                                   dealOf());
         table_->onEnded([this](const TournamentTable::Outcome& outcome) { ended(outcome); });
         table_->pair([&session](std::uint32_t id, const Bytes& payload) { send(session, id, payload); },
-                     pairingTimes());
+                     pairingTimes(join));
     }
 
     void ended(const TournamentTable::Outcome& outcome) {
@@ -252,11 +287,14 @@ private:
     }
 
     void revive(Session& session) {
+        // Sent off the desk of the lost grade, the player has lost its revive with it.
+        if (table_ && table_->sentOff()) giveUpLostRun();
         const Grade* grade = reviveFor_ ? tournament::gradeOf(*reviveFor_) : nullptr;
         const auto refuse = [&session](std::uint8_t reason) {
             send(session, Msg::kReviveFailed, rec::ReviveFailed{.value = reason}.write());
         };
         if (!grade || grade->reviveKind == 0) return refuse(kReviveNotOffered);
+        if (scenarioIs("revive", "refused")) return refuse(kReviveUsedUp);
         {
             std::lock_guard lock(world_.mutex);
             PracticePlayer& me = world_.player;
@@ -270,22 +308,24 @@ private:
                 me.gems -= grade->reviveCost;
         }
         reviveFor_.reset();
-        pair(session, *grade);
+        pair(session, *grade, false);
     }
 
     void prizeDraw(Session& session) {
         const std::vector<tournament::PrizeItem>& items = tournament::prizeItems();
-        if (!prizeDraw_ || items.empty()) return send(session, Msg::kPrizeDrawFailed, Bytes(4, 0));
+        // Refused by the scenario, the draw stays due.
+        if (!prizeDraw_ || items.empty() || scenarioIs("draw", "refused"))
+            return send(session, Msg::kPrizeDrawFailed, Bytes(4, 0));
         prizeDraw_ = false;
         const tournament::PrizeItem prize = items[random_.below(static_cast<std::uint32_t>(items.size()))];
         {
             std::lock_guard lock(world_.mutex);
             PracticePlayer& me = world_.player;
-            if (prize.kind == tournament::Award::kGold) me.gold += prize.amount;
-            if (prize.kind >= rec::PrizeKind::kFirstCard && prize.kind <= rec::PrizeKind::kLastCard)
-                me.props[static_cast<std::size_t>(prize.kind - rec::PrizeKind::kFirstCard)] += prize.amount;
+            if (prize.type == tournament::Award::kGold) me.gold += prize.reward;
+            if (prize.type >= rec::PrizeKind::kFirstCard && prize.type <= rec::PrizeKind::kLastCard)
+                me.props[static_cast<std::size_t>(prize.type - rec::PrizeKind::kFirstCard)] += prize.reward;
         }
-        send(session, Msg::kPrizeDrawDone, rec::PrizeDrawDone{.kind = prize.kind, .amount = prize.amount}.write());
+        send(session, Msg::kPrizeDrawDone, rec::PrizeDrawDone{.kind = prize.type, .amount = prize.reward}.write());
         const PracticePlayer me = player();
         send(session, Msg::kUserGold,
              rec::MatchUserGold{
@@ -328,9 +368,10 @@ private:
 };
 
 // The ids a tournament session sends after its login.
-constexpr std::uint32_t kTableRequests[] = {Msg::kHeart,  Msg::kLeave,     Msg::kGetMatchInfo,   Msg::kJoinMatch,
-                                            Msg::kRevive, Msg::kPrizeDraw, Msg::kGetGamePlaying, Msg::kGame,
-                                            Msg::kTrust,  Msg::kUseProp};
+constexpr std::uint32_t kTableRequests[] = {
+    Msg::kHeart,     Msg::kLeave,          Msg::kGetMatchInfo, Msg::kJoinMatch, Msg::kRevive,
+    Msg::kPrizeDraw, Msg::kGetGamePlaying, Msg::kGame,         Msg::kTrust,     Msg::kUseProp,
+    Msg::kBuyGold,   Msg::kBuyPropPack,    Msg::kBuySingleProp};
 
 } // namespace
 

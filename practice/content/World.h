@@ -119,8 +119,8 @@ void installStore(PracticeServers& servers, World& world);
 void addStoreSession(cJSON* json);
 // The practice player's VIP level, from the month's top-up (under the world's lock).
 int playerVipLevel(const World& world);
-// The fee id of the gems a betting table's quick buy costs, for paying for them with money when the gems are short:
-// such a payment brings exactly those gems.
+// The fee id of the gems a table's quick buy costs (at the betting tables and in the mahjong tables' shops), for
+// paying for them with money when the gems are short: such a payment brings exactly those gems.
 std::string tableGemsFee(int gems);
 // Settles a money payment (taking the world's lock) and gives the payment push that reports it.
 std::string settlePayment(World& world, const PracticePayment& payment);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MahjongTableClient.h"
+#include "content/World.h"
 #include "content/mahjong/TableGoods.h"
 #include "content/tournament/Ladder.h"
 #include "mahjong_rules/HandText.h"
@@ -67,6 +68,10 @@ public:
         std::lock_guard lock(servers.world().mutex);
         servers.world().player.gold = gold;
     }
+    void setGems(std::int32_t gems) {
+        std::lock_guard lock(servers.world().mutex);
+        servers.world().player.gems = gems;
+    }
     std::unique_ptr<Table> table() {
         auto t = std::make_unique<Table>(servers.game().port(), keys.game, tm::Msg::kGame, widened);
         EXPECT_TRUE(t->connected());
@@ -104,11 +109,6 @@ public:
         return grade ? tm::CurrentGrade::read(ByteReader(grade->message))->grade : -1;
     }
 };
-
-// The result record's fields past those its reader names.
-std::int32_t resultWord(const tm::MatchResult& result, std::size_t at) {
-    return static_cast<std::int32_t>(hall::net::loadU32le(result.bytes.data() + at));
-}
 
 // The "match-win" hand as the grade journey plays it: the peng of the computer's first discard, ting letting the
 // south wind go, and the self-drawn win of the next draw; or only the first `steps` of them.
@@ -243,10 +243,10 @@ TEST_F(TournamentServer, AWonGradeIsPairedPlayedPaidAndClimbed) {
     EXPECT_FALSE(result->lost());
     EXPECT_EQ(result->grade(), 1);
     EXPECT_EQ(result->reviveKind(), 0);
-    EXPECT_EQ(resultWord(*result, 5), 1) << "the award count";
-    EXPECT_EQ(resultWord(*result, 9), tournament::Award::kGold);
-    EXPECT_EQ(resultWord(*result, 49), first.award(tournament::Award::kGold) + first.startChips);
-    const std::int32_t handGold = resultWord(*result, 1);
+    const std::vector<tm::MatchResult::Award> paid{
+        {tournament::Award::kGold, first.award(tournament::Award::kGold) + first.startChips}};
+    EXPECT_EQ(result->awards(), paid);
+    const std::int32_t handGold = result->handGold();
     EXPECT_GT(handGold, 0);
     EXPECT_EQ(me().gold, before.gold + handGold + first.award(tournament::Award::kGold) + first.startChips);
     EXPECT_EQ(askGrade(*t), 2);
@@ -270,7 +270,8 @@ TEST_F(TournamentServer, ALostGradeOffersItsReviveWhichReplaysTheGrade) {
     EXPECT_EQ(result->grade(), 2);
     EXPECT_EQ(result->reviveKind(), second.reviveKind);
     EXPECT_EQ(result->reviveCost(), second.reviveCost);
-    EXPECT_EQ(me().gold, before - resultWord(*result, 1));
+    EXPECT_EQ(me().gold, before - result->handGold());
+    EXPECT_TRUE(result->awards().empty());
 
     const std::int64_t beforeRevive = me().gold;
     t->send(Req::revive(kSession));
@@ -417,6 +418,243 @@ TEST_F(TournamentServer, RefusalsNameTheirReasons) {
             EXPECT_EQ(value, *c.value) << c.what;
         }
         EXPECT_FALSE(t->saw(tm::Msg::kNextPairing)) << c.what;
+    }
+}
+
+// "match=lose" deals every hand of the run to the opponent; a revive by gems takes the gems and no gold, and while
+// revives are refused nothing is paid and the revive stays on offer.
+TEST_F(TournamentServer, EveryHandOfALosingRunIsLostAndARefusedReviveStaysOnOffer) {
+    choose("match", "lose");
+    choose("match_grade", "4");
+    choose("revive", "refused");
+    auto t = loggedIn();
+    const tournament::Grade& fourth = *tournament::gradeOf(4);
+    ASSERT_EQ(fourth.reviveKind, tournament::kReviveGems);
+    t->send(Req::joinMatch(kSession));
+    auto result = resultOf(*t);
+    ASSERT_TRUE(result && result->lost());
+    EXPECT_EQ(result->reviveKind(), tournament::kReviveGems);
+    EXPECT_EQ(result->reviveCost(), fourth.reviveCost);
+
+    const PracticePlayer before = me();
+    t->send(Req::revive(kSession));
+    const auto refused = t->until(tm::Msg::kReviveFailed, 0, 3000);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(tm::ReviveFailed::read(ByteReader(refused->message))->value, 2) << "not refused as used up";
+    EXPECT_EQ(me().gems, before.gems);
+    EXPECT_EQ(me().gold, before.gold);
+    EXPECT_FALSE(t->until(tm::Msg::kNextPairing, 0, 1000)) << "the refused revive was paired";
+
+    choose("revive", "");
+    // Too little gold for the grade's entry, or too few gems for the revive: refused, and nothing paid.
+    struct Short {
+        std::int64_t gold;
+        std::int32_t gems;
+        std::uint8_t reason;
+    };
+    for (const Short c : {Short{fourth.entryGold - 1, before.gems, 3}, Short{before.gold, fourth.reviveCost - 1, 4}}) {
+        setGold(c.gold);
+        setGems(c.gems);
+        t->send(Req::revive(kSession));
+        const auto shortOf = t->until(tm::Msg::kReviveFailed, 0, 3000);
+        ASSERT_TRUE(shortOf) << int{c.reason};
+        EXPECT_EQ(shortOf->message.at(0), c.reason);
+        EXPECT_EQ(me().gold, c.gold);
+        EXPECT_EQ(me().gems, c.gems);
+    }
+    setGold(before.gold);
+    setGems(before.gems);
+    t->send(Req::revive(kSession));
+    ASSERT_TRUE(t->until(tm::Msg::kNextPairing, 0, 3000)) << "the refused revive was no longer on offer";
+    EXPECT_EQ(me().gems, before.gems - fourth.reviveCost);
+    EXPECT_EQ(me().gold, before.gold);
+    result = resultOf(*t);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->lost()) << "the revived hand was not dealt to lose";
+    EXPECT_EQ(result->grade(), 4);
+    EXPECT_EQ(askGrade(*t), 1) << "giving up did not start the ladder again";
+}
+
+// "match=win" deals every hand of the run to me; a refused draw moves nothing and stays due.
+TEST_F(TournamentServer, EveryHandOfAWinningRunIsWonAndARefusedDrawStaysDue) {
+    choose("match", "win");
+    choose("match_grade", "5");
+    choose("draw", "refused");
+    auto t = loggedIn();
+    t->send(Req::joinMatch(kSession));
+    ASSERT_TRUE(playMatchWin(*t));
+    ASSERT_TRUE(t->until(tm::Msg::kPrizeItems, 0, 3000));
+    const auto result = resultOf(*t);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->awards().back(), (tm::MatchResult::Award{tournament::Award::kPrizeDraw, 1}));
+
+    const PracticePlayer before = me();
+    t->send(Req::prizeDraw(kSession));
+    ASSERT_TRUE(t->until(tm::Msg::kPrizeDrawFailed, 0, 3000));
+    EXPECT_EQ(me().gold, before.gold);
+    EXPECT_EQ(me().props, before.props);
+    choose("draw", "");
+    t->send(Req::prizeDraw(kSession));
+    EXPECT_TRUE(t->until(tm::Msg::kPrizeDrawDone, 0, 3000)) << "the refused draw was no longer due";
+
+    t->send(Req::joinMatch(kSession));
+    const auto end = playMatchWin(*t);
+    ASSERT_TRUE(end) << "the next grade's hand was not the winning one";
+    EXPECT_EQ(end->winner, 0);
+    EXPECT_EQ(resultOf(*t)->grade(), 6);
+}
+
+// The shop at the table: a purchase the gems cover moves the offer into the world and is followed by my gold and
+// gems; one they do not cover, or of an offer not sold, is refused with its reason and moves nothing.
+TEST_F(TournamentServer, TheTablesShopSellsForGemsAndARefusalMovesNothing) {
+    choose("pairing", "30"); // the desk stays pairing: no hand moves the gold meanwhile
+    const mahjong::GoldOffer& gold = mahjong::goldOffers().front();
+    const mahjong::PackOffer& pack = mahjong::packOffers().front();
+    const mahjong::SingleOffer& single = mahjong::singleOffers().front();
+    struct Case {
+        const char* what;
+        hall::mahjong::GameRequest request;
+        bool enoughGems;
+        std::uint32_t answer;
+        std::int32_t reason; // the refusal's reason byte (at 0, or at 4 for a single prop); 0 when bought
+    };
+    const std::vector<Case> cases{
+        {"gold", Req::buyGold(kSession, gold.id), true, tm::Msg::kBuyGoldDone, 0},
+        {"prop pack", Req::buyPropPack(kSession, pack.id), true, tm::Msg::kBuyPropPackDone, 0},
+        {"single prop", Req::buySingleProp(kSession, single.id), true, tm::Msg::kBuySinglePropDone, 0},
+        {"gold, gems short", Req::buyGold(kSession, gold.id), false, tm::Msg::kBuyGoldFailed, 2},
+        {"prop pack, gems short", Req::buyPropPack(kSession, pack.id), false, tm::Msg::kBuyPropPackFailed, 2},
+        {"single prop, gems short", Req::buySingleProp(kSession, single.id), false, tm::Msg::kBuySinglePropFailed, 1},
+        {"gold not sold", Req::buyGold(kSession, 999), true, tm::Msg::kBuyGoldFailed, 1},
+    };
+    auto t = loggedIn();
+    t->send(Req::joinMatch(kSession));
+    ASSERT_TRUE(t->until(tm::Msg::kNextPairing, 0, 3000));
+    for (const Case& c : cases) {
+        setGems(c.enoughGems ? 1000 : 0);
+        const PracticePlayer before = me();
+        t->send(c.request);
+        const auto answer = t->until(c.answer, 0, 3000);
+        ASSERT_TRUE(answer) << c.what;
+        if (c.reason != 0) {
+            EXPECT_EQ(answer->message.at(c.answer == tm::Msg::kBuySinglePropFailed ? 4 : 0), c.reason) << c.what;
+            EXPECT_EQ(me().gold, before.gold) << c.what;
+            EXPECT_EQ(me().gems, before.gems) << c.what;
+            EXPECT_EQ(me().props, before.props) << c.what;
+            continue;
+        }
+        Props props = before.props;
+        std::int32_t price = 0;
+        std::int64_t goldBought = 0;
+        if (c.answer == tm::Msg::kBuyGoldDone) {
+            EXPECT_EQ(tm::BuyGoldDone::read(ByteReader(answer->message))->value, gold.gold);
+            goldBought = gold.gold;
+            price = gold.gems;
+        } else if (c.answer == tm::Msg::kBuyPropPackDone) {
+            const auto bought = tm::MatchPropPackBought::read(ByteReader(answer->message));
+            ASSERT_TRUE(bought);
+            EXPECT_EQ(bought->countOf(tm::Prop::kXRay), pack.props[0]);
+            EXPECT_EQ(bought->countOf(tm::Prop::kBlock), pack.props[1]);
+            props[0] += pack.props[0];
+            props[3] += pack.props[1];
+            props[4] += pack.props[2];
+            price = pack.gems;
+        } else {
+            const auto bought = tm::SinglePropBought::read(ByteReader(answer->message));
+            ASSERT_TRUE(bought);
+            EXPECT_EQ(bought->first, single.propId);
+            EXPECT_EQ(bought->second, single.count);
+            props[static_cast<std::size_t>(single.propId - 1)] += single.count;
+            price = single.gems;
+        }
+        EXPECT_EQ(me().gold, before.gold + goldBought) << c.what;
+        EXPECT_EQ(me().gems, before.gems - price) << c.what;
+        EXPECT_EQ(me().props, props) << c.what;
+        const auto mine = t->until(tm::Msg::kUserGold, 0, 3000);
+        ASSERT_TRUE(mine) << c.what;
+        const auto told = tm::MatchUserGold::read(ByteReader(mine->message));
+        EXPECT_EQ(told->gold, me().gold) << c.what;
+        EXPECT_EQ(told->gems, me().gems) << c.what;
+    }
+}
+
+// Gems short, the shop pays for the offer's gems with money under the offer's fee code, as the login's offers name
+// it; the payment brings those gems, and the purchase that follows it is done.
+TEST_F(TournamentServer, AnOfferPaidWithMoneyIsBoughtOnceThePaymentBringsItsGems) {
+    choose("pairing", "30");
+    std::vector<GameMessage> login;
+    auto t = loggedIn(&login);
+    const auto text = [&login](std::uint32_t id) {
+        const auto found = std::find_if(login.begin(), login.end(), [id](const GameMessage& m) { return m.w1 == id; });
+        return found == login.end() ? std::string() : std::string(hall::mjtable::payloadText(found->message));
+    };
+    const tm::FeeRule fee{.needSetFee = true, .needStringFee = true};
+    const auto golds = tm::readGoldOffers(text(tm::Msg::kGoldOffers), fee);
+    const auto singles = tm::readSinglePropOffers(text(tm::Msg::kSinglePropOffers), fee);
+    const auto packs = tm::readPropPackOffers(text(tm::Msg::kPropPackOffers), fee);
+    ASSERT_TRUE(golds && !golds->empty() && singles && !singles->empty() && packs && !packs->empty());
+    t->send(Req::joinMatch(kSession));
+    ASSERT_TRUE(t->until(tm::Msg::kNextPairing, 0, 3000));
+    struct Case {
+        const tm::QuickBuyInfo& offer;
+        hall::mahjong::GameRequest request;
+        std::uint32_t answer;
+    };
+    for (const Case& c :
+         {Case{golds->back(), Req::buyGold(kSession, golds->back().id), tm::Msg::kBuyGoldDone},
+          Case{packs->front(), Req::buyPropPack(kSession, packs->front().id), tm::Msg::kBuyPropPackDone},
+          Case{singles->front(), Req::buySingleProp(kSession, singles->front().id), tm::Msg::kBuySinglePropDone}}) {
+        setGems(0);
+        settlePayment(servers.world(), {.amount = c.offer.gem, .code = c.offer.feeId});
+        EXPECT_EQ(me().gems, c.offer.gem) << "the payment for offer " << c.offer.id << " brought no gems";
+        t->send(c.request);
+        EXPECT_TRUE(t->until(c.answer, 0, 3000)) << "offer " << c.offer.id;
+        EXPECT_EQ(me().gems, 0);
+    }
+}
+
+// The two time-outs that send me off the desk: no opponent found after a join ("pair=late"), and a result left
+// unanswered; asking for the grade in the hall gives the played desk up, so no time-out follows there.
+TEST_F(TournamentServer, TimeOutsSendMeOffTheDeskWithTheirReasons) {
+    const auto sentOff = [](Table& t) -> std::optional<tm::MatchUserStatus> {
+        const auto status = t.until(tm::Msg::kUserStatus, 0, 3000);
+        return status ? tm::MatchUserStatus::read(ByteReader(status->message)) : std::nullopt;
+    };
+    {
+        choose("pair", "late");
+        auto t = loggedIn();
+        t->send(Req::joinMatch(kSession));
+        const std::vector<GameMessage> got = upTo(*t, tm::Msg::kUserStatus);
+        const std::vector<std::uint32_t> expected{tm::Msg::kNextPairing, tm::Msg::kUserEnterDesk, tm::Msg::kUserGold,
+                                                  tm::Msg::kUserStatus};
+        ASSERT_EQ(idsOf(got), expected) << "an opponent came, or no time-out";
+        const auto status = tm::MatchUserStatus::read(ByteReader(got.back().message));
+        EXPECT_EQ(status->userId, 80001);
+        EXPECT_EQ(status->status, tm::USER_STATUS::Left);
+        EXPECT_EQ(status->reason, tm::LeaveReason::kPairingTimeOut);
+        EXPECT_FALSE(t->next(1000)) << "the desk went on after the time-out";
+    }
+    choose("game_clock=20 turn_grace=600 pairing=0 match=lose result_wait=1");
+    {
+        auto t = loggedIn();
+        t->send(Req::joinMatch(kSession));
+        ASSERT_TRUE(resultOf(*t));
+        const auto status = sentOff(*t);
+        ASSERT_TRUE(status) << "a result left unanswered sent nobody off";
+        EXPECT_EQ(status->status, tm::USER_STATUS::Left);
+        EXPECT_EQ(status->reason, tm::LeaveReason::kNotReadyInTime);
+        // The lost grade's revive went with the desk.
+        t->send(Req::revive(kSession));
+        const auto refused = t->until(tm::Msg::kReviveFailed, 0, 3000);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->message.at(0), 1);
+    }
+    {
+        auto t = loggedIn();
+        t->send(Req::joinMatch(kSession));
+        ASSERT_TRUE(resultOf(*t));
+        EXPECT_EQ(askGrade(*t), 1);
+        EXPECT_FALSE(t->until(tm::Msg::kUserStatus, 0, 2000)) << "the hall was sent a time-out";
     }
 }
 

@@ -57,6 +57,10 @@ TEST(PrizeItemsText, PairsTypesWithRewards) {
     EXPECT_TRUE(readPrizeItems(R"({"type":[1,2],"reward":[3]})")->empty()) << "arrays of different lengths";
     EXPECT_TRUE(readPrizeItems(R"({"type":1,"reward":[3]})")->empty());
     EXPECT_FALSE(readPrizeItems("nope"));
+
+    // Written as the server sends them: two arrays of equal length.
+    EXPECT_EQ(writePrizeItems({{1, 2}, {102, 550}}), R"({"type":[1,102],"reward":[2,550]})");
+    EXPECT_EQ(writePrizeItems({}), R"({"type":[],"reward":[]})");
 }
 
 TEST(PropPackOffersText, CountsFromTheListOfPairs) {

@@ -3,8 +3,10 @@
 // of range that drop a record.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mahjong_protocol/RecordBytes.h"
 #include "tournament/protocol/GameRecords.h"
@@ -181,6 +183,17 @@ TEST(MatchTableRecords, TheTournamentsOwnFields) {
     EXPECT_EQ(result->grade(), 4);
     EXPECT_EQ(MatchResult::make(true, 2, 30, 4).write(), result->write());
 
+    // The won hand's gold and awards: a count, ten types from byte 9, ten values from byte 49.
+    auto won = MatchResult::read(
+        RecordBytes(101).i32(1, 2500).i32(5, 2).i32(9, 100).i32(13, 103).i32(49, 8000).i32(53, 1).i32(97, 5).reader());
+    ASSERT_TRUE(won);
+    EXPECT_FALSE(won->lost());
+    EXPECT_EQ(won->handGold(), 2500);
+    EXPECT_EQ(won->awards(), (std::vector<MatchResult::Award>{{100, 8000}, {103, 1}}));
+    MatchResult made = MatchResult::make(false, 0, 0, 5);
+    made.setHandGold(2500).setAwards({{100, 8000}, {103, 1}});
+    EXPECT_EQ(made.write(), won->write());
+
     auto gold =
         MatchUserGold::read(RecordBytes(28).i32(0, 8).i32(4, 1).i32(12, 4).i64(16, 1LL << 40).i32(24, 3).reader());
     ASSERT_TRUE(gold);
@@ -197,6 +210,28 @@ TEST(MatchTableRecords, TheTournamentsOwnFields) {
     ASSERT_TRUE(chips);
     EXPECT_EQ(chips->mine, 2000);
     EXPECT_EQ(chips->opponent, 1500);
+}
+
+// A count of awards outside the two arrays is held to them, so that no reader walks past the ten items; the record
+// itself stays, as its other fields are sound.
+TEST(MatchTableRecords, TheAwardCountIsHeldToTheArrays) {
+    struct Case {
+        std::int32_t count;
+        std::size_t read;
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 3}, Case{10, 10}, Case{11, 10}, Case{INT32_MAX, 10}, Case{-1, 0}}) {
+        auto result = MatchResult::read(RecordBytes(101).i32(5, c.count).i32(45, 101).i32(85, 7).reader());
+        ASSERT_TRUE(result) << c.count;
+        EXPECT_EQ(result->awardCount(), c.read) << c.count;
+        EXPECT_EQ(result->awards().size(), c.read) << c.count;
+        if (c.read == 10) {
+            EXPECT_EQ(result->awards().back(), (MatchResult::Award{101, 7}));
+        }
+    }
+    // Writing keeps the first ten of a longer list.
+    MatchResult many;
+    many.setAwards(std::vector<MatchResult::Award>(12, {100, 1}));
+    EXPECT_EQ(many.awardCount(), 10u);
 }
 
 // The tournament's shorter records read their tail as zero: the snapshot's private-room result, the ting's unread

@@ -92,6 +92,17 @@ std::optional<std::vector<PrizeItem>> readPrizeItems(std::string_view text) {
     return items;
 }
 
+std::string writePrizeItems(const std::vector<PrizeItem>& items) {
+    json::Owned root(cJSON_CreateObject());
+    cJSON* types = cJSON_AddArrayToObject(root.get(), "type");
+    cJSON* rewards = cJSON_AddArrayToObject(root.get(), "reward");
+    for (const PrizeItem& item : items) {
+        cJSON_AddItemToArray(types, cJSON_CreateNumber(item.type));
+        cJSON_AddItemToArray(rewards, cJSON_CreateNumber(item.reward));
+    }
+    return json::print(root.get());
+}
+
 std::optional<std::vector<QuickBuyInfo>> readPropPackOffers(std::string_view text, FeeRule fee) {
     // The offer's id, gems and fee code as every table reads them; the pack's counts from its list of pairs.
     std::optional<std::vector<QuickBuyInfo>> offers = readSinglePropOffers(text, fee);

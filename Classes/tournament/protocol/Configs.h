@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -66,6 +67,8 @@ struct PrizeItem {
 // The items of the "type" and "reward" arrays, pairwise; a type that is not positive is skipped; arrays of different
 // lengths give no items.
 std::optional<std::vector<PrizeItem>> readPrizeItems(std::string_view text);
+// The text of the items, as the server sends them.
+std::string writePrizeItems(const std::vector<PrizeItem>& items);
 
 // 6014: the prop-pack offers; "djlist" pairs of prop 1 fill the see-through count, of prop 4 the block count.
 std::optional<std::vector<QuickBuyInfo>> readPropPackOffers(std::string_view text, FeeRule fee);

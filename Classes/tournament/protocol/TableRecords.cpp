@@ -31,8 +31,14 @@ namespace {
 
 namespace wire = mjtable::wire;
 
+constexpr std::size_t kHandGoldAt = 1;
+constexpr std::size_t kAwardCountAt = 5;
+constexpr std::size_t kAwardTypesAt = 9;
+constexpr std::size_t kAwardValuesAt = kAwardTypesAt + 4 * MatchResult::kMaxAwards;
+static_assert(kAwardValuesAt + 4 * MatchResult::kMaxAwards == MatchResult::kReviveKindAt);
 constexpr std::size_t kReviveCostAt = MatchResult::kReviveKindAt + 4;
 constexpr std::size_t kResultGradeAt = kReviveCostAt + 4;
+static_assert(kResultGradeAt + 4 == MatchResult::kSize);
 
 template <class R>
 std::optional<R> readWhole(net::ByteReader in) {
@@ -71,6 +77,35 @@ std::optional<CurrentGrade> CurrentGrade::read(net::ByteReader in) {
 }
 
 net::Bytes CurrentGrade::write() const { return WordRecord<0>{grade}.write(); }
+
+std::int32_t MatchResult::handGold() const { return wordAt(bytes, kHandGoldAt); }
+
+std::size_t MatchResult::awardCount() const {
+    const std::int32_t count = wordAt(bytes, kAwardCountAt);
+    return static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(kMaxAwards)));
+}
+
+std::vector<MatchResult::Award> MatchResult::awards() const {
+    std::vector<Award> items(awardCount());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = {wordAt(bytes, kAwardTypesAt + 4 * i), wordAt(bytes, kAwardValuesAt + 4 * i)};
+    return items;
+}
+
+MatchResult& MatchResult::setHandGold(std::int32_t gold) {
+    putWord(bytes, kHandGoldAt, gold);
+    return *this;
+}
+
+MatchResult& MatchResult::setAwards(const std::vector<Award>& awards) {
+    const std::size_t count = std::min(awards.size(), kMaxAwards);
+    putWord(bytes, kAwardCountAt, static_cast<std::int32_t>(count));
+    for (std::size_t i = 0; i < kMaxAwards; ++i) {
+        putWord(bytes, kAwardTypesAt + 4 * i, i < count ? awards[i].type : 0);
+        putWord(bytes, kAwardValuesAt + 4 * i, i < count ? awards[i].value : 0);
+    }
+    return *this;
+}
 
 std::int32_t MatchResult::reviveKind() const { return wordAt(bytes, kReviveKindAt); }
 std::int32_t MatchResult::reviveCost() const { return wordAt(bytes, kReviveCostAt); }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "mahjong/protocol/TableRecords.h"
 
@@ -74,19 +75,34 @@ struct CurrentGrade {
     net::Bytes write() const;
 };
 
-// 6521: the result of my match, kept whole (101 bytes); the fields the screens read are named.
+// 6521: the result of my match, kept whole (101 bytes); the fields the screens read are named. The awards are a
+// count and two arrays of ten (types, then values): a count past ten reads as ten and a negative one as none, so a
+// wrong count never reaches past the arrays. Award types are kept as they came; the screens skip a type they do not
+// know.
 struct MatchResult {
     static constexpr std::size_t kSize = 101;
     static constexpr std::size_t kReviveKindAt = 89;
+    static constexpr std::size_t kMaxAwards = 10;
+    struct Award {
+        std::int32_t type = 0;
+        std::int32_t value = 0;
+        bool operator==(const Award&) const = default;
+    };
     std::array<std::uint8_t, kSize> bytes{};
     bool lost() const { return bytes[0] != 0; }
-    std::int32_t reviveKind() const; // 1 paid with gold, 2 with gems
+    std::int32_t handGold() const;     // the gold the hand moved, without its sign
+    std::size_t awardCount() const;    // 0 to 10
+    std::vector<Award> awards() const; // the first awardCount() items
+    std::int32_t reviveKind() const;   // 0 none, 1 paid with gold, 2 with gems
     std::int32_t reviveCost() const;
     std::int32_t grade() const;
     static std::optional<MatchResult> read(net::ByteReader in);
     net::Bytes write() const;
     // A result with its named fields set and every other byte zero, as the practice server sends it.
     static MatchResult make(bool lost, std::int32_t reviveKind, std::int32_t reviveCost, std::int32_t grade);
+    // The hand's gold and the awards (the first ten of them) set on a result.
+    MatchResult& setHandGold(std::int32_t gold);
+    MatchResult& setAwards(const std::vector<Award>& awards);
 };
 
 // Prize kinds of the prize draw's result and items: prop cards 1-5, gold, phone credit in hundredths.

@@ -30,11 +30,16 @@ std::optional<DealPreset> scenarioDeal(World& world) {
     return dealPreset(world.scenario.get("deal"));
 }
 
+// The shop's answers follow its requests.
+constexpr ShopIds kShopIds{.buyGold = Msg::kBuyGold, .buyPack = Msg::kBuyPropPack, .buySingle = Msg::kBuySingleProp};
+static_assert(kShopIds.answeredBy({Msg::kBuyGoldDone, Msg::kBuyGoldFailed, Msg::kBuyPropPackDone,
+                                   Msg::kBuyPropPackFailed, Msg::kBuySinglePropDone, Msg::kBuySinglePropFailed}));
+
 } // namespace
 
 MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
                            std::int32_t opponent, TableTimes times)
-    : TwoSeatTable(world, clock, seed, room, opponent, times, TableIds::of(kMsgTable), scenarioDeal(world)),
+    : TwoSeatTable(world, clock, seed, room, opponent, times, TableIds::of(kMsgTable, kShopIds), scenarioDeal(world)),
       goods_(goods) {
     std::lock_guard lock(world_.mutex);
     partnerSeated_ = !world_.scenario.is("partner", "late") && !world_.scenario.is("partner", "never");
@@ -112,6 +117,7 @@ Bytes MahjongTable::snapshot() const {
 // ---- requests ----
 
 void MahjongTable::request(std::uint32_t id, ByteSpan message) {
+    if (shop(id, message)) return;
     switch (id) {
     case Msg::kReady: {
         if (handUnderWay() || player().gold < room_.entryGold) return;
@@ -129,12 +135,6 @@ void MahjongTable::request(std::uint32_t id, ByteSpan message) {
     }
     case Msg::kUseProp:
         return useProp(message);
-    case Msg::kBuyGold:
-        return buyGold(message);
-    case Msg::kBuyPropPack:
-        return buyPropPack(message);
-    case Msg::kBuySingleProp:
-        return buySingleProp(message);
     case Msg::kTakeRelief:
         return takeRelief();
     case Msg::kWealthDraw:

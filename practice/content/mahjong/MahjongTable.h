@@ -1,8 +1,8 @@
 // One two-player mahjong table of the practice game server, on the two-seat table (TwoSeatTable.h): the table login
 // and its records, the seats, the snapshot for a re-entry and the private room's running win or loss. Around the
-// hands it answers what a game server answers at the table (see MahjongTableGoods.cpp): the shop's purchases, the
-// bankruptcy relief, the hand task, the God-of-Wealth counter and its draw, and the change of table, which seats the
-// next of the tables' opponents.
+// hands it answers what a game server answers at the table (see MahjongTableGoods.cpp and, for the shop's purchases,
+// TableShop.cpp): the shop's purchases, the bankruptcy relief, the hand task, the God-of-Wealth counter and its draw,
+// and the change of table, which seats the next of the tables' opponents.
 #pragma once
 
 #include <cstdint>
@@ -40,9 +40,6 @@ private:
 
     // Around the hands (MahjongTableGoods.cpp).
     void sendGoods();
-    void buyGold(ByteSpan message);
-    void buyPropPack(ByteSpan message);
-    void buySingleProp(ByteSpan message);
     void changeDesk(ByteSpan message);
     // The partner-search candidates, and, when the scenario says so ("partner=late" or "partner=never"), a first
     // table whose opponent sits down late or not at all.

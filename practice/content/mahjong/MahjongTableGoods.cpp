@@ -1,6 +1,5 @@
-// Around the hands of a practice two-player table: the in-table shop's purchases (paid in the world's gems; a refusal
-// names its reason and moves nothing), the bankruptcy relief, the hand task and its reward, the God-of-Wealth counter
-// and draw, and the change of table.
+// Around the hands of a practice two-player table: the bankruptcy relief, the hand task and its reward, the
+// God-of-Wealth counter and draw, and the change of table.
 //
 // The hand task, chosen at each deal outside private rooms, is one of: kind 1, win on the task's tile; kind 2
 // number 0, win on a self-drawn tile, number 1, win on a discard; kind 3, win with at least kTaskFans fans. Whoever
@@ -21,35 +20,16 @@ using hall::net::Bytes;
 
 namespace {
 
-// Purchase refusals: the payment in gems failed; the offer is not sold (single props name it 2 at byte 4).
-constexpr std::uint8_t kPaymentFailed = 2;
-constexpr std::uint8_t kOtherFailure = 1;
-constexpr std::uint8_t kSinglePaymentFailed = 1;
-constexpr std::uint8_t kSingleOtherFailure = 2;
-
 constexpr std::int32_t kWealthNotFull = 1;
 
 constexpr std::int32_t kTaskFans = 6;
 constexpr std::int32_t kSelfDrawn = 128;
 constexpr std::int32_t kOnDiscard = 64;
 
-// "shop=refuse": every purchase is turned down as a failed payment in gems, and nothing is paid.
-bool refusesPurchases(World& world) {
-    std::lock_guard lock(world.mutex);
-    return world.scenario.is("shop", "refuse");
-}
-
 // "relief=always": the player counts as out of gold after every hand, whatever the gold, while reliefs are left.
 bool alwaysBankrupt(World& world) {
     std::lock_guard lock(world.mutex);
     return world.scenario.is("relief", "always");
-}
-
-template <typename Offer>
-const Offer* offerOf(const std::vector<Offer>& offers, std::optional<std::int32_t> id) {
-    for (const Offer& offer : offers)
-        if (id && offer.id == *id) return &offer;
-    return nullptr;
 }
 
 } // namespace
@@ -63,56 +43,6 @@ void MahjongTable::sendGoods() {
     send(Msg::kPropPackOffers, packOffersText());
     send(Msg::kSinglePropOffers, singleOffersText());
     send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
-}
-
-// ---- the shop ----
-
-void MahjongTable::buyGold(ByteSpan message) {
-    const GoldOffer* offer = offerOf(goldOffers(), requestWord(message));
-    if (!offer) return send(Msg::kBuyGoldFailed, BuyFailed{.value = kOtherFailure}.write());
-    if (refusesPurchases(world_) || !payGems(offer->gems))
-        return send(Msg::kBuyGoldFailed, BuyFailed{.value = kPaymentFailed}.write());
-    {
-        std::lock_guard lock(world_.mutex);
-        world_.player.gold += offer->gold;
-    }
-    send(Msg::kBuyGoldDone, BuyGoldDone{.value = offer->gold}.write());
-    sendMyGold();
-}
-
-void MahjongTable::buyPropPack(ByteSpan message) {
-    const PackOffer* offer = offerOf(packOffers(), requestWord(message));
-    if (!offer) return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kOtherFailure}.write());
-    if (refusesPurchases(world_) || !payGems(offer->gems))
-        return send(Msg::kBuyPropPackFailed, BuyFailed{.value = kPaymentFailed}.write());
-    PropPackBought bought;
-    const int ids[] = {Prop::kXRay, Prop::kBlock, Prop::kSwap};
-    {
-        std::lock_guard lock(world_.mutex);
-        for (std::size_t i = 0; i < std::size(ids); ++i) {
-            cardsOf(world_.player, ids[i]) += offer->props[i];
-            bought.items[i] = {.propId = ids[i], .count = offer->props[i]};
-        }
-    }
-    send(Msg::kBuyPropPackDone, bought.write());
-    sendOwnedProps();
-    sendMyGold();
-}
-
-void MahjongTable::buySingleProp(ByteSpan message) {
-    const SingleOffer* offer = offerOf(singleOffers(), requestWord(message));
-    const auto refuse = [this](std::uint8_t reason) {
-        send(Msg::kBuySinglePropFailed, SinglePropFailed{.value = reason}.write());
-    };
-    if (!offer) return refuse(kSingleOtherFailure);
-    if (refusesPurchases(world_) || !payGems(offer->gems)) return refuse(kSinglePaymentFailed);
-    {
-        std::lock_guard lock(world_.mutex);
-        cardsOf(world_.player, offer->propId) += offer->count;
-    }
-    send(Msg::kBuySinglePropDone, SinglePropBought{.first = offer->propId, .second = offer->count}.write());
-    sendOwnedProps();
-    sendMyGold();
 }
 
 // ---- change of table ----

@@ -2,6 +2,7 @@
 #include "content/mahjong/TableGoods.h"
 
 #include "content/JsonPayload.h"
+#include "content/World.h"
 #include "mahjong/protocol/Configs.h"
 
 namespace practice::mahjong {
@@ -91,7 +92,7 @@ Bytes goldOffersText() {
         cJSON_AddNumberToObject(object, "id", offer.id);
         cJSON_AddNumberToObject(object, "g", offer.gold);
         cJSON_AddNumberToObject(object, "b", offer.gems);
-        cJSON_AddNumberToObject(object, "j", 0);
+        cJSON_AddStringToObject(object, "j", tableGemsFee(offer.gems).c_str());
     });
 }
 
@@ -99,7 +100,7 @@ Bytes packOffersText() {
     return arrayOf(packOffers(), [](cJSON* object, const PackOffer& offer) {
         cJSON_AddNumberToObject(object, "id", offer.id);
         cJSON_AddNumberToObject(object, "b", offer.gems);
-        cJSON_AddNumberToObject(object, "j", 0);
+        cJSON_AddStringToObject(object, "j", tableGemsFee(offer.gems).c_str());
         cJSON_AddItemToObject(object, "dj", numbers({offer.props.begin(), offer.props.end()}));
     });
 }
@@ -108,7 +109,7 @@ Bytes singleOffersText() {
     return arrayOf(singleOffers(), [](cJSON* object, const SingleOffer& offer) {
         cJSON_AddNumberToObject(object, "id", offer.id);
         cJSON_AddNumberToObject(object, "b", offer.gems);
-        cJSON_AddNumberToObject(object, "j", 0);
+        cJSON_AddStringToObject(object, "j", tableGemsFee(offer.gems).c_str());
         cJSON_AddNumberToObject(object, "djid", offer.propId);
         cJSON_AddNumberToObject(object, "num", offer.count);
     });

@@ -1,8 +1,9 @@
 // What the two-player tables sell and what the practice player keeps from one table to the next besides the world's
 // balances (whose prop cards the tables use and sell): the rules of each prop (how many cards each use of a hand costs,
-// the cool-downs), the in-table shop's gold, prop-pack and single-prop offers (all paid in gems), the reliefs taken and
-// the God-of-Wealth counts by room level. The tables send the rules and offers as their JSON configurations, so the
-// shop and the props bar show what this file holds and a purchase is checked against the same numbers.
+// the cool-downs), the in-table shop's gold, prop-pack and single-prop offers (all paid in gems; each names the fee id
+// of a money payment for its gems), the reliefs taken and the God-of-Wealth counts by room level. The tables send the
+// rules and offers as their JSON configurations, so the shop and the props bar show what this file holds and a purchase
+// is checked against the same numbers.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "content/Roster.h"
+#include "mahjong/protocol/Configs.h"
 #include "net/wire/ByteIo.h"
 
 namespace practice::mahjong {
@@ -35,6 +37,9 @@ struct GoldOffer {
 
 // Counts of the x-ray, block and swap props, in that order.
 using PropCounts = std::array<int, 3>;
+// The prop ids of those counts.
+inline constexpr PropCounts kCountedProps{hall::mahjong::Prop::kXRay, hall::mahjong::Prop::kBlock,
+                                          hall::mahjong::Prop::kSwap};
 struct PackOffer {
     int id = 0;
     int gems = 0;

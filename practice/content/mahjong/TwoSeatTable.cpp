@@ -67,7 +67,7 @@ bool refusesProps(World& world) {
 
 } // namespace
 
-TableIds TableIds::of(const hall::mjtable::MsgTable& table) {
+TableIds TableIds::of(const hall::mjtable::MsgTable& table, ShopIds shop) {
     using hall::mjtable::Role;
     const auto id = [&table](Role role) { return table.idOf(role).value_or(0); };
     return TableIds{.game = id(Role::Game),
@@ -77,7 +77,8 @@ TableIds TableIds::of(const hall::mjtable::MsgTable& table) {
                     .userGold = id(Role::UserGold),
                     .ownedProps = id(Role::OwnedProps),
                     .propUsed = id(Role::PropUsed),
-                    .propFailed = id(Role::PropFailed)};
+                    .propFailed = id(Role::PropFailed),
+                    .shop = shop};
 }
 
 TwoSeatTable::TwoSeatTable(World& world, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,

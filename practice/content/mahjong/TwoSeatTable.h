@@ -47,10 +47,25 @@ struct TableTimes {
     double autoPlayMove = 1.0; // how long auto-play thinks before each move
 };
 
+// The ids of a game's in-table shop: its three purchase requests. Each answer follows its request: the purchase done
+// under the next id, refused under the one after.
+struct ShopIds {
+    std::uint32_t buyGold = 0;
+    std::uint32_t buyPack = 0;
+    std::uint32_t buySingle = 0;
+    static constexpr std::uint32_t done(std::uint32_t request) { return request + 1; }
+    static constexpr std::uint32_t failed(std::uint32_t request) { return request + 2; }
+    // Whether a game's answer ids are these.
+    constexpr bool answeredBy(std::array<std::uint32_t, 6> doneFailed) const {
+        return doneFailed == std::array{done(buyGold),   failed(buyGold), done(buyPack),
+                                        failed(buyPack), done(buySingle), failed(buySingle)};
+    }
+};
+
 // The ids a game sends the shared records under.
 struct TableIds {
-    // A game's ids of these records, by their roles in its id table.
-    static TableIds of(const hall::mjtable::MsgTable& table);
+    // A game's ids of these records, by their roles in its id table, and its shop's.
+    static TableIds of(const hall::mjtable::MsgTable& table, ShopIds shop);
     std::uint32_t game = 0; // carries the in-game records
     std::uint32_t trust = 0;
     std::uint32_t userEnterDesk = 0;
@@ -59,6 +74,7 @@ struct TableIds {
     std::uint32_t ownedProps = 0; // JSON
     std::uint32_t propUsed = 0;
     std::uint32_t propFailed = 0;
+    ShopIds shop;
 };
 
 class TwoSeatTable : public hall::mahjong::OfflineOutput {
@@ -138,6 +154,12 @@ protected:
     bool payGems(std::int32_t gems);
     // A prop use of the player: refused with a reason, or paid and carried out.
     void useProp(ByteSpan message);
+    // The in-table shop (TableShop.cpp): a purchase of gold, a prop pack or a single prop of the offers, paid in the
+    // world's gems; a refusal names its reason and moves nothing. False for a request that is no purchase.
+    bool shop(std::uint32_t id, ByteSpan message);
+    // A prop pack bought, as this game's record lays out its (prop id, count) items: the two-player table's by
+    // default.
+    virtual hall::net::Bytes propPackBought(const PropCounts& bought) const;
 
     // The player's turn: whether it has something to do, and the timer that plays for it when it stays silent.
     bool playerToAct() const;
@@ -155,6 +177,9 @@ protected:
 
 private:
     void turnRanOut();
+    void buyGold(ByteSpan message);
+    void buyPropPack(ByteSpan message);
+    void buySingleProp(ByteSpan message);
     void playForPlayer();
 
     TableTimes times_;

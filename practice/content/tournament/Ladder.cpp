@@ -2,6 +2,7 @@
 #include "content/tournament/Ladder.h"
 
 #include "content/JsonPayload.h"
+#include "content/World.h"
 #include "content/mahjong/TableGoods.h"
 
 namespace practice::tournament {
@@ -82,17 +83,11 @@ Bytes matchConfigText() {
     return payloadOf(json);
 }
 
-// {"type": [kinds], "reward": [amounts]}
 Bytes prizeItemsText() {
-    std::vector<int> kinds, amounts;
-    for (const PrizeItem& item : prizeItems()) {
-        kinds.push_back(item.kind);
-        amounts.push_back(item.amount);
-    }
-    Json json(cJSON_CreateObject());
-    cJSON_AddItemToObject(json.get(), "type", numbers(kinds));
-    cJSON_AddItemToObject(json.get(), "reward", numbers(amounts));
-    return payloadOf(json);
+    const std::string text = hall::tournament::writePrizeItems(prizeItems());
+    Bytes bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
 }
 
 // [{"id", "b", "j", "djlist": [1, see-through cards, 4, block cards]}, ...]
@@ -100,7 +95,7 @@ Bytes packOffersText() {
     return json::arrayOf(mahjong::packOffers(), [](cJSON* object, const mahjong::PackOffer& offer) {
         cJSON_AddNumberToObject(object, "id", offer.id);
         cJSON_AddNumberToObject(object, "b", offer.gems);
-        cJSON_AddNumberToObject(object, "j", 0);
+        cJSON_AddStringToObject(object, "j", tableGemsFee(offer.gems).c_str());
         cJSON_AddItemToObject(object, "djlist",
                               pairs({{Award::kXRayCards, offer.props[0]}, {Award::kBlockCards, offer.props[1]}}));
     });

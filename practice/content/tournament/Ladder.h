@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/wire/ByteIo.h"
+#include "tournament/protocol/Configs.h"
 
 namespace practice::tournament {
 
@@ -56,10 +57,7 @@ const Grade* gradeOf(int number);
 int topGrade();
 
 // One item of the God-of-Wealth prize draw: a prize kind (prop cards 1-5, 100 gold, 102 phone credit) and its amount.
-struct PrizeItem {
-    int kind = 0;
-    int amount = 0;
-};
+using hall::tournament::PrizeItem;
 const std::vector<PrizeItem>& prizeItems();
 
 // The JSON texts, each as its message's payload (the text and its terminating zero).

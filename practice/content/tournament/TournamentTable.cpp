@@ -3,6 +3,8 @@
 #include "content/tournament/TournamentTable.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "content/mahjong/TableGoods.h"
 #include "mahjong/protocol/Requests.h"
@@ -18,6 +20,7 @@ using hall::mahjong::MSG_S_GameEnd;
 using hall::mahjong::OfflineScheduler;
 using hall::net::ByteReader;
 using hall::net::Bytes;
+using mahjong::ShopIds;
 using mahjong::TableIds;
 using mahjong::TableRoom;
 
@@ -68,24 +71,16 @@ MSG_S_MatchEnd matchEndOf(const MSG_S_GameEnd& end, const hall::mahjong::Offline
     return out;
 }
 
-// The result record's fields past the ones its writer names: the gold the hand moved (shown after a minus sign when
-// lost), and the awards paid, as (type, value) in two arrays of ten.
-constexpr std::size_t kResultGoldAt = 1;
-constexpr std::size_t kResultCountAt = 5;
-constexpr std::size_t kResultTypesAt = 9;
-constexpr std::size_t kResultValuesAt = 49;
-constexpr std::size_t kResultItems = 10;
-
-void putWord(MatchResult& result, std::size_t at, std::int64_t value) {
-    const auto clamped = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-    hall::net::storeU32le(result.bytes.data() + at, static_cast<std::uint32_t>(clamped));
-}
+// The shop's answers follow its requests.
+constexpr ShopIds kShopIds{.buyGold = Msg::kBuyGold, .buyPack = Msg::kBuyPropPack, .buySingle = Msg::kBuySingleProp};
+static_assert(kShopIds.answeredBy({Msg::kBuyGoldDone, Msg::kBuyGoldFailed, Msg::kBuyPropPackDone,
+                                   Msg::kBuyPropPackFailed, Msg::kBuySinglePropDone, Msg::kBuySinglePropFailed}));
 
 } // namespace
 
 TournamentTable::TournamentTable(World& world, OfflineScheduler& clock, std::uint32_t seed, const Grade& grade,
                                  mahjong::TableTimes times, std::optional<mahjong::DealPreset> firstDeal)
-    : TwoSeatTable(world, clock, seed, roomOf(grade), grade.opponentId, times, TableIds::of(kMsgTable),
+    : TwoSeatTable(world, clock, seed, roomOf(grade), grade.opponentId, times, TableIds::of(kMsgTable, kShopIds),
                    std::move(firstDeal)),
       grade_(grade) {}
 
@@ -97,7 +92,21 @@ void TournamentTable::pair(Send send, PairingTimes times) {
     this->send(Msg::kNextPairing, kNothing);
     sendMySeat(USER_STATUS::Seated);
     sendMyGold();
-    pairingTimer_.start(pairing_.search, [this] { opponentFound(); });
+    if (pairing_.late)
+        pairingTimer_.start(pairing_.search, [this] { sendOff(LeaveReason::kPairingTimeOut); });
+    else
+        pairingTimer_.start(pairing_.search, [this] { opponentFound(); });
+}
+
+void TournamentTable::sendOff(std::uint8_t reason) {
+    sentOff_ = true;
+    pairingTimer_.stop();
+    answerTimer_.stop();
+    send(Msg::kUserStatus, MatchUserStatus{.userId = static_cast<std::int32_t>(player().userId),
+                                           .chair = kPlayer,
+                                           .status = USER_STATUS::Left,
+                                           .reason = reason}
+                               .write());
 }
 
 void TournamentTable::sendMySeat(USER_STATUS status) {
@@ -148,6 +157,7 @@ void TournamentTable::sendRunningHand() {
 // ---- at the table ----
 
 void TournamentTable::request(std::uint32_t id, ByteSpan message) {
+    if (shop(id, message)) return;
     switch (id) {
     case Msg::kGame:
         if (const auto requestId = hall::mahjong::gameRequestId(message)) play(*requestId, message);
@@ -179,6 +189,13 @@ void TournamentTable::computerMove(std::uint32_t requestId, ByteSpan request) {
     const auto at = std::find(tiles.begin(), tiles.begin() + held, discard->tile);
     if (at == tiles.begin() + held) return;
     sendGame(MSG_S_SelCardResult{.index = static_cast<std::uint8_t>(at - tiles.begin())}.write());
+}
+
+hall::net::Bytes TournamentTable::propPackBought(const mahjong::PropCounts& bought) const {
+    MatchPropPackBought record;
+    for (std::size_t i = 0; i < bought.size(); ++i)
+        record.items[i] = {.propId = mahjong::kCountedProps[i], .count = bought[i]};
+    return record.write();
 }
 
 hall::net::Bytes TournamentTable::asSent(Bytes record) const {
@@ -222,6 +239,7 @@ void TournamentTable::afterHand() {
     const bool prizeDraw = won && grade_.award(Award::kPrizeDraw) > 0;
     if (prizeDraw) send(Msg::kPrizeItems, prizeItemsText());
     sendResult(won);
+    if (pairing_.answer > 0) answerTimer_.start(pairing_.answer, [this] { sendOff(LeaveReason::kNotReadyInTime); });
     if (ended_) ended_(Outcome{.won = won, .prizeDraw = prizeDraw});
 }
 
@@ -237,15 +255,13 @@ void TournamentTable::payAwards() {
 void TournamentTable::sendResult(bool won) {
     MatchResult result = won ? MatchResult::make(false, 0, 0, grade_.number)
                              : MatchResult::make(true, grade_.reviveKind, grade_.reviveCost, grade_.number);
-    putWord(result, kResultGoldAt, std::llabs(std::int64_t{lastEnd_->goldChange[kPlayer]}));
+    const std::int64_t moved = std::llabs(std::int64_t{lastEnd_->goldChange[kPlayer]});
+    result.setHandGold(static_cast<std::int32_t>(std::min<std::int64_t>(moved, INT32_MAX)));
     if (won) {
-        const std::size_t count = std::min(grade_.awards.size(), kResultItems);
-        putWord(result, kResultCountAt, static_cast<std::int64_t>(count));
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto& [type, value] = grade_.awards[i];
-            putWord(result, kResultTypesAt + 4 * i, type);
-            putWord(result, kResultValuesAt + 4 * i, type == Award::kGold ? value + grade_.startChips : value);
-        }
+        std::vector<MatchResult::Award> awards;
+        for (const auto& [type, value] : grade_.awards)
+            awards.push_back({type, type == Award::kGold ? value + grade_.startChips : value});
+        result.setAwards(awards);
     }
     send(Msg::kMatchResult, result.write());
 }

@@ -6,8 +6,9 @@
 // lets go, and settles the grade when the hand is over: a won grade pays its awards (gold and the start chips, prop
 // cards, gems, a God-of-Wealth prize draw; phone credit is named in the result but kept nowhere, as the practice world
 // has no phone-credit balance), a lost one offers the grade's revive. A drawn hand is dealt again at the
-// same desk. A player who comes back into the running hand after a lost connection gets the seats and the snapshot of
-// the hand again.
+// same desk. A player who leaves the result unanswered too long, or whom no opponent is found for, is sent off the
+// desk with the time-out's reason. A player who comes back into the running hand after a lost connection gets the seats
+// and the snapshot of the hand again.
 #pragma once
 
 #include <functional>
@@ -32,22 +33,27 @@ public:
     struct PairingTimes {
         double search = 3; // from the join to the opponent sitting down
         double reveal = 3; // from the opponent sitting down to the deal
+        double answer = 0; // from the grade's result to my next step (a join, a revive or the hall); 0 waits on
+        bool late = false; // no opponent comes: the search ends in the pairing's time-out
     };
 
     TournamentTable(World& world, hall::mahjong::OfflineScheduler& clock, std::uint32_t seed, const Grade& grade,
                     mahjong::TableTimes times, std::optional<mahjong::DealPreset> firstDeal);
 
     const Grade& grade() const { return grade_; }
+    // Whether the player was sent off this desk for a time-out.
+    bool sentOff() const { return sentOff_; }
     // Told once the grade is settled.
     void onEnded(Ended ended) { ended_ = std::move(ended); }
 
-    // Seats the player at a new desk; the opponent follows after the search, the deal after the reveal.
+    // Seats the player at a new desk; the opponent follows after the search, the deal after the reveal. With no
+    // opponent to come, the search ends with the player sent off the desk for the pairing's time-out.
     void pair(Send send, PairingTimes times);
     // The player's connection again (after a new login), or none.
     void attach(Send send) { connect(std::move(send)); }
     // The running hand once more, after a lost connection: both seats, the snapshot and the re-entry's end.
     void sendRunningHand();
-    // A request of the player at the table: a game request, auto-play or a prop.
+    // A request of the player at the table: a game request, auto-play, a prop or a purchase in the shop.
     void request(std::uint32_t id, ByteSpan message);
 
 private:
@@ -57,12 +63,16 @@ private:
     void computerMove(std::uint32_t requestId, ByteSpan request) override;
     // The tournament's server leaves the tails of a few records off.
     hall::net::Bytes asSent(hall::net::Bytes record) const override;
+    // The tournament lays a bought prop pack's items out from byte 4.
+    hall::net::Bytes propPackBought(const mahjong::PropCounts& bought) const override;
     // The gold record carries the player's grade.
     std::int32_t seatFigure(int /*chair*/, std::int32_t /*wins*/) const override { return grade_.number; }
 
     void sendMySeat(hall::mahjong::USER_STATUS status);
     void sendOpponentSeat(hall::mahjong::USER_STATUS status);
     void opponentFound();
+    // The player is sent off the desk for a time-out: 5 the result left unanswered, 6 no opponent found.
+    void sendOff(std::uint8_t reason);
     void deal();
     // The grade's awards, paid to the world when the hand was won.
     void payAwards();
@@ -72,7 +82,9 @@ private:
     Ended ended_;
     PairingTimes pairing_;
     hall::mahjong::OfflineTimer pairingTimer_{clock_};
+    hall::mahjong::OfflineTimer answerTimer_{clock_};     // the wait for my step after the result
     std::optional<hall::mahjong::MSG_S_GameEnd> lastEnd_; // the end of the hand last played
+    bool sentOff_ = false;
 };
 
 } // namespace practice::tournament
