@@ -10,6 +10,7 @@
 #include "tournament/logic/MatchGameLogic.h"
 #include "tournament/scene/MatchBMLoadEntry.h"
 #include "tournament/scene/MatchBMMyInfo.h"
+#include "tournament/scene/MatchBMRoomEffect.h"
 #include "tournament/scene/MatchBMRoomInfo.h"
 #include "tournament/scene/MatchScene.h"
 #include "utils/audio/Audio.h"
@@ -86,6 +87,8 @@ void MatchBMLayer::initStart() {
     sheets_.take(kInfoSheet);
     addBackButton();
     if (eng::RefPtr<MatchBMMyInfo> mine = MatchBMMyInfo::create(this)) addChild(mine, n(Z::MyInfo), n(Tag::MyInfo));
+    if (eng::RefPtr<MatchBMRoomEffect> effect = MatchBMRoomEffect::create())
+        addChild(effect, n(Z::RoomEffect), n(Tag::RoomEffect));
     if (eng::RefPtr<MatchBMRoomInfo> panel = MatchBMRoomInfo::create(this))
         addChild(panel, n(Z::RoomInfo), n(Tag::RoomInfo));
     // Back from the table the connection is there: only my grade is asked for again.
