@@ -239,8 +239,8 @@ void MatchGameLogic::quickBuyDJSingleSuc(const SinglePropBought& record) {
 }
 
 void MatchGameLogic::quickBuyDJSingleFail(const SinglePropFailed& record) {
-    if (record.value == 1) scene_->toast(text("game_shop_buy_dj_error_pay"), kToastSize);
-    if (record.value == 2) scene_->toast(text("game_shop_buy_dj_fail2"), kToastSize);
+    // A refusal of any other reason is still told, as a failure.
+    scene_->toast(text(record.value == 1 ? "game_shop_buy_dj_error_pay" : "game_shop_buy_dj_fail2"), kToastSize);
 }
 
 // --- props ---
