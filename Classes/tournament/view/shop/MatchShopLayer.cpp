@@ -91,6 +91,7 @@ void MatchShopLayer::buy(table::BuyType type, std::int32_t offerId) {
     if (!game) return;
     if (type == table::BuyType::Gold) game->getGameMsg()->sendQuickBuyGoldMsg(offerId);
     if (type == table::BuyType::Prop) game->getGameMsg()->sendQuickBuyDJSingleMsg(offerId);
+    game->awaitPurchase();
 }
 
 void MatchShopLayer::askToPay(table::BuyType type, std::function<void()> pay) {

@@ -165,5 +165,32 @@ TEST_F(MatchShopTest, ARefusedPurchaseLeavesTheGoldAndTheOfferAndSaysSo) {
     EXPECT_EQ(shop()->getShopPropID(), 11);
 }
 
+// A purchase with no answer says after a while that nothing was bought, whether it went with gems or after a
+// payment; an answer in time ends the wait.
+TEST_F(MatchShopTest, ASilentPurchaseSaysThatNothingWasBoughtAndAnAnswerEndsTheWait) {
+    table->displayShopLayer(MatchShopLayer::kGoldShortTitle);
+    ASSERT_NE(shop(), nullptr);
+    const std::string silence = "toast match_shop_buy_no_answer 20";
+    for (bool answered : {false, true})
+        for (bool paid : {false, true}) {
+            SCOPED_TRACE(std::string(answered ? "answered" : "silent") + (paid ? ", paid" : ", by gems"));
+            scene.calls.clear();
+            if (paid) {
+                tap(*card(111)); // dearer than my gems
+                table->dialogDismiss();
+                table->paymentFinished();
+            } else {
+                tap(*card(110));
+            }
+            ASSERT_EQ(sent.back(), Msg::kBuyGold);
+            step(MatchGameLogic::kPurchaseWait - 1);
+            EXPECT_FALSE(scene.called(silence));
+            if (answered) top(Msg::kBuyGoldFailed, net::Bytes{0, 0, 0, 0});
+            step(2);
+            EXPECT_EQ(scene.called(silence), !answered);
+            EXPECT_EQ(UserData::getInstance()->getGem(), 20);
+        }
+}
+
 } // namespace
 } // namespace hall::tournament::testing
