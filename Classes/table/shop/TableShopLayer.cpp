@@ -3,7 +3,9 @@
 
 #include <eng/ui/Menu.h>
 
+#include "app/Texts.h"
 #include "app/data/UserData.h"
+#include "table/RoomLayer.h"
 #include "table/shop/GoldOfferCard.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
@@ -16,12 +18,10 @@ using anchor::kMiddle;
 using anchor::kMiddleLeft;
 using anchor::kMiddleRight;
 
-int tagOf(TableShopLayer::Tag tag) { return static_cast<int>(tag); }
-
 } // namespace
 
-TableShopLayer::TableShopLayer()
-    : comSubLayer(ViewType::Framed, kFrameSize),
+TableShopLayer::TableShopLayer(const Tags& tags)
+    : comSubLayer(ViewType::Framed, kFrameSize), tags_(tags),
       purchase_(ShopPurchase::Seller{
           .buy = [this](BuyType type, std::int32_t offerId) { buy(type, offerId); },
           .askToPay = [this](BuyType type, std::function<void()> pay) { askToPay(type, std::move(pay)); }}) {}
@@ -39,11 +39,9 @@ void TableShopLayer::initHeader() {
     if (!body) return;
     setTitleSpriteName(kTitle);
     const eng::Vec2 tabs{body->getContentSize().width / 2, kTabsY};
-    MyPixoUtils::addImageWithFrameName(body, kTabBar, tabs, kMiddle, eng::toNumber(Z::TabBar), tagOf(Tag::TabBar));
-    MyPixoUtils::addImageWithFrameName(body, kGoldTabLit, tabs, kMiddleRight, eng::toNumber(Z::TabLit),
-                                       tagOf(Tag::GoldTab));
-    MyPixoUtils::addImageWithFrameName(body, kPropTabLit, tabs, kMiddleLeft, eng::toNumber(Z::TabLit),
-                                       tagOf(Tag::PropTab));
+    MyPixoUtils::addImageWithFrameName(body, kTabBar, tabs, kMiddle, eng::toNumber(Z::TabBar), tags_.tabBar);
+    MyPixoUtils::addImageWithFrameName(body, kGoldTabLit, tabs, kMiddleRight, eng::toNumber(Z::TabLit), tags_.goldTab);
+    MyPixoUtils::addImageWithFrameName(body, kPropTabLit, tabs, kMiddleLeft, eng::toNumber(Z::TabLit), tags_.propTab);
 }
 
 void TableShopLayer::changeTitleType(int type) {
@@ -55,14 +53,14 @@ void TableShopLayer::initTopMenu(int tab) {
     eng::Scale9Sprite* body = getContextSprite();
     if (!body) return;
     tab_ = tab == kPropTab ? kPropTab : kGoldTab;
-    body->removeChildByTag(tagOf(Tag::List));
+    body->removeChildByTag(tags_.list);
     eng::RefPtr<eng::Node> list = eng::Node::create();
     list->setContentSize(kFrameSize);
     list->setAnchorPoint({0, 0});
     list->setPosition(0, 0);
-    body->addChild(list, eng::toNumber(Z::List), tagOf(Tag::List));
-    if (eng::Node* lit = body->getChildByTag(tagOf(Tag::GoldTab))) lit->setVisible(tab_ == kGoldTab);
-    if (eng::Node* lit = body->getChildByTag(tagOf(Tag::PropTab))) lit->setVisible(tab_ == kPropTab);
+    body->addChild(list, eng::toNumber(Z::List), tags_.list);
+    if (eng::Node* lit = body->getChildByTag(tags_.goldTab)) lit->setVisible(tab_ == kGoldTab);
+    if (eng::Node* lit = body->getChildByTag(tags_.propTab)) lit->setVisible(tab_ == kPropTab);
     if (tab_ == kGoldTab)
         disShopListForGold(*list);
     else
@@ -87,7 +85,7 @@ void TableShopLayer::disShopListForGold(eng::Node& list) {
     const std::vector<ShopOffer> offers = goldOffers();
     for (std::size_t i = 0; i < offers.size() && i < kMaxGoldOffers; ++i)
         addGoldOfferCard(list, kGoldOfferArt, offers[i], i, {kGoldCardX + kCardStep * static_cast<float>(i), kCardY},
-                         tagOf(Tag::FirstGold) + static_cast<int>(i),
+                         tags_.firstGold + static_cast<int>(i),
                          [this](eng::MenuItem* button) { menuCallback(button); });
 }
 
@@ -97,7 +95,7 @@ void TableShopLayer::disShopListForDJ(eng::Node& list) {
         const std::optional<PropArt> art = propArt(offers[i].propId);
         if (!art) continue;
         eng::MenuItem* card =
-            addCard(list, kPropCardX + kCardStep * static_cast<float>(i), tagOf(Tag::FirstProp) + static_cast<int>(i));
+            addCard(list, kPropCardX + kCardStep * static_cast<float>(i), tags_.firstProp + static_cast<int>(i));
         if (!card) continue;
         const eng::Size size = card->getContentSize();
         addAt(*card, picture(art->goods), {size.width / 2, size.height / 2 - kGoodsDrop}, Z::Goods);
@@ -111,11 +109,25 @@ void TableShopLayer::disShopListForDJ(eng::Node& list) {
 void TableShopLayer::menuCallback(eng::MenuItem* button) {
     if (!button) return;
     const int tag = button->getTag();
-    const bool gold = tag >= tagOf(Tag::FirstGold);
+    const bool gold = tag >= tags_.firstGold;
     const std::vector<ShopOffer> offers = gold ? goldOffers() : propOffers();
-    const int index = tag - (gold ? tagOf(Tag::FirstGold) : tagOf(Tag::FirstProp));
+    const int index = tag - (gold ? tags_.firstGold : tags_.firstProp);
     if (index < 0 || static_cast<std::size_t>(index) >= offers.size()) return;
     purchase_.choose(gold ? BuyType::Gold : BuyType::Prop, offers[static_cast<std::size_t>(index)], myGems());
+}
+
+void TableShopLayer::askToPayOn(RoomLayer* room, BuyType type, std::function<void()> pay) {
+    if (!room) return;
+    eng::WeakRef<RoomLayer> owner(room);
+    room->displayDialog(
+        textFor(type == BuyType::Gold ? kGoldShortText : kPropShortText), nullptr,
+        [owner, pay = std::move(pay)](eng::MenuItem*) {
+            // The box goes with this callback, so what it runs is taken first.
+            const std::function<void()> payment = pay;
+            if (RoomLayer* layer = owner.get()) layer->dialogDismiss();
+            payment();
+        },
+        true);
 }
 
 void TableShopLayer::exitCallback(eng::Ref*) { dismiss(); }
@@ -134,7 +146,7 @@ int TableShopLayer::touchedTag(eng::Vec2 point) const {
     int found = 0, foundZ = 0;
     for (const eng::RefPtr<eng::Node>& child : body->getChildren()) {
         const int tag = child->getTag();
-        if (tag < tagOf(Tag::FirstProp) || tag > tagOf(Tag::TouchLast)) continue;
+        if (tag < tags_.firstProp || tag > tags_.touchLast) continue;
         if (!child->getBoundingBox().contains(point)) continue;
         if (found == 0 || child->getLocalZOrder() >= foundZ) {
             found = tag;
@@ -152,16 +164,16 @@ bool TableShopLayer::onTouchBegan(eng::Touch& touch) {
 
 void TableShopLayer::onTouchEnded(eng::Touch& touch) {
     eng::Scale9Sprite* body = getContextSprite();
-    if (!body) return;
+    if (!body || !tabsOpen()) return;
     const eng::Vec2 point = body->convertTouchToNodeSpace(touch);
-    const auto endsOn = [&](Tag tab) {
-        eng::Node* lit = body->getChildByTag(tagOf(tab));
+    const auto endsOn = [&](int tab) {
+        eng::Node* lit = body->getChildByTag(tab);
         return lit && lit->getBoundingBox().contains(point);
     };
-    const bool onBar = touchedTag_ == tagOf(Tag::TabBar);
-    if (endsOn(Tag::GoldTab) && (onBar || touchedTag_ == tagOf(Tag::GoldTab)))
+    const bool onBar = touchedTag_ == tags_.tabBar;
+    if (endsOn(tags_.goldTab) && (onBar || touchedTag_ == tags_.goldTab))
         initTopMenu(kGoldTab);
-    else if (endsOn(Tag::PropTab) && (onBar || touchedTag_ == tagOf(Tag::PropTab)))
+    else if (endsOn(tags_.propTab) && (onBar || touchedTag_ == tags_.propTab))
         initTopMenu(kPropTab);
 }
 

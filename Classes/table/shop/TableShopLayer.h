@@ -13,6 +13,8 @@
 
 namespace hall::table {
 
+class RoomLayer;
+
 class TableShopLayer : public comSubLayer {
 public:
     // Children of the frame (tabs, list) and of the list (offer cards).
@@ -25,6 +27,15 @@ public:
         FirstGold = 1011, // 1011 to 1013
         TouchLast = 5000,
     };
+    // The tags a shop gives its children; every table's shop keeps the same layout under its own numbers. A touch
+    // records the frame's children from `firstProp` to `touchLast`.
+    struct Tags {
+        int firstProp, tabBar, goldTab, propTab, list, firstGold, touchLast;
+    };
+    static constexpr Tags kTags{static_cast<int>(Tag::FirstProp), static_cast<int>(Tag::TabBar),
+                                static_cast<int>(Tag::GoldTab),   static_cast<int>(Tag::PropTab),
+                                static_cast<int>(Tag::List),      static_cast<int>(Tag::FirstGold),
+                                static_cast<int>(Tag::TouchLast)};
     enum class Z : int { List = 0, TabBar = 101, TabLit = 102, Goods = 100, Amount = 101, Price = 103 };
     enum Tab : int { kGoldTab = 0, kPropTab = 1 };
     // Title types: the player ran out of gold; the player is short of gold (as the opening title).
@@ -43,9 +54,11 @@ public:
     inline static const char* const kPropTabLit = "pcbz_bqy_bt_1c.png";
     inline static const char* const kCard = "pcbz_db.png";
     inline static const char* const kGem = "com_icon_s_gem.png";
+    inline static const char* const kGoldShortText = "shop_buy_gold_tip1";
+    inline static const char* const kPropShortText = "game_shop_buy_dj_error_pay";
     inline static const DigitFont kPriceFont{"lobFont/buy_yb_price_num.png", 16, 22, U'0'};
 
-    TableShopLayer();
+    explicit TableShopLayer(const Tags& tags = kTags);
     bool init() override;
 
     void initTopMenu(int tab);
@@ -63,13 +76,13 @@ public:
     std::int32_t getShopPropID() const { return purchase_.getShopPropID(); }
     int getTab() const { return tab_; }
 
-protected:
     // The pictures of a prop offer's goods and of its name after the card count; none leaves its place empty.
     struct PropArt {
         std::string goods;
         std::string name;
     };
 
+protected:
     virtual std::vector<ShopOffer> goldOffers() const = 0;
     virtual std::vector<ShopOffer> propOffers() const = 0;
     virtual std::optional<PropArt> propArt(std::int32_t propId) const = 0;
@@ -79,6 +92,12 @@ protected:
     virtual void askToPay(BuyType type, std::function<void()> pay) = 0;
     // The table's part of closing, before the shop goes.
     virtual void closing() = 0;
+    // The question of a table's shop when the gems are short, in the table's message box: its confirm button
+    // closes the box and starts the payment.
+    static void askToPayOn(RoomLayer* room, BuyType type, std::function<void()> pay);
+    // Whether a touch on the tabs switches them.
+    virtual bool tabsOpen() const { return true; }
+    const Tags& tags() const { return tags_; }
 
 private:
     void initHeader();
@@ -89,6 +108,7 @@ private:
     eng::RefPtr<eng::Node> priceRow(std::int32_t gems) const;
     int touchedTag(eng::Vec2 point) const;
 
+    Tags tags_;
     ShopPurchase purchase_;
     int tab_ = kGoldTab;
     int touchedTag_ = 0;

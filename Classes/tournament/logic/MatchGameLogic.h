@@ -133,6 +133,10 @@ public:
     std::vector<MatchQuickBuyInfo> getQuickBuyGoldInfo() const { return goldOffers_; }
     std::vector<MatchQuickBuyInfo> getQuickBuyDJInfo() const { return packOffers_; }
     std::vector<MatchQuickBuyInfo> getQuickBuySingleDJInfo() const { return singleOffers_; }
+    // A purchase request went out: with no answer to it within kPurchaseWait seconds the player is told that
+    // nothing was bought; any purchase answer ends the wait.
+    static constexpr float kPurchaseWait = 15;
+    void awaitPurchase();
     std::vector<MatchBCSItem> getBCSAwardItems() const { return prizeItems_; }
     std::map<int, MatchDJInfo> getDJMap() const { return props_; }
 
@@ -223,6 +227,7 @@ public:
     void quickBuyDJFail(const BuyFailed& record);
     void quickBuyDJSingleSuc(const SinglePropBought& record);
     void quickBuyDJSingleFail(const SinglePropFailed& record);
+    void purchaseAnswered();
     void gameDJConfigData(std::string_view text);
     void gameDJListData(std::string_view text);
     void gameDJFail(const PropFailed& record);
@@ -281,6 +286,7 @@ private:
 
     MatchSceneView* scene_ = nullptr;
     eng::Scheduler* scheduler_;
+    std::unique_ptr<eng::TimerGroup> purchaseWait_;
     std::function<std::string(const std::string&)> text_;
     std::uint32_t fallbackUserId_;
     std::function<std::int32_t()> roomGameId_;

@@ -11,6 +11,7 @@ namespace hall::tournament {
 namespace {
 
 constexpr int kToastSize = 20;
+const char* const kPurchaseWaitKey = "purchase-wait";
 constexpr int kPresentToastSize = 22;
 constexpr std::uint8_t kPaymentFailed = 2; // the purchase failures' byte when the platform payment did not go through
 
@@ -211,27 +212,44 @@ void MatchGameLogic::gameQuickBuySingleDJCongig(std::string_view json) {
     singleOffers_ = readSinglePropOffers(json, feeRule()).value_or(std::vector<MatchQuickBuyInfo>{});
 }
 
+void MatchGameLogic::awaitPurchase() {
+    if (!scheduler_) return;
+    if (!purchaseWait_) purchaseWait_ = std::make_unique<eng::TimerGroup>(*scheduler_);
+    purchaseWait_->scheduleOnce(
+        kPurchaseWaitKey, [this](float) { scene_->toast(text("match_shop_buy_no_answer"), kToastSize); },
+        kPurchaseWait);
+}
+
+void MatchGameLogic::purchaseAnswered() {
+    if (purchaseWait_) purchaseWait_->unschedule(kPurchaseWaitKey);
+}
+
 void MatchGameLogic::quickBuyGoldSuc(const BuyGoldDone& record) {
+    purchaseAnswered();
     scene_->displayDialog(
         formatted("shop_buy_succ_1", record.value, static_cast<long long>(myInfo_.gold), myInfo_.gems));
 }
 
 void MatchGameLogic::quickBuyGoldFail(const BuyFailed& record) {
+    purchaseAnswered();
     scene_->displayDialog(
         text(record.value == kPaymentFailed ? "game_shop_buy_dj_fail_tip_pay" : "game_shop_buy_dj_fail"));
 }
 
 void MatchGameLogic::quickBuyDJSuc(const MatchPropPackBought& record) {
+    purchaseAnswered();
     constexpr int kSwapCard = 5; // the pack's third count, as the two-player table's shop text names it
     scene_->displayDialog(formatted("game_shop_buy_dj_succ", record.countOf(Prop::kXRay), record.countOf(Prop::kBlock),
                                     record.countOf(kSwapCard)));
 }
 
 void MatchGameLogic::quickBuyDJFail(const BuyFailed& record) {
+    purchaseAnswered();
     scene_->displayDialog(text(record.value == kPaymentFailed ? "shop_buy_fail_tip_pay" : "shop_buy_fail"));
 }
 
 void MatchGameLogic::quickBuyDJSingleSuc(const SinglePropBought& record) {
+    purchaseAnswered();
     const char* key = record.first == Prop::kXRay    ? "game_buy_dj_tsk_succ"
                       : record.first == Prop::kBlock ? "game_buy_dj_ddk_succ"
                                                      : nullptr;
@@ -239,8 +257,12 @@ void MatchGameLogic::quickBuyDJSingleSuc(const SinglePropBought& record) {
 }
 
 void MatchGameLogic::quickBuyDJSingleFail(const SinglePropFailed& record) {
-    if (record.value == 1) scene_->toast(text("game_shop_buy_dj_error_pay"), kToastSize);
-    if (record.value == 2) scene_->toast(text("game_shop_buy_dj_fail2"), kToastSize);
+    purchaseAnswered();
+    // A refusal of any other reason is still told, as a failure.
+    const char* key = record.value == 1   ? "game_shop_buy_dj_error_pay"
+                      : record.value == 2 ? "game_shop_buy_dj_fail2"
+                                          : "game_shop_buy_dj_fail";
+    scene_->toast(text(key), kToastSize);
 }
 
 // --- props ---

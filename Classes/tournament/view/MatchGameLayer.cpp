@@ -143,6 +143,9 @@ void MatchGameLayer::buyAfterPayment(int buyType, std::int32_t offerId) {
         logic_->getGameMsg()->sendQuickBuyGoldMsg(offerId);
     else if (buyType == static_cast<int>(table::BuyType::Prop))
         logic_->getGameMsg()->sendQuickBuyDJSingleMsg(offerId);
+    else
+        return;
+    logic_->awaitPurchase();
 }
 
 // Whatever the payment bought, my gold and gems are read again from the hall's record of me.

@@ -117,6 +117,7 @@ public:
     void baiCSResult(bool success, std::int32_t kind, std::int32_t amount) override;
     void displayShopLayer(int type) override;
     void closeShopLayer();
+    void displayMatchGoldShop();
     void paymentFinished() override;
     void pairingFoundOpponent() override;
 
@@ -211,6 +212,8 @@ private:
     void clearSequencer();
     // Plays the next match: the revive request when one was bought, else the join request.
     void requestNextMatch();
+    // Adds the shop `make` builds (given the table's closing of it) under the shop's tag, on the pop-up stack.
+    void openShop(const std::function<eng::RefPtr<eng::Node>(std::function<void()> close)>& make);
 
     MatchGameLogic* logic_ = nullptr;
     MatchScene* scene_ = nullptr;

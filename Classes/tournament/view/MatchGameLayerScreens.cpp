@@ -65,11 +65,22 @@ void MatchGameLayer::baiCSResult(bool success, std::int32_t kind, std::int32_t a
 // --- the in-table shop ---
 
 void MatchGameLayer::displayShopLayer(int type) {
-    if (getShopLayer()) return;
     const auto& make = matchScreenHooks().shop;
+    if (getShopLayer()) return;
     if (!make) return toast(textFor(kComingSoonText));
+    openShop([&](MatchScreenHooks::Close close) { return make(*this, type, std::move(close)); });
+}
+
+void MatchGameLayer::displayMatchGoldShop() {
+    const auto& make = matchScreenHooks().goldShortShop;
+    if (getShopLayer()) return;
+    if (!make) return toast(textFor(kComingSoonText));
+    openShop([&](MatchScreenHooks::Close close) { return make(*this, std::move(close)); });
+}
+
+void MatchGameLayer::openShop(const std::function<eng::RefPtr<eng::Node>(std::function<void()> close)>& make) {
     eng::WeakRef<MatchGameLayer> table(this);
-    eng::RefPtr<eng::Node> shop = make(*this, type, [table] {
+    eng::RefPtr<eng::Node> shop = make([table] {
         if (MatchGameLayer* layer = table.get()) layer->closeShopLayer();
     });
     if (!shop) return;

@@ -31,6 +31,8 @@ struct MatchScreenHooks {
     // payment that completes while it is open.
     std::function<Screen(MatchGameLayer& table, int titleType, Close close)> shop;
     std::function<std::int32_t(eng::Node& shop)> shopOfferId;
+    // The shop's gold-short offer: the gold packs under the grades still to play and the final prize.
+    std::function<Screen(MatchGameLayer& table, Close close)> goldShortShop;
 };
 
 // The process's hooks.

@@ -35,7 +35,9 @@ std::vector<table::ShopOffer> MJShopLayer::propOffers() const {
     return game ? offersOf(game->getQuickBuySingleDJInfo()) : std::vector<table::ShopOffer>{};
 }
 
-std::optional<MJShopLayer::PropArt> MJShopLayer::propArt(std::int32_t propId) const {
+std::optional<MJShopLayer::PropArt> MJShopLayer::propArt(std::int32_t propId) const { return propArtOf(propId); }
+
+std::optional<MJShopLayer::PropArt> MJShopLayer::propArtOf(std::int32_t propId) {
     if (propId == Prop::kXRay) return PropArt{kXRayGoods, kXRayName};
     if (propId == Prop::kBlock) return PropArt{kBlockGoods, kBlockName};
     return std::nullopt;
@@ -49,17 +51,7 @@ void MJShopLayer::buy(table::BuyType type, std::int32_t offerId) {
 }
 
 void MJShopLayer::askToPay(table::BuyType type, std::function<void()> pay) {
-    if (!parent_) return;
-    MJGameLayer* table = parent_;
-    table->displayDialog(
-        textFor(type == table::BuyType::Gold ? kGoldShortText : kPropShortText), nullptr,
-        [table, pay = std::move(pay)](eng::MenuItem*) {
-            // The dialog goes with this callback, so what it runs is taken first.
-            const std::function<void()> payment = pay;
-            table->dialogDismiss();
-            payment();
-        },
-        true);
+    askToPayOn(parent_, type, std::move(pay));
 }
 
 void MJShopLayer::closing() {

@@ -17,8 +17,6 @@ public:
     inline static const char* const kXRayName = "pcbz_gz.png";
     inline static const char* const kBlockGoods = "com_icon_sc_zdk.png";
     inline static const char* const kBlockName = "pcbz_jbz.png";
-    inline static const char* const kGoldShortText = "shop_buy_gold_tip1";
-    inline static const char* const kPropShortText = "game_shop_buy_dj_error_pay";
 
     static eng::RefPtr<MJShopLayer> create() { return eng::make<MJShopLayer>(); }
 
@@ -28,6 +26,8 @@ public:
     void setGameLogic(MJGameLogic* logic) { logic_ = logic; }
 
     static std::vector<table::ShopOffer> offersOf(const std::vector<const QuickBuyInfo*>& offers);
+    // The pictures of the props the mahjong tables sell one by one: the see-through and the block cards.
+    static std::optional<PropArt> propArtOf(std::int32_t propId);
 
 protected:
     std::vector<table::ShopOffer> goldOffers() const override;
