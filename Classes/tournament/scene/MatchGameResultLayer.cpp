@@ -11,6 +11,8 @@
 #include <eng/ui/Menu.h>
 #include <eng/ui/ScrollView.h>
 
+#include <cctype>
+
 #include "app/Texts.h"
 #include "tournament/logic/MatchGameLogic.h"
 #include "tournament/scene/MatchBMPZLayer.h"
@@ -405,8 +407,10 @@ eng::RefPtr<eng::Node> Self::getLoseContinueCost(std::int32_t kind, std::int32_t
     const std::vector<std::string> pieces =
         kind == ReviveKind::kGold ? costPieces(cost) : std::vector<std::string>{std::to_string(cost)};
     for (const std::string& piece : pieces) {
+        // A piece is a number's digits or a unit's picture.
+        const bool digits = !piece.empty() && std::isdigit(static_cast<unsigned char>(piece.front()));
         eng::RefPtr<eng::Node> part;
-        if (piece.ends_with(".png"))
+        if (!digits)
             part = picture(node.get(), piece.c_str(), {x, y}, kMiddleLeft, 0);
         else if ((part = getConitnueLabel(std::stoll(piece)))) {
             part->setPosition(x, y);
