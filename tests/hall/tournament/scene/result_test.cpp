@@ -344,5 +344,30 @@ TEST_F(MatchResultScreen, WinningTheTopGradeCrownsTheChampionWithoutAWayOn) {
     EXPECT_EQ(log_.halls, 1);
 }
 
+TEST_F(MatchResultScreen, ARefusedReviveSaysSoAndLeavesMyGoldGemsAndGradeAsTheyWere) {
+    const std::pair<std::uint8_t, const char*> refusals[] = {
+        {2, "match_fuhuo_fail_tip_2"}, {1, "match_fuhuo_fail_tip_1"}, {9, "match_fuhuo_fail_tip"}};
+    for (const auto& [reason, key] : refusals) {
+        SCOPED_TRACE(key);
+        if (screen_) screen_->removeFromParent();
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
+        log_ = {};
+        Screen& screen = open(120000, 3, MatchResult::make(true, 2, 30, 3));
+        step(1.1f);
+        screen.menuLoseContinue();
+        ASSERT_EQ(log_.pairings, 1);
+        logic().getBMData().setFuHuoStatus(false); // as the pairing does when it sends the revive
+        receive(Msg::kReviveFailed, ReviveFailed{reason}.write());
+        step(0.5f);
+        EXPECT_TRUE(showsText(*scene->getGameLayer(), textFor(key)));
+        EXPECT_EQ(logic().getMyGameInfo().gold, 120000);
+        EXPECT_EQ(logic().getMyGameInfo().gems, 36);
+        EXPECT_EQ(logic().getBMData().getNextGrade(), 3);
+        EXPECT_FALSE(logic().getBMData().getFuHuoStatus());
+        if (reason == 2) shoot();
+    }
+}
+
 } // namespace
 } // namespace hall::tournament::testing
