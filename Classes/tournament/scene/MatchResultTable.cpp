@@ -1,6 +1,7 @@
 // How the tournament table gets its result screen: the table's screen hooks make the screen with a way to the table
 // that made it.
 #include <eng/base/Ref.h>
+#include <eng/sprite/SpriteFrame.h>
 
 #include "tournament/scene/MatchGameResultLayer.h"
 #include "tournament/scene/MatchScene.h"
@@ -36,13 +37,16 @@ public:
     void resultDialog(const std::string& text) override {
         if (MatchGameLayer* t = table()) t->displayDialog(text, nullptr, true);
     }
-    // The hall replaces the table, so the table stays alive until the call that replaced it has returned.
+    // The hall replaces the table. The table goes at once, before the hall takes its sheets, so that the sheets the
+    // table frees as it goes are not the hall's; the screen keeps itself alive through the call.
     void resultBackToHall() override {
-        eng::RefPtr<MatchGameLayer> keep(table());
-        if (keep && keep->getParentScene()) keep->getParentScene()->enterMatchBM();
+        MatchScene* scene = table() ? table()->getParentScene() : nullptr;
+        if (scene) scene->enterMatchBM();
     }
 
+    // Only a sheet nobody holds is the table's to load and free: a sheet of the hall's or the lobby's stays theirs.
     void resultBorrowSheet(const std::string& sheet) override {
+        if (eng::SpriteFrameCache::instance().isSheetLoaded(sheet)) return;
         if (MatchGameLayer* t = table()) t->loadAreaSheet(sheet);
     }
 
