@@ -183,7 +183,8 @@ void MatchGameLogic::matchFuHuoFail(const ReviveFailed& record) {
     case 4:
         scene_->displayGemNotEnoghDialog(text("match_fuhuo_fail_tip_4"));
         break;
-    default:
+    default: // a refusal of a reason not known here still tells the player the revive did not happen
+        scene_->displayDialog(text("match_fuhuo_fail_tip"));
         break;
     }
 }

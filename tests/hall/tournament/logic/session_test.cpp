@@ -256,9 +256,11 @@ TEST_F(MatchSession, ReviveResetAndReentryAnswers) {
         top(Msg::kReviveFailed, ReviveFailed{static_cast<std::uint8_t>(reason)}.write());
         EXPECT_EQ(scene.calls, std::vector<std::string>{line});
     }
-    scene.calls.clear();
-    top(Msg::kReviveFailed, ReviveFailed{5}.write());
-    EXPECT_TRUE(scene.calls.empty());
+    for (std::uint8_t reason : {0, 5, 255}) { // a refusal whatever its reason says so
+        scene.calls.clear();
+        top(Msg::kReviveFailed, ReviveFailed{reason}.write());
+        EXPECT_EQ(scene.calls, std::vector<std::string>{"dialog match_fuhuo_fail_tip"}) << int(reason);
+    }
     top(Msg::kResetFailed, {});
     EXPECT_TRUE(scene.called("dialog match_reset_fail_tip"));
 
