@@ -85,6 +85,16 @@ public:
     void dismiss();
 
     WealthDrawState& state() { return state_; }
+    bool getBCSInfoOK() const { return state_.answerArrived; }
+    void setBCSInfoOK(bool arrived) { state_.answerArrived = arrived; }
+    bool getBCSActionOK() const { return state_.idle; }
+    void setBCSActionOK(bool idle) { state_.idle = idle; }
+    bool getBCSResult() const { return state_.won; }
+    void setBCSResult(bool won) { state_.won = won; }
+    bool getisGetResult() const { return state_.waitingForPick; }
+    void setisGetResult(bool waiting) { state_.waitingForPick = waiting; }
+    int getspeaktype() const { return state_.speakType; }
+    void setspeaktype(int type) { state_.speakType = type; }
     const WealthPrizes& prizes() const { return prizes_; }
     PrizeLook lookOf(int kind) const { return look_.kinds(kind); }
     const WealthDrawTags& tags() const { return look_.tags; }

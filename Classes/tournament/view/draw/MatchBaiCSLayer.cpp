@@ -153,7 +153,7 @@ void MatchBaiCSLayer::reqBCSResult() {
 
 void MatchBaiCSLayer::baiCSResult(bool ok, std::int32_t type, std::int32_t value) {
     WaitingLayer::getInstance()->dismiss();
-    if (state().idle || state().answerArrived) return;
+    if (getBCSActionOK() || getBCSInfoOK()) return;
     if (ok) {
         resultType_ = type;
         resultValue_ = std::max(value, 0);
@@ -167,7 +167,8 @@ void MatchBaiCSLayer::baiCSResult(bool ok, std::int32_t type, std::int32_t value
             showItems();
             wonSlot_ = 0;
         }
-        awaitPick();
+        // Closing before the reveal tells the prize, unless the server named no kind of prize at all.
+        if (resultType_ >= 0) awaitPick();
     }
     drawAnswered(ok);
 }

@@ -102,7 +102,7 @@ protected:
     }
     bool popupShown() { return scene_->getChildByTag(ComGetProp::kTag) != nullptr; }
     // The draw has revealed a prize: the button hidden, the bubble telling the prize.
-    bool revealed() { return draw()->state().idle && !at(draw(), 1002)->isVisible(); }
+    bool revealed() { return draw()->getBCSActionOK() && !at(draw(), 1002)->isVisible(); }
 };
 
 TEST_F(MatchPrizeDraw, TheOpeningShowLeadsToTheReadyWheel) {
@@ -242,7 +242,7 @@ TEST_F(MatchPrizeDraw, AnAnswerOutsideADrawChangesNothing) {
     answer(false);
     step(1);
     EXPECT_TRUE(buttonReady());
-    EXPECT_FALSE(draw()->state().answerArrived);
+    EXPECT_FALSE(draw()->getBCSInfoOK());
     // A draw then waits for its own answer.
     pressDraw();
     ASSERT_TRUE(stepUntil([&] { return toastText() == textFor("game_timeout_tips"); }));
