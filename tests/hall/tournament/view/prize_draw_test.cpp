@@ -276,9 +276,12 @@ TEST_F(MatchPrizeDrawShots, FromTheOpeningShowToThePrize) {
     seatBoth();
     text(Msg::kPrizeItems, kFivePrizes);
     ASSERT_TRUE(openPrizeDraw(*table));
-    step(0.4f);
-    shoot(); // the God of Wealth flies in
     const eng::Size window = director().getWinSize();
+    step(0.15f);
+    shoot(); // the grade's token leaves in a flash
+    EXPECT_TRUE(lit(345, int(window.height / 2 + 90), 250)) << "the token and its flash";
+    step(0.25f);
+    shoot(); // the God of Wealth flies in
     EXPECT_TRUE(lit(150, int(window.height / 2 - 65), 200)) << "the God of Wealth's robe on his way";
     step(0.4f);
     shoot(); // ready
