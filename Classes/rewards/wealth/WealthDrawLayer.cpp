@@ -103,12 +103,18 @@ bool WealthDrawLayer::init() {
     if (!Layer::init()) return false;
     for (const auto& sheet : kSheets) eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet[0]);
     winSize_ = coverWithBacking(*this, kBackingAlpha);
-    addBase();
-    auto animation = eng::make<WealthDrawAnimation>();
-    if (!animation) return false;
-    animation->setParentLayer(this);
-    addChild(animation, kFigureZ, kAnimation);
+    open();
     return true;
+}
+
+void WealthDrawLayer::open() {
+    addBase();
+    addFigure();
+    addAnimation();
+}
+
+void WealthDrawLayer::addFigure() {
+    MyPixoUtils::addImageWithFrameName(this, "bcs_cs_1.png", kFigureAt, kMiddle, kFigureZ, eng::kInvalidTag);
 }
 
 void WealthDrawLayer::addBase() {
@@ -117,22 +123,28 @@ void WealthDrawLayer::addBase() {
     MyPixoUtils::addMenu(
         this, eng::Vec2(winSize_.width - kCloseInset, winSize_.height - kCloseInset), "game_com_close.png",
         "game_com_close.png", [this](eng::MenuItem*) { dismiss(); }, kClose, kMiddle, kButtonZ);
-    MyPixoUtils::addImageWithFrameName(this, "bcs_cs_1.png", kFigureAt, kMiddle, kFigureZ, eng::kInvalidTag);
     auto draw = MyPixoUtils::addMenu(
-        this, centre - eng::Vec2(0, kBarDrop), eng::Sprite::createWithSpriteFrameName("bcs_bt_4a.png"),
-        eng::Sprite::createWithSpriteFrameName("bcs_bt_4b.png"),
-        eng::Sprite::createWithSpriteFrameName("bcs_bt_4b.png"), [this](eng::MenuItem*) { startDraw(); }, kDraw,
-        kMiddle, kButtonZ);
+        this, centre - eng::Vec2(0, kBarDrop), eng::Sprite::createWithSpriteFrameName(look_.drawNormal),
+        eng::Sprite::createWithSpriteFrameName(look_.drawPressed),
+        eng::Sprite::createWithSpriteFrameName(look_.drawPressed), [this](eng::MenuItem*) { startDraw(); },
+        look_.tags.draw, kMiddle, kButtonZ);
     // The menu holding the button is what the tiers show and hide.
     if (draw && draw->getParent()) draw->getParent()->setVisible(false);
-    auto glow = MyPixoUtils::addImageWithFrameName(this, "bcs_bt_4a_2.png", centre - eng::Vec2(0, kBarDrop), kMiddle,
-                                                   kButtonZ, kGlow);
+    auto glow = MyPixoUtils::addImageWithFrameName(this, look_.drawGlow, centre - eng::Vec2(0, kBarDrop), kMiddle,
+                                                   kButtonZ, look_.tags.glow);
     if (glow) {
         glow->setVisible(false);
         glow->setOpacity(0);
         glow->runAction(
             eng::RepeatForever::create(eng::Sequence::create(eng::FadeIn::create(0.2f), eng::FadeOut::create(0.3f))));
     }
+}
+
+void WealthDrawLayer::addAnimation() {
+    auto animation = eng::make<WealthDrawAnimation>();
+    if (!animation) return;
+    animation->setParentLayer(this);
+    addChild(animation, kFigureZ, look_.tags.animation);
 }
 
 void WealthDrawLayer::dismiss() {
@@ -144,7 +156,9 @@ eng::Vec2 WealthDrawLayer::getBCSLayerBgPoint() const {
     return wheel ? wheel->getPosition() : eng::Vec2();
 }
 
-WealthDrawAnimation* WealthDrawLayer::animation() const { return getChildByTag<WealthDrawAnimation>(kAnimation); }
+WealthDrawAnimation* WealthDrawLayer::animation() const {
+    return getChildByTag<WealthDrawAnimation>(look_.tags.animation);
+}
 
 void WealthDrawLayer::startDraw() {
     if (!state_.idle) return;
@@ -153,17 +167,17 @@ void WealthDrawLayer::startDraw() {
     sendDraw();
     if (WealthDrawAnimation* running = animation()) running->BCSStartAction();
     changePropInfo(false);
-    showNode(getChildByTag(kGlow), false);
+    showNode(getChildByTag(look_.tags.glow), false);
 }
 
 void WealthDrawLayer::drawAnswered(bool won) { state_.answer(won); }
 
 void WealthDrawLayer::changePropInfo(bool show) {
-    eng::Node* a = getChildByTag(kPrizesA);
-    eng::Node* b = getChildByTag(kPrizesB);
+    eng::Node* a = getChildByTag(look_.tags.prizesA);
+    eng::Node* b = getChildByTag(look_.tags.prizesB);
     for (int i = 0; i < kWealthSlots; ++i) {
-        for (eng::Node* node : {frameChild(a, kIcon0 + i), frameChild(a, kLight0 + i), frameChild(b, kBase0 + i),
-                                frameChild(b, kAmount0 + i)}) {
+        for (eng::Node* node : {frameChild(a, look_.tags.icon0 + i), frameChild(a, look_.tags.light0 + i),
+                                frameChild(b, look_.tags.base0 + i), frameChild(b, look_.tags.amount0 + i)}) {
             if (!node) continue;
             node->stopAllActions();
             if (show)
@@ -176,13 +190,13 @@ void WealthDrawLayer::changePropInfo(bool show) {
 }
 
 void WealthDrawLayer::changeBCSBtnState(bool enabled) {
-    if (auto* menu = getChildByTag(kDraw))
-        if (auto* item = dynamic_cast<eng::MenuItem*>(menu->getChildByTag(kDraw))) item->setEnabled(enabled);
+    if (auto* menu = getChildByTag(look_.tags.draw))
+        if (auto* item = dynamic_cast<eng::MenuItem*>(menu->getChildByTag(look_.tags.draw))) item->setEnabled(enabled);
 }
 
 void WealthDrawLayer::hideBCSBtn() {
-    showNode(getChildByTag(kDraw), false);
-    showNode(getChildByTag(kGlow), false);
+    showNode(getChildByTag(look_.tags.draw), false);
+    showNode(getChildByTag(look_.tags.glow), false);
 }
 
 void WealthDrawLayer::BCSTimeOutDis() {
@@ -218,17 +232,17 @@ void WealthDrawLayer::disCSSpeakInfo(int kind) {
         words = textFor("bcs_cs_dis_text_2");
     else
         words = textFor("bcs_cs_dis_text_5");
-    removeChildByTag(kBubble);
+    removeChildByTag(look_.tags.bubble);
     auto label = eng::Label::create(words, "Arial", 20);
     if (label->getContentSize().width > kBubbleWrap) label->setDimensions({kBubbleWrap, 0});
     label->setAnchorPoint(kMiddleLeft);
     const eng::Size size = label->getContentSize();
-    auto bubble =
-        MyPixoUtils::add9ImageWithFrameName(this, "bcs_talk.png", kBubbleAt, {size.width + 32, size.height + 45},
-                                            {12, 0, 2, 100}, kMiddle, kFigureZ, kBubble);
+    auto bubble = MyPixoUtils::add9ImageWithFrameName(this, "bcs_talk.png", kBubbleAt,
+                                                      {size.width + look_.bubbleWider, size.height + 45},
+                                                      {12, 0, 2, 100}, kMiddle, kFigureZ, look_.tags.bubble);
     if (!bubble) return;
-    label->setPosition(16, bubble->getContentSize().height / 2 + 9);
-    bubble->addChild(label, 1, kBubbleText);
+    label->setPosition(look_.wordsInset, bubble->getContentSize().height / 2 + 9);
+    bubble->addChild(label, 1, look_.tags.bubbleText);
     bubble->setScale(0.3f);
     auto ease = [](float seconds, float scale) {
         return eng::EaseKind<eng::EaseCurve::ExponentialOut>::create(eng::ScaleTo::create(seconds, scale));
@@ -240,14 +254,15 @@ void WealthDrawLayer::disCSSpeakInfo(int kind) {
 void WealthDrawLayer::changePropList(std::size_t slot) { prizes_.placeWon(slot, wonId()); }
 
 void WealthDrawLayer::updateBCSPropInfo() {
-    removeChildByTag(kPrizesA);
-    removeChildByTag(kPrizesB);
+    removeChildByTag(look_.tags.prizesA);
+    removeChildByTag(look_.tags.prizesB);
     auto a = eng::Node::create();
     auto b = eng::Node::create();
     a->setContentSize(winSize_);
     b->setContentSize(winSize_);
-    addChild(a, kPrizeAZ, kPrizesA);
-    addChild(b, kPrizeBZ, kPrizesB);
+    addChild(a, kPrizeAZ, look_.tags.prizesA);
+    addChild(b, kPrizeBZ, look_.tags.prizesB);
+    addHub(*a);
     for (std::size_t i = 0; i < prizes_.slots(); ++i) addPrize(*a, *b, i, prizes_.prizes()[i]);
 }
 
@@ -255,21 +270,22 @@ void WealthDrawLayer::addPrize(eng::Node& a, eng::Node& b, std::size_t slot, con
     const eng::Vec2 at = getBCSLayerBgPoint() + kSlotOffsets[slot];
     const PrizeLook look = lookOf(prize.kind);
     const int i = int(slot);
-    MyPixoUtils::addImageWithFrameName(&a, look.icon, at, kMiddle, kWheelZ, kIcon0 + i);
+    MyPixoUtils::addImageWithFrameName(&a, look.icon, at, kMiddle, kWheelZ, look_.tags.icon0 + i);
     MyPixoUtils::addImageWithFrameName(&a, "bcs_cj_04.png", at + eng::Vec2(0, kLightAbove), kMiddle, kWheelZ,
-                                       kLight0 + i);
-    MyPixoUtils::addImageWithFrameName(&b, "bcs_cj_05.png", at - eng::Vec2(0, kPrizeBelow), kMiddle, 100, kBase0 + i);
+                                       look_.tags.light0 + i);
+    MyPixoUtils::addImageWithFrameName(&b, "bcs_cj_05.png", at - eng::Vec2(0, kPrizeBelow), kMiddle, 100,
+                                       look_.tags.base0 + i);
     auto amount = amountNode(look, prize.amount);
     amount->setPosition(at - eng::Vec2(0, kPrizeBelow));
-    b.addChild(amount, kWheelZ, kAmount0 + i);
+    b.addChild(amount, kWheelZ, look_.tags.amount0 + i);
 }
 
 bool WealthDrawLayer::onTouchBegan(eng::Touch& touch) {
     for (eng::Node* child : getChildren()) {
         const int tag = child->getTag();
-        if (tag < kWheel || tag > 1044) continue;
-        if (child->getBoundingBox().contains(touch.getLocation()) || tag == kPrizesA || tag == kPrizesB ||
-            tag == kAnimation)
+        if (tag < kWheel || tag > look_.tags.last) continue;
+        if (child->getBoundingBox().contains(touch.getLocation()) || tag == look_.tags.prizesA ||
+            tag == look_.tags.prizesB || tag == look_.tags.animation)
             touchedTag_ = tag;
     }
     return true; // the lobby or the table beneath never gets the touch
@@ -341,9 +357,6 @@ void BCSLayer::initContentIndex(int tier) {
     config_ = found->second;
     setPrizes(config_.items);
     updateBCSPropInfo();
-    if (eng::Node* a = getChildByTag(kPrizesA); a && *kTierCentres[tier_ - 1])
-        MyPixoUtils::addImageWithFrameName(a, kTierCentres[tier_ - 1], getBCSLayerBgPoint(), kMiddle, 100,
-                                           eng::kInvalidTag);
     const bool full = tierFull(config_);
     showBar(tierPercent(config_), full);
     disCSSpeakInfo(full ? kFull : kNotFull);
@@ -354,13 +367,19 @@ void BCSLayer::initContentIndex(int tier) {
     state().waitingForPick = false;
 }
 
+void BCSLayer::addHub(eng::Node& prizes) {
+    if (*kTierCentres[tier_ - 1])
+        MyPixoUtils::addImageWithFrameName(&prizes, kTierCentres[tier_ - 1], getBCSLayerBgPoint(), kMiddle, 100,
+                                           eng::kInvalidTag);
+}
+
 void BCSLayer::showBar(int percent, bool full) {
     auto* bar = getChildByTag<eng::ProgressTimer>(kBar);
     showNode(bar, !full);
     if (bar) bar->setPercentage(float(percent));
-    showNode(getChildByTag(kDraw), full);
+    showNode(getChildByTag(tags().draw), full);
     changeBCSBtnState(full);
-    showNode(getChildByTag(kGlow), full);
+    showNode(getChildByTag(tags().glow), full);
     if (eng::Node* marker = frameChild(bar, kMarker)) {
         marker->setVisible(!full);
         marker->setPositionX(bar->getContentSize().width * float(percent) / 100);

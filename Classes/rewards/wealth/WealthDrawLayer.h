@@ -1,8 +1,9 @@
 // The God-of-Wealth prize draw: a wheel of five prizes, the God of Wealth with his speech bubble, and a draw button.
 // WealthDrawLayer is what every such draw shares (the wheel, the prize layers, the bubble, the flags, the result);
 // BCSLayer is the lobby's and the mahjong tables' draw with its three tiers, their tabs and progress bar. The
-// tournament's draw derives from WealthDrawLayer with its own prize kinds and request. The animation of one draw is
-// the child WealthDrawAnimation (BCSActionLayer).
+// tournament's draw derives from WealthDrawLayer with its own look (WealthDrawLook: prize kinds, tags, button
+// pictures), its opening show and its request. The animation of one draw is the child WealthDrawAnimation
+// (BCSActionLayer).
 #pragma once
 
 #include "rewards/wealth/WealthDrawModel.h"
@@ -21,6 +22,34 @@ class CCProtocol;
 namespace hall::rewards {
 
 class WealthDrawAnimation;
+
+// The tags of the dialog's children. The lobby's draw numbers them after its three tabs; another draw may number
+// them its own way. `last` bounds the tags a touch records.
+struct WealthDrawTags {
+    int draw = 1008;
+    int glow = 1009;
+    int prizesA = 1014;
+    int prizesB = 1015;
+    int icon0 = 1016;
+    int light0 = 1022;
+    int base0 = 1028;
+    int amount0 = 1034;
+    int animation = 1040;
+    int bubbleText = 1041;
+    int bubble = 1042;
+    int last = 1044;
+};
+
+// What sets one draw's dialog apart from another's: data only.
+struct WealthDrawLook {
+    PrizeKinds kinds = lobbyPrizeLook;
+    WealthDrawTags tags;
+    const char* drawNormal = "bcs_bt_4a.png";
+    const char* drawPressed = "bcs_bt_4b.png"; // also the spent button
+    const char* drawGlow = "bcs_bt_4a_2.png";
+    float bubbleWider = 32; // the bubble is this much wider than its words
+    float wordsInset = 16;  // from the bubble's left edge
+};
 
 class WealthDrawLayer : public eng::Layer {
 public:
@@ -47,7 +76,7 @@ public:
     enum Speech : int { kNotFull = 0, kFull = 1, kPick = 2, kPrize = 3, kOutside = 5 };
     static constexpr eng::Vec2 kSlotOffsets[kWealthSlots]{{0, 115}, {112, 34}, {69, -97}, {-69, -97}, {-112, 34}};
 
-    explicit WealthDrawLayer(PrizeKinds kinds) : kinds_(kinds) {}
+    explicit WealthDrawLayer(const WealthDrawLook& look) : look_(look) {}
     ~WealthDrawLayer() override;
     bool init() override;
 
@@ -56,8 +85,19 @@ public:
     void dismiss();
 
     WealthDrawState& state() { return state_; }
+    bool getBCSInfoOK() const { return state_.answerArrived; }
+    void setBCSInfoOK(bool arrived) { state_.answerArrived = arrived; }
+    bool getBCSActionOK() const { return state_.idle; }
+    void setBCSActionOK(bool idle) { state_.idle = idle; }
+    bool getBCSResult() const { return state_.won; }
+    void setBCSResult(bool won) { state_.won = won; }
+    bool getisGetResult() const { return state_.waitingForPick; }
+    void setisGetResult(bool waiting) { state_.waitingForPick = waiting; }
+    int getspeaktype() const { return state_.speakType; }
+    void setspeaktype(int type) { state_.speakType = type; }
     const WealthPrizes& prizes() const { return prizes_; }
-    PrizeLook lookOf(int kind) const { return kinds_(kind); }
+    PrizeLook lookOf(int kind) const { return look_.kinds(kind); }
+    const WealthDrawTags& tags() const { return look_.tags; }
     // The wheel's centre, which every slot position refers to; (0, 0) without the wheel.
     eng::Vec2 getBCSLayerBgPoint() const;
     WealthDrawAnimation* animation() const;
@@ -95,7 +135,15 @@ protected:
     // The draw button was pressed while idle.
     void startDraw();
     void setPrizes(const std::vector<BCSInfoItem>& items) { prizes_.assign(items); }
+    // Puts the dialog up once the sheets and the backing are there: the lobby's at once with the God of Wealth in his
+    // place, another draw after an opening show of its own.
+    virtual void open();
+    // The wheel, the close button, the draw button and its glow.
     void addBase();
+    void addFigure();
+    void addAnimation();
+    // What lies in the wheel's middle on the prizes' layer, laid again with the prizes.
+    virtual void addHub(eng::Node& /*prizes*/) {}
     eng::Size winSize_;
 
 private:
@@ -103,7 +151,7 @@ private:
     void onTouchEnded(eng::Touch& touch) override;
     void addPrize(eng::Node& a, eng::Node& b, std::size_t slot, const WealthPrize& prize);
 
-    PrizeKinds kinds_;
+    WealthDrawLook look_;
     WealthDrawState state_;
     WealthPrizes prizes_;
     std::string prizeOnClose_; // what the closing toast says while a pick is awaited
@@ -116,7 +164,7 @@ class BCSLayer : public WealthDrawLayer {
 public:
     static constexpr int kTiers = 3;
 
-    BCSLayer() : WealthDrawLayer(lobbyPrizeLook) {}
+    BCSLayer() : WealthDrawLayer(WealthDrawLook{}) {}
     ~BCSLayer() override;
     static eng::RefPtr<BCSLayer> create();
     bool init() override;
@@ -144,6 +192,7 @@ protected:
     int neededCount() const override { return config_.Maxlimit; }
     void onTouchOutside() override;
     bool touchTabs(eng::Vec2 at) override;
+    void addHub(eng::Node& prizes) override;
 
 private:
     // The tier number at the shown tier's list position, or 0.

@@ -8,22 +8,45 @@ namespace hall::rewards {
 
 namespace {
 
-// By kind; the first row is the look of a kind the table does not know (gold's look without its name).
-constexpr PrizeLook kLobbyKinds[] = {
-    {"com_icon_m_gold.png", "", "", "bcs_tb_02_1.png", "com_icon_gold.png", 0},
-    {"com_icon_tsk.png", "bcs_zhang.png", "lobby_tsk_name", "bcs_tb_02_1.png", "com_icon_tsk.png", 2},
-    {"com_icon_spk.png", "bcs_zhang.png", "", "bcs_tb_02_1.png", "com_icon_spk.png", 3},
-    {"com_icon_qtk.png", "bcs_ge.png", "", "bcs_tb_02_1.png", "com_icon_qtk.png", 4},
-    {"com_icon_m_gold.png", "", "lobby_gold_name", "bcs_tb_02_1.png", "com_icon_gold.png", 0},
-    {"com_icon_hf.png", "bcs_yuan.png", "", "bcs_tb_01_1.png", "com_icon_hf.png", 1, true},
-    {"com_icon_zdk.png", "bcs_zhang.png", "lobby_zdk_name", "bcs_tb_06_1.png", "com_icon_zdk.png", 5},
-    {"com_icon_hpk.png", "bcs_zhang.png", "lobby_hpk_name", "bcs_tb_07_1.png", "com_icon_hpk.png", 6},
-};
-constexpr int kKnownKinds = int(std::size(kLobbyKinds));
+// The looks both draws give the same kinds; the first is a kind a table does not know (gold's look without its name).
+constexpr PrizeLook kUnknown{"com_icon_m_gold.png", "", "", "bcs_tb_02_1.png", "com_icon_gold.png", 0};
+constexpr PrizeLook kSeeThrough{"com_icon_tsk.png", "bcs_zhang.png",    "lobby_tsk_name",
+                                "bcs_tb_02_1.png",  "com_icon_tsk.png", 2};
+constexpr PrizeLook kSpeaker{"com_icon_spk.png", "bcs_zhang.png", "", "bcs_tb_02_1.png", "com_icon_spk.png", 3};
+constexpr PrizeLook kAllReady{"com_icon_qtk.png", "bcs_ge.png", "", "bcs_tb_02_1.png", "com_icon_qtk.png", 4};
+constexpr PrizeLook kGold{"com_icon_m_gold.png", "", "lobby_gold_name", "bcs_tb_02_1.png", "com_icon_gold.png", 0};
+constexpr PrizeLook kPhoneCredit{"com_icon_hf.png",   "bcs_yuan.png", "", "bcs_tb_01_1.png", "com_icon_hf.png", 1,
+                                 /*phoneCredit=*/true};
+// The block and swap cards flash their own pictures in the lobby's draw and the props' one in the tournament's.
+constexpr PrizeLook blockCards(const char* flash) {
+    return {"com_icon_zdk.png", "bcs_zhang.png", "lobby_zdk_name", flash, "com_icon_zdk.png", 5};
+}
+constexpr PrizeLook swapCards(const char* flash) {
+    return {"com_icon_hpk.png", "bcs_zhang.png", "lobby_hpk_name", flash, "com_icon_hpk.png", 6};
+}
+
+// By kind.
+constexpr PrizeLook kLobbyKinds[] = {kUnknown,
+                                     kSeeThrough,
+                                     kSpeaker,
+                                     kAllReady,
+                                     kGold,
+                                     kPhoneCredit,
+                                     blockCards("bcs_tb_06_1.png"),
+                                     swapCards("bcs_tb_07_1.png")};
+constexpr PrizeLook kMatchKinds[] = {
+    kUnknown, kSeeThrough, kSpeaker, kAllReady, blockCards("bcs_tb_02_1.png"), swapCards("bcs_tb_02_1.png")};
+constexpr int kMatchGold = 100, kMatchPhoneCredit = 102;
 
 } // namespace
 
-PrizeLook lobbyPrizeLook(int kind) { return kLobbyKinds[kind > 0 && kind < kKnownKinds ? kind : 0]; }
+PrizeLook lobbyPrizeLook(int kind) { return kLobbyKinds[kind > 0 && kind < int(std::size(kLobbyKinds)) ? kind : 0]; }
+
+PrizeLook matchPrizeLook(int kind) {
+    if (kind == kMatchGold) return kGold;
+    if (kind == kMatchPhoneCredit) return kPhoneCredit;
+    return kMatchKinds[kind > 0 && kind < int(std::size(kMatchKinds)) ? kind : 0];
+}
 
 bool tierFull(const BCSconfig& tier) { return tier.Curlimit >= tier.Maxlimit; }
 

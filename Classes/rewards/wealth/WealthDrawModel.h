@@ -26,6 +26,8 @@ using PrizeKinds = PrizeLook (*)(int kind);
 
 // The lobby's and the mahjong tables' prize kinds: 1 TS, 2 SP, 3 QT, 4 gold, 5 phone credit, 6 ZD, 7 HP.
 PrizeLook lobbyPrizeLook(int kind);
+// The tournament's prize kinds: 1 TS, 2 SP, 3 QT, 4 ZD, 5 HP, 102 phone credit; any other is gold (100 names it).
+PrizeLook matchPrizeLook(int kind);
 
 struct WealthPrize {
     int id = 0;

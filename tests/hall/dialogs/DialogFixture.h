@@ -6,12 +6,14 @@
 #include "../uikit/UikitFixtures.h"
 #include "app/Texts.h"
 #include "dialogs/base/DialogParts.h"
+#include "dialogs/shared/ComToastText.h"
 #include "engine/support/GLTest.h"
 #include "java/JavaSide.h"
 #include "utils/audio/Audio.h"
 
 #include <eng/input/EventDispatcher.h>
 #include <eng/scene/Director.h>
+#include <eng/text/Label.h>
 #include <eng/ui/MenuItem.h>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,15 @@ protected:
     template <class... Named>
     static eng::Node* at(eng::Node* root, Named... tags) {
         return at(root, {int(tags)...});
+    }
+
+    // The text of the shared toast on the scene, or empty.
+    std::string toastText() {
+        eng::Node* ground = scene_->getChildByTag(ComToastText::kTag);
+        if (!ground) return {};
+        for (const auto& child : ground->getChildren())
+            if (auto* label = dynamic_cast<eng::Label*>(child.get())) return label->getText();
+        return {};
     }
 
     // Draws the running scene once more and, with HALL_TEST_SHOTS naming a folder, keeps it there as a picture.

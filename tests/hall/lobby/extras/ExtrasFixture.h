@@ -62,14 +62,6 @@ protected:
             if (eng::Node* found = findText(child.get(), text)) return found;
         return nullptr;
     }
-    // The toast's text, or empty when none is shown.
-    std::string toastText() {
-        eng::Node* ground = scene_->getChildByTag(ComToastText::kTag);
-        if (!ground) return {};
-        for (const auto& child : ground->getChildren())
-            if (auto* label = dynamic_cast<eng::Label*>(child.get())) return label->getText();
-        return {};
-    }
 };
 
 } // namespace hall::testing
