@@ -66,22 +66,15 @@ TEST(HandStart, SwappedTilesGoByTheDirection) {
     }
 }
 
-TEST(HandStart, TheDealStartsAtTheBankerAndFillsEachHandInFourPasses) {
+TEST(HandStart, TheDealStartsAtTheBankerAndFillsEachHandToItsTarget) {
     EXPECT_EQ(dealOrder(0), (std::array<int, kSeats>{0, 1, 2, 3}));
     EXPECT_EQ(dealOrder(2), (std::array<int, kSeats>{2, 3, 0, 1}));
     EXPECT_EQ(dealOrder(3), (std::array<int, kSeats>{3, 0, 1, 2}));
     EXPECT_FALSE(dealOrder(4));
     EXPECT_FALSE(dealOrder(-1));
 
-    for (bool banker : {true, false}) {
-        int shown = 0;
-        std::array<int, kDealPasses> shares{};
-        for (int& share : shares) shown += share = dealShare(banker, shown);
-        EXPECT_EQ(shares,
-                  banker ? (std::array<int, kDealPasses>{4, 4, 4, 2}) : (std::array<int, kDealPasses>{4, 4, 4, 1}));
-        EXPECT_EQ(dealShare(banker, shown), 0); // a full hand takes no more
-    }
-    for (int shown : {-1, 15, 255}) EXPECT_EQ(dealShare(true, shown), 0) << shown;
+    EXPECT_EQ(dealTarget(true), 14);
+    EXPECT_EQ(dealTarget(false), 13);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The opening of a Sichuan hand as plain rules.
 #include "sichuan/rules/HandStart.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace hall::sichuan::start {
@@ -85,11 +84,5 @@ std::optional<std::array<int, kSeats>> dealOrder(int bankerSeat) {
 }
 
 int dealTarget(bool banker) { return banker ? kBankerHand : kHand; }
-
-int dealShare(bool banker, int alreadyShown) {
-    const int full = dealTarget(banker);
-    if (alreadyShown < 0 || alreadyShown > full) return 0;
-    return std::min(kPerPass, full - alreadyShown);
-}
 
 } // namespace hall::sichuan::start

@@ -38,8 +38,5 @@ std::optional<int> swapGiver(int receiver, SwapDirection direction);
 std::optional<std::array<int, kSeats>> dealOrder(int bankerSeat);
 // A seat's whole dealt hand: 14 for the banker, 13 for the others.
 int dealTarget(bool banker);
-// How many more tiles a seat shows in a pass: up to four, never beyond its full hand (14 for the banker, 13 for the
-// others); a count already shown out of range shows nothing more.
-int dealShare(bool banker, int alreadyShown);
 
 } // namespace hall::sichuan::start
