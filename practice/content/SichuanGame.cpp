@@ -2,8 +2,9 @@
 // is a 3001 whose first word is the Sichuan game kind, 6: it tags its session with the game, and every later message
 // of a tagged session goes to the Sichuan table, since Sichuan reuses two-player ids with other meanings (its 4002 is
 // ready, its 4061 the change of table). Messages of untagged sessions go on to the handlers that were there before.
-// One table is kept for the one practice player; leaving it mid-hand, or losing the connection, leaves the hand running,
-// played for the player, and logging in to the same level again comes back to it with the snapshot of the hand.
+// One table is kept for the one practice player; leaving it mid-hand, or losing the connection, leaves the hand
+// running, played for the player, and logging in to the same level again, or by a quick start, comes back to it with
+// the snapshot of the hand.
 //
 // Login failures: 100 when the session text is not one the login server gave the practice player, 106 when the
 // player's gold is below the level's entry, 111 for a game id that is no Sichuan level.
@@ -92,7 +93,8 @@ public:
         if (gameId == kQuickStart) gameId = loginWord(message, kQuickGameAt);
         const SichuanLevel* level = levelOf(gameId, gold);
         if (!level) return fail(session, kNoSuchGame);
-        const bool back = table_ && table_->handRunning() && table_->level().gameId == level->gameId;
+        // A quick start that names no level, or the level of the hand still running, comes back into that hand.
+        const bool back = table_ && table_->handRunning() && (gameId == 0 || table_->level().gameId == level->gameId);
         if (!back && gold < level->entryGold) return fail(session, kGoldTooLittle);
         if (!back)
             table_ = std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level);

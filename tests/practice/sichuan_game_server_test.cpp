@@ -43,9 +43,9 @@ TEST_F(SichuanGameServer, TheLoginAnswersInOrderAndAHandRunsToItsEndWithTheWorld
     }
     using namespace sc::Msg;
     const std::vector<std::uint32_t> expected{
-        kLoginSuccess,  kRoomConfig,    kPropConfig,    kPropPackOffers, kGoldOffers, kSinglePropOffers,
-        kOwnedProps,    kWealthList,    kNewPlayerFlag, kUserEnterDesk,  kUserEnterDesk, kUserEnterDesk,
-        kUserEnterDesk, kUserGold,      kUserGold,      kUserGold,       kUserGold,   kLoginFinished};
+        kLoginSuccess,  kRoomConfig, kPropConfig,    kPropPackOffers, kGoldOffers,    kSinglePropOffers,
+        kOwnedProps,    kWealthList, kNewPlayerFlag, kUserEnterDesk,  kUserEnterDesk, kUserEnterDesk,
+        kUserEnterDesk, kUserGold,   kUserGold,      kUserGold,       kUserGold,      kLoginFinished};
     ASSERT_EQ(ids, expected);
 
     t->send(sc::XLCHRequests::ready(kSession));

@@ -479,8 +479,9 @@ TEST(SichuanRules, APlayerWhoGivesUpLeavesTheHandAndItsGold) {
         EXPECT_FALSE(hand.giveUp(1)) << "seed " << seed; // the swap is no time to give up
         // Play until chair 1 owes an answer (its turn or a claim), then it gives up.
         int steps = 0;
-        while (hand.phase() != Phase::Ended && !(hand.phase() != Phase::Swap && hand.phase() != Phase::Suit &&
-                                                 hand.waitingFor(1) && steps > 20) && steps < 2000) {
+        while (hand.phase() != Phase::Ended &&
+               !(hand.phase() != Phase::Swap && hand.phase() != Phase::Suit && hand.waitingFor(1) && steps > 20) &&
+               steps < 2000) {
             ++steps;
             bool moved = false;
             for (int chair = 0; chair < kChairs && !moved; ++chair) moved = computerMove(hand, chair);

@@ -225,7 +225,8 @@ TEST_F(SichuanTableGoods, AFreedTableTellsTheOthersGoneAndABankruptPlayerTakesRe
     std::vector<int> left;
     for (auto m = end; m != t->seen.end(); ++m)
         if (m->w1 == Msg::kUserStatus)
-            if (auto change = sc::UserStatusChange::read(ByteReader(m->message)); change && static_cast<int>(change->status) == 0)
+            if (auto change = sc::UserStatusChange::read(ByteReader(m->message));
+                change && static_cast<int>(change->status) == 0)
                 left.push_back(change->chair);
     EXPECT_EQ(left, (std::vector<int>{1, 2, 3}));
     auto bankrupt = t->until(Msg::kBankrupt);
@@ -334,8 +335,8 @@ TEST_F(SichuanTableGoods, AHandHeldForAShortPlayerGoesOnAfterAPurchaseOrGivingUp
     }
 }
 
-// Cut off after my first discard, the hand runs on without me; logging in again brings it back as it stands, before
-// the login's end, and it plays on to its end.
+// Cut off after my first discard, the hand runs on without me; logging in again, by a quick start, brings it back as
+// it stands, before the login's end, and it plays on to its end.
 TEST_F(SichuanTableGoods, AHandCutOffComesBackFromItsSnapshotAndPlaysOn) {
     choose("cut_after", "1");
     choose("deal", "melds");
@@ -369,8 +370,9 @@ TEST_F(SichuanTableGoods, AHandCutOffComesBackFromItsSnapshotAndPlaysOn) {
     while (t->next(1000) && after < 100) ++after;
     EXPECT_LT(after, 100) << "the connection is cut";
 
+    // A quick start, which names no level, comes back too.
     auto back = client();
-    back->send(Req::login(kSession, testing::kFirstLevel, false));
+    back->send(Req::login(kSession, 0, true));
     ASSERT_TRUE(back->until(Msg::kLoginFinished));
     auto snap = std::find_if(back->seen.begin(), back->seen.end(), [](const GameMessage& m) {
         return m.w1 == Msg::kGame && SichuanClient::recordKind(m) == Rec::kScenePlay;

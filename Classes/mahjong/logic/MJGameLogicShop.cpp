@@ -153,7 +153,8 @@ int MJGameLogic::getCSNumProgress() const {
 // --- chat and red packets ---
 
 void MJGameLogic::gameVKMsg(const VoiceMessage& record) {
-    if (auto voice = mjtable::voiceChatOf(record, getChairIdByUserId(record.userId), mjtable::VoiceSplit::DropEmptyParts))
+    if (auto voice =
+            mjtable::voiceChatOf(record, getChairIdByUserId(record.userId), mjtable::VoiceSplit::DropEmptyParts))
         chat_->setVKVoiceMsg(*voice);
 }
 

@@ -308,7 +308,8 @@ void MatchGameLogic::gameTrustMsg(const TrustResult& record) {
 
 void MatchGameLogic::gameVKMsg(const VoiceMessage& record) {
     if (!table()) return;
-    if (auto voice = mjtable::voiceChatOf(record, getChairIdByUserId(record.userId), mjtable::VoiceSplit::DropEmptyParts))
+    if (auto voice =
+            mjtable::voiceChatOf(record, getChairIdByUserId(record.userId), mjtable::VoiceSplit::DropEmptyParts))
         chat_->setVKVoiceMsg(*voice);
 }
 

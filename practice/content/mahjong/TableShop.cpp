@@ -61,9 +61,9 @@ void TwoSeatTable::buySingleProp(ByteSpan message) {
     const SingleOffer* offer = nullptr;
     const Sale sale = sellSingleProp(world_, requestWord(message), offer);
     if (sale != Sale::Done)
-        return send(ShopIds::failed(ids_.shop.buySingle),
-                    SinglePropFailed{.value = sale == Sale::NotSold ? kSingleOtherFailure : kSinglePaymentFailed}
-                        .write());
+        return send(
+            ShopIds::failed(ids_.shop.buySingle),
+            SinglePropFailed{.value = sale == Sale::NotSold ? kSingleOtherFailure : kSinglePaymentFailed}.write());
     send(ShopIds::done(ids_.shop.buySingle), SinglePropBought{.first = offer->propId, .second = offer->count}.write());
     sendOwnedProps();
     sendMyGold();

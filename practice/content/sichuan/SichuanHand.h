@@ -2,8 +2,9 @@
 // clock: the 108-tile wall, the deal with dice, swap three by direction, the missing suit, peng and the three kongs
 // (an added kong can be robbed), the win test (four melds and a pair, or seven pairs, with no tile of the missing
 // suit), several winners on one discard, play that goes on after a win until the wall runs out or three players have
-// won, a player who gives up the hand, and the end checks (flower pig, not ready). Every change it makes is told as an event, in the order a table
-// must report it; the table turns the events into records and decides when a silent player's time is up.
+// won, a player who gives up the hand, and the end checks (flower pig, not ready). Every change it makes is told as an
+// event, in the order a table must report it; the table turns the events into records and decides when a silent
+// player's time is up.
 #pragma once
 
 #include <array>
@@ -81,8 +82,8 @@ struct Seat {
     std::vector<Tile> won;      // the tiles this player won on, in order
     int missingSuit = 0;        // 0 until chosen
     std::optional<std::array<Tile, kSwapTiles>> swapOut;
-    std::int64_t net = 0;  // gold won (or lost) this hand
-    bool gaveUp = false;   // out of the hand: draws, claims, pays and is paid nothing more
+    std::int64_t net = 0; // gold won (or lost) this hand
+    bool gaveUp = false;  // out of the hand: draws, claims, pays and is paid nothing more
 };
 
 // One row of the hand's gold flow, from one chair's side.
@@ -200,7 +201,7 @@ public:
     int banker() const { return banker_; }
     int current() const { return current_; }
     Tile claimTile() const { return claimTile_; } // the discard or added kong the claim window is about
-    int claimFrom() const { return claimFrom_; }   // its discarder or konger
+    int claimFrom() const { return claimFrom_; }  // its discarder or konger
     Tile lastDrawn() const { return lastDrawn_; }
     const Seat& seat(int chair) const { return seats_[chair]; }
     bool hasWon(int chair) const { return !seats_[chair].won.empty(); }

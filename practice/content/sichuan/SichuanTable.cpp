@@ -202,8 +202,9 @@ void SichuanTable::login(Send send) {
         if (hand_->gaveUp(kMe)) sendGame(proto::XLCH_MSG_SC_GiveUp{.chair = kMe}.write());
         // A kong I may rob is asked again: the answer names what the question carried.
         if (hand_->phase() == Phase::Rob && hand_->waitingFor(kMe))
-            sendGame(proto::XLCH_MSG_SCS_QiangGang{.tile = hand_->claimTile(), .chair = kMe, .value = hand_->claimFrom()}
-                         .write());
+            sendGame(
+                proto::XLCH_MSG_SCS_QiangGang{.tile = hand_->claimTile(), .chair = kMe, .value = hand_->claimFrom()}
+                    .write());
         if (autoPlay_) send(Msg::kTrust, proto::TrustResult{.userId = userIdOf(kMe), .on = true}.write());
     }
     this->send(Msg::kLoginFinished, proto::LoginFinished{.value = level_.gameId}.write());
@@ -252,12 +253,12 @@ void SichuanTable::sendSeats() {
 
 void SichuanTable::sendGold(const PracticePlayer& me) {
     for (int chair = 0; chair < kChairs; ++chair)
-        send(Msg::kUserGold,
-             proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId) : opponentId(chair, opponentsAt_),
-                                   .chair = chair,
-                                   .gems = chair == kMe ? me.gems : 0,
-                                   .gold = goldNow(chair)}
-                 .write());
+        send(Msg::kUserGold, proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId)
+                                                                          : opponentId(chair, opponentsAt_),
+                                                   .chair = chair,
+                                                   .gems = chair == kMe ? me.gems : 0,
+                                                   .gold = goldNow(chair)}
+                                 .write());
 }
 
 PracticePlayer SichuanTable::player() const {
@@ -543,7 +544,9 @@ Bytes SichuanTable::snapshot() const {
     record.banker = h.banker();
     record.swapSeconds = kSwapSeconds;
     // A player back at the table has the whole countdown of the phase again: its clock starts afresh at the login.
-    record.phaseSeconds = phase == Phase::Swap ? kSwapSeconds : phase == Phase::Suit ? kSuitSeconds : level_.turnSeconds;
+    record.phaseSeconds = phase == Phase::Swap   ? kSwapSeconds
+                          : phase == Phase::Suit ? kSuitSeconds
+                                                 : level_.turnSeconds;
     record.turnSeconds = level_.turnSeconds;
     record.wallCount = h.wallLeft();
     for (int chair = 0; chair < kChairs; ++chair) {
@@ -555,9 +558,11 @@ Bytes SichuanTable::snapshot() const {
         record.discardCount[chair] =
             static_cast<std::uint8_t>(std::min<std::size_t>(seat.discards.size(), proto::kMaxDiscards));
         for (std::size_t i = 0; i < record.discardCount[chair]; ++i) record.discards[chair][i] = seat.discards[i];
-        record.weaveCount[chair] = static_cast<std::uint8_t>(std::min<std::size_t>(seat.melds.size(), proto::kMaxWeaves));
+        record.weaveCount[chair] =
+            static_cast<std::uint8_t>(std::min<std::size_t>(seat.melds.size(), proto::kMaxWeaves));
         for (std::size_t i = 0; i < record.weaveCount[chair]; ++i)
-            record.weaves[chair][i] = {.operation = static_cast<std::uint8_t>(seat.melds[i].op), .tile = seat.melds[i].tile};
+            record.weaves[chair][i] = {.operation = static_cast<std::uint8_t>(seat.melds[i].op),
+                                       .tile = seat.melds[i].tile};
         record.wonCount[chair] = static_cast<std::uint8_t>(std::min<std::size_t>(seat.won.size(), proto::kMaxWonTiles));
         for (std::size_t i = 0; i < record.wonCount[chair]; ++i) record.wonTiles[chair][i] = seat.won[i];
     }

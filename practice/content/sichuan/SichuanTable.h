@@ -74,10 +74,10 @@ private:
 
     // Scenario choices read once, when the table is made.
     struct Choices {
-        bool goldShort = false;    // "gold=short"
-        bool tableFreed = false;   // "table=freed"
-        bool deskRefused = false;  // "desk=refuse"
-        bool waitRefused = false;  // "wait=refuse"
+        bool goldShort = false;   // "gold=short"
+        bool tableFreed = false;  // "table=freed"
+        bool deskRefused = false; // "desk=refuse"
+        bool waitRefused = false; // "wait=refuse"
     };
 
     void send(std::uint32_t id, const hall::net::Bytes& payload);
@@ -132,7 +132,7 @@ private:
     int banker_ = 0;
     std::array<std::int64_t, kChairs> gold_{};
     Choices choices_;
-    int hands_ = 0;            // hands dealt at this table
+    int hands_ = 0;               // hands dealt at this table
     std::size_t opponentsAt_ = 0; // where in the roster's opponents chair 1's sits; a change of table moves it on
     Send send_;
     std::vector<hall::sichuan::XLCH_StuGameRecord> flows_; // my gold-flow rows of the hand, for the snapshot
