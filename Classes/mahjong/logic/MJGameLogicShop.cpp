@@ -6,7 +6,6 @@
 #include "app/data/GameData.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "net/records/Json.h"
-#include "utils/text/MYStringUtils.h"
 #include "utils/text/Printed.h"
 
 namespace hall::mahjong {
@@ -18,16 +17,6 @@ constexpr int kReliefToastSize = 22;
 constexpr std::uint8_t kPaymentFailed = 2; // the purchase failures' byte when the platform payment did not go through
 
 } // namespace
-
-std::function<std::unique_ptr<MJTableChat>()>& MJTableChat::factory() {
-    static std::function<std::unique_ptr<MJTableChat>()> make;
-    return make;
-}
-
-std::unique_ptr<MJTableChat> MJTableChat::create() {
-    std::unique_ptr<MJTableChat> chat = factory() ? factory()() : nullptr;
-    return chat ? std::move(chat) : std::make_unique<MJTableChat>();
-}
 
 // The table's texts hold the conversions formats.toml lists for their key, so a key's text is its own format.
 template <class... Args>
@@ -164,25 +153,13 @@ int MJGameLogic::getCSNumProgress() const {
 // --- chat and red packets ---
 
 void MJGameLogic::gameVKMsg(const VoiceMessage& record) {
-    std::vector<std::string> parts;
-    MYStringUtils::splitStr(parts, record.text, "&");
-    if (parts.size() != 3) return;
-    chat_->setVKVoiceMsg(VoiceChat{.clipAddress = parts[0],
-                                   .recognisedText = parts[1],
-                                   .clipId = parts[2],
-                                   .userId = record.userId,
-                                   .chair = getChairIdByUserId(record.userId),
-                                   .faceId = record.faceId,
-                                   .female = record.female,
-                                   .vipLevel = record.vipLevel,
-                                   .nickname = record.nickname});
+    if (auto voice =
+            mjtable::voiceChatOf(record, getChairIdByUserId(record.userId), mjtable::VoiceSplit::DropEmptyParts))
+        chat_->setVKVoiceMsg(*voice);
 }
 
 void MJGameLogic::beginQHBMsg(const RedPacketBegin& record) {
-    chat_->cleanReceivedPlayers();
-    chat_->cleanResultItems();
-    chat_->cleanReceivedItems();
-    chat_->setRedPacketEvent(record);
+    chat_->takeRedPacketBegin(record);
     view_->redPacketRainStart();
 }
 
@@ -191,15 +168,10 @@ void MJGameLogic::broadcastQHBMsg(const RedPacketCounts& record) {
     view_->redPacketCountsChanged();
 }
 
-void MJGameLogic::broadQHBPlayers(const RedPacketGrabbers& record) {
-    for (const RedPacketGrabbers::Item& grabber : record.items) chat_->setReceivedPlayer(grabber);
-}
+void MJGameLogic::broadQHBPlayers(const RedPacketGrabbers& record) { chat_->takeRedPacketGrabbers(record); }
 
 void MJGameLogic::userLastResultData(const RedPacketFinal& record) {
-    chat_->cleanResultItems();
-    chat_->setUserResult(record);
-    // The record holds only the rows its payload carries, however many its count announced.
-    for (const RedPacketRow& row : record.rows) chat_->setResultItem(row);
+    chat_->takeRedPacketResults(record);
     view_->redPacketShowResult();
 }
 

@@ -17,24 +17,7 @@ MJGameMsg::MJGameMsg(MJGameLogic& logic, MsgControl* hub, std::unique_ptr<MJGame
     : GameMsgNode(kMsgTable, hub, std::move(transport), std::move(session)), logic_(logic) {}
 
 void MJGameMsg::onRedPacket(RedPacketMessage kind, net::ByteSpan payload) {
-    MJGameLogic& l = logic_;
-    switch (kind) {
-    case RedPacketMessage::Begin:
-        deliver<RedPacketBegin>(payload, [&](auto& r) { l.beginQHBMsg(r); });
-        break;
-    case RedPacketMessage::Counts:
-        deliver<RedPacketCounts>(payload, [&](auto& r) { l.broadcastQHBMsg(r); });
-        break;
-    case RedPacketMessage::Grabbers:
-        deliver<RedPacketGrabbers>(payload, [&](auto& r) { l.broadQHBPlayers(r); });
-        break;
-    case RedPacketMessage::GrabResult:
-        deliver<RedPacketGrabResult>(payload, [&](auto& r) { l.userQHBResultMsg(r); });
-        break;
-    case RedPacketMessage::LastResult:
-        deliver<RedPacketFinal>(payload, [&](auto& r) { l.userLastResultData(r); });
-        break;
-    }
+    mjtable::deliverRedPacket(logic_, kind, payload);
 }
 
 void MJGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {

@@ -72,17 +72,6 @@ net::Bytes writeTable(const R& record) {
 
 } // namespace
 
-std::optional<TypedChat> TypedChat::read(ByteReader in) {
-    if (in.remaining() < kSize) return std::nullopt;
-    TypedChat r;
-    in.skip(1);
-    r.userId = in.i32();
-    in.skip(8);
-    r.chair = in.i32();
-    r.text = in.text(in.remaining()); // to its zero or the payload's end
-    return in.ok() ? std::optional{r} : std::nullopt;
-}
-
 std::int32_t PropPackBought::countOf(std::int32_t propId) const {
     auto found = std::find_if(items.begin(), items.end(), [propId](const Item& item) { return item.propId == propId; });
     return found == items.end() ? 0 : found->count;

@@ -36,6 +36,7 @@ using mjtable::PropUsed;   // 4014
 using mjtable::QuickChat;
 using mjtable::RoomConfig;
 using mjtable::TrustResult;
+using mjtable::TypedChat; // 4020
 using mjtable::USER_STATUS;
 using mjtable::UserGoldChange;
 using mjtable::UserInOtherGame;
@@ -81,15 +82,6 @@ struct PrivateRoomData {
     std::int32_t leaveAmount = 0; // named in the owner's leave warning
     static std::optional<PrivateRoomData> read(net::ByteReader in);
     net::Bytes write() const;
-};
-
-// 4020: a typed chat text of a player; the text runs from byte 17 to its first zero or the payload's end.
-struct TypedChat {
-    static constexpr std::size_t kSize = 17;
-    std::int32_t userId = 0;
-    std::int32_t chair = 0;
-    std::string text;
-    static std::optional<TypedChat> read(net::ByteReader in);
 };
 
 // 4046: a prop pack bought; five items of (prop id, count).

@@ -23,6 +23,7 @@
 #include "table/Heartbeat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
 #include "table/mahjong/logic/SeatMap.h"
+#include "table/mahjong/logic/TableChat.h"
 
 namespace hall::sichuan {
 
@@ -48,6 +49,10 @@ struct XLCHPlayerInfo {
     USER_STATUS status = USER_STATUS::Left;
 };
 
+// The table's chat store and its red-packet store: one object, the mahjong tables' chat seam.
+using XLCHChatDataMgr = mjtable::TableChat;
+using XLCHQHBDataMgr = mjtable::TableChat;
+
 // The God-of-Wealth progress in percent: 0 when the maximum is not positive, never past 100.
 int wealthProgressPercent(std::int64_t current, std::int64_t maximum);
 
@@ -68,6 +73,7 @@ public:
         std::function<int()> matchingSeconds;                             // the room's wait for a table
         std::function<void(std::int32_t roomGameId)> loggedIn;            // the hall remembers the room entered
         std::function<void(std::int64_t gold, std::int32_t gems)> myGold; // the hall's balance follows mine
+        std::unique_ptr<XLCHChatDataMgr> chat; // the chat and red-packet stores; an empty one when null
     };
 
     // The logic of a Sichuan table layer, on the hall's services.
@@ -170,6 +176,17 @@ public:
     void gameDeskFree();
     void gameScenePlayingMsg(const XLCH_MSG_GS_PLAY& record);
 
+    // Chat, voice messages and red packets, handed to the chat store (XLCHGameLogicChat.cpp).
+    XLCHChatDataMgr& getMJChatDataMgr() const { return *chat_; }
+    XLCHQHBDataMgr& getXLCHQHBDataMgr() const { return *chat_; }
+    void userCommonChatMsg(const MSG_GC_XLCHUserChat& record) { chat_->setUserCommonChat(record); }
+    void gameVKMsg(const VoiceMessage& record);
+    void beginQHBMsg(const mjtable::RedPacketBegin& record);
+    void broadcastQHBMsg(const mjtable::RedPacketCounts& record);
+    void broadQHBPlayers(const mjtable::RedPacketGrabbers& record) { chat_->takeRedPacketGrabbers(record); }
+    void userQHBResultMsg(const mjtable::RedPacketGrabResult& record) { chat_->setReceivedItem(record); }
+    void userLastResultData(const mjtable::RedPacketFinal& record);
+
 private:
     struct Seated {
         XLCHPlayerInfo info;
@@ -210,6 +227,7 @@ private:
     std::vector<XLCH_StuGameRecord> flows_;
     std::unique_ptr<XLCHGameProgress> progress_;
     std::unique_ptr<table::Heartbeat> heart_;
+    std::unique_ptr<XLCHChatDataMgr> chat_;
 };
 
 } // namespace hall::sichuan

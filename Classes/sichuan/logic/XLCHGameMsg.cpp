@@ -44,6 +44,12 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kWaitReadyFailed:
         l.waitReadyAnswer(false);
         break;
+    case Msg::kQuickChat:
+        deliver<MSG_GC_XLCHUserChat>(payload, [&](auto& r) { l.userCommonChatMsg(r); });
+        break;
+    case Msg::kVoice:
+        deliver<VoiceMessage>(payload, [&](auto& r) { l.gameVKMsg(r); });
+        break;
     default:
         break; // the shop, props, God of Wealth and chat go to their own areas of the table
     }
@@ -109,6 +115,10 @@ void XLCHGameMsg::onGameRecord(std::uint32_t kind, net::ByteSpan payload) {
     default:
         break;
     }
+}
+
+void XLCHGameMsg::onRedPacket(mjtable::RedPacketMessage kind, net::ByteSpan payload) {
+    mjtable::deliverRedPacket(logic_, kind, payload);
 }
 
 void XLCHGameMsg::sendLoginMsg(std::int32_t gameId, bool quickStart) {

@@ -53,7 +53,7 @@ protected:
     void onTopMessage(std::uint32_t id, net::ByteSpan payload) override;
     void onGameRecord(std::uint32_t kind, net::ByteSpan payload) override;
     // The red packets go to the table's chat, which takes them from the logic's stores.
-    void onRedPacket(mjtable::RedPacketMessage, net::ByteSpan) override {}
+    void onRedPacket(mjtable::RedPacketMessage kind, net::ByteSpan payload) override;
 
 private:
     XLCHGameLogic& logic_;

@@ -141,6 +141,11 @@ public:
     virtual void propsClear() = 0;
     virtual void propsSnapshot() = 0;
     virtual void reliefClose() = 0;
+
+    // --- the red-packet layer, which the chat area builds ---
+    virtual void redPacketRainStart() {}     // opened when missing, starts its rain
+    virtual void redPacketCountsChanged() {} // when the layer is there
+    virtual void redPacketShowResult() {}    // when the layer is there
 };
 
 } // namespace hall::sichuan

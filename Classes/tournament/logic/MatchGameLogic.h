@@ -21,9 +21,9 @@
 #include "mahjong/logic/HandDriver.h"
 #include "mahjong/logic/HandHost.h"
 #include "mahjong/logic/MJGameLogicData.h"
-#include "mahjong/logic/MJTableChat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
 #include "table/mahjong/logic/SeatMap.h"
+#include "table/mahjong/logic/TableChat.h"
 #include "tournament/logic/MatchBMData.h"
 #include "tournament/logic/MatchGameLogicData.h"
 #include "tournament/logic/MatchGameMsg.h"
@@ -37,7 +37,7 @@
 namespace hall::tournament {
 
 // The tournament's chat store: the mahjong tables' one.
-using MatchChatDataMgr = mahjong::MJTableChat;
+using MatchChatDataMgr = mjtable::TableChat;
 // An offer of the in-table shop.
 using MatchQuickBuyInfo = QuickBuyInfo;
 

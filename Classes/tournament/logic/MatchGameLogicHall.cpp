@@ -3,7 +3,6 @@
 // the chat hand-off.
 #include "tournament/logic/MatchGameLogic.h"
 
-#include "utils/text/MYStringUtils.h"
 #include "utils/text/Printed.h"
 
 namespace hall::tournament {
@@ -309,18 +308,9 @@ void MatchGameLogic::gameTrustMsg(const TrustResult& record) {
 
 void MatchGameLogic::gameVKMsg(const VoiceMessage& record) {
     if (!table()) return;
-    std::vector<std::string> parts;
-    MYStringUtils::splitStr(parts, record.text, "&");
-    if (parts.size() != 3) return;
-    chat_->setVKVoiceMsg(mahjong::VoiceChat{.clipAddress = parts[0],
-                                            .recognisedText = parts[1],
-                                            .clipId = parts[2],
-                                            .userId = record.userId,
-                                            .chair = getChairIdByUserId(record.userId),
-                                            .faceId = record.faceId,
-                                            .female = record.female,
-                                            .vipLevel = record.vipLevel,
-                                            .nickname = record.nickname});
+    if (auto voice =
+            mjtable::voiceChatOf(record, getChairIdByUserId(record.userId), mjtable::VoiceSplit::DropEmptyParts))
+        chat_->setVKVoiceMsg(*voice);
 }
 
 } // namespace hall::tournament

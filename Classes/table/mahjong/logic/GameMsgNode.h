@@ -15,6 +15,7 @@
 
 #include "net/wire/ByteIo.h"
 #include "table/mahjong/protocol/MessageTable.h"
+#include "table/mahjong/protocol/RedPackets.h"
 #include "table/mahjong/protocol/RequestBody.h"
 #include "table/mahjong/protocol/TableRecords.h"
 
@@ -135,6 +136,32 @@ bool deliverShared(Logic& l, Role role, net::ByteSpan payload) {
         return true;
     default:
         return false;
+    }
+}
+
+// Hands a red-packet message to the game logic's handler of its kind, its record read first (dropped when it does not
+// read). Every mahjong table names these handlers alike.
+template <class Logic>
+void deliverRedPacket(Logic& l, RedPacketMessage kind, net::ByteSpan payload) {
+    auto deliver = [payload]<class Record>(auto handler) {
+        if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
+    };
+    switch (kind) {
+    case RedPacketMessage::Begin:
+        deliver.template operator()<RedPacketBegin>([&](auto& r) { l.beginQHBMsg(r); });
+        break;
+    case RedPacketMessage::Counts:
+        deliver.template operator()<RedPacketCounts>([&](auto& r) { l.broadcastQHBMsg(r); });
+        break;
+    case RedPacketMessage::Grabbers:
+        deliver.template operator()<RedPacketGrabbers>([&](auto& r) { l.broadQHBPlayers(r); });
+        break;
+    case RedPacketMessage::GrabResult:
+        deliver.template operator()<RedPacketGrabResult>([&](auto& r) { l.userQHBResultMsg(r); });
+        break;
+    case RedPacketMessage::LastResult:
+        deliver.template operator()<RedPacketFinal>([&](auto& r) { l.userLastResultData(r); });
+        break;
     }
 }
 

@@ -204,4 +204,15 @@ std::optional<BankruptInfo> BankruptInfo::read(net::ByteReader in) { return read
 net::Bytes BankruptInfo::write() const { return writeTable(*this); }
 // clang-format on
 
+std::optional<TypedChat> TypedChat::read(net::ByteReader in) {
+    if (in.remaining() < kSize) return std::nullopt;
+    TypedChat r;
+    in.skip(1);
+    r.userId = in.i32();
+    in.skip(8);
+    r.chair = in.i32();
+    r.text = in.text(in.remaining()); // to its zero or the payload's end
+    return in.ok() ? std::optional{r} : std::nullopt;
+}
+
 } // namespace hall::mjtable

@@ -208,6 +208,15 @@ struct QuickChat {
     net::Bytes write() const;
 };
 
+// A typed chat text of a player; the text runs from byte 17 to its first zero or the payload's end.
+struct TypedChat {
+    static constexpr std::size_t kSize = 17;
+    std::int32_t userId = 0;
+    std::int32_t chair = 0;
+    std::string text;
+    static std::optional<TypedChat> read(net::ByteReader in);
+};
+
 // The bankruptcy record.
 struct BankruptInfo {
     static constexpr std::size_t kSize = 28;

@@ -130,6 +130,9 @@ public:
     void propsClear() override { log("propsClear"); }
     void propsSnapshot() override { log("propsSnapshot"); }
     void reliefClose() override { log("reliefClose"); }
+    void redPacketRainStart() override { log("redPacketRainStart"); }
+    void redPacketCountsChanged() override { log("redPacketCounts"); }
+    void redPacketShowResult() override { log("redPacketResult"); }
 };
 
 // Keeps the id of every request sent; an in-game request is kept as the kind at its byte 49.

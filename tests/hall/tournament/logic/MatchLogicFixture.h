@@ -20,7 +20,7 @@ public:
     explicit RecordingChat(CallLog& log) : log_(log) {}
     void setUserCommonChat(const QuickChat& r) override { log_.log("quickChat", r.index); }
     void setUserInputChat(const TypedChat& r) override { log_.say("typedChat", r.text); }
-    void setVKVoiceMsg(const mahjong::VoiceChat& v) override { log_.say("voice", v.recognisedText + " " + v.clipId); }
+    void setVKVoiceMsg(const mjtable::VoiceChat& v) override { log_.say("voice", v.recognisedText + " " + v.clipId); }
 
 private:
     CallLog& log_;

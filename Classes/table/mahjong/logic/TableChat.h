@@ -1,0 +1,72 @@
+// Where a mahjong table hands what it hears of chat, voice messages and red packets: the table's chat and red-packet
+// stores, which the chat area fills in (a static registrar in its own source will do). A table's game logic owns one
+// for the life of the table and has already read and checked every record it passes; while no chat area is registered
+// the table keeps this one, which files nothing. The hand-offs every table makes alike are here too: the parts of a
+// voice message, and the order in which a red-packet event and its final list reach the store.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "table/mahjong/protocol/RedPackets.h"
+#include "table/mahjong/protocol/TableRecords.h"
+
+namespace hall::mjtable {
+
+// A voice message as the chat store files it: the three parts of its text and its sender as the table knows them.
+struct VoiceChat {
+    std::string clipAddress;
+    std::string recognisedText;
+    std::string clipId;
+    std::int32_t userId = 0;
+    int chair = -1; // -1 when the sender is not seated
+    std::int32_t faceId = 0;
+    bool female = false;
+    std::int32_t vipLevel = 0;
+    std::string nickname;
+};
+
+// How a voice text is cut at its "&": into trimmed pieces with the empty ones left out (the two-player tables), or
+// at every "&", an empty piece counting as a part (the Sichuan table).
+enum class VoiceSplit { DropEmptyParts, KeepEmptyParts };
+
+// The voice message as filed, from a sender in `chair`: nothing unless its text cuts into exactly three parts.
+std::optional<VoiceChat> voiceChatOf(const VoiceMessage& record, int chair, VoiceSplit split);
+
+class TableChat {
+public:
+    virtual ~TableChat() = default;
+
+    // The table's chat and red-packet stores: the registered area's, or this empty one.
+    static std::unique_ptr<TableChat> create();
+    // Filled by the chat area; read at each table's set-up.
+    static std::function<std::unique_ptr<TableChat>()>& factory();
+
+    // --- chat ---
+    virtual void setUserCommonChat(const QuickChat&) {}
+    virtual void setUserInputChat(const TypedChat&) {}
+    virtual void setVKVoiceMsg(const VoiceChat&) {}
+
+    // --- red packets ---
+    virtual void cleanReceivedPlayers() {}
+    virtual void cleanResultItems() {}
+    virtual void cleanReceivedItems() {}
+    virtual void setRedPacketEvent(const RedPacketBegin&) {} // the packet kind, total gold, rain and send times
+    virtual void setRedPacketCounts(const RedPacketCounts&) {}
+    virtual void setReceivedPlayer(const RedPacketGrabbers::Item&) {}
+    virtual void setReceivedItem(const RedPacketGrabResult&) {}
+    virtual void setUserResult(const RedPacketFinal&) {} // my totals and the number of rows
+    virtual void setResultItem(const RedPacketRow&) {}
+
+    // A rain begins: the last one's grabbers, results and grabs are forgotten before its event is filed.
+    void takeRedPacketBegin(const RedPacketBegin& record);
+    void takeRedPacketGrabbers(const RedPacketGrabbers& record);
+    // The final list: the last results forgotten, my totals, then the rows the record holds (never more than its
+    // payload carried, whatever its count announced).
+    void takeRedPacketResults(const RedPacketFinal& record);
+};
+
+} // namespace hall::mjtable
