@@ -106,8 +106,9 @@ bool SichuanTable::shop(std::uint32_t id, ByteSpan message) {
         const till::Sale sale = till::sellGold(world_, offerId, gold);
         if (sale != till::Sale::Done)
             return send(Msg::kBuyGoldFailed, proto::BuyGoldFailed{.value = refusalOf(sale)}.write()), true;
-        send(Msg::kBuyGoldDone, proto::BuyGoldDone{.value = gold}.write());
+        // The new gold before the receipt, whose words read it.
         sendMyGold();
+        send(Msg::kBuyGoldDone, proto::BuyGoldDone{.value = gold}.write());
         // Gold enough again: the hand held for me goes on.
         if (shortChair_ == kMe && goldNow(kMe) >= level_.goOnGold) shortResolved();
         return true;
@@ -128,9 +129,9 @@ bool SichuanTable::shop(std::uint32_t id, ByteSpan message) {
         return send(Msg::kBuyPropPackFailed,
                     proto::BuyFailed{.value = static_cast<std::uint8_t>(refusalOf(sale))}.write()),
                true;
-    send(Msg::kBuyPropPackDone, bought.write());
     send(Msg::kOwnedProps, till::ownedPropsText(player().props));
     sendMyGold();
+    send(Msg::kBuyPropPackDone, bought.write());
     return true;
 }
 
