@@ -113,7 +113,8 @@ TEST_F(SichuanSeats, AGoldChangeWithinTheLevelKeepsTheFrameAndATaggedPlayerKeeps
     const eng::Node* myFrame = mine->getChildByTag(XLCHGameUser::kFrame);
     const eng::Node* taggedFrame = tagged->getChildByTag(XLCHGameUser::kFrame);
     seats().showGold(kMe, 10, 0);
-    seats().showGold(9001, 900000000, 0);
+    seats().showGold(9001, 900000000, 0, 3);
+    EXPECT_EQ(tagged->getLianHuCount(), 3) << "the seat keeps the wins in a row";
     EXPECT_EQ(mine->getChildByTag(XLCHGameUser::kFrame), myFrame) << "no new frame within the level";
     EXPECT_EQ(tagged->getChildByTag(XLCHGameUser::kFrame), taggedFrame);
     EXPECT_EQ(frameOf(taggedFrame), "game_user_head_box_a.png");
