@@ -10,6 +10,7 @@
 #include <eng/text/Label.h>
 
 #include "hall/sichuan/view/SichuanViewFixture.h"
+#include "net/hub/Protocol.h"
 #include "sichuan/view/seats/XLCHDeskMenuTis.h"
 #include "sichuan/view/seats/XLCHGameUserInfoMenu.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
@@ -203,6 +204,27 @@ TEST_F(SichuanSeats, AGiveUpIsFinalAndEachToppingUpNoticeAddsItsDots) {
     badges.clear();
     EXPECT_EQ(badges.getPlayerStatusByViewID(3), 0);
     EXPECT_TRUE(badges.getChildren().empty());
+}
+
+TEST_F(SichuanSeats, ADownloadedPictureRedrawsOnlyItsPlayersHead) {
+    seats().playerEntry(1, player(9001, 1, "甲"));
+    seats().playerEntry(3, player(9003, 3, "乙"));
+    eng::Node* first = seats().getUserByViewID(1)->getChildByTag(XLCHGameUser::kHead);
+    eng::Node* other = seats().getUserByViewID(3)->getChildByTag(XLCHGameUser::kHead);
+    ASSERT_NE(first, nullptr);
+    first->setName("before");
+    other->setName("before");
+    auto notice = [](std::uint32_t userId) {
+        return eng::RefPtr<CCProtocol>(new CCProtocol(kProtocolTyped, "httpImageDownRsp", userId), eng::adopt);
+    };
+    seats().downUserHeadRsp(notice(9001).get());
+    seats().downUserHeadRsp(notice(0).get()); // nobody's picture
+    seats().downUserHeadRsp(nullptr);
+    const eng::Node* redrawn = seats().getUserByViewID(1)->getChildByTag(XLCHGameUser::kHead);
+    ASSERT_NE(redrawn, nullptr);
+    EXPECT_EQ(redrawn->getName(), "") << "a new head for the player whose picture came";
+    EXPECT_EQ(redrawn->getPosition(), (eng::Vec2{28, 28}));
+    EXPECT_EQ(seats().getUserByViewID(3)->getChildByTag(XLCHGameUser::kHead)->getName(), "before");
 }
 
 TEST_F(SichuanSeats, ALongNameIsCutToTheSeatsPlateAtAWholeCharacter) {

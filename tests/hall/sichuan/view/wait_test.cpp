@@ -163,6 +163,12 @@ TEST_F(SichuanWait, WithoutEnoughGoldTheStartButtonsOnlySayItAndLeaveThePanel) {
     tap(*wait_->button(XLCHGameWait::kReadyStart));
     wait_->initStatus(WaitState::kTableFreed, 0);
     ASSERT_NE(wait_->button(XLCHGameWait::kFreedStart), nullptr);
+    const eng::Size v = director().getVisibleSize();
+    EXPECT_EQ(wait_->panel()->getPosition(), (eng::Vec2{v.width / 2, v.height / 2 + 70}));
+    EXPECT_EQ(wait_->panel()->getContentSize(), (eng::Size{424, 58}));
+    EXPECT_EQ(wait_->button(XLCHGameWait::kFreedStart)->getPosition(), (eng::Vec2{212, -180}))
+        << "the start button stands where the start between hands does";
+    shoot();
     tap(*wait_->button(XLCHGameWait::kFreedStart));
     EXPECT_EQ(notices_, (std::vector<std::string>(2, textFor("game_gold_not_enough"))));
     EXPECT_TRUE(sent_.empty());
