@@ -1,6 +1,7 @@
 // The Sichuan logic around the seats: players' status and gold changes reaching the seats and the waiting panel, the
-// change of table from its acceptance to its end or failure, the answers to the request to keep waiting, and a
-// freed table after the hand's end, which shows its own notice in place of the start button.
+// change of table from its acceptance to its end or failure (after which a freed table offers its start again), the
+// answers to the request to keep waiting, and a freed table after the hand's end, which shows its own notice in
+// place of the start button.
 #include <gtest/gtest.h>
 
 #include "hall/sichuan/logic/SichuanLogicFixture.h"
@@ -108,17 +109,21 @@ TEST_F(SichuanSeatsLogic, AChangeOfTableClearsTheOldPlayersAndGetsReadyOnlyWhenI
         const char* what;
         std::vector<std::uint32_t> answers;
         bool readySent, matching, seatsCleared;
+        bool freed = false; // asked from a freed table, whose notice comes back when the change fails
     };
     const Case cases[] = {
         {"accepted, then done", {Msg::kChangeDeskStarted, Msg::kChangeDeskFinished}, true, true, true},
         {"done without being accepted", {Msg::kChangeDeskFinished}, false, true, false},
         {"accepted, then failed", {Msg::kChangeDeskStarted, Msg::kChangeDeskFailed}, false, false, true},
         {"failed", {Msg::kChangeDeskFailed}, false, false, false},
+        {"failed from a freed table", {Msg::kChangeDeskFailed}, false, false, false, true},
+        {"done from a freed table", {Msg::kChangeDeskStarted, Msg::kChangeDeskFinished}, true, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         again();
         seatAll(0);
+        logic->getGameLogicData().tableFreed = c.freed;
         view.calls.clear();
         for (std::uint32_t answer : c.answers) {
             top(answer, {});
@@ -134,6 +139,7 @@ TEST_F(SichuanSeatsLogic, AChangeOfTableClearsTheOldPlayersAndGetsReadyOnlyWhenI
         // The new table is matched with the default wait, my seat waiting behind the matching figures.
         for (const char* line : {"wait 2 0", "matchingStart", "seatClearMine"})
             EXPECT_EQ(view.called(line), c.matching) << line;
+        EXPECT_EQ(view.called("wait 1 0"), c.freed && !c.matching);
     }
 }
 
