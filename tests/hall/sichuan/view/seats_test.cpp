@@ -197,6 +197,9 @@ TEST_F(SichuanSeats, AGiveUpIsFinalAndEachToppingUpNoticeAddsItsDots) {
     badges.disPlayerStatus(3, Badge::kToppingUpEnds);
     EXPECT_NE(badges.getChildByTag(3), nullptr);
     EXPECT_EQ(badges.getChildByTag(3)->getPosition(), (eng::Vec2{133, v.height / 2 + 75}));
+    badges.disPlayerStatus(2, Badge::kToppingUp);
+    step(0.45f); // two of its dots are showing
+    shoot();
 
     badges.disPlayerStatus(4, Badge::kGaveUp);
     badges.disPlayerStatus(-1, Badge::kGaveUp);
