@@ -29,11 +29,12 @@
 //                   ting or double)
 //   match=win       every hand of the run is dealt the "match-win" hand (after deal=NAME's first hand, if given)
 //   match=lose      every hand of the run is dealt the "match-lose" hand, which the opponent wins whatever I do
+//   match=A+B+...   the desks in turn are dealt A, B, ... (each win or lose), the last one every desk after them
 //   match_grade=N   my first grade is N
 //   revive=refused  every revive on offer is refused as used up (6542, 2); nothing is paid
 //   draw=refused    every prize draw is refused (6532); the draw stays due
-//   pair=late       no opponent is found after a join: the search ends with me sent off the desk for the pairing's
-//                   time-out (6303 with status 0 and reason 6); a revive is still paired
+//   pair=late       no opponent is found after the first join: the search ends with me sent off the desk for the
+//                   pairing's time-out (6303 with status 0 and reason 6); later joins and revives are paired
 //   result_wait=S   the real seconds I may leave a result unanswered before I am sent off the desk (6303 with
 //                   status 0 and reason 5); without it the desk waits for me, however slow the client
 //   pairing=S       the waits of the pairing in real seconds: the opponent sits down S seconds after the join and
@@ -186,21 +187,38 @@ private:
         const std::string given = scenario(name);
         return given.empty() ? otherwise : std::max(std::atof(given.c_str()), 0.0);
     }
-    // The pairing's waits in real seconds, on the table clock; "pair=late" only holds for a join.
+    bool lateOnce() {
+        if (latePairingSpent_ || !scenarioIs("pair", "late")) return false;
+        latePairingSpent_ = true;
+        return true;
+    }
+    // The pairing's waits in real seconds, on the table clock; "pair=late" only holds for the first join.
     TournamentTable::PairingTimes pairingTimes(bool join) {
         const double pairing = seconds("pairing", kPairingSeconds) * clock_.speed();
         return {.search = pairing,
                 .reveal = pairing,
                 .answer = seconds("result_wait", 0) * clock_.speed(),
-                .late = join && scenarioIs("pair", "late")};
+                .late = join && lateOnce()};
     }
-    // The deal of a hand of the run: the scenario's first deal for the first hand, then "match=win|lose"'s.
+    // The deal of a hand of the run: the scenario's first deal for the first hand, then the one "match" names for the
+    // desk.
     std::optional<mahjong::DealPreset> dealOf() {
         if (!handPlayed_)
             if (auto first = mahjong::dealPreset(scenario("deal"))) return first;
-        if (scenarioIs("match", "win")) return mahjong::dealPreset("match-win");
-        if (scenarioIs("match", "lose")) return mahjong::dealPreset("match-lose");
+        const std::string outcome = outcomeOfDesk(scenario("match"), tables_);
+        if (outcome == "win") return mahjong::dealPreset("match-win");
+        if (outcome == "lose") return mahjong::dealPreset("match-lose");
         return std::nullopt;
+    }
+    // "match=win+lose+lose" names the outcome of each desk in turn, the last one for every desk after it.
+    static std::string outcomeOfDesk(const std::string& outcomes, std::uint32_t desk) {
+        std::size_t from = 0;
+        for (std::uint32_t i = 0; i < desk; ++i) {
+            const std::size_t plus = outcomes.find('+', from);
+            if (plus == std::string::npos) break;
+            from = plus + 1;
+        }
+        return outcomes.substr(from, outcomes.find('+', from) - from);
     }
 
     static void send(Session& session, std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); }
@@ -356,6 +374,7 @@ private:
     World& world_;
     std::uint32_t seed_;
     std::uint32_t tables_ = 0;
+    bool latePairingSpent_ = false; // "pair=late" has let its one join go unpaired
     TableClock clock_;
     hall::mahjong::RandomSource random_{seed_};
     std::unique_ptr<TournamentTable> table_;

@@ -160,16 +160,19 @@ TEST_F(MahjongTableGoods, PurchasesArePaidInGemsAndARefusalMovesNoBalance) {
     const std::int64_t start = gold();
     const Props before = cards();
     t->send(MJRequests::buyGold(kSession, 1));
+    // The new gold and gems come before the receipt, whose words read them.
+    const auto shown = t->until(Msg::kUserGold, 0, 2000);
+    ASSERT_TRUE(shown);
     const auto bought = t->until(Msg::kBuyGoldDone, 0, 2000);
     ASSERT_TRUE(bought);
     EXPECT_EQ(BuyGoldDone::read(ByteReader(bought->message))->value, 20000);
-    const auto shown = t->until(Msg::kUserGold, 0, 2000);
-    ASSERT_TRUE(shown);
     EXPECT_EQ(UserGoldChange::read(ByteReader(shown->message))->gold, start + 20000);
     EXPECT_EQ(UserGoldChange::read(ByteReader(shown->message))->gems, 20);
     EXPECT_EQ(gold(), start + 20000);
 
     t->send(MJRequests::buyPropPack(kSession, 11));
+    const auto owned = t->until(Msg::kOwnedProps, 0, 2000);
+    ASSERT_TRUE(owned);
     const auto pack = t->until(Msg::kBuyPropPackDone, 0, 2000);
     ASSERT_TRUE(pack);
     const auto items = PropPackBought::read(ByteReader(pack->message));
@@ -177,8 +180,6 @@ TEST_F(MahjongTableGoods, PurchasesArePaidInGemsAndARefusalMovesNoBalance) {
     EXPECT_EQ(items->countOf(Prop::kXRay), 3);
     EXPECT_EQ(items->countOf(Prop::kBlock), 3);
     EXPECT_EQ(items->countOf(Prop::kSwap), 1);
-    const auto owned = t->until(Msg::kOwnedProps, 0, 2000);
-    ASSERT_TRUE(owned);
     EXPECT_EQ(readOwnedProps(payloadText(owned->message))->xRay, before[kXRayCards] + 3);
     EXPECT_EQ(readOwnedProps(payloadText(owned->message))->block, before[kBlockCards] + 3);
     EXPECT_EQ(cards()[kSwapCards], before[kSwapCards] + 1) << "the swap cards bought did not reach the world's";

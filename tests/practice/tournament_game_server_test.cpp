@@ -534,7 +534,12 @@ TEST_F(TournamentServer, TheTablesShopSellsForGemsAndARefusalMovesNothing) {
         setGems(c.enoughGems ? 1000 : 0);
         const PracticePlayer before = me();
         t->send(c.request);
-        const auto answer = t->until(c.answer, 0, 3000);
+        // Up to the answer; a purchase done tells my new gold and gems before its receipt, whose words read them.
+        std::optional<GameMessage> answer, mine;
+        for (auto message = t->next(3000); message && !answer; message = t->next(3000)) {
+            if (message->w1 == tm::Msg::kUserGold) mine = message;
+            if (message->w1 == c.answer) answer = message;
+        }
         ASSERT_TRUE(answer) << c.what;
         if (c.reason != 0) {
             EXPECT_EQ(answer->message.at(c.answer == tm::Msg::kBuySinglePropFailed ? 4 : 0), c.reason) << c.what;
@@ -570,7 +575,6 @@ TEST_F(TournamentServer, TheTablesShopSellsForGemsAndARefusalMovesNothing) {
         EXPECT_EQ(me().gold, before.gold + goldBought) << c.what;
         EXPECT_EQ(me().gems, before.gems - price) << c.what;
         EXPECT_EQ(me().props, props) << c.what;
-        const auto mine = t->until(tm::Msg::kUserGold, 0, 3000);
         ASSERT_TRUE(mine) << c.what;
         const auto told = tm::MatchUserGold::read(ByteReader(mine->message));
         EXPECT_EQ(told->gold, me().gold) << c.what;

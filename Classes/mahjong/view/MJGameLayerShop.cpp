@@ -50,7 +50,7 @@ MJSiRenRoomInfo* MJGameLayer::getMJSiRenRoomInfo() const { return child<MJSiRenR
 
 void MJGameLayer::initShopViews() {
     loadAreaSheet(kSheet);
-    if (!eng::SpriteFrameCache::instance().isSheetLoaded(kGemSheet)) loadAreaSheet(kGemSheet);
+    loadAreaSheet(kGemSheet);
     loadExtrasSheet();
     AnimatePacker::getInstance()->loadAnimations(kWealthAnimations);
 

@@ -1,7 +1,6 @@
 // How the tournament table gets its result screen: the table's screen hooks make the screen with a way to the table
 // that made it.
 #include <eng/base/Ref.h>
-#include <eng/sprite/SpriteFrame.h>
 
 #include "tournament/scene/MatchGameResultLayer.h"
 #include "tournament/scene/MatchScene.h"
@@ -44,9 +43,7 @@ public:
         if (scene) scene->enterMatchBM();
     }
 
-    // Only a sheet nobody holds is the table's to load and free: a sheet of the hall's or the lobby's stays theirs.
     void resultBorrowSheet(const std::string& sheet) override {
-        if (eng::SpriteFrameCache::instance().isSheetLoaded(sheet)) return;
         if (MatchGameLayer* t = table()) t->loadAreaSheet(sheet);
     }
 

@@ -1,7 +1,8 @@
 // The in-table shop of every two-seat table: gold packs, prop packs and single props of the offers in TableGoods.h,
 // paid in the world's gems. A purchase of an offer the table does not sell is refused as a failure, one the gems do
-// not cover (or every purchase, under "shop=refuse") as a failed payment; a refusal moves nothing. A purchase done is
-// followed by the player's gold and gems, and by the prop counts when props were bought.
+// not cover (or every purchase, under "shop=refuse") as a failed payment; a refusal moves nothing. A purchase done
+// sends the player's new gold and gems (and the prop counts when props were bought) before its receipt, so that the
+// receipt's words read the amounts the purchase left.
 #include "content/mahjong/TwoSeatTable.h"
 
 #include "mahjong/protocol/TableRecords.h"
@@ -55,8 +56,8 @@ void TwoSeatTable::buyGold(ByteSpan message) {
         std::lock_guard lock(world_.mutex);
         world_.player.gold += offer->gold;
     }
-    send(ShopIds::done(ids_.shop.buyGold), BuyGoldDone{.value = offer->gold}.write());
     sendMyGold();
+    send(ShopIds::done(ids_.shop.buyGold), BuyGoldDone{.value = offer->gold}.write());
 }
 
 void TwoSeatTable::buyPropPack(ByteSpan message) {
@@ -69,9 +70,9 @@ void TwoSeatTable::buyPropPack(ByteSpan message) {
         for (std::size_t i = 0; i < kCountedProps.size(); ++i)
             cardsOf(world_.player, kCountedProps[i]) += offer->props[i];
     }
-    send(ShopIds::done(ids_.shop.buyPack), propPackBought(offer->props));
     sendOwnedProps();
     sendMyGold();
+    send(ShopIds::done(ids_.shop.buyPack), propPackBought(offer->props));
 }
 
 void TwoSeatTable::buySingleProp(ByteSpan message) {
@@ -85,9 +86,9 @@ void TwoSeatTable::buySingleProp(ByteSpan message) {
         std::lock_guard lock(world_.mutex);
         cardsOf(world_.player, offer->propId) += offer->count;
     }
-    send(ShopIds::done(ids_.shop.buySingle), SinglePropBought{.first = offer->propId, .second = offer->count}.write());
     sendOwnedProps();
     sendMyGold();
+    send(ShopIds::done(ids_.shop.buySingle), SinglePropBought{.first = offer->propId, .second = offer->count}.write());
 }
 
 Bytes TwoSeatTable::propPackBought(const PropCounts& bought) const {

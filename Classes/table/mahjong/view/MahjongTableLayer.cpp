@@ -92,8 +92,11 @@ void MahjongTableLayer::resourcesArrived() {
 
 void MahjongTableLayer::loadAreaSheet(const std::string& sheet) {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    if (!frames.isSheetLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
-    if (std::find(areaSheets_.begin(), areaSheets_.end(), sheet) == areaSheets_.end()) areaSheets_.push_back(sheet);
+    // A sheet loaded already is the scene's, the lobby's or the table's own: only the one the table loads here is
+    // the table's to free.
+    if (frames.isSheetLoaded(sheet)) return;
+    frames.addSpriteFramesWithFile(sheet);
+    areaSheets_.push_back(sheet);
 }
 
 std::vector<std::string> MahjongTableLayer::sheetFiles() const {

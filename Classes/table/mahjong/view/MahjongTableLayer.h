@@ -80,7 +80,7 @@ public:
     void loadResourse();
     void plistImageAsyncCallback(eng::Texture2D* texture);
     void freeResourse();
-    // One more sheet for an area of the table; freed with the table's own.
+    // One more sheet for an area of the table, freed with the table's own; a sheet loaded already stays its owner's.
     void loadAreaSheet(const std::string& sheet);
 
     // --- the payment notice, offers and profiles ---
