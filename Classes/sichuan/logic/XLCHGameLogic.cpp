@@ -276,6 +276,8 @@ void XLCHGameLogic::changeDeskFinish() {
 void XLCHGameLogic::changeDeskFaild() {
     changeDeskHide_ = false;
     view_->loadingDismiss();
+    // A freed table has no hand to go on with: its notice comes back, so that its start button can try again.
+    if (data_.tableFreed && status_ != XLCHGameStatus::kPlaying) view_->waitInitStatus(WaitState::kTableFreed, 0);
 }
 
 void XLCHGameLogic::waitReadyAnswer(bool changeDesk) {

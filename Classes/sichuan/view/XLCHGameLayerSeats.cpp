@@ -81,8 +81,8 @@ void XLCHGameLayer::seatChangeStatus(int chair, USER_STATUS status) {
     if (auto* seats = getXLCHGameUserManage()) seats->playerChangeStatus(chair, status);
 }
 
-void XLCHGameLayer::seatShowGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t) {
-    if (auto* seats = getXLCHGameUserManage()) seats->showGold(userId, gold, gems);
+void XLCHGameLayer::seatShowGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t winStreak) {
+    if (auto* seats = getXLCHGameUserManage()) seats->showGold(userId, gold, gems, winStreak);
 }
 
 void XLCHGameLayer::seatStartTurn(int view) {

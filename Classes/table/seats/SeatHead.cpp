@@ -318,16 +318,23 @@ std::string SeatHead::vipCover(int level) {
     return printed("lob_vip_v%d.png", std::min(level, kTopVipLevel) / 2 + kFirstVipCover);
 }
 
-void SeatHead::setHeadPicture(eng::RefPtr<eng::Sprite> picture) {
-    removeChildByTag(kHead);
+SeatHead::PartsLayout SeatHead::partsLayout() const {
+    return {headPoint(),     kHeadSide,         kHeadSide * kFrameScale,
+            {kHead, kZHead}, {kFrame, kZFrame}, {kFrameLight, kZFrameLight}};
+}
+
+void SeatHead::layHead(eng::Node& seat, eng::RefPtr<eng::Sprite> picture, const PartsLayout& layout) {
+    seat.removeChildByTag(layout.head.tag);
     eng::RefPtr<eng::Node> head = roundHead(std::move(picture));
     if (!head) return;
-    head->setPosition(headPoint());
+    head->setPosition(layout.centre);
     // The picture fills the mask; the mask is drawn at the head's size.
     if (eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(kMask))
-        head->setScale(kHeadSide / std::max(1.0f, mask->getContentSize().width));
-    addChild(head, kZHead, kHead);
+        head->setScale(layout.headSide / std::max(1.0f, mask->getContentSize().width));
+    seat.addChild(head, layout.head.z, layout.head.tag);
 }
+
+void SeatHead::setHeadPicture(eng::RefPtr<eng::Sprite> picture) { layHead(*this, std::move(picture), partsLayout()); }
 
 void SeatHead::setName(const std::string& name) {
     // A long name is cut at the last whole character that fits the plate.
@@ -382,23 +389,26 @@ eng::RefPtr<eng::Node> SeatHead::frameLight(FrameLight light, bool mirrored) {
     return sprite;
 }
 
-void SeatHead::showFrame(const HeadFrame& frame) {
-    removeChildByTag(kFrame);
-    removeChildByTag(kFrameLight);
-    frame_ = frame;
-    const float frameSide = kHeadSide * kFrameScale;
-    if (eng::RefPtr<eng::Sprite> picture = eng::Sprite::createWithSpriteFrameName(frame.picture)) {
-        picture->setFlippedX(mirrored_);
-        picture->setPosition(headPoint());
-        fitWidth(*picture, frameSide);
-        addChild(picture, kZFrame, kFrame);
-        // The light is drawn round the frame at the scale the frame is drawn.
-        if (eng::RefPtr<eng::Node> light = frameLight(frame.light, mirrored_)) {
-            light->setPosition(headPoint());
-            light->setScale(picture->getScale());
-            addChild(light, kZFrameLight, kFrameLight);
-        }
+void SeatHead::layFrame(eng::Node& seat, const HeadFrame& frame, bool mirrored, const PartsLayout& layout) {
+    seat.removeChildByTag(layout.frame.tag);
+    seat.removeChildByTag(layout.light.tag);
+    eng::RefPtr<eng::Sprite> picture = eng::Sprite::createWithSpriteFrameName(frame.picture);
+    if (!picture) return;
+    picture->setFlippedX(mirrored);
+    picture->setPosition(layout.centre);
+    fitWidth(*picture, layout.frameSide);
+    seat.addChild(picture, layout.frame.z, layout.frame.tag);
+    // The light is drawn round the frame at the scale the frame is drawn.
+    if (eng::RefPtr<eng::Node> light = frameLight(frame.light, mirrored)) {
+        light->setPosition(layout.centre);
+        light->setScale(picture->getScale());
+        seat.addChild(light, layout.light.z, layout.light.tag);
     }
+}
+
+void SeatHead::showFrame(const HeadFrame& frame) {
+    frame_ = frame;
+    layFrame(*this, frame, mirrored_, partsLayout());
 }
 
 } // namespace hall::table

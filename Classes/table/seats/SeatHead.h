@@ -84,6 +84,21 @@ public:
     // The light that plays round a frame, running; flipped for a mirrored seat. None for a frame without one.
     static eng::RefPtr<eng::Node> frameLight(FrameLight light, bool mirrored);
 
+    // Where a seat lays the parts of its head: the head's centre, the drawn width of the round picture and of the
+    // frame, and the tag and z-order of each part among the seat's children.
+    struct Child {
+        int tag, z;
+    };
+    struct PartsLayout {
+        eng::Vec2 centre;
+        float headSide, frameSide;
+        Child head, frame, light;
+    };
+    // The round head of a picture on a seat, in place of the one it showed; nothing more when the picture is missing.
+    static void layHead(eng::Node& seat, eng::RefPtr<eng::Sprite> picture, const PartsLayout& layout);
+    // A frame and its light on a seat, in place of those it showed; flipped for a mirrored seat.
+    static void layFrame(eng::Node& seat, const HeadFrame& frame, bool mirrored, const PartsLayout& layout);
+
     void setHeadPicture(eng::RefPtr<eng::Sprite> picture);
     void setName(const std::string& name);
     // Shows a name on a label, cut at the last whole character that fits `room` when it is wider.
@@ -97,6 +112,8 @@ public:
     float goldWidth() const;
 
 private:
+    PartsLayout partsLayout() const;
+
     bool mirrored_ = false;
     float plateWidth_ = 0;
     HeadFrame frame_;

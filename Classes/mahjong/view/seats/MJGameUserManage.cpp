@@ -47,7 +47,7 @@ bool MJGameUserManage::init() {
         eng::RefPtr<MJGameUser> seat = MJGameUser::create(view);
         if (!seat) return false;
         seat->setParentManage(this);
-        seats_[view] = seat.get();
+        seats_.put(view, seat.get());
         addChild(seat, kSeatZ, kSeat + view);
     }
     headRequest_ = [](int userId) { HttpDownLoad::getInstance()->httpUserImageReq(userId, true); };
@@ -59,21 +59,9 @@ MJGameUserManage::~MJGameUserManage() {
     HttpDownLoad::getInstance()->clearImageCallback(this, &MJGameUserManage::downUserHeadRsp);
 }
 
-MJGameUser* MJGameUserManage::getUserByViewID(int view) const {
-    return view == 0 || view == 1 ? seats_[static_cast<std::size_t>(view)] : nullptr;
-}
-
-MJGameUser* MJGameUserManage::getUserByChairID(int chair) const {
-    for (MJGameUser* seat : seats_)
-        if (seat && seat->getChairId() == chair) return seat;
-    return nullptr;
-}
-
-MJGameUser* MJGameUserManage::getUserByUserID(std::int32_t userId) const {
-    for (MJGameUser* seat : seats_)
-        if (seat && seat->getUserId() == userId) return seat;
-    return nullptr;
-}
+MJGameUser* MJGameUserManage::getUserByViewID(int view) const { return seats_.byView(view); }
+MJGameUser* MJGameUserManage::getUserByChairID(int chair) const { return seats_.byChair(chair); }
+MJGameUser* MJGameUserManage::getUserByUserID(std::int32_t userId) const { return seats_.byUser(userId); }
 
 bool MJGameUserManage::meChangingDesk() const { return logic_ && logic_->getChangeDeskHide(); }
 
@@ -109,7 +97,7 @@ void MJGameUserManage::playerChangeStatus(int chair, USER_STATUS status) {
 void MJGameUserManage::setBankerChairId(int chair) {
     const bool privateRoom = GameData::getInstance()->getIsSiRenRoom();
     const std::int32_t owner = logic_ ? logic_->getPrivateGameData().ownerId : 0;
-    for (MJGameUser* seat : seats_) {
+    for (MJGameUser* seat : seats_.all()) {
         if (!seat) continue;
         if (privateRoom)
             seat->setFDStatus(seat->getUserId() == owner);
@@ -120,14 +108,14 @@ void MJGameUserManage::setBankerChairId(int chair) {
 
 void MJGameUserManage::userToMiddle(bool middle, bool animate) {
     for (int view = 0; view < 2; ++view) {
-        seats_[view]->setPosMiddle(middle, animate);
+        seats_.byView(view)->setPosMiddle(middle, animate);
         followTouchArea(view);
     }
 }
 
 void MJGameUserManage::gameStart() {
     for (int view = 0; view < 2; ++view) {
-        MJGameUser* seat = seats_[view];
+        MJGameUser* seat = seats_.byView(view);
         seat->gameStartMoveEffect();
         seat->setZhunBeiStatus(false);
         seat->setPosMiddle(false, true);
@@ -141,11 +129,11 @@ void MJGameUserManage::gameContinue() {
 }
 
 void MJGameUserManage::clearGameStatus() {
-    for (MJGameUser* seat : seats_) seat->clearGameStatus();
+    for (MJGameUser* seat : seats_.all()) seat->clearGameStatus();
 }
 
 void MJGameUserManage::clear() {
-    for (MJGameUser* seat : seats_) seat->clear();
+    for (MJGameUser* seat : seats_.all()) seat->clear();
     if (meChangingDesk()) return;
     providePlayerEffectStop();
     stopProvideTick();
@@ -173,9 +161,7 @@ void MJGameUserManage::userEntryEffect(int view, eng::Vec2 point) {
 
 void MJGameUserManage::downUserHeadRsp(CCProtocol* notice) {
     if (!notice) return;
-    const auto userId = static_cast<std::int32_t>(notice->w1());
-    for (MJGameUser* seat : seats_)
-        if (seat->getUserId() == userId) seat->setUserHead();
+    seats_.redrawHeads(static_cast<std::int32_t>(notice->w1()));
 }
 
 // --- the partner search ---
@@ -209,7 +195,7 @@ void MJGameUserManage::providePlayerEffectStart() {
     if (!panel) return;
     panel->setFlippedX(true);
     panel->setAnchorPoint({1, 0});
-    panel->setPosition(seats_[1]->middlePlace());
+    panel->setPosition(seats_.byView(1)->middlePlace());
     const float w = panel->getContentSize().width;
     const eng::Vec2 headAt{w - table::SeatHead::kHeadX, table::SeatHead::kHeadY};
     MyPixoUtils::addImageWithFrameName(panel.get(), kProvideSocket, headAt, kMiddle, 0, 0);

@@ -13,6 +13,7 @@
 
 #include "mahjong/protocol/TableRecords.h"
 #include "mahjong/view/seats/MJGameUser.h"
+#include "table/seats/SeatSet.h"
 
 namespace hall {
 class CCProtocol;
@@ -106,7 +107,7 @@ private:
     MJGameLayer* parent_ = nullptr;
     MJGameLogic* logic_ = nullptr;
     eng::Size visible_;
-    std::array<MJGameUser*, 2> seats_{}; // children of this node, by view, for its whole life
+    table::SeatSet<MJGameUser, 2> seats_; // children of this node, by view, for its whole life
     std::vector<std::unique_ptr<UserProvideInfo>> candidates_;
     int provideIndex_ = 0;
     int provideCountdown_ = 0;

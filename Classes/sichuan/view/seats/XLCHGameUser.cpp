@@ -64,14 +64,15 @@ void XLCHGameUser::userEntry(const MSG_GC_XLCHUserBaseInfo& player) {
     moveInStart();
 }
 
+// The head's parts are laid on the middle of the seat, drawn to fit it.
+const table::SeatHead::PartsLayout& XLCHGameUser::partsLayout() {
+    static const table::SeatHead::PartsLayout layout{{kHalf, kHalf},  kHeadSide,         kFrameSide,
+                                                     {kHead, kZHead}, {kFrame, kZFrame}, {kFrameLight, kZFrameLight}};
+    return layout;
+}
+
 void XLCHGameUser::setUserHead() {
-    removeChildByTag(kHead);
-    eng::RefPtr<eng::Node> head = table::SeatHead::roundHead(table::SeatHead::headPicture(UserId_, Gender_, FaceId_));
-    if (!head) return;
-    head->setPosition(kHalf, kHalf);
-    if (eng::RefPtr<eng::Sprite> mask = eng::Sprite::createWithSpriteFrameName(table::SeatHead::kMask))
-        head->setScale(kHeadSide / std::max(1.0f, mask->getContentSize().width));
-    addChild(head, kZHead, kHead);
+    table::SeatHead::layHead(*this, table::SeatHead::headPicture(UserId_, Gender_, FaceId_), partsLayout());
 }
 
 void XLCHGameUser::setUserName(const std::string& name) {
@@ -108,17 +109,7 @@ void XLCHGameUser::setUserHeadBox(bool entry) {
 }
 
 void XLCHGameUser::refreashHeadBox(const table::HeadFrame& frame) {
-    removeChildByTag(kFrame);
-    removeChildByTag(kFrameLight);
-    eng::RefPtr<eng::Sprite> picture =
-        MyPixoUtils::addImageWithFrameName(this, frame.picture, {kHalf, kHalf}, kMiddle, kZFrame, kFrame);
-    if (!picture) return;
-    picture->setScale(kFrameSide / std::max(1.0f, picture->getContentSize().width));
-    if (eng::RefPtr<eng::Node> light = table::SeatHead::frameLight(frame.light, picture->isFlippedX())) {
-        light->setPosition(kHalf, kHalf);
-        light->setScale(picture->getScale());
-        addChild(light, kZFrameLight, kFrameLight);
-    }
+    table::SeatHead::layFrame(*this, frame, false, partsLayout());
 }
 
 void XLCHGameUser::setDeskStatus(USER_STATUS status, bool) {

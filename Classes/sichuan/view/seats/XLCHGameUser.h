@@ -105,6 +105,7 @@ public:
     static std::array<float, 4> tintSteps(std::int32_t seconds);
 
 private:
+    static const table::SeatHead::PartsLayout& partsLayout();
     void changePlayerEffect();
     float plateWidth() const;
 

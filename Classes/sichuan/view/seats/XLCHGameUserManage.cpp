@@ -12,7 +12,7 @@ bool XLCHGameUserManage::init() {
         eng::RefPtr<XLCHGameUser> seat = XLCHGameUser::create(view);
         if (!seat) return false;
         seat->setParentManage(this);
-        seats_[static_cast<std::size_t>(view)] = seat.get();
+        seats_.put(view, seat.get());
         addChild(seat, kSeatZ, kSeat + view);
     }
     headRequest_ = [](int userId) { HttpDownLoad::getInstance()->httpUserImageReq(userId, true); };
@@ -24,21 +24,9 @@ XLCHGameUserManage::~XLCHGameUserManage() {
     HttpDownLoad::getInstance()->clearImageCallback(this, &XLCHGameUserManage::downUserHeadRsp);
 }
 
-XLCHGameUser* XLCHGameUserManage::getUserByViewID(int view) const {
-    return view >= 0 && view < kSeats ? seats_[static_cast<std::size_t>(view)] : nullptr;
-}
-
-XLCHGameUser* XLCHGameUserManage::getUserByChairID(int chair) const {
-    for (XLCHGameUser* seat : seats_)
-        if (seat && seat->getChairId() == chair) return seat;
-    return nullptr;
-}
-
-XLCHGameUser* XLCHGameUserManage::getUserByUserID(std::int32_t userId) const {
-    for (XLCHGameUser* seat : seats_)
-        if (seat && seat->getUserId() == userId) return seat;
-    return nullptr;
-}
+XLCHGameUser* XLCHGameUserManage::getUserByViewID(int view) const { return seats_.byView(view); }
+XLCHGameUser* XLCHGameUserManage::getUserByChairID(int chair) const { return seats_.byChair(chair); }
+XLCHGameUser* XLCHGameUserManage::getUserByUserID(std::int32_t userId) const { return seats_.byUser(userId); }
 
 void XLCHGameUserManage::playerEntry(int view, const MSG_GC_XLCHUserBaseInfo& player) {
     XLCHGameUser* seat = getUserByViewID(view);
@@ -51,17 +39,18 @@ void XLCHGameUserManage::playerChangeStatus(int chair, USER_STATUS status) {
     if (XLCHGameUser* seat = getUserByChairID(chair)) seat->setDeskStatus(status);
 }
 
-void XLCHGameUserManage::showGold(std::int32_t userId, std::int64_t gold, std::int32_t gems) {
+void XLCHGameUserManage::showGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t winStreak) {
     if (userId == 0) return;
     XLCHGameUser* seat = getUserByUserID(userId);
     if (!seat) return;
     seat->setUserGold(gold);
     seat->setUserGem(gems);
+    seat->setLianHuCount(winStreak);
 }
 
 void XLCHGameUserManage::startPlayerTime(int view, std::int32_t seconds) {
     if (!getUserByViewID(view)) return;
-    for (XLCHGameUser* seat : seats_) {
+    for (XLCHGameUser* seat : seats_.all()) {
         if (seat->getViewId() == view)
             seat->start(seconds);
         else
@@ -70,24 +59,23 @@ void XLCHGameUserManage::startPlayerTime(int view, std::int32_t seconds) {
 }
 
 void XLCHGameUserManage::clearGameStatus() {
-    for (XLCHGameUser* seat : seats_) seat->hide();
+    for (XLCHGameUser* seat : seats_.all()) seat->hide();
 }
 
 void XLCHGameUserManage::clear() {
-    for (XLCHGameUser* seat : seats_) seat->clear();
+    for (XLCHGameUser* seat : seats_.all()) seat->clear();
 }
 
 void XLCHGameUserManage::clearOtherPlayer() {
-    for (int view = 1; view < kSeats; ++view) seats_[static_cast<std::size_t>(view)]->clear();
+    for (int view = 1; view < kSeats; ++view) seats_.byView(view)->clear();
 }
 
-void XLCHGameUserManage::clearMyPlayer() { seats_[0]->clear(); }
+void XLCHGameUserManage::clearMyPlayer() { seats_.byView(0)->clear(); }
 
 void XLCHGameUserManage::downUserHeadRsp(CCProtocol* notice) {
     if (!notice) return;
     const auto userId = static_cast<std::int32_t>(notice->w1());
-    for (XLCHGameUser* seat : seats_)
-        if (userId != 0 && seat->getUserId() == userId) seat->setUserHead();
+    if (userId != 0) seats_.redrawHeads(userId);
 }
 
 } // namespace hall::sichuan

@@ -5,11 +5,11 @@
 
 #include <eng/scene/Node.h>
 
-#include <array>
 #include <functional>
 
 #include "sichuan/logic/XLCHTableView.h"
 #include "sichuan/view/seats/XLCHGameUser.h"
+#include "table/seats/SeatSet.h"
 
 namespace hall {
 class CCProtocol;
@@ -40,7 +40,8 @@ public:
 
     void playerEntry(int view, const MSG_GC_XLCHUserBaseInfo& player);
     void playerChangeStatus(int chair, USER_STATUS status);
-    void showGold(std::int32_t userId, std::int64_t gold, std::int32_t gems);
+    // A player's gold and gems changed; the seat keeps the wins in a row that came with them.
+    void showGold(std::int32_t userId, std::int64_t gold, std::int32_t gems, std::int32_t winStreak = 0);
     void startPlayerTime(int view, std::int32_t seconds);
     void clearGameStatus();
     void clear();
@@ -52,7 +53,7 @@ public:
 
 private:
     XLCHGameLayer* parent_ = nullptr;
-    std::array<XLCHGameUser*, kSeats> seats_{}; // children of this node, by view, for its whole life
+    table::SeatSet<XLCHGameUser, kSeats> seats_; // children of this node, by view, for its whole life
     std::function<void(int)> headRequest_;
 };
 

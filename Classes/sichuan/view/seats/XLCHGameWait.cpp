@@ -176,6 +176,10 @@ void XLCHGameWait::initWaitReadyTxt() {
               MyPixoUtils::addMenuItemSprite(kStartButton, kMiddle, {visible_.width / 2, kStartButtonY},
                                              [this](eng::MenuItem*) { clickMenuBack(kReadyStart); }),
               kReadyStart);
+    // Whoever got ready before the panel came (during the pause before the end panel) is marked ready on it too.
+    if (const XLCHGameLogic* table = logic())
+        for (int view = 0; view < kSeats; ++view)
+            if (table->isViewIDZhunBei(view)) changePlayerReadyStatus(view);
 }
 
 void XLCHGameWait::changePlayerReadyStatus(int view) {

@@ -10,6 +10,7 @@
 #include <eng/text/Label.h>
 
 #include "hall/sichuan/view/SichuanViewFixture.h"
+#include "net/hub/Protocol.h"
 #include "sichuan/view/seats/XLCHDeskMenuTis.h"
 #include "sichuan/view/seats/XLCHGameUserInfoMenu.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
@@ -113,7 +114,8 @@ TEST_F(SichuanSeats, AGoldChangeWithinTheLevelKeepsTheFrameAndATaggedPlayerKeeps
     const eng::Node* myFrame = mine->getChildByTag(XLCHGameUser::kFrame);
     const eng::Node* taggedFrame = tagged->getChildByTag(XLCHGameUser::kFrame);
     seats().showGold(kMe, 10, 0);
-    seats().showGold(9001, 900000000, 0);
+    seats().showGold(9001, 900000000, 0, 3);
+    EXPECT_EQ(tagged->getLianHuCount(), 3) << "the seat keeps the wins in a row";
     EXPECT_EQ(mine->getChildByTag(XLCHGameUser::kFrame), myFrame) << "no new frame within the level";
     EXPECT_EQ(tagged->getChildByTag(XLCHGameUser::kFrame), taggedFrame);
     EXPECT_EQ(frameOf(taggedFrame), "game_user_head_box_a.png");
@@ -195,6 +197,9 @@ TEST_F(SichuanSeats, AGiveUpIsFinalAndEachToppingUpNoticeAddsItsDots) {
     badges.disPlayerStatus(3, Badge::kToppingUpEnds);
     EXPECT_NE(badges.getChildByTag(3), nullptr);
     EXPECT_EQ(badges.getChildByTag(3)->getPosition(), (eng::Vec2{133, v.height / 2 + 75}));
+    badges.disPlayerStatus(2, Badge::kToppingUp);
+    step(0.45f); // two of its dots are showing
+    shoot();
 
     badges.disPlayerStatus(4, Badge::kGaveUp);
     badges.disPlayerStatus(-1, Badge::kGaveUp);
@@ -202,6 +207,27 @@ TEST_F(SichuanSeats, AGiveUpIsFinalAndEachToppingUpNoticeAddsItsDots) {
     badges.clear();
     EXPECT_EQ(badges.getPlayerStatusByViewID(3), 0);
     EXPECT_TRUE(badges.getChildren().empty());
+}
+
+TEST_F(SichuanSeats, ADownloadedPictureRedrawsOnlyItsPlayersHead) {
+    seats().playerEntry(1, player(9001, 1, "甲"));
+    seats().playerEntry(3, player(9003, 3, "乙"));
+    eng::Node* first = seats().getUserByViewID(1)->getChildByTag(XLCHGameUser::kHead);
+    eng::Node* other = seats().getUserByViewID(3)->getChildByTag(XLCHGameUser::kHead);
+    ASSERT_NE(first, nullptr);
+    first->setName("before");
+    other->setName("before");
+    auto notice = [](std::uint32_t userId) {
+        return eng::RefPtr<CCProtocol>(new CCProtocol(kProtocolTyped, "httpImageDownRsp", userId), eng::adopt);
+    };
+    seats().downUserHeadRsp(notice(9001).get());
+    seats().downUserHeadRsp(notice(0).get()); // nobody's picture
+    seats().downUserHeadRsp(nullptr);
+    const eng::Node* redrawn = seats().getUserByViewID(1)->getChildByTag(XLCHGameUser::kHead);
+    ASSERT_NE(redrawn, nullptr);
+    EXPECT_EQ(redrawn->getName(), "") << "a new head for the player whose picture came";
+    EXPECT_EQ(redrawn->getPosition(), (eng::Vec2{28, 28}));
+    EXPECT_EQ(seats().getUserByViewID(3)->getChildByTag(XLCHGameUser::kHead)->getName(), "before");
 }
 
 TEST_F(SichuanSeats, ALongNameIsCutToTheSeatsPlateAtAWholeCharacter) {

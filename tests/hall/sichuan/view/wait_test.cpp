@@ -157,12 +157,30 @@ TEST_F(SichuanWait, TheReadyPanelTakesTheSeatsReadyMarksAndMyMarkTakesTheButton)
     EXPECT_EQ(wait_->panel()->getChildByTag(XLCHGameWait::kReadyMark)->getPosition(), (eng::Vec2{v.width / 2, 88}));
 }
 
+TEST_F(SichuanWait, PlayersReadyBeforeTheReadyPanelCameAreMarkedOnIt) {
+    seatAll(0);
+    for (auto [user, chair] : {std::pair{9001, 1}, std::pair{9003, 3}})
+        logic_->getGameMsg()->dispatch(
+            Msg::kUserStatus, UserStatusChange{.userId = user, .chair = chair, .status = USER_STATUS::Ready}.write());
+    EXPECT_EQ(wait_->panel(), nullptr) << "the marks wait for the panel";
+    wait_->initStatus(WaitState::kReady, 0);
+    for (int view : {1, 3}) EXPECT_NE(wait_->panel()->getChildByTag(XLCHGameWait::kReadyMark + view), nullptr) << view;
+    EXPECT_EQ(wait_->panel()->getChildByTag(XLCHGameWait::kReadyMark + 2), nullptr);
+    EXPECT_NE(wait_->button(XLCHGameWait::kReadyStart), nullptr) << "I am not ready yet";
+}
+
 TEST_F(SichuanWait, WithoutEnoughGoldTheStartButtonsOnlySayItAndLeaveThePanel) {
     needGold(5000); // I hold no gold
     wait_->initStatus(WaitState::kReady, 0);
     tap(*wait_->button(XLCHGameWait::kReadyStart));
     wait_->initStatus(WaitState::kTableFreed, 0);
     ASSERT_NE(wait_->button(XLCHGameWait::kFreedStart), nullptr);
+    const eng::Size v = director().getVisibleSize();
+    EXPECT_EQ(wait_->panel()->getPosition(), (eng::Vec2{v.width / 2, v.height / 2 + 70}));
+    EXPECT_EQ(wait_->panel()->getContentSize(), (eng::Size{424, 58}));
+    EXPECT_EQ(wait_->button(XLCHGameWait::kFreedStart)->getPosition(), (eng::Vec2{212, -180}))
+        << "the start button stands where the start between hands does";
+    shoot();
     tap(*wait_->button(XLCHGameWait::kFreedStart));
     EXPECT_EQ(notices_, (std::vector<std::string>(2, textFor("game_gold_not_enough"))));
     EXPECT_TRUE(sent_.empty());
