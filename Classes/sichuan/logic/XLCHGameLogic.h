@@ -23,6 +23,7 @@
 #include "table/Heartbeat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
 #include "table/mahjong/logic/SeatMap.h"
+#include "table/mahjong/logic/WealthCounter.h"
 
 namespace hall::sichuan {
 
@@ -48,8 +49,7 @@ struct XLCHPlayerInfo {
     USER_STATUS status = USER_STATUS::Left;
 };
 
-// The God-of-Wealth progress in percent: 0 when the maximum is not positive, never past 100.
-int wealthProgressPercent(std::int64_t current, std::int64_t maximum);
+using mjtable::wealthProgressPercent;
 
 class XLCHGameLogic {
 public:
@@ -68,6 +68,7 @@ public:
         std::function<int()> matchingSeconds;                             // the room's wait for a table
         std::function<void(std::int32_t roomGameId)> loggedIn;            // the hall remembers the room entered
         std::function<void(std::int64_t gold, std::int32_t gems)> myGold; // the hall's balance follows mine
+        std::function<std::optional<int>()> roomLevel; // the level of the room played, for the God-of-Wealth meter
     };
 
     // The logic of a Sichuan table layer, on the hall's services.
@@ -92,8 +93,8 @@ public:
     bool getTrustStatus() const { return trust_; }
     void setTrustStatus(bool on) { trust_ = on; }
     bool getConfigDataIsOK() const { return configOk_; }
-    int getisDisCSMenu() const { return disCSMenu_; }
-    void setisDisCSMenu(int mode) { disCSMenu_ = mode; }
+    int getisDisCSMenu() const { return wealth_.getisDisCSMenu(); }
+    void setisDisCSMenu(int mode) { wealth_.setisDisCSMenu(mode); }
 
     const LoginSuccess& getMyGameInfo() const { return myInfo_; }
     const UserInOtherGame& getUserInOtherGameInfo() const { return otherGame_; }
@@ -148,7 +149,7 @@ public:
     void waitReadyAnswer(bool changeDesk);
     void bankruptMsg(const BankruptInfo& record);
     void userGoldPresent(const GoldPresent& record);
-    void userNewFlag(const NewPlayerFlag& record) { disCSMenu_ = record.value; }
+    void userNewFlag(const NewPlayerFlag& record);
 
     // The hand, record by record.
     void gamePlayStartCard(const XLCH_MSG_SC_CardInfo& record);
@@ -169,6 +170,18 @@ public:
     void gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record);
     void gameDeskFree();
     void gameScenePlayingMsg(const XLCH_MSG_GS_PLAY& record);
+
+    // The God of Wealth: the tier list and the draw's answers, the meter of this room's level.
+    void BCSListMsg(std::string_view text);
+    void BCSFailMsg(const WealthDrawFailed& record);
+    void BCSSuccessMsg(const WealthDrawDone& record);
+    int getCSNumProgress() const;
+
+    // The hand task and its done mark.
+    void gamePlayTaskMsg(const MSG_S_TempTask& record);
+    void gamePlayTaskFinishMsg(const XLCH_MSG_SC_TaskFinish& record);
+    const GetBCSListInfoRsp& getBCSListInfo() const { return wealth_.getBCSListInfo(); }
+    const GetBCSInfoRsp& getBCSResult() const { return wealth_.getBCSResult(); }
 
 private:
     struct Seated {
@@ -197,7 +210,6 @@ private:
     bool loginFinish_ = false;
     bool trust_ = false;
     bool configOk_ = false;
-    int disCSMenu_ = 1;
     eng::RefPtr<XLCHGameMsg> msg_;
     XLCHGameLogicData data_;
     mjtable::SeatMap seats_{kSeats};
@@ -210,6 +222,9 @@ private:
     std::vector<XLCH_StuGameRecord> flows_;
     std::unique_ptr<XLCHGameProgress> progress_;
     std::unique_ptr<table::Heartbeat> heart_;
+    std::function<std::optional<int>()> roomLevel_;
+    mjtable::WealthCounter wealth_;
+    bool roomInWealthDraw() const { return roomConfig_ && roomConfig_->inWealthDraw; }
 };
 
 } // namespace hall::sichuan
