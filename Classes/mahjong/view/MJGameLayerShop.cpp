@@ -31,8 +31,6 @@ const char* const kWealthAnimations = "action/BCSAction/gameCSAction.xml";
 
 enum class ShopZ : int { Task = 5, SiRenRoomInfo = 6, AddWealthNum = 21, Bankrupt = 29, Shop = 32 };
 
-constexpr int kFullProgress = 100;
-
 int z(ShopZ value) { return static_cast<int>(value); }
 int tagOf(TableTag tag) { return static_cast<int>(tag); }
 
@@ -101,9 +99,9 @@ void MJGameLayer::displayNotice(const std::string& text) { displayDialog(text, n
 void MJGameLayer::displayBCSLayer() {
     if (!logic_) return;
     NormalRoomInfo* room = GameData::getInstance()->getCurNormalRoomInfo();
+    // The two-player draw waits for my pick of a ball; the Sichuan one picks by itself.
     displayWealthDraw(logic_->getBCSListInfo(), logic_->getBCSResult(),
-                      room ? std::optional<int>(room->getLevel()) : std::nullopt,
-                      logic_->getCSNumProgress() >= kFullProgress);
+                      room ? std::optional<int>(room->getLevel()) : std::nullopt, false);
 }
 
 void MJGameLayer::closeBCSLayer() { closeWealthDraw(); }

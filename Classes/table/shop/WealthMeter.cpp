@@ -32,11 +32,12 @@ bool WealthMeter::initMeter(const WealthMeterLook& look) {
     look_ = look;
     adding_ = false;
     const int z = eng::toNumber(Z::Counter);
+    // The plate goes in first: at the same z-order the percentage is drawn over it.
+    hideAt(MyPixoUtils::addImageWithFrameName(this, kPlate, look_.counter, kMiddle, z, eng::toNumber(Tag::Plate)).get(),
+           look_.pieceScale);
     hideAt(MyPixoUtils::addLabelAtlas(this, percentText(0), kPercentFont, kPercentCellWidth, kPercentCellHeight, U'0',
                                       look_.counter, kMiddle, z, eng::toNumber(Tag::Percent))
                .get(),
-           look_.pieceScale);
-    hideAt(MyPixoUtils::addImageWithFrameName(this, kPlate, look_.counter, kMiddle, z, eng::toNumber(Tag::Plate)).get(),
            look_.pieceScale);
     hideAt(MyPixoUtils::addImageWithFrameName(this, kFull, look_.counter, kMiddle, z, eng::toNumber(Tag::Full)).get(),
            look_.pieceScale);
