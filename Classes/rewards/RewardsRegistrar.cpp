@@ -62,7 +62,7 @@ eng::RefPtr<eng::Node> lobbyWealthDraw(LobbyLayer&, GetBCSListInfoRsp& tiers, Ge
 }
 
 // A table hands over its game logic's list and result and sends the draw itself.
-eng::RefPtr<eng::Node> tableWealthDraw(GetBCSListInfoRsp& tiers, GetBCSInfoRsp& result, int tier, bool /*forDraw*/,
+eng::RefPtr<eng::Node> tableWealthDraw(GetBCSListInfoRsp& tiers, GetBCSInfoRsp& result, int tier, bool forDraw,
                                        table::TableDialogHooks::Close close, std::function<void(int)> draw) {
     eng::RefPtr<BCSLayer> layer = BCSLayer::create();
     if (!layer) return nullptr;
@@ -71,6 +71,7 @@ eng::RefPtr<eng::Node> tableWealthDraw(GetBCSListInfoRsp& tiers, GetBCSInfoRsp& 
     layer->setpBCSInfo(&tiers);
     layer->setpBCSResult(&result);
     layer->initContentIndex(tier >= 1 && tier <= BCSLayer::kTiers ? tier : 1);
+    layer->setBCSActionType(forDraw);
     return layer;
 }
 

@@ -90,6 +90,7 @@ MJGameLogic::~MJGameLogic() {
 void MJGameLogic::setView(MJTableView* view) {
     view_ = view;
     driver_.setView(view);
+    wealth_.setView(view);
     if (!view_ || !scheduler_) return;
     progress_ = std::make_unique<MJGameProgress>(*scheduler_, *this, *view_);
     deal_ = std::make_unique<MJGameStartSendCard>(*scheduler_, *this, *view_);
@@ -386,7 +387,7 @@ void MJGameLogic::jieSanSiRenRoom(const RoomDissolved& record) {
 void MJGameLogic::gameRoomConfigData(const RoomConfig& record) {
     roomConfig_ = record;
     configOk_ = true;
-    refreshWealthButtons();
+    wealth_.refreshButtons(roomInWealthDraw());
 }
 
 void MJGameLogic::bankruptMsg(const BankruptInfo& record) {

@@ -27,6 +27,7 @@
 #include "net/records/rewards/WealthDraw.h"
 #include "table/Heartbeat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
+#include "table/mahjong/logic/WealthCounter.h"
 
 namespace hall::mahjong {
 
@@ -80,8 +81,8 @@ public:
     bool getConfigDataIsOK() const { return configOk_; }
     void setConfigDataIsOK(bool ok) { configOk_ = ok; }
     // The God-of-Wealth button mode: 1 leaves the buttons as the table built them.
-    int getisDisCSMenu() const { return disCSMenu_; }
-    void setisDisCSMenu(int mode) { disCSMenu_ = mode; }
+    int getisDisCSMenu() const { return wealth_.getisDisCSMenu(); }
+    void setisDisCSMenu(int mode) { wealth_.setisDisCSMenu(mode); }
     MJTableChat& getMJChatDataMgr() const { return *chat_; }
 
     MJGameMsg* getGameMsg() const { return msg_.get(); }
@@ -109,8 +110,8 @@ public:
     void purchaseAfterPayment(int buyType, std::int32_t offerId);
 
     // God of Wealth: the list, the draw's result, and my progress in percent at this room's level.
-    const GetBCSListInfoRsp& getBCSListInfo() const { return wealthList_; }
-    const GetBCSInfoRsp& getBCSResult() const { return wealthResult_; }
+    const GetBCSListInfoRsp& getBCSListInfo() const { return wealth_.getBCSListInfo(); }
+    const GetBCSInfoRsp& getBCSResult() const { return wealth_.getBCSResult(); }
     int getCSNumProgress() const;
 
     // The change of table that the ready countdown asks for when it runs out, and the one of the change button.
@@ -239,8 +240,7 @@ private:
     template <class... Args>
     std::string formatted(const std::string& key, Args... args) const;
     // The badge and the draw button show whether the room takes part; false when the mode or the table says no.
-    bool setWealthButtons();
-    void refreshWealthButtons();
+    bool roomInWealthDraw() const { return roomConfig_ && roomConfig_->inWealthDraw; }
 
     MJTableView* view_ = nullptr;
     eng::Scheduler* scheduler_;
@@ -252,12 +252,10 @@ private:
     bool loginFinish_ = false;
     bool trust_ = false;
     bool configOk_ = false;
-    int disCSMenu_ = 1;
     std::function<FeeRule()> feeRule_;
     std::unique_ptr<MJTableChat> chat_;
     Offers goldOffers_, packOffers_, singleOffers_;
-    GetBCSListInfoRsp wealthList_;
-    GetBCSInfoRsp wealthResult_;
+    mjtable::WealthCounter wealth_;
     GiftConfig giftConfig_;
     PrivateRoomData privateRoom_;
     eng::RefPtr<MJGameMsg> msg_;

@@ -96,58 +96,21 @@ void MJGameLogic::gameDJConfigData(std::string_view json) {
 
 // --- God of Wealth ---
 
-bool MJGameLogic::setWealthButtons() {
-    if (disCSMenu_ == 1 || !view_->wealthButtonsShown()) return false;
-    const bool takesPart = roomConfig_ && roomConfig_->inWealthDraw;
-    view_->wealthBadgeSetPressed(takesPart);
-    view_->wealthMenuSetEnabled(takesPart);
-    return true;
-}
-
-void MJGameLogic::refreshWealthButtons() {
-    if (!wealthList_.configs.empty()) setWealthButtons();
-}
-
-void MJGameLogic::userNewFlag(const NewPlayerFlag& record) {
-    disCSMenu_ = record.value;
-    refreshWealthButtons();
-}
+void MJGameLogic::userNewFlag(const NewPlayerFlag& record) { wealth_.newFlag(record.value, roomInWealthDraw()); }
 
 void MJGameLogic::BCSListMsg(std::string_view list) {
-    json::Owned parsed = json::parse(list);
-    if (!parsed) return;
-    wealthList_.decode(parsed.get());
-    if (!configOk_ || !setWealthButtons()) return;
-    if (view_->wealthBadgeAdding())
-        view_->wealthBadgeEndAdding();
-    else
-        view_->wealthBadgeRefresh();
+    wealth_.listArrived(list, configOk_ ? std::optional<bool>(roomInWealthDraw()) : std::nullopt);
 }
 
-void MJGameLogic::BCSSuccessMsg(const WealthDrawDone& record) {
-    wealthResult_.rewardID = record.value;
-    view_->wealthDrawResult(true);
-}
+void MJGameLogic::BCSSuccessMsg(const WealthDrawDone& record) { wealth_.drawWon(record.value); }
 
-void MJGameLogic::BCSFailMsg(const WealthDrawFailed& record) {
-    wealthResult_.succ = record.value;
-    view_->wealthDrawResult(false);
-}
+void MJGameLogic::BCSFailMsg(const WealthDrawFailed& record) { wealth_.drawFailed(record.value); }
 
-void MJGameLogic::gameAddCSDMsg(const MSG_S_UserBoBingResult& record) {
-    if (record.advanced == 0 || !view_->wealthButtonsShown()) return;
-    view_->wealthBadgePlayAdd();
-    disCSMenu_ = 0;
-    view_->wealthMenuSetEnabled(true);
-}
+void MJGameLogic::gameAddCSDMsg(const MSG_S_UserBoBingResult& record) { wealth_.added(record.advanced); }
 
 int MJGameLogic::getCSNumProgress() const {
-    if (!loginFinish_) return 0;
     NormalRoomInfo* room = GameData::getInstance()->getCurNormalRoomInfo();
-    if (!room) return 0;
-    auto found = wealthList_.configs.find(room->getLevel());
-    if (found == wealthList_.configs.end() || found->second.Maxlimit == 0) return 0;
-    return found->second.Curlimit * 100 / found->second.Maxlimit;
+    return wealth_.progress(loginFinish_, room ? std::optional<int>(room->getLevel()) : std::nullopt);
 }
 
 // --- chat and red packets ---

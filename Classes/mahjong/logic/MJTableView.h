@@ -9,6 +9,7 @@
 
 #include "mahjong/logic/HandTableView.h"
 #include "mahjong/protocol/TableRecords.h"
+#include "table/mahjong/logic/WealthCounter.h"
 
 namespace hall::mahjong {
 
@@ -21,7 +22,7 @@ inline constexpr int kChangeReady = 3; // change table or ready: after a won han
 inline constexpr int kChangeAgain = 4; // change table or play again (a ready button): after a drawn hand
 } // namespace WaitState
 
-class MJTableView : public HandTableView {
+class MJTableView : public HandTableView, public mjtable::WealthView {
 public:
     // --- the table layer: overlays, dialogs whose only way out is leaving, clearing the desk, the end panel ---
     virtual bool getLoadingMode() const = 0; // the loading overlay is up; the sit-down sound stays silent
@@ -69,15 +70,7 @@ public:
     virtual void displayNotice(const std::string& /*text*/) {}
     virtual void displayGoldFall(std::int32_t /*gold*/) {} // relief gold given
 
-    // --- God of Wealth: the progress badge, the desk menu's draw button and the draw window ---
-    virtual bool wealthButtonsShown() const { return false; } // both the badge and the desk menu exist
-    virtual void wealthBadgeSetPressed(bool /*on*/) {}
-    virtual void wealthMenuSetEnabled(bool /*on*/) {}
-    virtual bool wealthBadgeAdding() const { return false; } // the badge's progress animation is owed a refresh
-    virtual void wealthBadgeEndAdding() {}
-    virtual void wealthBadgeRefresh() {}
-    virtual void wealthBadgePlayAdd() {}
-    virtual void wealthDrawResult(bool /*won*/) {}
+    // (God of Wealth: the progress badge, the desk menu's draw button and the draw window are mjtable::WealthView's.)
 
     // --- the red-packet layer (it reads the logic's red-packet store) ---
     virtual void redPacketRainStart() {}     // made when missing, starts its rain; the swap layer goes

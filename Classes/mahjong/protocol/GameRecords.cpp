@@ -110,15 +110,6 @@ void layout(Io& io, MSG_S_Double& r) {
 }
 
 template <class Io>
-void layout(Io& io, MSG_S_TempTask& r) {
-    io(r.kind);
-    io(r.number);
-    io(r.tile);
-    io(r.rewardLevel);
-    io(r.rest);
-}
-
-template <class Io>
 void layout(Io& io, MSG_S_TempTaskFinish& r) {
     io(r.chair);
 }
@@ -288,7 +279,6 @@ bool valid(const MSG_S_TingCardResult& r) {
            isOfferChair(r.mask, r.actingChair) && r.otherCount <= kMaxHandTiles && allTiles(r.otherHand);
 }
 bool valid(const MSG_S_Double& r) { return isChair(r.chair); }
-bool valid(const MSG_S_TempTask&) { return true; }
 bool valid(const MSG_S_TempTaskFinish& r) { return isChair(r.chair); }
 bool validPatterns(const MSG_S_GameEnd& r) {
     if (r.patternCount > MSG_S_GameEnd::kPatternCount) return false;
@@ -355,8 +345,6 @@ std::optional<MSG_S_TingCardResult> MSG_S_TingCardResult::read(net::ByteReader i
 net::Bytes MSG_S_TingCardResult::write() const { return writeRecord(*this); }
 std::optional<MSG_S_Double> MSG_S_Double::read(net::ByteReader in) { return readRecord<MSG_S_Double>(in); }
 net::Bytes MSG_S_Double::write() const { return writeRecord(*this); }
-std::optional<MSG_S_TempTask> MSG_S_TempTask::read(net::ByteReader in) { return readRecord<MSG_S_TempTask>(in); }
-net::Bytes MSG_S_TempTask::write() const { return writeRecord(*this); }
 std::optional<MSG_S_TempTaskFinish> MSG_S_TempTaskFinish::read(net::ByteReader in) { return readRecord<MSG_S_TempTaskFinish>(in); }
 net::Bytes MSG_S_TempTaskFinish::write() const { return writeRecord(*this); }
 std::optional<MSG_S_GameEnd> MSG_S_GameEnd::read(net::ByteReader in) { return readRecord<MSG_S_GameEnd>(in); }

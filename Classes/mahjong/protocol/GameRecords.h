@@ -15,6 +15,7 @@
 
 #include "mahjong/protocol/Shapes.h"
 #include "table/mahjong/protocol/MessageTable.h"
+#include "table/mahjong/protocol/TaskRecord.h"
 
 namespace hall::mahjong {
 
@@ -159,17 +160,7 @@ struct MSG_S_Double {
 };
 
 // 1009, the hand task; the task banner keeps the whole record.
-struct MSG_S_TempTask {
-    static constexpr std::uint32_t kId = 1009;
-    static constexpr std::size_t kSize = 88;
-    std::int32_t kind = 0;   // 1, 2 or 3
-    std::int32_t number = 0; // within its kind: picks the picture
-    std::int32_t tile = 0;   // of a kind-1 task, in its low byte
-    std::int32_t rewardLevel = 0;
-    std::array<std::uint8_t, 64> rest{}; // bytes 24-87, kept with the record and not read
-    static std::optional<MSG_S_TempTask> read(net::ByteReader in);
-    net::Bytes write() const;
-};
+using mjtable::MSG_S_TempTask;
 
 // 1010, a chair completed the hand task.
 struct MSG_S_TempTaskFinish {

@@ -11,6 +11,7 @@
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
 #include "table/mahjong/view/MahjongTableLayer.h"
+#include "table/shop/WealthMeter.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::mahjong {
@@ -60,19 +61,14 @@ void MJDeskMenu::initMenuCommon() {
     }
 }
 
-void MJDeskMenu::changeCSBtnState(bool on) {
+eng::MenuItem* MJDeskMenu::wealthButton() const {
     eng::Node* menu = getChildByTag(Tag::Menu);
-    auto* button = menu ? menu->getChildByTag<eng::MenuItem>(static_cast<int>(Tag::WealthButton)) : nullptr;
-    if (!button) return;
-    button->setEnabled(on);
-    button->setVisible(on && !UserData::getInstance()->getisCheck());
+    return menu ? menu->getChildByTag<eng::MenuItem>(static_cast<int>(Tag::WealthButton)) : nullptr;
 }
 
-eng::Sprite* MJDeskMenu::getCSSprite() const {
-    eng::Node* menu = getChildByTag(Tag::Menu);
-    auto* button = menu ? menu->getChildByTag<eng::MenuItemSprite>(static_cast<int>(Tag::WealthButton)) : nullptr;
-    return button ? dynamic_cast<eng::Sprite*>(button->getNormalImage()) : nullptr;
-}
+void MJDeskMenu::changeCSBtnState(bool on) { table::WealthMeter::changeCSBtnState(wealthButton(), on); }
+
+eng::Sprite* MJDeskMenu::getCSSprite() const { return table::WealthMeter::buttonPicture(wealthButton()); }
 
 void MJDeskMenu::menuBackCB() {
     if (parent_) parent_->displayBackToLobbyConfirm();

@@ -5,6 +5,7 @@
 
 #include <eng/scene/Node.h>
 #include <eng/sprite/Sprite.h>
+#include <eng/ui/MenuItem.h>
 
 #include <functional>
 
@@ -42,6 +43,7 @@ public:
     eng::Sprite* getCSSprite() const;
 
 private:
+    eng::MenuItem* wealthButton() const;
     void menuBackCB();
     void menuMarketCB();
     void menuCaiShen();

@@ -19,6 +19,7 @@ namespace hall::mahjong {
 
 namespace {
 constexpr int kFirstRechargeZ = 33, kMonthVipZ = 30; // the store's two offers, over the shop and under the draw
+constexpr int kWealthDrawZ = 34;
 // The sheets of what this table shows, there before its loading overlay; the table's display adds its own when it
 // is built.
 mjtable::TableLayerConfig tableConfig() {
@@ -33,6 +34,7 @@ mjtable::TableLayerConfig tableConfig() {
     config.firstRechargeTag = static_cast<int>(TableTag::QuickBuy);
     config.monthVipTag = static_cast<int>(TableTag::MonthVip);
     config.wealthDrawTag = static_cast<int>(TableTag::WealthDraw);
+    config.wealthDrawZ = kWealthDrawZ;
     config.firstRechargeZ = kFirstRechargeZ;
     config.monthVipZ = kMonthVipZ;
     config.profileTag = static_cast<int>(TableTag::Profile);

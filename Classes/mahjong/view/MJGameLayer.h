@@ -216,6 +216,7 @@ protected:
     void closeGameConnection() override;
     UserInOtherGame otherGameInfo() const override;
     void buyAfterPayment(int buyType, std::int32_t offerId) override;
+    void sendWealthDraw(int prize) override { reqBCSResult(static_cast<float>(prize)); }
     std::string quitConfirmText() const override;
     void firstRechargeClosed() override { checkBankrupt(); }
 

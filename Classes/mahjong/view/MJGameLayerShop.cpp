@@ -24,16 +24,12 @@ namespace hall::mahjong {
 
 namespace {
 
-const char* const kComingSoon = "lobby_coming_soon";
 const char* const kSheet = "game_shop.plist";
 // The gem of the shop's prices is the lobby menu's, which the lobby frees when it goes.
 const char* const kGemSheet = "lobby_menu.plist";
 const char* const kWealthAnimations = "action/BCSAction/gameCSAction.xml";
 
-enum class ShopZ : int { Task = 5, SiRenRoomInfo = 6, AddWealthNum = 21, Bankrupt = 29, Shop = 32, WealthDraw = 34 };
-
-constexpr int kFirstTier = 1, kLastTier = 3;
-constexpr int kFullProgress = 100;
+enum class ShopZ : int { Task = 5, SiRenRoomInfo = 6, AddWealthNum = 21, Bankrupt = 29, Shop = 32 };
 
 int z(ShopZ value) { return static_cast<int>(value); }
 int tagOf(TableTag tag) { return static_cast<int>(tag); }
@@ -101,32 +97,14 @@ void MJGameLayer::displayNotice(const std::string& text) { displayDialog(text, n
 // --- the God of Wealth ---
 
 void MJGameLayer::displayBCSLayer() {
-    if (!logic_ || getChildByTag(TableTag::WealthDraw)) return;
-    const auto& make = table::tableDialogHooks().wealthDraw;
-    if (!make) return toast(textFor(kComingSoon));
+    if (!logic_) return;
     NormalRoomInfo* room = GameData::getInstance()->getCurNormalRoomInfo();
-    const int level = room ? room->getLevel() : kFirstTier;
-    const int tier = level >= kFirstTier && level <= kLastTier ? level : kFirstTier;
-    eng::WeakRef<MJGameLayer> table(this);
-    // The window only reads the logic's kept list and result, which live as long as this table.
-    eng::RefPtr<eng::Node> draw = make(
-        const_cast<GetBCSListInfoRsp&>(logic_->getBCSListInfo()), const_cast<GetBCSInfoRsp&>(logic_->getBCSResult()),
-        tier, logic_->getCSNumProgress() >= kFullProgress,
-        [table] {
-            if (MJGameLayer* layer = table.get()) layer->closeBCSLayer();
-        },
-        [table](int prize) {
-            if (MJGameLayer* layer = table.get()) layer->reqBCSResult(static_cast<float>(prize));
-        });
-    if (!draw) return;
-    addChild(draw, z(ShopZ::WealthDraw), tagOf(TableTag::WealthDraw));
-    pushGameLayer(tagOf(TableTag::WealthDraw));
+    // The two-player draw waits for my pick of a ball; the Sichuan one picks by itself.
+    displayWealthDraw(logic_->getBCSListInfo(), logic_->getBCSResult(),
+                      room ? std::optional<int>(room->getLevel()) : std::nullopt, false);
 }
 
-void MJGameLayer::closeBCSLayer() {
-    cleanGameLayer(tagOf(TableTag::WealthDraw));
-    removeChildByTag(TableTag::WealthDraw);
-}
+void MJGameLayer::closeBCSLayer() { closeWealthDraw(); }
 
 void MJGameLayer::reqBCSResult(float value) {
     if (logic_) logic_->getGameMsg()->sendWealthDrawMsg(static_cast<std::int32_t>(value));

@@ -25,15 +25,11 @@ constexpr int kReliefToastSize = 22;
 
 } // namespace
 
-int wealthProgressPercent(std::int64_t current, std::int64_t maximum) {
-    if (maximum <= 0) return 0;
-    return static_cast<int>(std::clamp<std::int64_t>(std::max<std::int64_t>(current, 0) * 100 / maximum, 0, 100));
-}
-
 XLCHGameLogic::XLCHGameLogic(Setup setup)
     : view_(setup.view), text_(std::move(setup.text)), fallbackUserId_(setup.myUserId), gameId_(setup.gameId),
       quickStart_(setup.quickStart), matchingSeconds_(std::move(setup.matchingSeconds)),
-      loggedIn_(std::move(setup.loggedIn)), myGold_(std::move(setup.myGold)) {
+      loggedIn_(std::move(setup.loggedIn)), myGold_(std::move(setup.myGold)), roomLevel_(std::move(setup.roomLevel)),
+      wealth_(view_) {
     msg_ = eng::RefPtr<XLCHGameMsg>(
         new XLCHGameMsg(*this, setup.hub, std::move(setup.transport), std::move(setup.session)), eng::adopt);
     progress_ = std::make_unique<XLCHGameProgress>(*setup.scheduler, *this, *view_);
@@ -164,7 +160,29 @@ void XLCHGameLogic::loginFinished(const LoginFinished& record) {
 void XLCHGameLogic::gameRoomConfigData(const RoomConfig& record) {
     roomConfig_ = record;
     configOk_ = true;
-    view_->wealthBadgeRefresh();
+    wealth_.refreshButtons(roomInWealthDraw());
+}
+
+// --- the God of Wealth ---
+
+void XLCHGameLogic::userNewFlag(const NewPlayerFlag& record) { wealth_.newFlag(record.value, roomInWealthDraw()); }
+
+void XLCHGameLogic::BCSListMsg(std::string_view text) {
+    wealth_.listArrived(text, configOk_ ? std::optional<bool>(roomInWealthDraw()) : std::nullopt);
+}
+
+void XLCHGameLogic::BCSFailMsg(const WealthDrawFailed& record) { wealth_.drawFailed(record.value); }
+
+void XLCHGameLogic::BCSSuccessMsg(const WealthDrawDone& record) { wealth_.drawWon(record.value); }
+
+void XLCHGameLogic::gamePlayTaskMsg(const MSG_S_TempTask& record) { view_->taskSetInfo(record); }
+
+void XLCHGameLogic::gamePlayTaskFinishMsg(const XLCH_MSG_SC_TaskFinish& record) {
+    if (std::optional<int> view = getViewIdByChairId(record.chair)) view_->taskSetFinished(*view);
+}
+
+int XLCHGameLogic::getCSNumProgress() const {
+    return wealth_.progress(loginFinish_, roomLevel_ ? roomLevel_() : std::nullopt);
 }
 
 void XLCHGameLogic::connectError(const ConnectError& record) {

@@ -24,6 +24,7 @@
 #include "table/mahjong/logic/FailureDialogs.h"
 #include "table/mahjong/logic/SeatMap.h"
 #include "table/mahjong/logic/TableChat.h"
+#include "table/mahjong/logic/WealthCounter.h"
 
 namespace hall::sichuan {
 
@@ -53,8 +54,7 @@ struct XLCHPlayerInfo {
 using XLCHChatDataMgr = mjtable::TableChat;
 using XLCHQHBDataMgr = mjtable::TableChat;
 
-// The God-of-Wealth progress in percent: 0 when the maximum is not positive, never past 100.
-int wealthProgressPercent(std::int64_t current, std::int64_t maximum);
+using mjtable::wealthProgressPercent;
 
 class XLCHGameLogic {
 public:
@@ -74,6 +74,7 @@ public:
         std::function<void(std::int32_t roomGameId)> loggedIn;            // the hall remembers the room entered
         std::function<void(std::int64_t gold, std::int32_t gems)> myGold; // the hall's balance follows mine
         std::unique_ptr<XLCHChatDataMgr> chat; // the chat and red-packet stores; an empty one when null
+        std::function<std::optional<int>()> roomLevel; // the level of the room played, for the God-of-Wealth meter
     };
 
     // The logic of a Sichuan table layer, on the hall's services.
@@ -98,8 +99,8 @@ public:
     bool getTrustStatus() const { return trust_; }
     void setTrustStatus(bool on) { trust_ = on; }
     bool getConfigDataIsOK() const { return configOk_; }
-    int getisDisCSMenu() const { return disCSMenu_; }
-    void setisDisCSMenu(int mode) { disCSMenu_ = mode; }
+    int getisDisCSMenu() const { return wealth_.getisDisCSMenu(); }
+    void setisDisCSMenu(int mode) { wealth_.setisDisCSMenu(mode); }
 
     const LoginSuccess& getMyGameInfo() const { return myInfo_; }
     const UserInOtherGame& getUserInOtherGameInfo() const { return otherGame_; }
@@ -154,7 +155,7 @@ public:
     void waitReadyAnswer(bool changeDesk);
     void bankruptMsg(const BankruptInfo& record);
     void userGoldPresent(const GoldPresent& record);
-    void userNewFlag(const NewPlayerFlag& record) { disCSMenu_ = record.value; }
+    void userNewFlag(const NewPlayerFlag& record);
 
     // The hand, record by record.
     void gamePlayStartCard(const XLCH_MSG_SC_CardInfo& record);
@@ -186,6 +187,17 @@ public:
     void broadQHBPlayers(const mjtable::RedPacketGrabbers& record) { chat_->takeRedPacketGrabbers(record); }
     void userQHBResultMsg(const mjtable::RedPacketGrabResult& record) { chat_->setReceivedItem(record); }
     void userLastResultData(const mjtable::RedPacketFinal& record);
+    // The God of Wealth: the tier list and the draw's answers, the meter of this room's level.
+    void BCSListMsg(std::string_view text);
+    void BCSFailMsg(const WealthDrawFailed& record);
+    void BCSSuccessMsg(const WealthDrawDone& record);
+    int getCSNumProgress() const;
+
+    // The hand task and its done mark.
+    void gamePlayTaskMsg(const MSG_S_TempTask& record);
+    void gamePlayTaskFinishMsg(const XLCH_MSG_SC_TaskFinish& record);
+    const GetBCSListInfoRsp& getBCSListInfo() const { return wealth_.getBCSListInfo(); }
+    const GetBCSInfoRsp& getBCSResult() const { return wealth_.getBCSResult(); }
 
 private:
     struct Seated {
@@ -214,7 +226,6 @@ private:
     bool loginFinish_ = false;
     bool trust_ = false;
     bool configOk_ = false;
-    int disCSMenu_ = 1;
     eng::RefPtr<XLCHGameMsg> msg_;
     XLCHGameLogicData data_;
     mjtable::SeatMap seats_{kSeats};
@@ -228,6 +239,9 @@ private:
     std::unique_ptr<XLCHGameProgress> progress_;
     std::unique_ptr<table::Heartbeat> heart_;
     std::unique_ptr<XLCHChatDataMgr> chat_;
+    std::function<std::optional<int>()> roomLevel_;
+    mjtable::WealthCounter wealth_;
+    bool roomInWealthDraw() const { return roomConfig_ && roomConfig_->inWealthDraw; }
 };
 
 } // namespace hall::sichuan

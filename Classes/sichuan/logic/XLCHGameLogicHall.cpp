@@ -39,6 +39,10 @@ std::unique_ptr<XLCHGameLogic> XLCHGameLogic::create(XLCHTableView& view, std::i
         UserData::getInstance()->setGem(gems);
         UserData::getInstance()->setGold(gold);
     };
+    setup.roomLevel = []() -> std::optional<int> {
+        HlchRoomInfo* room = GameData::getInstance()->getCurXLCHRoomInfo();
+        return room ? std::optional<int>(room->getLevel()) : std::nullopt;
+    };
     return std::make_unique<XLCHGameLogic>(std::move(setup));
 }
 

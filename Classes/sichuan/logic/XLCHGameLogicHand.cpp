@@ -194,11 +194,7 @@ void XLCHGameLogic::gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record) {
     if (record.chair == data_.getMyChairID()) view_->oppSeeThrough(record);
 }
 
-void XLCHGameLogic::gameBCSMsg(const XLCH_MSG_SC_BCS& record) {
-    if (record.raised == 0) return;
-    disCSMenu_ = 0;
-    view_->wealthBadgeRefresh();
-}
+void XLCHGameLogic::gameBCSMsg(const XLCH_MSG_SC_BCS& record) { wealth_.added(record.raised); }
 
 void XLCHGameLogic::gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record) {
     if (status_ != XLCHGameStatus::kPlaying) return;

@@ -50,6 +50,15 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kVoice:
         deliver<VoiceMessage>(payload, [&](auto& r) { l.gameVKMsg(r); });
         break;
+    case Msg::kWealthList:
+        l.BCSListMsg(mjtable::payloadText(payload, mjtable::kWealthListLimit));
+        break;
+    case Msg::kWealthDrawFailed:
+        deliver<WealthDrawFailed>(payload, [&](auto& r) { l.BCSFailMsg(r); });
+        break;
+    case Msg::kWealthDrawDone:
+        deliver<WealthDrawDone>(payload, [&](auto& r) { l.BCSSuccessMsg(r); });
+        break;
     default:
         break; // the shop, props, God of Wealth and chat go to their own areas of the table
     }
@@ -111,6 +120,12 @@ void XLCHGameMsg::onGameRecord(std::uint32_t kind, net::ByteSpan payload) {
         break;
     case XLCH_MSG_SC_TableFree::kId:
         deliver<XLCH_MSG_SC_TableFree>(payload, [&](auto&) { l.gameDeskFree(); });
+        break;
+    case MSG_S_TempTask::kId:
+        deliver<MSG_S_TempTask>(payload, [&](auto& r) { l.gamePlayTaskMsg(r); });
+        break;
+    case XLCH_MSG_SC_TaskFinish::kId:
+        deliver<XLCH_MSG_SC_TaskFinish>(payload, [&](auto& r) { l.gamePlayTaskFinishMsg(r); });
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 
 #include "sichuan/protocol/GameRecords.h"
 #include "sichuan/protocol/TableRecords.h"
+#include "table/mahjong/logic/WealthCounter.h"
 
 namespace hall::sichuan {
 
@@ -39,7 +40,7 @@ inline constexpr int kToppingUp = 2;
 inline constexpr int kToppingUpEnds = 3;
 } // namespace Badge
 
-class XLCHTableView {
+class XLCHTableView : public mjtable::WealthView {
 public:
     virtual ~XLCHTableView() = default;
 
@@ -91,8 +92,9 @@ public:
     virtual void playTipEnd() = 0;
     virtual void statusBadge(int view, int badge) = 0;
     virtual void goldBadge(std::int64_t gold, bool shown) = 0;
-    virtual void wealthBadgeRefresh() = 0;
     virtual void chatButton(bool enabled) = 0;
+    virtual void taskSetInfo(const MSG_S_TempTask& task) = 0;
+    virtual void taskSetFinished(int view) = 0; // the done mark of that seat
 
     // --- the hands: mine (view 0) and the opponents' (1-3) ---
     virtual void myHandDeal() = 0;

@@ -180,6 +180,11 @@ void layout(Io& io, XLCH_MSG_SC_GameEnd& r) {
 template <class Io>
 void layout(Io&, XLCH_MSG_SC_TableFree&) {}
 
+template <class Io>
+void layout(Io& io, XLCH_MSG_SC_TaskFinish& r) {
+    io(r.chair);
+}
+
 namespace {
 
 using shape::allTiles;
@@ -244,6 +249,7 @@ bool valid(const XLCH_MSG_SC_LookCard& r) {
 bool valid(const XLCH_MSG_SC_BCS&) { return true; }
 bool valid(const XLCH_MSG_SC_GameEnd& r) { return countsWithin(r.counts, kHandSlots) && allTileRows(r.hands); }
 bool valid(const XLCH_MSG_SC_TableFree&) { return true; }
+bool valid(const XLCH_MSG_SC_TaskFinish& r) { return isChair(r.chair); }
 
 template <class R>
 std::optional<R> readRecord(net::ByteReader in) {
@@ -301,6 +307,8 @@ std::optional<XLCH_MSG_SC_GameEnd> XLCH_MSG_SC_GameEnd::read(net::ByteReader in)
 net::Bytes XLCH_MSG_SC_GameEnd::write() const { return mjtable::wire::writeGameRecord(*this); }
 std::optional<XLCH_MSG_SC_TableFree> XLCH_MSG_SC_TableFree::read(net::ByteReader in) { return readRecord<XLCH_MSG_SC_TableFree>(in); }
 net::Bytes XLCH_MSG_SC_TableFree::write() const { return mjtable::wire::writeGameRecord(*this); }
+std::optional<XLCH_MSG_SC_TaskFinish> XLCH_MSG_SC_TaskFinish::read(net::ByteReader in) { return readRecord<XLCH_MSG_SC_TaskFinish>(in); }
+net::Bytes XLCH_MSG_SC_TaskFinish::write() const { return mjtable::wire::writeGameRecord(*this); }
 // clang-format on
 
 } // namespace hall::sichuan

@@ -14,6 +14,7 @@
 
 #include "net/wire/ByteIo.h"
 #include "sichuan/protocol/Shapes.h"
+#include "table/mahjong/protocol/TaskRecord.h"
 
 namespace hall::sichuan {
 
@@ -230,6 +231,18 @@ struct XLCH_MSG_SC_TableFree {
     static constexpr std::uint32_t kId = 1702;
     static constexpr std::size_t kSize = 8;
     static std::optional<XLCH_MSG_SC_TableFree> read(net::ByteReader in);
+    net::Bytes write() const;
+};
+
+// 1009, the hand task, as every mahjong table has it.
+using mjtable::MSG_S_TempTask;
+
+// 1010, a chair completed the hand task.
+struct XLCH_MSG_SC_TaskFinish {
+    static constexpr std::uint32_t kId = 1010;
+    static constexpr std::size_t kSize = 12;
+    std::int32_t chair = 0;
+    static std::optional<XLCH_MSG_SC_TaskFinish> read(net::ByteReader in);
     net::Bytes write() const;
 };
 

@@ -10,6 +10,7 @@
 #include "lobby/extras/GoldFallLayer.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLoading.h"
+#include "sichuan/view/seats/XLCHDeskMenu.h"
 #include "utils/audio/Audio.h"
 
 namespace hall::sichuan {
@@ -31,6 +32,7 @@ mjtable::TableLayerConfig tableConfig() {
     config.firstRechargeTag = tagOf(TableTag::QuickBuy);
     config.monthVipTag = tagOf(TableTag::MonthVip);
     config.wealthDrawTag = tagOf(TableTag::WealthDraw);
+    config.wealthDrawZ = zOf(TableZ::WealthDraw);
     config.firstRechargeZ = zOf(TableZ::QuickBuy);
     config.monthVipZ = zOf(TableZ::MonthVip);
     config.profileTag = tagOf(TableTag::Profile);
@@ -175,8 +177,11 @@ void XLCHGameLayer::playMusic(const std::string& name) { Audio::getInstance()->p
 void XLCHGameLayer::stopMusic() { Audio::getInstance()->stopMusic(); }
 
 // My chat button goes dark when I give the hand up and lights again with the next hand; the leave confirmation reads
-// the same mark. The desk menu that carries the button comes with the desk's own area.
-void XLCHGameLayer::chatButton(bool enabled) { myHandGivenUp_ = !enabled; }
+// the same mark.
+void XLCHGameLayer::chatButton(bool enabled) {
+    myHandGivenUp_ = !enabled;
+    if (XLCHDeskMenu* menu = getDeskMenu()) menu->changeChatBtnState(enabled);
+}
 
 // The props bar comes with the table's props; until then there is nothing to show, clear or restore.
 void XLCHGameLayer::propsShow(bool) {}

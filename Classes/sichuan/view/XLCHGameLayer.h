@@ -131,6 +131,9 @@ public:
     XLCHDiceAnima* getDiceAnima() const;
     XLCHGamePlayTip* getXLCHGamePlayTip() const;
     XLCHGamePlayOutCardTip* getXLCHGamePlayOutCardTip() const;
+    void taskSetInfo(const MSG_S_TempTask& task) override;
+    void taskSetFinished(int view) override;
+    class XLCHGameTask* getXLCHGameTask() const;
 
     // --- my hand, the claim panel, the deal, swap three and the missing suit: XLCHGameLayerHands.cpp ---
     void initHandViews();
@@ -221,6 +224,19 @@ public:
     class XLCHGameEndLayer* getGameEndLayer() const;
     class XLCHGameFlow* getGameFlowLayer() const;
 
+    // --- the God of Wealth: the meter, the desk menu's draw button and the draw: XLCHGameLayerEnd.cpp ---
+    void displayBCSLayer();
+    void closeBCSLayer() { closeWealthDraw(); }
+    bool wealthButtonsShown() const override;
+    void wealthBadgeSetPressed(bool on) override;
+    void wealthMenuSetEnabled(bool on) override;
+    bool wealthBadgeAdding() const override;
+    void wealthBadgeEndAdding() override;
+    void wealthBadgePlayAdd() override;
+    void wealthDrawResult(bool won) override { disBCSResult(won); }
+    // The chat panel, when the table has one.
+    void displayChatLayer();
+
 protected:
     void buildTable() override;
     bool logicBound() const override { return logic_ != nullptr; }
@@ -229,6 +245,7 @@ protected:
     mjtable::UserInOtherGame otherGameInfo() const override;
     void buyAfterPayment(int buyType, std::int32_t offerId) override;
     std::string quitConfirmText() const override;
+    void sendWealthDraw(int prize) override { reqBCSResult(static_cast<float>(prize)); }
 
 private:
     // The layer's own share of the reset of a hand: the sequencer's steps, and the chat button after everything.

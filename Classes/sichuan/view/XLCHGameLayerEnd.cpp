@@ -2,10 +2,13 @@
 // asked for unless it is open, goes on the pop-up stack, and leaves it when it closes.
 #include "sichuan/view/XLCHGameLayer.h"
 
+#include "app/data/GameData.h"
+#include "app/data/RoomInfo.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/end/XLCHGameEndLayer.h"
 #include "sichuan/view/end/XLCHGameFlow.h"
 #include "sichuan/view/seats/XLCHDeskMenu.h"
+#include "sichuan/view/seats/XLCHDeskMenuTis.h"
 
 namespace hall::sichuan {
 
@@ -18,6 +21,8 @@ void XLCHGameLayer::initEndViews() {
         menu->setParentLayer(this);
         menu->setActions({.back = [this] { displayBackToLobbyConfirm(); },
                           .shop = [this] { displayDialogQuickBuy(0); },
+                          .wealth = [this] { displayBCSLayer(); },
+                          .chat = [this] { displayChatLayer(); },
                           .gameFlow = [this] { displayGameFlowLayer(); }});
     }
 }
@@ -26,6 +31,8 @@ void XLCHGameLayer::displayGameEnd() {
     if (getGameEndLayer() || !logic_) return;
     eng::RefPtr<XLCHGameEndLayer> panel = XLCHGameEndLayer::create(logic_.get(), this);
     if (!panel) return;
+    panel->setWealth({.progress = [this] { return logic_ ? logic_->getCSNumProgress() : 0; },
+                      .openDraw = [this] { displayBCSLayer(); }});
     addChild(panel, static_cast<int>(TableZ::GameEnd), static_cast<int>(TableTag::GameEnd));
     // Taken off by the back key, the panel's own close does not run: the table's music comes back here (while the
     // table runs; a table going away plays nothing).
@@ -50,5 +57,41 @@ void XLCHGameLayer::closeGameFlowLayer() { closePopup(static_cast<int>(TableTag:
 void XLCHGameLayer::reloadGameFlowLayer() {
     if (XLCHGameFlow* panel = getGameFlowLayer()) panel->reload();
 }
+
+// --- the God of Wealth ---
+
+// The draw opens for a draw on the tier of the room being played.
+void XLCHGameLayer::displayBCSLayer() {
+    if (!logic_) return;
+    HlchRoomInfo* room = GameData::getInstance()->getCurXLCHRoomInfo();
+    displayWealthDraw(logic_->getBCSListInfo(), logic_->getBCSResult(),
+                      room ? std::optional<int>(room->getLevel()) : std::nullopt, true);
+}
+
+bool XLCHGameLayer::wealthButtonsShown() const { return getDeskMenuTis() && getDeskMenu(); }
+
+void XLCHGameLayer::wealthBadgeSetPressed(bool on) {
+    if (XLCHDeskMenuTis* badge = getDeskMenuTis()) badge->changePressState(on);
+}
+
+void XLCHGameLayer::wealthMenuSetEnabled(bool on) {
+    if (XLCHDeskMenu* menu = getDeskMenu()) menu->changeCSBtnState(on);
+}
+
+bool XLCHGameLayer::wealthBadgeAdding() const {
+    const XLCHDeskMenuTis* badge = getDeskMenuTis();
+    return badge && badge->getisAddCSnum();
+}
+
+void XLCHGameLayer::wealthBadgeEndAdding() {
+    if (XLCHDeskMenuTis* badge = getDeskMenuTis()) badge->setisAddCSnum(false);
+}
+
+void XLCHGameLayer::wealthBadgePlayAdd() {
+    if (XLCHDeskMenuTis* badge = getDeskMenuTis()) badge->addCSDAction();
+}
+
+// The chat panel comes with the table's chat; until it is there the button opens nothing.
+void XLCHGameLayer::displayChatLayer() {}
 
 } // namespace hall::sichuan

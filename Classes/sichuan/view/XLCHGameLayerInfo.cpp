@@ -7,6 +7,7 @@
 #include "sichuan/view/info/XLCHDeskInfo.h"
 #include "sichuan/view/info/XLCHGamePlayInfo.h"
 #include "sichuan/view/info/XLCHGamePlayTip.h"
+#include "sichuan/view/info/XLCHGameTask.h"
 
 namespace hall::sichuan {
 
@@ -17,6 +18,7 @@ XLCHGamePlayTip* XLCHGameLayer::getXLCHGamePlayTip() const { return child<XLCHGa
 XLCHGamePlayOutCardTip* XLCHGameLayer::getXLCHGamePlayOutCardTip() const {
     return child<XLCHGamePlayOutCardTip>(TableTag::OutCardTip);
 }
+XLCHGameTask* XLCHGameLayer::getXLCHGameTask() const { return child<XLCHGameTask>(TableTag::Task); }
 
 void XLCHGameLayer::initInfoViews() {
     if (auto* info = addTableChild(XLCHGamePlayInfo::create(), TableTag::PlayInfo, TableZ::PlayInfo))
@@ -26,12 +28,14 @@ void XLCHGameLayer::initInfoViews() {
     if (auto* dice = addTableChild(XLCHDiceAnima::create(), TableTag::Dice, TableZ::Dice)) dice->setParentLayer(this);
     addTableChild(XLCHGamePlayTip::create(), TableTag::PlayTip, TableZ::PlayTip);
     addTableChild(XLCHGamePlayOutCardTip::create(), TableTag::OutCardTip, TableZ::OutCardTip);
+    if (auto* task = addTableChild(XLCHGameTask::create(), TableTag::Task, TableZ::Task)) task->setParentLayer(this);
 }
 
 void XLCHGameLayer::clearInfoViews() {
     if (auto* info = getXLCHGamePlayInfo()) info->clear();
     if (auto* tip = getXLCHGamePlayTip()) tip->clear();
     outCardTipClear();
+    if (auto* task = getXLCHGameTask()) task->clear();
 }
 
 void XLCHGameLayer::infoSetRoomInfo() {
@@ -80,6 +84,14 @@ void XLCHGameLayer::playTipEnd() {
 
 void XLCHGameLayer::diceThrow(std::int32_t first, std::int32_t second) {
     if (auto* dice = getDiceAnima()) dice->throwDiceStart(first, second);
+}
+
+void XLCHGameLayer::taskSetInfo(const MSG_S_TempTask& task) {
+    if (auto* banner = getXLCHGameTask()) banner->setTaskInfo(task);
+}
+
+void XLCHGameLayer::taskSetFinished(int view) {
+    if (auto* banner = getXLCHGameTask()) banner->setFinishPlayer(view);
 }
 
 } // namespace hall::sichuan

@@ -138,7 +138,8 @@ void XLCHGameLayer::goldBadge(std::int64_t gold, bool shown) {
     if (auto* badge = getDeskMenuTis()) badge->changeGameFlowGold(gold, shown);
 }
 
-// The God-of-Wealth meter comes with the desk menu and its button.
-void XLCHGameLayer::wealthBadgeRefresh() {}
+void XLCHGameLayer::wealthBadgeRefresh() {
+    if (auto* badge = getDeskMenuTis()) badge->updateBCSPress();
+}
 
 } // namespace hall::sichuan

@@ -16,6 +16,7 @@
 #include "sichuan/view/hand/XLCHMyCardHu.h"
 #include "sichuan/view/hand/XLCHMyCardOprate.h"
 #include "sichuan/view/hand/XLCHMyCardStand.h"
+#include "sichuan/view/info/XLCHGamePlayTingCardInfo.h"
 #include "table/OneShot.h"
 #include "table/mahjong/hand/HandSprites.h"
 #include "utils/audio/Audio.h"
@@ -126,7 +127,10 @@ void XLCHMyCardLayer::setCardSelect(int index, bool fromMove) {
     }
     if (outMode_ == kOutNormal && model() && model()->tingTable.count > 0) {
         if (cards_.isTingCardIndx(index, *model())) {
-            if (index != selected_) Audio::getInstance()->playEffect(kSelectSound);
+            if (index != selected_) {
+                displayTingCardInfo(index);
+                Audio::getInstance()->playEffect(kSelectSound);
+            }
         } else {
             clearTingCardInfo();
         }
@@ -291,6 +295,7 @@ mjtable::HandSpot XLCHMyCardLayer::spotOf(eng::Vec2 point) const {
 bool XLCHMyCardLayer::onTouchBegan(eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     if (meWon() && (slots_.rect().contains(p) || afterWinRect_.contains(p))) {
+        displayTingCardOverInfo(-1);
         pressing_ = true;
         return true;
     }
@@ -420,6 +425,24 @@ void XLCHMyCardLayer::changeToTingSelectMode() {
     for (XLCHMyCard* card : handSprites())
         card->setSelTingFlag(model() &&
                              cards_.isTingCardIndx(card->getTag() - static_cast<int>(Tag::FirstCard), *model()));
+}
+
+void XLCHMyCardLayer::displayTingCardInfo(int index) {
+    clearTingCardInfo();
+    if (!model()) return;
+    const XLCH_tagTingHuCard& entry = cards_.getSelectTingHuCardData(index, *model());
+    if (entry.count == 0) return;
+    if (auto panel = XLCHGamePlayTingCardInfo::create(this, entry, tingInfoPoint(index), true))
+        addChild(panel, static_cast<int>(Z::TingInfo), static_cast<int>(Tag::TingInfo));
+}
+
+void XLCHMyCardLayer::displayTingCardOverInfo(int index) {
+    clearTingCardInfo();
+    if (!model() || model()->waitingTiles.count == 0) return;
+    const int count = cards_.getCurCardNum();
+    const int over = index > 0 ? index : (count % 2 == 1 ? count / 2 + 1 : count / 2);
+    if (auto panel = XLCHGamePlayTingCardInfo::create(this, model()->waitingTiles, tingInfoPoint(over), false))
+        addChild(panel, static_cast<int>(Z::TingInfo), static_cast<int>(Tag::TingInfo));
 }
 
 void XLCHMyCardLayer::changeTingSelectModeToNormal() {

@@ -148,6 +148,13 @@ public:
     void changeToTingSelectMode();
     void changeTingSelectModeToNormal();
     void clearTingCardInfo() { removeChildByTag(static_cast<int>(Tag::TingInfo)); }
+    // The winning tiles of discarding tile `index`, over it; nothing when that discard wins on nothing.
+    void displayTingCardInfo(int index);
+    // After my win, the tiles I wait on: over tile `index` when it is above 0, else over the middle of my hand.
+    void displayTingCardOverInfo(int index);
+    // Where a winning-tiles panel over tile `index` points.
+    eng::Vec2 tingInfoPoint(int index) const { return {slots_.slot(index).x + kTingInfoRight, kTingInfoY}; }
+    static constexpr float kTingInfoRight = 24, kTingInfoY = 120;
     void updateSelCardSameCard(std::uint8_t tile, bool on);
 
     // --- the drag copy ---

@@ -1,10 +1,14 @@
-// My running gold total's badge.
+// My running gold total's badge and the God-of-Wealth meter.
 #include "sichuan/view/seats/XLCHDeskMenuTis.h"
 
 #include <eng/action/Actions.h>
+#include <eng/scene/Director.h>
 #include <eng/text/Label.h>
 
+#include "app/data/UserData.h"
+#include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/seats/XLCHDeskMenu.h"
 #include "sichuan/view/seats/XLCHGameUser.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "table/seats/WonGoldBurst.h"
@@ -20,8 +24,28 @@ constexpr float kPulseSx = 0.215f, kPulseSy = 0.316f;
 } // namespace
 
 bool XLCHDeskMenuTis::init() {
-    if (!eng::Node::init()) return false;
-    addPending_ = false;
+    const eng::Size size = eng::Director::instance().getVisibleSize();
+    const auto fromCorner = [size](eng::Vec2 at) { return eng::Vec2{size.width - at.x, size.height - at.y}; };
+    const table::WealthMeterLook look{
+        .counter = fromCorner({kMeterInset, kCounterBelowTop}),
+        .stars = {fromCorner(kStarsFromCorner[0]), fromCorner(kStarsFromCorner[1]), fromCorner(kStarsFromCorner[2])},
+        .pieceScale = kPieceScale,
+        .starFrom = kStarFrom,
+        .starTo = kPieceScale,
+        .firstBurst = kFirstBurst,
+        .counterBurst = fromCorner({kMeterInset, kBurstBelowTop}),
+        .counterBurstFile = kBurstCounter};
+    if (!initMeter(look)) return false;
+    setLinks({.progress = [this]() -> std::optional<int> {
+                  XLCHGameLogic* logic = parent_ ? parent_->getGameLogic() : nullptr;
+                  if (!logic || !logic->getLoginFinish()) return std::nullopt;
+                  return logic->getCSNumProgress();
+              },
+              .button = [this]() -> eng::Sprite* {
+                  XLCHDeskMenu* menu = parent_ ? parent_->getDeskMenu() : nullptr;
+                  return menu ? menu->getCSSprite() : nullptr;
+              },
+              .effectsAllowed = [] { return !UserData::getInstance()->getisCheck(); }});
     return true;
 }
 

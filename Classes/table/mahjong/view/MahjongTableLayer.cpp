@@ -27,6 +27,7 @@ const char* const kPictureSuffix = ".png";    // resource-check: skip
 const char* const kFramesSuffix = ".plist";   // resource-check: skip
 const char* const kAnimationsSuffix = ".xml"; // resource-check: skip
 std::string withExtension(const std::string& name, const char* extension) { return name + extension; }
+constexpr int kFirstWealthTier = 1, kLastWealthTier = 3;
 } // namespace
 
 // --- set-up ---
@@ -146,6 +147,31 @@ void MahjongTableLayer::tellWealthDraw(bool won) {
     eng::Node* draw = getChildByTag(config_.wealthDrawTag);
     const auto& tell = table::tableDialogHooks().wealthDrawResult;
     if (draw && tell) tell(*draw, won);
+}
+
+void MahjongTableLayer::displayWealthDraw(const GetBCSListInfoRsp& list, const GetBCSInfoRsp& result,
+                                          std::optional<int> level, bool forDraw) {
+    if (getChildByTag(config_.wealthDrawTag)) return;
+    const auto& make = table::tableDialogHooks().wealthDraw;
+    if (!make) return toast(textFor(kComingSoonText));
+    const int tier = level && *level >= kFirstWealthTier && *level <= kLastWealthTier ? *level : kFirstWealthTier;
+    eng::WeakRef<MahjongTableLayer> table(this);
+    eng::RefPtr<eng::Node> draw = make(
+        const_cast<GetBCSListInfoRsp&>(list), const_cast<GetBCSInfoRsp&>(result), tier, forDraw,
+        [table] {
+            if (MahjongTableLayer* layer = table.get()) layer->closeWealthDraw();
+        },
+        [table](int prize) {
+            if (MahjongTableLayer* layer = table.get()) layer->sendWealthDraw(prize);
+        });
+    if (!draw) return;
+    addChild(draw, config_.wealthDrawZ, config_.wealthDrawTag);
+    pushGameLayer(config_.wealthDrawTag);
+}
+
+void MahjongTableLayer::closeWealthDraw() {
+    cleanGameLayer(config_.wealthDrawTag);
+    removeChildByTag(config_.wealthDrawTag);
 }
 
 // --- screen effects ---

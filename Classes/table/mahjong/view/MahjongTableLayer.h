@@ -21,6 +21,11 @@ namespace eng {
 class Texture2D;
 }
 
+namespace hall {
+struct GetBCSListInfoRsp;
+struct GetBCSInfoRsp;
+} // namespace hall
+
 namespace hall::mjtable {
 
 // Counts the completions of the background loads a table asked for. Each request counts, so a picture asked for
@@ -49,7 +54,8 @@ using table::TableExit;
 namespace OtherGameKind = table::OtherGameKind;
 
 struct TableLayerConfig : table::RoomLayerConfig {
-    int wealthDrawTag = 0;            // the God-of-Wealth draw, told its answer
+    int wealthDrawTag = 0; // the God-of-Wealth draw, told its answer
+    int wealthDrawZ = 0;
     const char* background = nullptr; // centred at z-order 0, without a tag
     // Sprite sheets (".plist" names) loaded at once, before the entry overlay shows their pictures.
     std::vector<std::string> entrySheets;
@@ -91,6 +97,12 @@ public:
 
     // The God-of-Wealth draw's answer came (whether it was won): an open draw window is told.
     void tellWealthDraw(bool won);
+    // Opens the God-of-Wealth draw unless it is open, on the tier of the room's level (1 to 3; any other level or
+    // none shows the first): it reads the logic's list and result, which live as long as this table, and hands the
+    // drawn prize to `sendWealthDraw`. Without a draw window in the hall a toast says it is coming.
+    void displayWealthDraw(const GetBCSListInfoRsp& list, const GetBCSInfoRsp& result, std::optional<int> level,
+                           bool forDraw);
+    void closeWealthDraw();
 
     // --- screen effects ---
     void screenScaleShake();
@@ -109,6 +121,8 @@ protected:
     // The game's part of the set-up once every picture is in: its children, its logic, the connection.
     virtual void buildTable() = 0;
     virtual void buyAfterPayment(int buyType, std::int32_t offerId) = 0;
+    // The draw window asks for the prize type it drew.
+    virtual void sendWealthDraw(int /*prize*/) {}
     // The clearing the ends of leaving do before the connection goes.
     void clearForLeaving() override { clearGameDesk(); }
     // Leaving for another room of this kind keeps the sheets and packs for the next table.

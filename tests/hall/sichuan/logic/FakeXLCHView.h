@@ -85,6 +85,16 @@ public:
     void goldBadge(std::int64_t gold, bool shown) override { log("goldBadge", gold, shown); }
     void wealthBadgeRefresh() override { log("wealthBadge"); }
     void chatButton(bool on) override { log("chatButton", on); }
+    void taskSetInfo(const MSG_S_TempTask& task) override { log("task", task.kind, task.rewardLevel); }
+    void taskSetFinished(int view) override { log("taskDone", view); }
+    bool wealthButtonsShown() const override { return true; }
+    void wealthBadgeSetPressed(bool on) override { log("wealthPressed", on); }
+    void wealthMenuSetEnabled(bool on) override { log("wealthMenu", on); }
+    bool wealthBadgeAdding() const override { return wealthAdding; }
+    void wealthBadgeEndAdding() override { log("wealthEndAdding"); }
+    void wealthBadgePlayAdd() override { log("wealthAdd"); }
+    void wealthDrawResult(bool won) override { log("wealthDraw", won); }
+    bool wealthAdding = false;
 
     void myHandDeal() override { log("myDeal"); }
     void oppSetCount(int view, int count) override { log("oppCount", view, count); }

@@ -248,8 +248,16 @@ TEST_F(SichuanSeats, MyGoldTotalShowsWithItsSignPulsesAndGoesWithTheHand) {
                                 {INT64_MIN, "-9223372036854775808"}})
         EXPECT_EQ(XLCHDeskMenuTis::signedGold(amount), text);
     XLCHDeskMenuTis& badge = add(XLCHDeskMenuTis::create());
+    const auto badgePieces = [&badge] {
+        int pieces = 0;
+        for (int tag : {XLCHDeskMenuTis::kGoldPlate, XLCHDeskMenuTis::kGoldText, XLCHDeskMenuTis::kGoldPulse})
+            pieces += badge.getChildByTag(tag) != nullptr;
+        return pieces;
+    };
+    const std::size_t meterPieces = badge.getChildren().size();
     badge.changeGameFlowGold(500, false); // nothing to remove yet
-    EXPECT_TRUE(badge.getChildren().empty());
+    EXPECT_EQ(badgePieces(), 0);
+    EXPECT_EQ(badge.getChildren().size(), meterPieces) << "the meter stays";
     badge.changeGameFlowGold(0, true);
     const auto* text = badge.getChildByTag<eng::Label>(XLCHDeskMenuTis::kGoldText);
     ASSERT_NE(text, nullptr);
@@ -264,11 +272,13 @@ TEST_F(SichuanSeats, MyGoldTotalShowsWithItsSignPulsesAndGoesWithTheHand) {
     badge.changeGameFlowGold(-2400, true);
     EXPECT_EQ(text->getText(), "-2400");
     EXPECT_EQ(pulse->getPosition(), (eng::Vec2{20, 18})) << "the pulse starts again from the left";
-    EXPECT_EQ(badge.getChildren().size(), 3u);
+    EXPECT_EQ(badgePieces(), 3);
+    EXPECT_EQ(badge.getChildren().size(), meterPieces + 3);
     step(0.3f);
     shoot();
     badge.changeGameFlowGold(0, false);
-    EXPECT_TRUE(badge.getChildren().empty());
+    EXPECT_EQ(badgePieces(), 0);
+    EXPECT_EQ(badge.getChildren().size(), meterPieces);
 }
 
 TEST_F(SichuanSeats, TouchingAHeadOpensItsPlayersProfileAndAnEmptySeatNothing) {

@@ -15,6 +15,7 @@
 #include "sichuan/view/info/XLCHDeskInfo.h"
 #include "sichuan/view/info/XLCHGamePlayInfo.h"
 #include "sichuan/view/info/XLCHGamePlayTip.h"
+#include "sichuan/view/info/XLCHGameTask.h"
 #include "sichuan/view/seats/XLCHDeskMenuTis.h"
 #include "sichuan/view/seats/XLCHGameUserInfoMenu.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
@@ -71,6 +72,7 @@ TEST_F(SichuanTableAreas, EveryChildStandsUnderItsTagAndZOrderOnce) {
         {TableTag::Dice, TableZ::Dice, table_->getDiceAnima() != nullptr},
         {TableTag::PlayTip, TableZ::PlayTip, table_->getXLCHGamePlayTip() != nullptr},
         {TableTag::OutCardTip, TableZ::OutCardTip, table_->getXLCHGamePlayOutCardTip() != nullptr},
+        {TableTag::Task, TableZ::Task, table_->getXLCHGameTask() != nullptr},
         {TableTag::HuAnima, TableZ::HuAnima, table_->getHuAnima() != nullptr},
         {TableTag::ChangeGold, TableZ::ChangeGold, table_->getChangeGoldAnima() != nullptr},
         {TableTag::MyOpAnima, TableZ::MyOpAnima, table_->getMyOpAnima() != nullptr},
@@ -134,7 +136,8 @@ TEST_F(SichuanTableAreas, TheTablesCallsReachTheirViewsAndTheTableLooksRightBetw
     table_->clearEffectViews();
     EXPECT_EQ(table_->getXLCHGameUserStatus()->getPlayerStatusByViewID(3), 0);
     EXPECT_EQ(info->getRemainCardsNum(), 0);
-    EXPECT_TRUE(table_->getDeskMenuTis()->getChildren().empty()) << "the gold badge goes with the hand";
+    EXPECT_EQ(table_->getDeskMenuTis()->getChildByTag(XLCHDeskMenuTis::kGoldPlate), nullptr)
+        << "the gold badge goes with the hand";
 }
 
 } // namespace
