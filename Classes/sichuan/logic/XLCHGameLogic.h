@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sichuan/logic/XLCHGameLogicData.h"
@@ -169,6 +170,12 @@ public:
     void gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record);
     void gameDeskFree();
     void gameScenePlayingMsg(const XLCH_MSG_GS_PLAY& record);
+
+    // The props: their configuration, the counts I own, a refused and an accepted use.
+    void gameDJConfigData(std::string_view json);
+    void gameDJListData(std::string_view json);
+    void gameDJFail(const PropFailed& record);
+    void gameDJResult(const PropUsed& record);
 
 private:
     struct Seated {

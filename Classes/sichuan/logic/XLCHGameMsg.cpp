@@ -44,6 +44,18 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kWaitReadyFailed:
         l.waitReadyAnswer(false);
         break;
+    case Msg::kPropConfig:
+        l.gameDJConfigData(mjtable::payloadText(payload));
+        break;
+    case Msg::kOwnedProps:
+        l.gameDJListData(mjtable::payloadText(payload));
+        break;
+    case Msg::kPropFailed:
+        deliver<PropFailed>(payload, [&](auto& r) { l.gameDJFail(r); });
+        break;
+    case Msg::kPropUsed:
+        deliver<PropUsed>(payload, [&](auto& r) { l.gameDJResult(r); });
+        break;
     default:
         break; // the shop, props, God of Wealth and chat go to their own areas of the table
     }

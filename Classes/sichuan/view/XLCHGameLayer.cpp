@@ -88,6 +88,7 @@ void XLCHGameLayer::buildTable() {
     initHandViews();
     initEffectViews();
     initEndViews();
+    initPropViews();
     logic_->getGameMsg()->connect();
 }
 
@@ -177,11 +178,6 @@ void XLCHGameLayer::stopMusic() { Audio::getInstance()->stopMusic(); }
 // My chat button goes dark when I give the hand up and lights again with the next hand; the leave confirmation reads
 // the same mark. The desk menu that carries the button comes with the desk's own area.
 void XLCHGameLayer::chatButton(bool enabled) { myHandGivenUp_ = !enabled; }
-
-// The props bar comes with the table's props; until then there is nothing to show, clear or restore.
-void XLCHGameLayer::propsShow(bool) {}
-void XLCHGameLayer::propsClear() {}
-void XLCHGameLayer::propsSnapshot() {}
 
 // --- clearing ---
 

@@ -221,6 +221,22 @@ public:
     class XLCHGameEndLayer* getGameEndLayer() const;
     class XLCHGameFlow* getGameFlowLayer() const;
 
+    // --- the props bar, the see-through effect and the loudspeaker's hiding: XLCHGameLayerProps.cpp ---
+    void initPropViews();
+    void propsAddConfig(const GameDJConfig& prop) override;
+    void propsClearCounts() override;
+    void propsSetCount(int propId, int count) override;
+    bool propsCheck(int propId) override;
+    void propsAddUsed(int propId) override;
+    void propsCooldownStart() override;
+    void propsSeeThroughEffect(int view, int seconds) override;
+    void propsCostRise() override;
+    void hideSpeaker() override;
+    // With true the loudspeaker's line is emptied, with false only hidden.
+    void clearSpeaker(bool all);
+    class XLCHGamePlayDJManage* getXLCHGamePlayDJManage() const;
+    class XLCHGamePlayDJTS* getXLCHGamePlayDJTSEffect() const;
+
 protected:
     void buildTable() override;
     bool logicBound() const override { return logic_ != nullptr; }
