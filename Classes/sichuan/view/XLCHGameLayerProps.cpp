@@ -1,6 +1,9 @@
 // The table's props area: the props bar on the right of the table and the see-through effect over the seats, both
 // fed by the logic; and the loudspeaker line, hidden while my see-through prop shows the other hands.
 #include "sichuan/view/XLCHGameLayer.h"
+
+#include <eng/sprite/SpriteFrame.h>
+
 #include "sichuan/view/props/XLCHGamePlayDJManage.h"
 
 namespace hall::sichuan {
@@ -8,9 +11,14 @@ namespace hall::sichuan {
 namespace {
 int tagOf(TableTag tag) { return static_cast<int>(tag); }
 int zOf(TableZ z) { return static_cast<int>(z); }
+// The see-through icon and its grey are the hall's reward icons; the table frees a sheet when it leaves only when it
+// loaded it itself.
+constexpr const char* kIconSheets[] = {"BCS_Layer.plist", "login_reward.plist"};
 } // namespace
 
 void XLCHGameLayer::initPropViews() {
+    for (const char* sheet : kIconSheets)
+        if (!eng::SpriteFrameCache::instance().isSheetLoaded(sheet)) loadAreaSheet(sheet);
     if (eng::RefPtr<XLCHGamePlayDJManage> bar = XLCHGamePlayDJManage::create()) {
         bar->setParentLayer(this);
         bar->setGameLogic(logic_.get());

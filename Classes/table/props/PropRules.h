@@ -73,6 +73,7 @@ public:
     // A newer configuration of the same id replaces (and releases) the older one; false for a prop not on the bar.
     bool addConfig(const GameDJInfo::Fields& fields);
     const GameDJInfo* getDJInfo(int id) const;
+    void clearConfigs() { configs_.clear(); }
     void setOwned(int id, int count);
     void clearOwned();
     int getOwned(int id) const;

@@ -41,6 +41,7 @@ public:
                    .cc = prop.cc,
                    .tt = prop.tt});
     }
+    void clearDJConfig() { ledger_.clearConfigs(); }
     void setDJNum(int id, int count);
     void clearDJNum();
     void addDJUsedTime(int id);

@@ -2,6 +2,8 @@
 // see-through effect at the seats.
 #include "sichuan/view/props/XLCHGamePlayDJManage.h"
 
+#include <algorithm>
+
 #include <eng/action/Appearance.h>
 #include <eng/action/Composite.h>
 #include <eng/action/Instant.h>
@@ -103,8 +105,10 @@ void XLCHGamePlayDJManage::disUsedDJNumAction() {
         digits->runAction(costRise());
     }
     bubble->setContentSize({width, kCostHeight});
+    // Beside the button, drawn back from the screen's right edge when a long cost would run past it.
     const eng::Rect rect = getDJRectByIndx(0);
-    bubble->setPosition(rect.midX() + kCostBeside.x, rect.midY() + kCostBeside.y);
+    const float right = eng::Director::instance().getVisibleSize().width - kCostMargin;
+    bubble->setPosition(std::min(rect.midX() + kCostBeside.x, right - width), rect.midY() + kCostBeside.y);
     addChild(bubble, kCostZ, kCostTag);
 }
 

@@ -26,6 +26,7 @@ public:
     static constexpr float kFromRight = 56, kBelowMiddle = 117, kSide = 47;
     // Where the cost rises from, beside the button's centre, and its motion.
     static constexpr eng::Vec2 kCostBeside{10, 20};
+    static constexpr float kCostMargin = 4; // kept between the cost and the screen's right edge
     static constexpr float kCostDelay = 0.02f, kCostRise = 26, kCostRiseSeconds = 0.133f, kCostDrift = 9,
                            kCostDriftSeconds = 0.333f, kCostFadeSeconds = 0.466f, kCostHeight = 20;
     inline static const char* const kCostSign = "xlch_game_dj_sub.png";
@@ -42,6 +43,10 @@ public:
     void setParentLayer(XLCHGameLayer* layer) { parent_ = layer; }
     // The logic whose my-win state, gems, auto-play and connection the bar uses.
     void setGameLogic(XLCHGameLogic* logic) { logic_ = logic; }
+
+    // Every slot is the see-through prop's and every prop is on slot 0; only the see-through prop exists.
+    int getDJIdByIndx(int) const { return kSeeThrough; }
+    int getDJIndxById(int) const { return 0; }
 
     void addDJInfo(const GameDJConfig& prop);
     // A running hand after a reconnection: the bar shows.
