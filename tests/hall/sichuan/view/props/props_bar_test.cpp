@@ -13,6 +13,7 @@
 #include "sichuan/view/props/XLCHGamePlayDJManage.h"
 #include "sichuan/view/seats/XLCHGameUser.h"
 #include "sichuan/view/seats/XLCHGameUserManage.h"
+#include "utils/text/Printed.h"
 
 namespace hall::sichuan {
 namespace {
@@ -195,6 +196,7 @@ TEST_F(SichuanPropsBar, TheCostIsCoveredByOwnedCardsAndGemsAtThePrice) {
         eng::Node* dialog = table_->getChildByTag(static_cast<int>(TableTag::Dialog));
         EXPECT_EQ(dialog != nullptr, !c.sent);
         if (!c.sent) {
+            EXPECT_TRUE(showsText(*dialog, printed(textFor("game_dj_1_use_no_gem"), c.price)));
             EXPECT_TRUE(button().isCanTounch()); // a refused cost keeps the button for another try
         }
     }
