@@ -7,6 +7,8 @@
 
 #include <eng/text/AtlasLabel.h>
 
+#include "hall/sichuan/view/props/PropsBarReading.h"
+
 #include "dialogs/shared/ComToastText.h"
 #include "hall/sichuan/view/SichuanSheetsFixture.h"
 #include "sichuan/view/XLCHGameLayer.h"
@@ -60,10 +62,7 @@ protected:
     }
     void gems(std::int32_t count) { logic_->loginSuccess(LoginSuccess{.userId = 8001, .gems = count}); }
     XLCHGamePlayDJ& button() const { return *bar_->getDJMenuByIndx(0); }
-    eng::Vec2 centre() const {
-        const eng::Rect rect = bar_->getDJRectByIndx(0);
-        return {rect.midX(), rect.midY()};
-    }
+    eng::Vec2 centre() const { return testing::buttonCentre(*bar_); }
     std::string iconFrame() const {
         auto* icon = button().getChildByTag<eng::Sprite>(XLCHGamePlayDJ::kIcon);
         return icon && icon->getSpriteFrame() ? icon->getSpriteFrame()->getName() : std::string();
@@ -75,13 +74,7 @@ protected:
         bar_->addDJUsedTime(kTs);
         if (bar_->checkDJMenu(kTs)) bar_->tsMenuSpaceStart();
     }
-    std::string costShown() const {
-        eng::Node* bubble = bar_->getChildByTag(XLCHGamePlayDJManage::kCostTag);
-        if (!bubble) return {};
-        for (const auto& child : bubble->getChildren())
-            if (auto* label = dynamic_cast<eng::AtlasLabel*>(child.get())) return label->getText();
-        return {};
-    }
+    std::string costShown() const { return testing::costShown(*bar_); }
     eng::Vec2 head(int view) const {
         return table_->getXLCHGameUserManage()->getUserByViewID(view)->getHeadMiddlePos();
     }
