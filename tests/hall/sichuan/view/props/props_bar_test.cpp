@@ -5,12 +5,9 @@
 // end. With HALL_TEST_SHOTS naming a folder the frames are kept as pictures.
 #include <gtest/gtest.h>
 
-#include <eng/text/AtlasLabel.h>
-
-#include "hall/sichuan/view/props/PropsBarReading.h"
-
 #include "dialogs/shared/ComToastText.h"
 #include "hall/sichuan/view/SichuanSheetsFixture.h"
+#include "hall/sichuan/view/props/PropsBarReading.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/props/XLCHGamePlayDJManage.h"
 #include "sichuan/view/seats/XLCHGameUser.h"

@@ -5,13 +5,10 @@
 // as backs again and the effect is gone. With HALL_TEST_SHOTS naming a folder the frames are kept as pictures.
 #include <gtest/gtest.h>
 
-#include <eng/text/AtlasLabel.h>
-
-#include "hall/sichuan/view/props/PropsBarReading.h"
-
 #include "app/data/UserData.h"
 #include "hall/sichuan/view/SichuanSheetsFixture.h"
 #include "hall/sichuan/view/SichuanTableFixture.h"
+#include "hall/sichuan/view/props/PropsBarReading.h"
 #include "sichuan/protocol/MessageIds.h"
 #include "sichuan/view/desk/XLCHPlayerCardLayer.h"
 #include "sichuan/view/props/XLCHGamePlayDJManage.h"
