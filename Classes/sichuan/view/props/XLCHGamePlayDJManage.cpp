@@ -99,9 +99,7 @@ void XLCHGamePlayDJManage::disUsedDJNumAction() {
     if (eng::RefPtr<eng::AtlasLabel> digits =
             MyPixoUtils::addLabelAtlas(bubble.get(), std::to_string(cost), kCostDigits, kCostDigitW, kCostDigitH, U'0',
                                        {width, kCostHeight / 2}, {0, 0.5f}, 0, eng::kInvalidTag)) {
-        const float signWidth = width;
         width += digits->getContentSize().width;
-        digits->setPosition(signWidth, kCostHeight / 2);
         digits->runAction(costRise());
     }
     bubble->setContentSize({width, kCostHeight});
