@@ -22,7 +22,7 @@ using namespace hall::sichuan;
 
 constexpr std::int32_t kMe = 80001; // the practice player, so that recorded hands play through
 
-constexpr std::array<std::uint32_t, 26> kReceived = {
+constexpr std::array<std::uint32_t, 29> kReceived = {
     Msg::kHeart,
     Msg::kConnectError,
     Msg::kLoginOtherPlace,
@@ -49,6 +49,9 @@ constexpr std::array<std::uint32_t, 26> kReceived = {
     Msg::kQuickChat,
     Msg::kWealthDrawDone,
     Msg::kBuyGoldDone,
+    Msg::kPropConfig,
+    Msg::kOwnedProps,
+    Msg::kPropFailed,
 };
 constexpr std::array<std::uint32_t, 18> kGameRecords = {1002, 1101, 1201, 1301, 1303, 1401, 1503, 1505, 1506,
                                                         1601, 1602, 1603, 1604, 1611, 1651, 1672, 1701, 1702};
@@ -67,13 +70,7 @@ struct Table {
     std::unique_ptr<XLCHGameLogic> logic;
 
     Table() {
-        XLCHGameLogic::Setup setup;
-        setup.view = &view;
-        setup.scheduler = &scheduler;
-        setup.transport = std::make_unique<testing::FakeTransport>(sent);
-        setup.text = [](const std::string& key) { return key; };
-        setup.myUserId = kMe;
-        logic = std::make_unique<XLCHGameLogic>(std::move(setup));
+        logic = testing::fakeLogic(view, scheduler, sent, kMe);
         for (int chair = 0; chair < kSeats; ++chair) {
             MSG_GC_XLCHUserBaseInfo player;
             player.userId = chair == 0 ? kMe : 9000 + chair;

@@ -1,8 +1,9 @@
-// hall-trips: goes from the lobby to the two-player table and back again and again, and checks that every trip gives
-// back what it took. The counters read after the first trip are the level; after the last one they must stand there
-// again. The offline table needs nothing but the hall; --online takes the quick start to the practice game server.
+// hall-trips: goes from the lobby to a table and back again and again, and checks that every trip gives back what it
+// took. The counters read after the first trip are the level; after the last one they must stand there again. The
+// offline two-player table needs nothing but the hall; --online takes the quick start to the practice game server;
+// --sichuan takes the lobby's Sichuan button and its first level to the practice Sichuan table.
 //
-//   hall-trips [--trips N] [--online]      (HALL_TRIPS=N overrides --trips; 10 by default)
+//   hall-trips [--trips N] [--online | --sichuan]      (HALL_TRIPS=N overrides --trips; 10 by default)
 //
 // Prints the counters at a few trips on the way and exits 0 when the last reading equals the first.
 #include "memory/HallSession.h"
@@ -32,6 +33,14 @@ constexpr const char* kTripOut = "expect game_bt_back_1.png\nwait 6\npress game_
                                  "press sz_an_wz_2.png\nexpect lob_room_1_btn_1.png\nwait 3\n";
 constexpr const char* kOfflineButton = "lob_dj_btn_1.png";
 constexpr const char* kQuickStartButton = "lob_ksks_btn_1.png";
+// The Sichuan levels open once from the lobby's Sichuan button; leaving the table comes back to them. A trip enters
+// the first level, stays some seconds once the table has set itself up (its back key does nothing before), leaves by
+// the back key's confirmation and waits in the levels again.
+constexpr const char* kSichuanArrival = "press lob_room_7_btn_1.png\nexpect lob_room_chu.png\nwait 1\n";
+constexpr const char* kSichuanButton = "lob_room_chu.png";
+constexpr const char* kSichuanTripOut =
+    "expect four_game_bg.png\nwait 6\nrepeat 60 until sz_an_wz_2.png\nback\nwait 0.5\n"
+    "end\npress sz_an_wz_2.png\nexpect lob_room_xlch_name.png\nwait 3\n";
 // The stepped hall runs far ahead of the wall clock: the practice game server's clock runs faster to keep up.
 constexpr const char* kOnlineScenario = "game_clock=20 turn_grace=600";
 
@@ -50,6 +59,7 @@ hall::memory::SocketRoles socketRoles(const std::map<std::string, std::string>& 
 struct Options {
     int trips = kDefaultTrips;
     bool online = false;
+    bool sichuan = false; // online too
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -57,6 +67,8 @@ bool parse(int argc, char** argv, Options& options) {
         const std::string arg = argv[i];
         if (arg == "--online") {
             options.online = true;
+        } else if (arg == "--sichuan") {
+            options.online = options.sichuan = true;
         } else if (arg == "--trips" && i + 1 < argc) {
             options.trips = std::atoi(argv[++i]);
         } else {
@@ -76,10 +88,15 @@ std::vector<int> checkpoints(int trips) {
     return marks;
 }
 
-std::string tripsText(int count, const std::string& button) {
+std::string tripsText(int count, const Options& options) {
+    const std::string button = options.sichuan ? kSichuanButton : options.online ? kQuickStartButton : kOfflineButton;
     std::string text;
-    for (int i = 0; i < count; ++i) text += "press " + button + "\n" + kTripOut;
+    for (int i = 0; i < count; ++i) text += "press " + button + "\n" + (options.sichuan ? kSichuanTripOut : kTripOut);
     return text;
+}
+
+const char* tableName(const Options& options) {
+    return options.sichuan ? "Sichuan" : options.online ? "online" : "offline";
 }
 
 } // namespace
@@ -87,10 +104,10 @@ std::string tripsText(int count, const std::string& button) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: hall-trips [--trips N] [--online]   (or %s=N, N >= 1)\n", kTripsVariable);
+        std::fprintf(stderr, "usage: hall-trips [--trips N] [--online | --sichuan]   (or %s=N, N >= 1)\n",
+                     kTripsVariable);
         return 2;
     }
-    const std::string button = options.online ? kQuickStartButton : kOfflineButton;
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("hall-trips-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
@@ -101,11 +118,12 @@ int main(int argc, char** argv) {
     std::map<int, std::string> lastDescriptors;
     hall::memory::SocketRoles roles;
     int done = 0;
-    stages.push_back({hall::memory::scriptFrom(kArrival, "arrival"), {}});
+    stages.push_back(
+        {hall::memory::scriptFrom(std::string(kArrival) + (options.sichuan ? kSichuanArrival : ""), "arrival"), {}});
     for (int mark : checkpoints(options.trips)) {
         const int count = mark - done;
         stages.push_back(
-            {hall::memory::scriptFrom(tripsText(count, button), "trips up to " + std::to_string(mark)), [&, mark] {
+            {hall::memory::scriptFrom(tripsText(count, options), "trips up to " + std::to_string(mark)), [&, mark] {
                  readings.push_back(LiveCounters::read(roles));
                  (readings.size() == 1 ? firstDescriptors : lastDescriptors) = hall::memory::hallDescriptors(roles);
                  std::printf("after %d trip%s: %s\n", mark, mark == 1 ? "" : "s",
@@ -140,7 +158,7 @@ int main(int argc, char** argv) {
                      static_cast<long long>(readings.back().pictureClientSockets),
                      static_cast<long long>(kPictureWorkers));
     const bool passed = changes.empty() && cacheBounded;
-    std::printf("%d trips to the %s table: %s\n", options.trips, options.online ? "online" : "offline",
+    std::printf("%d trips to the %s table: %s\n", options.trips, tableName(options),
                 passed ? "every counter back at its level" : "counters changed");
     return passed ? 0 : 1;
 }

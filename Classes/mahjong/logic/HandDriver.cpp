@@ -6,6 +6,7 @@
 
 #include "mahjong/protocol/Configs.h"
 #include "mahjong/rules/MJCard.h"
+#include "table/props/PropRules.h"
 
 namespace hall::mahjong {
 
@@ -254,9 +255,8 @@ void HandDriver::gameDJFail(const PropFailed& record) {
     if (!view_) return;
     view_->propsCheck(record.second);
     const int reason = record.first;
-    view_->toastSized(reason >= 1 && reason <= 5 ? hooks_.text("game_dj_fail_" + std::to_string(reason))
-                                                 : std::string(),
-                      rules_.propToastFont);
+    const std::string key = table::propFailureKey(reason);
+    view_->toastSized(key.empty() ? std::string() : hooks_.text(key), rules_.propToastFont);
 }
 
 // Only my own use counts on my bar; an unseated user's or the opponent's changes nothing.

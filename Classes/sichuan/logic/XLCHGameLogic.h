@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sichuan/logic/XLCHGameLogicData.h"
@@ -198,6 +199,11 @@ public:
     void gamePlayTaskFinishMsg(const XLCH_MSG_SC_TaskFinish& record);
     const GetBCSListInfoRsp& getBCSListInfo() const { return wealth_.getBCSListInfo(); }
     const GetBCSInfoRsp& getBCSResult() const { return wealth_.getBCSResult(); }
+    // The props: their configuration, the counts I own, a refused and an accepted use.
+    void gameDJConfigData(std::string_view json);
+    void gameDJListData(std::string_view json);
+    void gameDJFail(const PropFailed& record);
+    void gameDJResult(const PropUsed& record);
 
 private:
     struct Seated {

@@ -188,10 +188,18 @@ void XLCHGameLogic::gameGiveUp(const XLCH_MSG_SC_GiveUp& record) {
     view_->reliefClose();
 }
 
+// The effect plays at the user's seat whoever used the prop; my own use also shows the three hands, hides the
+// loudspeaker and lets its cost rise from my bar (another's cost is not mine to show).
 void XLCHGameLogic::gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record) {
     if (!inPlay()) return;
     data_.gamePlayDJTouShi(record);
-    if (record.chair == data_.getMyChairID()) view_->oppSeeThrough(record);
+    const bool mine = record.chair == data_.getMyChairID();
+    if (mine) {
+        view_->oppSeeThrough(record);
+        view_->hideSpeaker();
+    }
+    view_->propsSeeThroughEffect(viewOf(record.chair), record.seconds);
+    if (mine) view_->propsCostRise();
 }
 
 void XLCHGameLogic::gameBCSMsg(const XLCH_MSG_SC_BCS& record) { wealth_.added(record.raised); }

@@ -58,6 +58,17 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
         break;
     case Msg::kWealthDrawDone:
         deliver<WealthDrawDone>(payload, [&](auto& r) { l.BCSSuccessMsg(r); });
+    case Msg::kPropConfig:
+        l.gameDJConfigData(mjtable::payloadText(payload));
+        break;
+    case Msg::kOwnedProps:
+        l.gameDJListData(mjtable::payloadText(payload));
+        break;
+    case Msg::kPropFailed:
+        deliver<PropFailed>(payload, [&](auto& r) { l.gameDJFail(r); });
+        break;
+    case Msg::kPropUsed:
+        deliver<PropUsed>(payload, [&](auto& r) { l.gameDJResult(r); });
         break;
     default:
         break; // the shop, props, God of Wealth and chat go to their own areas of the table

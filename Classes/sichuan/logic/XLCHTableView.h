@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sichuan/protocol/Configs.h"
 #include "sichuan/protocol/GameRecords.h"
 #include "sichuan/protocol/TableRecords.h"
 #include "table/mahjong/logic/WealthCounter.h"
@@ -148,6 +149,17 @@ public:
     virtual void redPacketRainStart() {}     // opened when missing, starts its rain
     virtual void redPacketCountsChanged() {} // when the layer is there
     virtual void redPacketShowResult() {}    // when the layer is there
+    // The props bar fed by the server: configurations, my counts, the enable rule after an answer, my counted use
+    // and its cool-down; the see-through effect at a seat, my use's cost rising, and the loudspeaker hidden.
+    virtual void propsAddConfig(const GameDJConfig& prop) = 0;
+    virtual void propsClearCounts() = 0;
+    virtual void propsSetCount(int propId, int count) = 0;
+    virtual bool propsCheck(int propId) = 0; // true when the button may be pressed
+    virtual void propsAddUsed(int propId) = 0;
+    virtual void propsCooldownStart() = 0;
+    virtual void propsSeeThroughEffect(int view, int seconds) = 0;
+    virtual void propsCostRise() = 0;
+    virtual void hideSpeaker() = 0;
 };
 
 } // namespace hall::sichuan

@@ -90,6 +90,7 @@ void XLCHGameLayer::buildTable() {
     initHandViews();
     initEffectViews();
     initEndViews();
+    initPropViews();
     logic_->getGameMsg()->connect();
 }
 
@@ -182,11 +183,6 @@ void XLCHGameLayer::chatButton(bool enabled) {
     myHandGivenUp_ = !enabled;
     if (XLCHDeskMenu* menu = getDeskMenu()) menu->changeChatBtnState(enabled);
 }
-
-// The props bar comes with the table's props; until then there is nothing to show, clear or restore.
-void XLCHGameLayer::propsShow(bool) {}
-void XLCHGameLayer::propsClear() {}
-void XLCHGameLayer::propsSnapshot() {}
 
 // --- clearing ---
 

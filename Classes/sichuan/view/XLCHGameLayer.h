@@ -236,6 +236,21 @@ public:
     void wealthDrawResult(bool won) override { disBCSResult(won); }
     // The chat panel, when the table has one.
     void displayChatLayer();
+    // --- the props bar, the see-through effect and the loudspeaker's hiding: XLCHGameLayerProps.cpp ---
+    void initPropViews();
+    void propsAddConfig(const GameDJConfig& prop) override;
+    void propsClearCounts() override;
+    void propsSetCount(int propId, int count) override;
+    bool propsCheck(int propId) override;
+    void propsAddUsed(int propId) override;
+    void propsCooldownStart() override;
+    void propsSeeThroughEffect(int view, int seconds) override;
+    void propsCostRise() override;
+    void hideSpeaker() override;
+    // With true the loudspeaker's line is emptied, with false only hidden.
+    void clearSpeaker(bool all);
+    class XLCHGamePlayDJManage* getXLCHGamePlayDJManage() const;
+    class XLCHGamePlayDJTS* getXLCHGamePlayDJTSEffect() const;
 
 protected:
     void buildTable() override;

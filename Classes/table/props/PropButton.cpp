@@ -20,12 +20,22 @@ bool PropButton::init(const PropButtonLook& look) {
     return true;
 }
 
+std::string PropButton::iconFrame(const char* format) const {
+    char frame[64];
+    std::snprintf(frame, sizeof frame, format, propId_);
+    return frame;
+}
+
 void PropButton::setInfo(int propId) {
     removeChildByTag(kIcon);
-    char frame[64];
-    std::snprintf(frame, sizeof frame, look_.iconFormat, propId);
-    MyPixoUtils::addImageWithFrameName(this, frame, {getContentSize().width / 2, look_.iconBottom}, {0.5f, 0}, kIconZ,
-                                       kIcon);
+    propId_ = propId;
+    const eng::Size size = getContentSize();
+    const eng::Vec2 at =
+        look_.iconCentred ? eng::Vec2{size.width / 2, size.height / 2} : eng::Vec2{size.width / 2, look_.iconBottom};
+    if (eng::RefPtr<eng::Sprite> icon = MyPixoUtils::addImageWithFrameName(
+            this, iconFrame(look_.iconFormat), at, look_.iconCentred ? eng::Vec2{0.5f, 0.5f} : eng::Vec2{0.5f, 0},
+            kIconZ, kIcon))
+        icon->setScale(look_.iconScale);
 }
 
 void PropButton::setNum(int count) {
@@ -33,16 +43,18 @@ void PropButton::setNum(int count) {
     auto* badge = getChildByTag<eng::Sprite>(kBadge);
     if (!badge) {
         eng::RefPtr<eng::Sprite> made =
-            MyPixoUtils::addImageWithFrameName(this, look_.badge, look_.badgeAt, {0, 0}, kBadgeZ, kBadge);
+            MyPixoUtils::addImageWithFrameName(this, look_.badge, look_.badgeAt, look_.badgeAnchor, kBadgeZ, kBadge);
         badge = made.get();
         if (badge) {
             const eng::Size size = badge->getContentSize();
-            MyPixoUtils::addLabelAtlas(badge, "0", look_.digits, look_.digitWidth, look_.digitHeight, U'0',
-                                       {size.width / 2, size.height / 2}, {0.5f, 0.5f}, 1, kCount);
+            if (eng::RefPtr<eng::AtlasLabel> label =
+                    MyPixoUtils::addLabelAtlas(badge, "0", look_.digits, look_.digitWidth, look_.digitHeight, U'0',
+                                               {size.width / 2, size.height / 2}, {0.5f, 0.5f}, 1, kCount))
+                label->setScale(look_.digitScale);
         }
     }
     if (!getChildByTag(kEmpty))
-        MyPixoUtils::addImageWithFrameName(this, look_.empty, look_.badgeAt, {0, 0}, kBadgeZ, kEmpty);
+        MyPixoUtils::addImageWithFrameName(this, look_.empty, look_.badgeAt, look_.badgeAnchor, kBadgeZ, kEmpty);
     if (badge) {
         if (auto* label = badge->getChildByTag<eng::AtlasLabel>(kCount)) label->setText(std::to_string(shown));
         badge->setVisible(shown != 0);
@@ -51,6 +63,11 @@ void PropButton::setNum(int count) {
 }
 
 void PropButton::setGrey(bool grey) {
+    if (look_.greyIconFormat) {
+        if (auto* icon = getChildByTag<eng::Sprite>(kIcon))
+            icon->setSpriteFrame(iconFrame(grey ? look_.greyIconFormat : look_.iconFormat));
+        return;
+    }
     if (!grey) {
         removeChildByTag(kCover);
         return;
@@ -90,10 +107,11 @@ void PropButton::usedEffect() {
     icon->stopAllActions();
     icon->setScale(1);
     icon->setOpacity(255);
+    const float s = look_.iconScale;
     icon->runAction(
-        eng::Sequence::create(eng::Spawn::create(eng::ScaleTo::create(0.2f, 2.5f), eng::FadeOut::create(0.2f)),
-                              eng::ScaleTo::create(0.15f, 1.0f, 1.3f), eng::FadeIn::create(0.15f),
-                              eng::ScaleTo::create(0.1f, 1.5f, 1.0f), eng::ScaleTo::create(0.1f, 1.0f)));
+        eng::Sequence::create(eng::Spawn::create(eng::ScaleTo::create(0.2f, 2.5f * s), eng::FadeOut::create(0.2f)),
+                              eng::ScaleTo::create(0.15f, s, 1.3f * s), eng::FadeIn::create(0.15f),
+                              eng::ScaleTo::create(0.1f, 1.5f * s, s), eng::ScaleTo::create(0.1f, s)));
 }
 
 void PropButton::setTounchSpace(int seconds) {

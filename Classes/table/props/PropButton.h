@@ -16,12 +16,18 @@ struct PropButtonLook {
     const char* plate = "";      // the button's own frame
     const char* iconFormat = ""; // "%d" takes the prop id
     float iconBottom = 13;       // the icon stands on this height, centred across
-    const char* badge = "";      // under the owned count, bottom-left at badgeAt
-    const char* empty = "";      // instead of the badge at a count of 0
+    bool iconCentred = false;    // the icon's centre at the plate's centre instead
+    float iconScale = 1;         // the icon's resting scale; its jump after a use is in proportion
+    // With a grey icon of its own ("%d" the prop id) the button greys by changing the icon, not by a cover.
+    const char* greyIconFormat = nullptr;
+    const char* badge = ""; // under the owned count, its anchor point at badgeAt
+    const char* empty = ""; // instead of the badge at a count of 0, placed as the badge
     eng::Vec2 badgeAt{44, 3};
+    eng::Vec2 badgeAnchor{0, 0};
     const char* cover = ""; // the grey cover, bottom-left at (0, 0)
     const char* digits = "";
     int digitWidth = 10, digitHeight = 10;
+    float digitScale = 1;
 };
 
 class PropButton : public eng::Sprite {
@@ -54,8 +60,10 @@ public:
 
 private:
     void tick();
+    std::string iconFrame(const char* format) const;
 
     PropButtonLook look_;
+    int propId_ = 0;
     bool canTouch_ = false;
     PropCooldown cooldown_;
 };

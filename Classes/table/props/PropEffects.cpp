@@ -53,8 +53,7 @@ void XRayEffect::removeView(int view) {
 void XRayEffect::playerTSStart(int view, int seconds) {
     if (view < 0 || view >= kPropViews) return;
     removeView(view);
-    length_ = seconds;
-    pulses_[view] = 0;
+    pulses_.start(view, seconds);
     const eng::Vec2 at = headPoint(view);
     if (eng::RefPtr<eng::Sprite> glow = centred(this, kGlow, at, kGlowZ, view + kGlowTag)) {
         glow->setBlendFunc(eng::blend::kAddAll); // it lights the head rather than hiding it
@@ -92,15 +91,13 @@ void XRayEffect::addLight(int view, eng::Vec2 at) {
 }
 
 void XRayEffect::tsTimeRun(int view) {
-    if (view < 0 || view >= kPropViews) return;
-    if (++pulses_[view] < length_) return;
+    if (!pulses_.pulse(view)) return;
     if (eng::Node* eye = getChildByTag(view + kEyeTag)) eye->stopAllActions();
     removeView(view);
 }
 
 void XRayEffect::clear() {
-    length_ = 0;
-    pulses_ = {};
+    pulses_.reset();
     removeAllChildren();
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <span>
 
+#include "table/props/PropRules.h"
+
 namespace hall::table {
 
 // Views: 0 my seat at the bottom, 1 the opponent at the top.
@@ -30,7 +32,7 @@ public:
     // One pulse of the view's eye; the effect ends once the pulses reach its length.
     void tsTimeRun(int view);
     void clear();
-    int getPulses(int view) const { return view >= 0 && view < kPropViews ? pulses_[view] : 0; }
+    int getPulses(int view) const { return pulses_.count(view); }
 
 protected:
     virtual eng::Vec2 headPoint(int view) const = 0;
@@ -40,8 +42,7 @@ private:
     void addLight(int view, eng::Vec2 at);
 
     eng::Size visible_;
-    int length_ = 0;
-    std::array<int, kPropViews> pulses_{};
+    PulseCounter pulses_{kPropViews};
 };
 
 // One egg: it flies from the start to the end point, turning, then splashes there and the node goes 2 s later.

@@ -14,6 +14,10 @@ bool GameDJInfo::init(const Fields& fields) {
     return true;
 }
 
+std::string propFailureKey(int reason) {
+    return reason >= 1 && reason <= 5 ? "game_dj_fail_" + std::to_string(reason) : std::string();
+}
+
 // --- slots ---
 
 bool PropSlots::exists(int id) const {
@@ -89,6 +93,12 @@ int PropLedger::cardsForNextUse(int id) const {
     return info ? info->getCards(getUses(id)) : 0;
 }
 
+int PropLedger::cardsForLastUse(int id) const {
+    const GameDJInfo* info = getDJInfo(id);
+    if (!info || info->getCardsNum() == 0) return 0;
+    return info->getCards(std::clamp(getUses(id), 1, info->getCardsNum()) - 1);
+}
+
 bool PropLedger::affordable(int id, std::int64_t gems) const {
     const GameDJInfo* info = getDJInfo(id);
     if (!info) return false;
@@ -142,6 +152,23 @@ bool PropCooldown::tick() {
     }
     active_ = false;
     return true;
+}
+
+// --- blinks ---
+
+void PulseCounter::start(int view, int length) {
+    length_ = length;
+    if (holds(view)) counts_[static_cast<std::size_t>(view)] = 0;
+}
+
+bool PulseCounter::pulse(int view) {
+    if (!holds(view)) return false;
+    return ++counts_[static_cast<std::size_t>(view)] >= length_;
+}
+
+void PulseCounter::reset() {
+    length_ = 0;
+    std::fill(counts_.begin(), counts_.end(), 0);
 }
 
 } // namespace hall::table

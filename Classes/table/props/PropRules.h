@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace hall::table {
@@ -49,6 +50,10 @@ private:
     std::array<int, kMaxCards> cards_{};
 };
 
+// The text key of the toast for the server's refusal of a use: reasons 1 to 5 have one; another reason has none and
+// its toast is empty.
+std::string propFailureKey(int reason);
+
 // Which prop id sits on which bar slot, and which of them the bar offers (all when `offered` is empty). A prop the
 // bar does not offer is ignored by every operation, though its slot is still named.
 struct PropSlots {
@@ -68,6 +73,7 @@ public:
     // A newer configuration of the same id replaces (and releases) the older one; false for a prop not on the bar.
     bool addConfig(const GameDJInfo::Fields& fields);
     const GameDJInfo* getDJInfo(int id) const;
+    void clearConfigs() { configs_.clear(); }
     void setOwned(int id, int count);
     void clearOwned();
     int getOwned(int id) const;
@@ -79,6 +85,8 @@ public:
     bool isEnabled(int id) const;      // configured and "enabled" is exactly 1
     bool isUsedTimeOut(int id) const;  // this hand's uses reached the limit (or no configuration)
     int cardsForNextUse(int id) const; // the cost of this hand's next use
+    // The cost of the use counted last: the first use's before any is counted, the last entry's past the limit.
+    int cardsForLastUse(int id) const;
     // Owned cards plus gems, each gem worth "price" cards (a price of 1 or less counts 1), cover the next use.
     bool affordable(int id, std::int64_t gems) const;
 
@@ -124,6 +132,24 @@ public:
 private:
     bool active_ = false;
     int left_ = 0;
+};
+
+// The blinks of an effect shown at several seats for some seconds: one shared length, a count per seat.
+class PulseCounter {
+public:
+    explicit PulseCounter(int views) : counts_(static_cast<std::size_t>(views), 0) {}
+    bool holds(int view) const { return view >= 0 && view < static_cast<int>(counts_.size()); }
+    // The view's count starts again; the length is every view's.
+    void start(int view, int length);
+    // One more blink of the view; true when it reached the length (a length below 1 ends on the first).
+    bool pulse(int view);
+    int count(int view) const { return holds(view) ? counts_[static_cast<std::size_t>(view)] : 0; }
+    int length() const { return length_; }
+    void reset();
+
+private:
+    std::vector<int> counts_;
+    int length_ = 0;
 };
 
 } // namespace hall::table

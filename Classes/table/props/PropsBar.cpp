@@ -137,7 +137,7 @@ void PropsBar::pressDJCB(int index) {
     pressDJOff(index);
     press_.release();
     const int id = getDJIdByIndx(index);
-    if (!isDJEnable(id) || !isDJCurCanUse(id)) return;
+    if (!isDJEnable(id) || (pressChecksCurCanUse() && !isDJCurCanUse(id))) return;
     if (isDJUsedTimeOut(id)) return showToast("game_dj_times_out");
     PropButton* button = getDJMenuByIndx(index);
     if (!button || !button->isCanTounch()) return;

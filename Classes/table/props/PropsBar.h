@@ -29,6 +29,19 @@ public:
 
     // --- fed by the table's logic ---
     void addDJInfo(const GameDJInfo::Fields& fields);
+    // A configuration as a table's protocol reads it (the same members by name).
+    template <class Config>
+    void addDJConfig(const Config& prop) {
+        addDJInfo({.id = prop.id,
+                   .enabled = prop.enabled,
+                   .bc = prop.bc,
+                   .price = prop.price,
+                   .cards = prop.cards,
+                   .value = prop.value,
+                   .cc = prop.cc,
+                   .tt = prop.tt});
+    }
+    void clearDJConfig() { ledger_.clearConfigs(); }
     void setDJNum(int id, int count);
     void clearDJNum();
     void addDJUsedTime(int id);
@@ -47,6 +60,7 @@ public:
     int getDJNum(int id) const { return ledger_.getOwned(id); }
     int getDJUserdTime(int id) const { return ledger_.getUses(id); }
     int getCurTimeUseCards(int id) const { return ledger_.cardsForNextUse(id); }
+    int getLastUseCards(int id) const { return ledger_.cardsForLastUse(id); }
     bool isDJEnable(int id) const { return ledger_.isEnabled(id); }
     bool isDJUsedTimeOut(int id) const { return ledger_.isUsedTimeOut(id); }
     int getDJIdByIndx(int index) const { return ledger_.slots().idOf(index); }
@@ -70,6 +84,8 @@ protected:
     virtual void sendUse(int id) = 0;
     virtual void showToast(const std::string& key) = 0;
     virtual void showGemDialog(int id, int price) = 0;
+    // Whether a press asks isDJCurCanUse again; a bar that leaves it to the enable rule alone answers false.
+    virtual bool pressChecksCurCanUse() const { return true; }
 
 private:
     void pressDJOn(int index);

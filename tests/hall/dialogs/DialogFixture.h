@@ -124,6 +124,14 @@ protected:
         return at(root, {int(tags)...});
     }
 
+    // Whether the node or a node below it shows the text.
+    static bool showsText(const eng::Node& node, const std::string& text) {
+        if (node.describe() == text) return true;
+        for (const auto& child : node.getChildren())
+            if (showsText(*child, text)) return true;
+        return false;
+    }
+
     // The text of the shared toast on the scene, or empty.
     std::string toastText() {
         eng::Node* ground = scene_->getChildByTag(ComToastText::kTag);

@@ -62,16 +62,7 @@ MJGamePlayDJManage::MJGamePlayDJManage() : MJGamePlayDJManage(kTwoPlayerSlots) {
 MJGamePlayDJManage::MJGamePlayDJManage(const table::PropSlots& slots)
     : PropsBar(slots, barRects(slots.ids.size()), kLook) {}
 
-void MJGamePlayDJManage::addDJInfo(const GameDJConfig& prop) {
-    PropsBar::addDJInfo({.id = prop.id,
-                         .enabled = prop.enabled,
-                         .bc = prop.bc,
-                         .price = prop.price,
-                         .cards = prop.cards,
-                         .value = prop.value,
-                         .cc = prop.cc,
-                         .tt = prop.tt});
-}
+void MJGamePlayDJManage::addDJInfo(const GameDJConfig& prop) { addDJConfig(prop); }
 
 // The swap prop is on the bar's slots but the two-player bar never offers it.
 bool MJGamePlayDJManage::isDJCurCanUse(int id) const {

@@ -143,6 +143,19 @@ public:
     void redPacketRainStart() override { log("redPacketRainStart"); }
     void redPacketCountsChanged() override { log("redPacketCounts"); }
     void redPacketShowResult() override { log("redPacketResult"); }
+    void propsAddConfig(const GameDJConfig& p) override { log("propConfig", p.id, p.cards.size()); }
+    void propsClearCounts() override { log("propCountsClear"); }
+    void propsSetCount(int id, int count) override { log("propCount", id, count); }
+    bool propsCheck(int id) override {
+        log("propCheck", id);
+        return propsUsable;
+    }
+    void propsAddUsed(int id) override { log("propUsed", id); }
+    void propsCooldownStart() override { log("propCooldown"); }
+    void propsSeeThroughEffect(int view, int seconds) override { log("seeThroughEffect", view, seconds); }
+    void propsCostRise() override { log("propCost"); }
+    void hideSpeaker() override { log("hideSpeaker"); }
+    bool propsUsable = true; // what the bar's enable rule answers
 };
 
 // Keeps the id of every request sent; an in-game request is kept as the kind at its byte 49.
@@ -163,5 +176,18 @@ public:
 private:
     std::vector<std::uint32_t>& sent_;
 };
+
+// A logic on the fake table and connection, on a scheduler of the test's, with text keys for texts.
+inline std::unique_ptr<XLCHGameLogic> fakeLogic(FakeXLCHView& view, eng::Scheduler& scheduler,
+                                                std::vector<std::uint32_t>& sent, std::int32_t myUserId) {
+    XLCHGameLogic::Setup setup;
+    setup.view = &view;
+    setup.scheduler = &scheduler;
+    setup.transport = std::make_unique<FakeTransport>(sent);
+    setup.text = [](const std::string& key) { return key; };
+    setup.myUserId = static_cast<std::uint32_t>(myUserId);
+    setup.matchingSeconds = [] { return 30; };
+    return std::make_unique<XLCHGameLogic>(std::move(setup));
+}
 
 } // namespace hall::sichuan::testing

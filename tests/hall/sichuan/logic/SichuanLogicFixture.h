@@ -23,16 +23,7 @@ struct FedSichuanLogic : ::testing::Test {
     std::vector<std::uint32_t> sent;
     std::unique_ptr<XLCHGameLogic> logic;
 
-    void SetUp() override {
-        XLCHGameLogic::Setup setup;
-        setup.view = &view;
-        setup.scheduler = &scheduler;
-        setup.transport = std::make_unique<FakeTransport>(sent);
-        setup.text = [](const std::string& key) { return key; };
-        setup.myUserId = kMe;
-        setup.matchingSeconds = [] { return 30; };
-        logic = std::make_unique<XLCHGameLogic>(std::move(setup));
-    }
+    void SetUp() override { logic = fakeLogic(view, scheduler, sent, kMe); }
     void top(std::uint32_t id, const net::Bytes& payload) { logic->getGameMsg()->dispatch(id, payload); }
     void game(const net::Bytes& record) { top(Msg::kGame, record); }
     void seat(std::int32_t user, int chair, bool female = false) {

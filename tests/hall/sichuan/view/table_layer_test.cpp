@@ -15,13 +15,6 @@
 namespace hall::sichuan {
 namespace {
 
-bool showsText(const eng::Node& node, const std::string& text) {
-    if (node.describe() == text) return true;
-    for (const auto& child : node.getChildren())
-        if (showsText(*child, text)) return true;
-    return false;
-}
-
 class SichuanTableTest : public testing::SichuanBuiltTable {
 protected:
     eng::Node* dialog() const { return table_->child(TableTag::Dialog); }

@@ -57,13 +57,7 @@ protected:
     }
     bool toastSays(const std::string& key) const {
         eng::Node* toast = scene_->getChildByTag(ComToastText::kTag);
-        return toast && holds(*toast, textFor(key));
-    }
-    static bool holds(const eng::Node& node, const std::string& text) {
-        if (node.describe() == text) return true;
-        for (const auto& child : node.getChildren())
-            if (holds(*child, text)) return true;
-        return false;
+        return toast && showsText(*toast, textFor(key));
     }
 
     eng::RefPtr<MJGamePlayDJManage> bar_;
