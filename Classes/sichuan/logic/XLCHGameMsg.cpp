@@ -58,6 +58,7 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
         break;
     case Msg::kWealthDrawDone:
         deliver<WealthDrawDone>(payload, [&](auto& r) { l.BCSSuccessMsg(r); });
+        break;
     case Msg::kPropConfig:
         l.gameDJConfigData(mjtable::payloadText(payload));
         break;

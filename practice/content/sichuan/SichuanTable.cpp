@@ -438,6 +438,7 @@ void SichuanTable::report(const HandEvent& event) {
                     left -= deal.wallCounts[chair];
                 }
                 sendGame(deal.write());
+                setTask();
             } else if constexpr (std::is_same_v<E, Event::SwapBegins>) {
                 sendGame(proto::XLCH_MSG_SC_SwapCard{.suggested = e.suggested[kMe], .seconds = kSwapSeconds}.write());
             } else if constexpr (std::is_same_v<E, Event::Swapped>) {
@@ -483,6 +484,7 @@ void SichuanTable::report(const HandEvent& event) {
                 for (int chair = 0; chair < kChairs; ++chair) result.acting[chair] = e.acting[chair] ? 1 : 0;
                 result.tingTables[kMe] = waitingAfter(*hand_);
                 sendGame(result.write());
+                if (e.op & proto::Op::kWins) checkTask(e);
             } else if constexpr (std::is_same_v<E, Event::GoldChanged>) {
                 sendGame(proto::XLCH_MSG_SC_ChangeGold{.kind = e.kind, .amounts = e.amounts}.write());
             } else if constexpr (std::is_same_v<E, Event::Flowed>) {

@@ -23,6 +23,7 @@
 #include "mahjong/rules/RandomSource.h"
 #include "net/wire/ByteIo.h"
 #include "sichuan/protocol/Shapes.h"
+#include "table/mahjong/protocol/TaskRecord.h"
 
 namespace practice::sichuan {
 
@@ -121,6 +122,9 @@ private:
     void wealthDraw();
     void changeDesk();
     void freeTable();
+    // The hand task: one set with each deal, completed by a win that meets it (SichuanTableGoods.cpp).
+    void setTask();
+    void checkTask(const Event::Operated& win);
 
     World& world_;
     practice::mahjong::TableGoods& goods_;
@@ -138,6 +142,8 @@ private:
     std::vector<hall::sichuan::XLCH_StuGameRecord> flows_; // my gold-flow rows of the hand, for the snapshot
     int seeThroughUses_ = 0;
     bool wonLastHand_ = false; // may be offered to the God of Wealth
+    std::optional<hall::mjtable::MSG_S_TempTask> task_;
+    std::array<bool, kChairs> taskDone_{};
     bool freed_ = false;       // everyone else left after the last hand
     int shortChair_ = -1;
     std::array<bool, kChairs> shortTold_{};

@@ -196,3 +196,40 @@ void SichuanTable::freeTable() {
 }
 
 } // namespace practice::sichuan
+
+namespace practice::sichuan {
+
+// ---- the hand task ----
+
+// Kind 1 asks for a win on one tile (kept in the record's tile), kind 2 a self-drawn win (number 0) or one on a
+// discard (number 1); a chair's first win meeting it completes it, and mine pays taskReward of its level.
+void SichuanTable::setTask() {
+    taskDone_ = {};
+    hall::mjtable::MSG_S_TempTask task;
+    task.kind = static_cast<std::int32_t>(random_.below(2)) + 1;
+    task.rewardLevel = static_cast<std::int32_t>(random_.below(5)) + 1;
+    if (task.kind == 1)
+        task.tile = static_cast<std::int32_t>((random_.below(3) << 4) | (random_.below(9) + 1));
+    else
+        task.number = static_cast<std::int32_t>(random_.below(2));
+    task_ = task;
+    sendGame(task.write());
+}
+
+void SichuanTable::checkTask(const Event::Operated& win) {
+    if (!task_) return;
+    for (int chair = 0; chair < kChairs; ++chair) {
+        if (!win.acting[chair] || taskDone_[chair]) continue;
+        const bool selfDrawn = (win.op & proto::Op::kSelfDrawn) != 0;
+        const bool met = task_->kind == 1 ? static_cast<std::int32_t>(win.tile) == task_->tile
+                                          : selfDrawn == (task_->number == 0);
+        if (!met) continue;
+        taskDone_[chair] = true;
+        sendGame(proto::XLCH_MSG_SC_TaskFinish{.chair = chair}.write());
+        if (chair != kMe) continue;
+        std::lock_guard lock(world_.mutex);
+        world_.player.gold += till::taskReward(task_->rewardLevel, level_.base);
+    }
+}
+
+} // namespace practice::sichuan
