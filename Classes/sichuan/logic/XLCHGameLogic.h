@@ -13,16 +13,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sichuan/logic/XLCHGameLogicData.h"
 #include "sichuan/logic/XLCHGameMsg.h"
 #include "sichuan/logic/XLCHGameProgress.h"
 #include "sichuan/logic/XLCHTableView.h"
+#include "sichuan/protocol/Configs.h"
 #include "sichuan/protocol/TableRecords.h"
 #include "table/Heartbeat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
+#include "table/mahjong/logic/QuickBuyOffers.h"
 #include "table/mahjong/logic/SeatMap.h"
+#include "table/shop/PurchaseWait.h"
 
 namespace hall::sichuan {
 
@@ -68,6 +72,7 @@ public:
         std::function<int()> matchingSeconds;                             // the room's wait for a table
         std::function<void(std::int32_t roomGameId)> loggedIn;            // the hall remembers the room entered
         std::function<void(std::int64_t gold, std::int32_t gems)> myGold; // the hall's balance follows mine
+        std::function<mjtable::FeeRule()> feeRule; // the phone's wish for fee codes with the offers; none when empty
     };
 
     // The logic of a Sichuan table layer, on the hall's services.
@@ -125,6 +130,19 @@ public:
     // The shop's purchase once a platform payment went through: buy type 0 the gold offer, 1 the single prop.
     void purchaseAfterPayment(int buyType, std::int32_t offerId);
 
+    // The in-table shop: its offers, and the purchases, each waiting for the server's answer.
+    std::vector<const XLCHQuickBuyInfo*> getQuickBuyGoldInfo() const { return offers_.gold(); }
+    std::vector<const XLCHQuickBuyInfo*> getQuickBuyDJInfo() const { return offers_.propPacks(); }
+    std::vector<const XLCHQuickBuyInfo*> getQuickBuySingleDJInfo() const { return offers_.singleProps(); }
+    void clearQuickBuyGoldInfo() { offers_.clearGold(); }
+    void clearQuickBuyDJInfo() { offers_.clearPropPacks(); }
+    void clearQuickBuySingleDJInfo() { offers_.clearSingleProps(); }
+    void buyGold(std::int32_t offerId);
+    void buySingleProp(std::int32_t offerId);
+    bool isPurchaseWaiting() const { return purchaseWait_.waiting(); }
+    // Whether relief is left to take: a bankruptcy record is kept and fewer reliefs were taken than allowed.
+    bool isReliefLeft() const;
+
     // Login and the connection.
     void loginGame();
     void loginSuccess(const LoginSuccess& record);
@@ -149,6 +167,15 @@ public:
     void bankruptMsg(const BankruptInfo& record);
     void userGoldPresent(const GoldPresent& record);
     void userNewFlag(const NewPlayerFlag& record) { disCSMenu_ = record.value; }
+
+    // The shop's offers and the answers to its purchases.
+    void gameQuickBuyGoldConfig(std::string_view json);
+    void gameQuickBuyDJConfig(std::string_view json);
+    void gameQuickBuySingleDJCongig(std::string_view json);
+    void quickBuyGoldSuc(const BuyGoldDone& record);
+    void quickBuyGoldFail(const BuyGoldFailed& record);
+    void quickBuyDJSuc(const PropPackBought& record);
+    void quickBuyDJFail(const BuyFailed& record);
 
     // The hand, record by record.
     void gamePlayStartCard(const XLCH_MSG_SC_CardInfo& record);
@@ -210,6 +237,9 @@ private:
     std::vector<XLCH_StuGameRecord> flows_;
     std::unique_ptr<XLCHGameProgress> progress_;
     std::unique_ptr<table::Heartbeat> heart_;
+    std::function<mjtable::FeeRule()> feeRule_;
+    mjtable::QuickBuyOffers offers_;
+    table::PurchaseWait purchaseWait_;
 };
 
 } // namespace hall::sichuan

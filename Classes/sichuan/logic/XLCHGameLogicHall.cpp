@@ -6,6 +6,7 @@
 #include "app/config/Settings.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
+#include "java/CppCallJava.h"
 #include "net/hub/MsgControl.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 
@@ -38,6 +39,11 @@ std::unique_ptr<XLCHGameLogic> XLCHGameLogic::create(XLCHTableView& view, std::i
     setup.myGold = [](std::int64_t gold, std::int32_t gems) {
         UserData::getInstance()->setGem(gems);
         UserData::getInstance()->setGold(gold);
+    };
+    setup.feeRule = [] {
+        CppCallJava* java = CppCallJava::getInstance();
+        return mjtable::FeeRule{.needSetFee = java->getNeedSetFee() != 0,
+                                .needStringFee = java->getNeedStringFee() != 0};
     };
     return std::make_unique<XLCHGameLogic>(std::move(setup));
 }

@@ -141,6 +141,8 @@ public:
     virtual void propsClear() = 0;
     virtual void propsSnapshot() = 0;
     virtual void reliefClose() = 0;
+    // The table dialog with one button that only closes it: the answers to the shop's purchases.
+    virtual void displayNotice(const std::string& text) = 0;
 };
 
 } // namespace hall::sichuan

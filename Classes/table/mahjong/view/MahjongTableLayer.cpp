@@ -123,8 +123,13 @@ void MahjongTableLayer::freeResourse() {
 // --- the payment notice ---
 
 void MahjongTableLayer::paymentFinished() {
-    if (auto* shop = getChildByTag<table::TableShopLayer>(config_.shopTag); shop && logicBound())
+    if (auto* shop = getChildByTag<table::TableShopLayer>(config_.shopTag); shop && logicBound()) {
         buyAfterPayment(static_cast<int>(shop->getBuyType()), shop->getShopPropID());
+    } else if (heldPurchase_ && logicBound()) {
+        const HeldPurchase held = *heldPurchase_;
+        heldPurchase_.reset();
+        buyAfterPayment(held.buyType, held.offerId);
+    }
     RoomLayer::paymentFinished();
 }
 

@@ -130,6 +130,7 @@ public:
     void propsClear() override { log("propsClear"); }
     void propsSnapshot() override { log("propsSnapshot"); }
     void reliefClose() override { log("reliefClose"); }
+    void displayNotice(const std::string& text) override { calls.push_back("notice " + text); }
 };
 
 // Keeps the id of every request sent; an in-game request is kept as the kind at its byte 49.
