@@ -30,7 +30,7 @@ void addQuickStartLight(eng::Node& button) {
 }
 
 void addQuickStartLight(eng::Node& parent, const QuickStartLightPlace& place) {
-    if (auto pulse = eng::Sprite::createWithSpriteFrameName("lob_room_action_1.png")) {
+    if (auto pulse = eng::Sprite::createWithSpriteFrameName(place.pulsePicture)) {
         pulse->setBlendFunc(eng::BlendFunc::additive());
         pulse->setPosition(place.pulseAt);
         const eng::Size own = pulse->getContentSize();
@@ -41,7 +41,7 @@ void addQuickStartLight(eng::Node& parent, const QuickStartLightPlace& place) {
             eng::FadeIn::create(kPulseIn), eng::FadeOut::create(kPulseOut), eng::DelayTime::create(kPulseRest))));
         parent.addChild(pulse, place.pulseZ);
     }
-    if (auto light = eng::Sprite::createWithSpriteFrameName("lob_quick_begin_light.png")) {
+    if (auto light = eng::Sprite::createWithSpriteFrameName(place.sweepPicture)) {
         light->setBlendFunc(eng::BlendFunc::additive());
         light->setAnchorPoint(place.sweepAnchor);
         light->setPosition(place.sweepFrom);

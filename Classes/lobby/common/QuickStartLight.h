@@ -18,6 +18,9 @@ struct QuickStartLightPlace {
     eng::Vec2 sweepAnchor;
     float sweepSpan = 0; // the sweep's picture travels until its right edge is this far from its start
     int pulseZ = 100, sweepZ = 101;
+    // The pictures, the lobby's unless a table brings its own on a sheet of its own.
+    const char* pulsePicture = "lob_room_action_1.png";
+    const char* sweepPicture = "lob_quick_begin_light.png";
 };
 
 void addQuickStartLight(eng::Node& button);

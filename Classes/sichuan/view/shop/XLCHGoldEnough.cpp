@@ -117,7 +117,9 @@ void XLCHGoldEnough::setMenuAction(eng::Node& button) {
                                .sweepAnchor = kMiddleLeft,
                                .sweepSpan = button.getContentSize().width + kSweepOvershoot,
                                .pulseZ = kLightZ,
-                               .sweepZ = kLightZ});
+                               .sweepZ = kLightZ,
+                               .pulsePicture = kPulse,
+                               .sweepPicture = kSweep});
 }
 
 void XLCHGoldEnough::showWaitTime() {

@@ -46,6 +46,9 @@ public:
     inline static const char* const kBuyNormal = "sz_bt_7.png";
     inline static const char* const kBuyPressed = "sz_bt_7_2.png";
     inline static const char* const kGem = "com_icon_s_gem.png";
+    // The lobby's quick-start lights, on the panel's own sheet (the lobby's goes with the lobby).
+    inline static const char* const kPulse = "xlch_gold_enough_pulse.png";
+    inline static const char* const kSweep = "xlch_gold_enough_sweep.png";
     inline static const char* const kPriceFont = "lobFont/com_lobby_font_3.fnt";
     inline static const char* const kGoldFont = "lobFont/com_lobby_font_9.fnt";
     inline static const char* const kCountdownText = "xlch_gold_enough_time";
