@@ -2,8 +2,8 @@
 // is a 3001 whose first word is the Sichuan game kind, 6: it tags its session with the game, and every later message
 // of a tagged session goes to the Sichuan table, since Sichuan reuses two-player ids with other meanings (its 4002 is
 // ready, its 4061 the change of table). Messages of untagged sessions go on to the handlers that were there before.
-// One table is kept for the one practice player; leaving it mid-hand leaves the hand running, played for the player,
-// and logging in to the same level again comes back to it.
+// One table is kept for the one practice player; leaving it mid-hand, or losing the connection, leaves the hand running,
+// played for the player, and logging in to the same level again comes back to it with the snapshot of the hand.
 //
 // Login failures: 100 when the session text is not one the login server gave the practice player, 106 when the
 // player's gold is below the level's entry, 111 for a game id that is no Sichuan level.
@@ -16,6 +16,18 @@
 //   deal=shows         one whole hand of every show: a peng and a kong in the rain by others, two winners on my
 //                      discard, my own win that ends the hand, and a flower pig not ready at the end
 //   game_clock=N       the table's clock runs N times as fast
+//   cut_after=N        the connection is cut once, just after my N-th move of a hand (a discard or an operation)
+//   gold=short         the first hand begins with my gold just above what going on needs (the level's goOnGold and half
+//                      a multiple), so that my first payment in it leaves me short mid-hand
+//   table=freed        after the first hand the other three players leave and the table is freed
+//   desk=refuse        every change of table is refused
+//   wait=refuse        waiting on for players is refused
+//   prop=refuse        every use of the see-through prop is refused
+//   shop=refuse        every purchase is refused as a failed payment; shop=silent: no purchase is answered
+//   relief=always      I count as bankrupt after every hand while reliefs are left; relief=none: bankrupt with no
+//                      relief left today
+//   wealth_hands=N     won hands offered to the God of Wealth before its draw opens (3 by default)
+//   wealth=refuse      every God-of-Wealth draw is refused
 // In every preset I am the banker and the swap goes across.
 #include "FrameServer.h"
 #include "PracticeServers.h"
@@ -23,6 +35,7 @@
 #include "content/World.h"
 #include "content/sichuan/SichuanTable.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "sichuan/protocol/MessageIds.h"
@@ -93,6 +106,7 @@ public:
         if (&session != player_ || !table_) return;
         if (message.w1 == Msg::kLeave) return leave();
         table_->request(message.w1, message.message);
+        cutOnce(session, message);
     }
 
     void disconnected(Session& session) {
@@ -119,6 +133,24 @@ private:
         if (!table_->handRunning()) table_.reset();
     }
 
+    // "cut_after=N": the connection goes, once, after my N-th discard or operation that a running hand has received.
+    void cutOnce(Session& session, const hall::net::GameMessage& message) {
+        if (cut_ || message.w1 != Msg::kGame || !table_ || !table_->handRunning() || message.message.size() < 53)
+            return;
+        hall::net::ByteReader kindAt(hall::net::ByteSpan(message.message).subspan(49, 4));
+        const std::uint32_t kind = kindAt.u32();
+        namespace Req = hall::sichuan::GameRequestId;
+        if (kind != Req::kOutCard && kind != Req::kOperate && kind != Req::kRobKong) return;
+        int after = 0;
+        {
+            std::lock_guard lock(world_.mutex);
+            after = std::atoi(world_.scenario.get("cut_after", "0").c_str());
+        }
+        if (after <= 0 || ++moves_ < after) return;
+        cut_ = true;
+        session.close();
+    }
+
     static void fail(Session& session, std::int32_t reason) {
         session.send(0, Msg::kLoginFailed, hall::sichuan::LoginFailed{.value = reason}.write());
     }
@@ -130,6 +162,8 @@ private:
     std::unique_ptr<SichuanTable> table_;
     Session* player_ = nullptr;
     practice::mahjong::TableGoods goods_;
+    int moves_ = 0;    // my moves counted for "cut_after"
+    bool cut_ = false; // the connection was cut once
 };
 
 // The ids a Sichuan session sends after its login.

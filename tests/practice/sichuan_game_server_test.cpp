@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MahjongTableClient.h"
+#include "SichuanTableClient.h"
 #include "content/sichuan/SichuanComputer.h"
 #include "content/sichuan/SichuanTable.h"
 #include "sichuan/protocol/GameRecords.h"
@@ -26,57 +27,10 @@ namespace sc = hall::sichuan;
 using hall::net::ByteReader;
 using hall::net::GameMessage;
 using practice::testing::Client;
+using practice::testing::kFirstLevel;
 using practice::testing::kSession;
-
-constexpr std::int32_t kFirstLevel = 10;
-
-// The table's side of a Sichuan connection.
-class SichuanClient : public testing::GameConnection {
-public:
-    using GameConnection::GameConnection;
-    // Reads up to the in-game record of this kind; every message on the way is kept in `seen`.
-    std::optional<GameMessage> untilRecord(std::uint32_t kind, int waitMs = 20000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            auto message = next(100);
-            if (!message) continue;
-            seen.push_back(*message);
-            if (message->w1 == sc::Msg::kGame && recordKind(*message) == kind) return message;
-        }
-        return std::nullopt;
-    }
-    static std::uint32_t recordKind(const GameMessage& message) {
-        return message.message.size() >= 8 ? static_cast<std::uint32_t>(testing::intAt(message.message, 4)) : 0;
-    }
-    std::vector<GameMessage> seen;
-};
-
-class SichuanGameServer : public testing::PracticeServersTest {
-public:
-    SichuanGameServer() : PracticeServersTest(12) {}
-    void SetUp() override {
-        choose("game_clock=20");
-        PracticeServersTest::SetUp();
-    }
-    std::unique_ptr<SichuanClient> client() {
-        return std::make_unique<SichuanClient>(servers.game().port(), keys.game);
-    }
-    // Sits down at a table dealing the preset hand, gets ready and lets the table play for me.
-    std::unique_ptr<SichuanClient> playedFor(const char* deal) {
-        choose("deal", deal);
-        auto t = client();
-        t->send(sc::XLCHRequests::login(kSession, kFirstLevel, false));
-        while (auto message = t->next(3000))
-            if (message->w1 == sc::Msg::kLoginFinished) break;
-        t->send(sc::XLCHRequests::ready(kSession));
-        t->send(sc::XLCHRequests::trust(kSession, true));
-        return t;
-    }
-    std::int64_t gold() {
-        std::lock_guard lock(servers.world().mutex);
-        return servers.world().player.gold;
-    }
-};
+using practice::testing::SichuanClient;
+using practice::testing::SichuanGameServer;
 
 TEST_F(SichuanGameServer, TheLoginAnswersInOrderAndAHandRunsToItsEndWithTheWorldsGold) {
     auto t = client();
@@ -89,9 +43,9 @@ TEST_F(SichuanGameServer, TheLoginAnswersInOrderAndAHandRunsToItsEndWithTheWorld
     }
     using namespace sc::Msg;
     const std::vector<std::uint32_t> expected{
-        kLoginSuccess, kRoomConfig, kPropConfig,    kPropPackOffers, kGoldOffers,    kSinglePropOffers,
-        kOwnedProps,   kWealthList, kUserEnterDesk, kUserEnterDesk,  kUserEnterDesk, kUserEnterDesk,
-        kUserGold,     kUserGold,   kUserGold,      kUserGold,       kLoginFinished};
+        kLoginSuccess,  kRoomConfig,    kPropConfig,    kPropPackOffers, kGoldOffers, kSinglePropOffers,
+        kOwnedProps,    kWealthList,    kNewPlayerFlag, kUserEnterDesk,  kUserEnterDesk, kUserEnterDesk,
+        kUserEnterDesk, kUserGold,      kUserGold,      kUserGold,       kUserGold,   kLoginFinished};
     ASSERT_EQ(ids, expected);
 
     t->send(sc::XLCHRequests::ready(kSession));

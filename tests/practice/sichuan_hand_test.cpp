@@ -464,3 +464,63 @@ TEST(SichuanRules, APassWhileAKongMayBeRobbedLetsTheKongStand) {
 
 } // namespace
 } // namespace practice::sichuan
+
+namespace practice::sichuan {
+namespace {
+
+// A player who gives up leaves the hand at once: refused before play, then never drawn for, offered, paid or made to
+// pay again, and counted among those who left play when the hand ends; its claim owed is a pass, its turn passes on.
+TEST(SichuanRules, APlayerWhoGivesUpLeavesTheHandAndItsGold) {
+    int tried = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        RandomSource random(static_cast<std::uint32_t>(seed));
+        SichuanHand hand(random, 0, 100);
+        hand.start();
+        EXPECT_FALSE(hand.giveUp(1)) << "seed " << seed; // the swap is no time to give up
+        // Play until chair 1 owes an answer (its turn or a claim), then it gives up.
+        int steps = 0;
+        while (hand.phase() != Phase::Ended && !(hand.phase() != Phase::Swap && hand.phase() != Phase::Suit &&
+                                                 hand.waitingFor(1) && steps > 20) && steps < 2000) {
+            ++steps;
+            bool moved = false;
+            for (int chair = 0; chair < kChairs && !moved; ++chair) moved = computerMove(hand, chair);
+            if (!moved) hand.expire();
+            hand.takeEvents();
+        }
+        if (hand.phase() == Phase::Ended) continue;
+        ++tried;
+        const std::int64_t netBefore = hand.seat(1).net;
+        const std::size_t heldBefore = hand.seat(1).hand.size();
+        ASSERT_TRUE(hand.giveUp(1)) << "seed " << seed;
+        EXPECT_FALSE(hand.giveUp(1)) << "seed " << seed;
+        EXPECT_FALSE(hand.waitingFor(1)) << "seed " << seed;
+        std::vector<HandEvent> events = hand.takeEvents();
+        while (hand.phase() != Phase::Ended && steps < 4000) {
+            ++steps;
+            EXPECT_EQ(hand.offered(1), 0u) << "seed " << seed;
+            bool moved = false;
+            for (int chair = 0; chair < kChairs && !moved; ++chair) moved = chair != 1 && computerMove(hand, chair);
+            if (!moved) hand.expire();
+            for (HandEvent& event : hand.takeEvents()) events.push_back(std::move(event));
+        }
+        ASSERT_EQ(hand.phase(), Phase::Ended) << "seed " << seed;
+        EXPECT_EQ(hand.seat(1).net, netBefore) << "seed " << seed;
+        EXPECT_EQ(hand.seat(1).hand.size(), heldBefore) << "seed " << seed;
+        for (const HandEvent& event : events) {
+            if (const auto* turn = std::get_if<Event::Turn>(&event)) {
+                EXPECT_NE(turn->chair, 1) << "seed " << seed;
+            }
+            if (const auto* gold = std::get_if<Event::GoldChanged>(&event)) {
+                EXPECT_EQ(gold->amounts[1], 0) << "seed " << seed << " kind " << gold->kind;
+            }
+            if (const auto* end = std::get_if<Event::Ended>(&event)) {
+                EXPECT_FALSE(end->flowerPig[1]) << "seed " << seed;
+                EXPECT_EQ(std::accumulate(end->net.begin(), end->net.end(), std::int64_t{0}), 0) << "seed " << seed;
+            }
+        }
+    }
+    EXPECT_GT(tried, 6);
+}
+
+} // namespace
+} // namespace practice::sichuan

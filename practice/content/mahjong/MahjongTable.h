@@ -49,8 +49,7 @@ private:
     void seatPartner();
     void takeRelief();
     void checkBankrupt();
-    int wealthHands() const; // won hands offered before the draw opens
-    void offerToWealth();
+    void offerToWealth(); // my last hand, when it was a win
     void wealthDraw();
     void setTask();
     // Whether the end record's winner met the hand task.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "content/mahjong/MahjongTable.h"
+#include "content/mahjong/TableTill.h"
 #include "mahjong/protocol/Configs.h"
 #include "mahjong/protocol/MessageIds.h"
 #include "mahjong/rules/MJCard.h"
@@ -26,12 +27,6 @@ constexpr std::int32_t kTaskFans = 6;
 constexpr std::int32_t kSelfDrawn = 128;
 constexpr std::int32_t kOnDiscard = 64;
 
-// "relief=always": the player counts as out of gold after every hand, whatever the gold, while reliefs are left.
-bool alwaysBankrupt(World& world) {
-    std::lock_guard lock(world.mutex);
-    return world.scenario.is("relief", "always");
-}
-
 } // namespace
 
 // ---- configurations and balances ----
@@ -42,7 +37,7 @@ void MahjongTable::sendGoods() {
     send(Msg::kGoldOffers, goldOffersText());
     send(Msg::kPropPackOffers, packOffersText());
     send(Msg::kSinglePropOffers, singleOffersText());
-    send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
+    send(Msg::kWealthList, wealthListText(goods_, wealthHandsNeeded(world_)));
 }
 
 // ---- change of table ----
@@ -68,62 +63,31 @@ void MahjongTable::changeDesk(ByteSpan message) {
 // ---- relief ----
 
 void MahjongTable::checkBankrupt() {
-    const PracticePlayer me = player();
-    if (room_.isPrivate() || (me.gold >= kRelief.below && !alwaysBankrupt(world_))) return;
-    send(Msg::kBankrupt, BankruptInfo{.userId = static_cast<std::int32_t>(me.userId),
-                                      .reliefGold = kRelief.gold,
-                                      .reliefsTaken = goods_.reliefsTaken,
-                                      .reliefsAllowed = kRelief.perDay}
-                             .write());
+    if (room_.isPrivate()) return;
+    if (const auto record = bankruptcyOf(world_, goods_)) send(Msg::kBankrupt, record->write());
 }
 
 void MahjongTable::takeRelief() {
-    bool given = false;
-    const bool always = alwaysBankrupt(world_);
-    {
-        std::lock_guard lock(world_.mutex);
-        if ((world_.player.gold < kRelief.below || always) && goods_.reliefsTaken < kRelief.perDay) {
-            world_.player.gold += kRelief.gold;
-            ++goods_.reliefsTaken;
-            given = true;
-        }
-    }
-    send(Msg::kGoldPresent, GoldPresent{.value = given ? kRelief.gold : 0}.write());
-    if (given) sendMyGold();
+    const std::int32_t given = grantRelief(world_, goods_);
+    send(Msg::kGoldPresent, GoldPresent{.value = given}.write());
+    if (given != 0) sendMyGold();
 }
 
 // ---- the God of Wealth ----
 
-int MahjongTable::wealthHands() const {
-    std::lock_guard lock(world_.mutex);
-    const int hands = std::atoi(world_.scenario.get("wealth_hands", "0").c_str());
-    return hands > 0 ? hands : kWealthHands;
-}
-
 void MahjongTable::offerToWealth() {
-    const WealthTier* tier = wealthTier(room_.level);
-    int& offered = goods_.wealth[room_.level];
-    const bool advanced = wealthOffer_ && tier && !room_.isPrivate() && offered < wealthHands();
+    const bool advanced = wealthOffer_ && !room_.isPrivate() && mahjong::offerToWealth(world_, goods_, room_.level);
     wealthOffer_ = false;
-    if (advanced) ++offered;
     sendGame(MSG_S_UserBoBingResult{.advanced = advanced ? 1 : 0}.write());
-    send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
+    send(Msg::kWealthList, wealthListText(goods_, wealthHandsNeeded(world_)));
 }
 
 void MahjongTable::wealthDraw() {
-    const WealthTier* tier = wealthTier(room_.level);
-    int& offered = goods_.wealth[room_.level];
-    if (!tier || tier->prizes.empty() || offered < wealthHands())
-        return send(Msg::kWealthDrawFailed, WealthDrawFailed{.value = kWealthNotFull}.write());
-    offered = 0;
-    const auto& [rewardId, gold] = tier->prizes[random_.below(static_cast<std::uint32_t>(tier->prizes.size()))];
-    {
-        std::lock_guard lock(world_.mutex);
-        world_.player.gold += gold;
-    }
-    send(Msg::kWealthDrawDone, WealthDrawDone{.value = rewardId}.write());
+    const std::optional<int> rewardId = drawWealth(world_, goods_, room_.level, random_);
+    if (!rewardId) return send(Msg::kWealthDrawFailed, WealthDrawFailed{.value = kWealthNotFull}.write());
+    send(Msg::kWealthDrawDone, WealthDrawDone{.value = *rewardId}.write());
     sendMyGold();
-    send(Msg::kWealthList, wealthListText(goods_, wealthHands()));
+    send(Msg::kWealthList, wealthListText(goods_, wealthHandsNeeded(world_)));
 }
 
 // ---- the hand task ----

@@ -1,9 +1,11 @@
 // The in-table shop of every two-seat table: gold packs, prop packs and single props of the offers in TableGoods.h,
-// paid in the world's gems. A purchase of an offer the table does not sell is refused as a failure, one the gems do
-// not cover (or every purchase, under "shop=refuse") as a failed payment; a refusal moves nothing. A purchase done is
-// followed by the player's gold and gems, and by the prop counts when props were bought.
+// paid in the world's gems (TableTill.h). A purchase of an offer the table does not sell is refused as a failure, one
+// the gems do not cover (or every purchase, under "shop=refuse") as a failed payment; a refusal moves nothing, and so
+// does a purchase under "shop=silent", which gets no answer. A purchase done is followed by the player's gold and gems,
+// and by the prop counts when props were bought.
 #include "content/mahjong/TwoSeatTable.h"
 
+#include "content/mahjong/TableTill.h"
 #include "mahjong/protocol/TableRecords.h"
 
 namespace practice::mahjong {
@@ -19,18 +21,7 @@ constexpr std::uint8_t kOtherFailure = 1;
 constexpr std::uint8_t kSinglePaymentFailed = 1;
 constexpr std::uint8_t kSingleOtherFailure = 2;
 
-// "shop=refuse": every purchase is turned down as a failed payment in gems, and nothing is paid.
-bool refusesPurchases(World& world) {
-    std::lock_guard lock(world.mutex);
-    return world.scenario.is("shop", "refuse");
-}
-
-template <typename Offer>
-const Offer* offerOf(const std::vector<Offer>& offers, std::optional<std::int32_t> id) {
-    for (const Offer& offer : offers)
-        if (id && offer.id == *id) return &offer;
-    return nullptr;
-}
+std::uint8_t refusal(Sale sale) { return sale == Sale::NotSold ? kOtherFailure : kPaymentFailed; }
 
 } // namespace
 
@@ -47,44 +38,32 @@ bool TwoSeatTable::shop(std::uint32_t id, ByteSpan message) {
 }
 
 void TwoSeatTable::buyGold(ByteSpan message) {
-    const GoldOffer* offer = offerOf(goldOffers(), requestWord(message));
-    if (!offer) return send(ShopIds::failed(ids_.shop.buyGold), BuyFailed{.value = kOtherFailure}.write());
-    if (refusesPurchases(world_) || !payGems(offer->gems))
-        return send(ShopIds::failed(ids_.shop.buyGold), BuyFailed{.value = kPaymentFailed}.write());
-    {
-        std::lock_guard lock(world_.mutex);
-        world_.player.gold += offer->gold;
-    }
-    send(ShopIds::done(ids_.shop.buyGold), BuyGoldDone{.value = offer->gold}.write());
+    if (purchasesGoUnanswered(world_)) return;
+    std::int32_t gold = 0;
+    const Sale sale = sellGold(world_, requestWord(message), gold);
+    if (sale != Sale::Done) return send(ShopIds::failed(ids_.shop.buyGold), BuyFailed{.value = refusal(sale)}.write());
+    send(ShopIds::done(ids_.shop.buyGold), BuyGoldDone{.value = gold}.write());
     sendMyGold();
 }
 
 void TwoSeatTable::buyPropPack(ByteSpan message) {
-    const PackOffer* offer = offerOf(packOffers(), requestWord(message));
-    if (!offer) return send(ShopIds::failed(ids_.shop.buyPack), BuyFailed{.value = kOtherFailure}.write());
-    if (refusesPurchases(world_) || !payGems(offer->gems))
-        return send(ShopIds::failed(ids_.shop.buyPack), BuyFailed{.value = kPaymentFailed}.write());
-    {
-        std::lock_guard lock(world_.mutex);
-        for (std::size_t i = 0; i < kCountedProps.size(); ++i)
-            cardsOf(world_.player, kCountedProps[i]) += offer->props[i];
-    }
-    send(ShopIds::done(ids_.shop.buyPack), propPackBought(offer->props));
+    if (purchasesGoUnanswered(world_)) return;
+    PropCounts bought{};
+    const Sale sale = sellPropPack(world_, requestWord(message), bought);
+    if (sale != Sale::Done) return send(ShopIds::failed(ids_.shop.buyPack), BuyFailed{.value = refusal(sale)}.write());
+    send(ShopIds::done(ids_.shop.buyPack), propPackBought(bought));
     sendOwnedProps();
     sendMyGold();
 }
 
 void TwoSeatTable::buySingleProp(ByteSpan message) {
-    const SingleOffer* offer = offerOf(singleOffers(), requestWord(message));
-    const auto refuse = [this](std::uint8_t reason) {
-        send(ShopIds::failed(ids_.shop.buySingle), SinglePropFailed{.value = reason}.write());
-    };
-    if (!offer) return refuse(kSingleOtherFailure);
-    if (refusesPurchases(world_) || !payGems(offer->gems)) return refuse(kSinglePaymentFailed);
-    {
-        std::lock_guard lock(world_.mutex);
-        cardsOf(world_.player, offer->propId) += offer->count;
-    }
+    if (purchasesGoUnanswered(world_)) return;
+    const SingleOffer* offer = nullptr;
+    const Sale sale = sellSingleProp(world_, requestWord(message), offer);
+    if (sale != Sale::Done)
+        return send(ShopIds::failed(ids_.shop.buySingle),
+                    SinglePropFailed{.value = sale == Sale::NotSold ? kSingleOtherFailure : kSinglePaymentFailed}
+                        .write());
     send(ShopIds::done(ids_.shop.buySingle), SinglePropBought{.first = offer->propId, .second = offer->count}.write());
     sendOwnedProps();
     sendMyGold();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "content/mahjong/TableTill.h"
 #include "mahjong/protocol/Configs.h"
 #include "mahjong/rules/MJCard.h"
 
@@ -129,10 +130,6 @@ MSG_GC_UserBaseInfo TwoSeatTable::opponentSeat(USER_STATUS status) const {
                                .chair = kComputer,
                                .status = status,
                                .vipLevel = other.vip};
-}
-
-int& TwoSeatTable::cardsOf(PracticePlayer& player, int propId) {
-    return player.props[propId == Prop::kSwap ? kSwapCards : propId == Prop::kBlock ? kBlockCards : kXRayCards];
 }
 
 std::optional<std::int32_t> TwoSeatTable::requestWord(ByteSpan message) {
@@ -349,13 +346,6 @@ void TwoSeatTable::playForPlayer() {
 
 // ---- props ----
 
-bool TwoSeatTable::payGems(std::int32_t gems) {
-    std::lock_guard lock(world_.mutex);
-    if (gems < 0 || world_.player.gems < gems) return false;
-    world_.player.gems -= gems;
-    return true;
-}
-
 void TwoSeatTable::useProp(ByteSpan message) {
     const std::optional<std::int32_t> id = requestWord(message);
     const PropRule* rule = id ? propRule(*id) : nullptr;
@@ -370,28 +360,12 @@ void TwoSeatTable::useProp(ByteSpan message) {
     if (propId == Prop::kXRay && h.seats[kPlayer].ting) return refuse(kPropNotNow);
     int& uses = propUses_[barIndex(propId)];
     if (uses >= static_cast<int>(rule->cards.size())) return refuse(kPropNotNow);
-    const int cost = std::max(rule->cards[uses], 0);
-    // The cards missing are paid in gems, each gem worth `price` cards (at least one).
-    const int factor = std::max(rule->price, 1);
-    int missing = 0;
-    bool paid = false;
-    {
-        std::lock_guard lock(world_.mutex);
-        int& owned = cardsOf(world_.player, propId);
-        missing = std::max(cost - owned, 0);
-        const int gems = (missing + factor - 1) / factor;
-        paid = world_.player.gems >= gems;
-        if (paid) {
-            world_.player.gems -= gems;
-            owned = std::max(owned - cost, 0);
-        }
-    }
-    // The game connection's messages go out with the world's lock released: sending looks at the scenario.
-    if (!paid) return refuse(kPropNoGems);
+    bool gemsPaid = false;
+    if (!payPropUse(world_, propId, rule->cards[uses], rule->price, gemsPaid)) return refuse(kPropNoGems);
     ++uses;
     send(ids_.propUsed, PropUsed{.first = static_cast<std::int32_t>(player().userId), .second = propId}.write());
     sendOwnedProps();
-    if (missing > 0) sendMyGold();
+    if (gemsPaid) sendMyGold();
 
     if (propId == Prop::kXRay) {
         const OfflineSeat& other = h.seats[kComputer];

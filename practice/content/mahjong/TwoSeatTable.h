@@ -127,8 +127,6 @@ protected:
     // The player in chair 1 as the roster has them now.
     Person opponent() const;
     hall::mahjong::MSG_GC_UserBaseInfo opponentSeat(hall::mahjong::USER_STATUS status) const;
-    // The player's cards of a table prop, among the world's prop cards.
-    static int& cardsOf(PracticePlayer& player, int propId);
     // The one int32 field of a prop use, a purchase or a change of table (after the request head).
     static std::optional<std::int32_t> requestWord(ByteSpan message);
 
@@ -150,8 +148,6 @@ protected:
     void play(std::uint32_t requestId, ByteSpan message) { service_->OnGameMessage(kPlayer, requestId, message); }
     // The player's auto-play request: on or off.
     void trust(ByteSpan message);
-    // Takes the gems from the world, or nothing when it holds too few.
-    bool payGems(std::int32_t gems);
     // A prop use of the player: refused with a reason, or paid and carried out.
     void useProp(ByteSpan message);
     // The in-table shop (TableShop.cpp): a purchase of gold, a prop pack or a single prop of the offers, paid in the

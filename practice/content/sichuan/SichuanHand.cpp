@@ -182,7 +182,7 @@ bool SichuanHand::holdsMissing(int chair) const {
 
 bool SichuanHand::canWinWith(int chair, Tile tile) const {
     const Seat& seat = seats_[chair];
-    if (suitOf(tile) == seat.missingSuit || holdsMissing(chair)) return false;
+    if (seat.gaveUp || suitOf(tile) == seat.missingSuit || holdsMissing(chair)) return false;
     std::vector<Tile> trial = seat.hand;
     trial.push_back(tile);
     return isWinningShape(std::move(trial));
@@ -210,7 +210,7 @@ std::uint32_t SichuanHand::claimMask(int chair, Tile tile) const {
     const Seat& seat = seats_[chair];
     std::uint32_t mask = 0;
     if (canWinWith(chair, tile)) mask |= Op::kWinOnDiscard;
-    if (hasWon(chair) || suitOf(tile) == seat.missingSuit) return mask;
+    if (hasWon(chair) || seat.gaveUp || suitOf(tile) == seat.missingSuit) return mask;
     const int held = countOf(seat.hand, tile);
     if (held >= 2) mask |= Op::kPeng;
     if (held == 3 && wallLeft() > 0) mask |= Op::kDirectKong;
@@ -475,6 +475,24 @@ bool SichuanHand::robKong(int chair, bool rob) {
     return true;
 }
 
+bool SichuanHand::giveUp(int chair) {
+    if (chair < 0 || chair >= kChairs || seats_[chair].gaveUp) return false;
+    if (phase_ == Phase::Swap || phase_ == Phase::Suit || phase_ == Phase::Ended) return false;
+    if (phase_ == Phase::Claim || phase_ == Phase::Rob) {
+        // Its claim is dropped before it leaves, so the window closes on the others' answers.
+        if (waitingFor(chair)) claimAnswers_[chair] = Op::kPass;
+        seats_[chair].gaveUp = true;
+        if (phase_ == Phase::Claim)
+            resolveClaims();
+        else
+            resolveRob();
+        return true;
+    }
+    seats_[chair].gaveUp = true;
+    if (current_ == chair) afterDiscardOrPass(chair);
+    return true;
+}
+
 void SichuanHand::expire() {
     switch (phase_) {
     case Phase::Swap:
@@ -504,7 +522,8 @@ void SichuanHand::expire() {
 // --- the hand's course ---------------------------------------------------------------------------------------
 
 int SichuanHand::winnerCount() const {
-    return static_cast<int>(std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return !s.won.empty(); }));
+    return static_cast<int>(
+        std::count_if(seats_.begin(), seats_.end(), [](const Seat& s) { return !s.won.empty() || s.gaveUp; }));
 }
 
 void SichuanHand::draw(int chair, bool afterKong) {
@@ -512,6 +531,8 @@ void SichuanHand::draw(int chair, bool afterKong) {
         endHand();
         return;
     }
+    // Who gave up draws no more: the turn goes to the next player still in.
+    for (int i = 0; i < kChairs && seats_[chair].gaveUp; ++i) chair = (chair + 1) % kChairs;
     const Tile tile = wall_[next_++];
     seats_[chair].hand.push_back(tile);
     lastDrawn_ = tile;
@@ -788,9 +809,9 @@ void SichuanHand::endHand() {
     std::array<int, kChairs> readyMultiple{};
     for (int chair = 0; chair < kChairs; ++chair) {
         const Seat& seat = seats_[chair];
-        ended.flowerPig[chair] = !hasWon(chair) && holdsMissing(chair);
+        ended.flowerPig[chair] = !hasWon(chair) && !seat.gaveUp && holdsMissing(chair);
         const auto waits = waitingTiles(seat.hand, seat.missingSuit);
-        ended.ready[chair] = hasWon(chair) || !waits.empty();
+        ended.ready[chair] = hasWon(chair) || seat.gaveUp || !waits.empty();
         for (const Tile tile : waits)
             readyMultiple[chair] = std::max(readyMultiple[chair], multipleOf(chair, tile, false, false));
     }
@@ -800,7 +821,7 @@ void SichuanHand::endHand() {
     std::array<std::int32_t, kChairs> notReady{};
     for (int chair = 0; chair < kChairs; ++chair) {
         for (int other = 0; other < kChairs; ++other) {
-            if (other == chair) continue;
+            if (other == chair || seats_[other].gaveUp) continue;
             if (ended.flowerPig[chair] && !ended.flowerPig[other]) {
                 pigs[chair] -= kFlowerPigMultiple * base_;
                 pigs[other] += kFlowerPigMultiple * base_;
@@ -825,7 +846,7 @@ void SichuanHand::endHand() {
 std::array<std::int32_t, kChairs> SichuanHand::fromPlayersIn(int chair, std::int32_t each) const {
     std::array<std::int32_t, kChairs> amounts{};
     for (int other = 0; other < kChairs; ++other) {
-        if (other == chair || hasWon(other)) continue;
+        if (other == chair || hasWon(other) || seats_[other].gaveUp) continue;
         amounts[other] = -each;
         amounts[chair] += each;
     }

@@ -2,7 +2,7 @@
 // clock: the 108-tile wall, the deal with dice, swap three by direction, the missing suit, peng and the three kongs
 // (an added kong can be robbed), the win test (four melds and a pair, or seven pairs, with no tile of the missing
 // suit), several winners on one discard, play that goes on after a win until the wall runs out or three players have
-// won, and the end checks (flower pig, not ready). Every change it makes is told as an event, in the order a table
+// won, a player who gives up the hand, and the end checks (flower pig, not ready). Every change it makes is told as an event, in the order a table
 // must report it; the table turns the events into records and decides when a silent player's time is up.
 #pragma once
 
@@ -81,7 +81,8 @@ struct Seat {
     std::vector<Tile> won;      // the tiles this player won on, in order
     int missingSuit = 0;        // 0 until chosen
     std::optional<std::array<Tile, kSwapTiles>> swapOut;
-    std::int64_t net = 0; // gold won (or lost) this hand
+    std::int64_t net = 0;  // gold won (or lost) this hand
+    bool gaveUp = false;   // out of the hand: draws, claims, pays and is paid nothing more
 };
 
 // One row of the hand's gold flow, from one chair's side.
@@ -186,6 +187,8 @@ public:
     // On my turn: a concealed or added kong, or a self-drawn win. On a discard: pass, peng, direct kong or win.
     bool operate(int chair, std::uint32_t op, Tile tile);
     bool robKong(int chair, bool rob);
+    // A player short of gold leaves the hand once play has begun: a claim it owed is a pass, its turn passes on.
+    bool giveUp(int chair);
     // The time of the current phase ran out: every silent player is played for (its suggested swap and suit, a
     // pass on a claim, or the discard the computer would make).
     void expire();
@@ -197,8 +200,11 @@ public:
     int banker() const { return banker_; }
     int current() const { return current_; }
     Tile claimTile() const { return claimTile_; } // the discard or added kong the claim window is about
+    int claimFrom() const { return claimFrom_; }   // its discarder or konger
+    Tile lastDrawn() const { return lastDrawn_; }
     const Seat& seat(int chair) const { return seats_[chair]; }
     bool hasWon(int chair) const { return !seats_[chair].won.empty(); }
+    bool gaveUp(int chair) const { return seats_[chair].gaveUp; }
     int wallLeft() const { return static_cast<int>(wall_.size()) - next_; }
     // What `chair` is offered now: on its turn its own options, in a claim window its claim; 0 otherwise.
     std::uint32_t offered(int chair) const;
@@ -235,7 +241,7 @@ private:
 
     void exchange();
     void beginPlay();
-    int winnerCount() const;
+    int winnerCount() const; // with those who gave up: they too have left play
     static std::array<bool, kChairs> oneChair(int chair);
 
     void draw(int chair, bool afterKong);

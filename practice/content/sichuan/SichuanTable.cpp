@@ -34,6 +34,9 @@ constexpr double kComputerThinksLong = 1.6; // on a swap or a missing suit, whic
 constexpr double kAutoPlayMove = 1.0;
 constexpr std::int64_t kComputerTopUp = 300000; // a computer that runs low is topped up between hands
 
+// Phases of the snapshot.
+constexpr std::int32_t kPhaseSwap = 2, kPhaseSuit = 3, kPhasePlay = 5;
+
 constexpr std::size_t kTrustFlagAt = 45;
 constexpr std::size_t kGameKindAt = 49;
 
@@ -45,10 +48,15 @@ proto::HandTiles handTiles(const std::vector<Tile>& tiles) {
     return out;
 }
 
-// The computer players are the first opponents of the practice world's roster.
-std::int32_t opponentId(int chair) {
-    const auto& ids = opponentIds();
-    return ids[static_cast<std::size_t>(chair - 1) % ids.size()];
+// The computer players are people of the practice world's roster, three in a row from `at`: the tables' opponents
+// first, then players of the top list, whom a change of table seats.
+std::int32_t opponentId(int chair, std::size_t at) {
+    static const std::vector<std::int32_t> ids = [] {
+        std::vector<std::int32_t> all = opponentIds();
+        all.insert(all.end(), {90007, 90008, 90009});
+        return all;
+    }();
+    return ids[(at + static_cast<std::size_t>(chair - 1)) % ids.size()];
 }
 
 // How many of `tile` chair 0 cannot see: four, less its own tiles and everything lying open on the table.
@@ -135,16 +143,22 @@ proto::XLCH_KongChoices kongChoices(const SichuanHand& hand, std::uint32_t mask)
 
 SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, hall::mahjong::OfflineScheduler& clock,
                            std::uint32_t seed, SichuanLevel level)
-    : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), startTimer_(clock), myClock_(clock) {
+    : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), startTimer_(clock), myClock_(clock),
+      shortTimer_(clock) {
     for (auto& timer : moves_) timer = std::make_unique<hall::mahjong::OfflineTimer>(clock);
     std::string deal, swap;
     {
         std::lock_guard lock(world_.mutex);
         deal = world_.scenario.get("deal");
         swap = world_.scenario.get("swap");
+        const Scenario& scenario = world_.scenario;
+        choices_ = {.goldShort = scenario.is("gold", "short"),
+                    .tableFreed = scenario.is("table", "freed"),
+                    .deskRefused = scenario.is("desk", "refuse"),
+                    .waitRefused = scenario.is("wait", "refuse")};
         gold_[kMe] = world_.player.gold;
         for (int chair = 1; chair < kChairs; ++chair)
-            if (const Person* o = world_.roster.find(opponentId(chair))) gold_[chair] = o->gold;
+            if (const Person* o = world_.roster.find(opponentId(chair, opponentsAt_))) gold_[chair] = o->gold;
     }
     firstDeal_ = sichuanPreset(deal);
     // `swap` turns a preset's swap: 1 clockwise, 2 anticlockwise, 3 across.
@@ -180,14 +194,20 @@ void SichuanTable::login(Send send) {
     config.minReadyGold = static_cast<std::uint32_t>(level_.entryGold);
     config.tail[1] = 1; // voice playback
     this->send(Msg::kRoomConfig, config.write());
-    this->send(Msg::kPropConfig, practice::mahjong::propConfigText());
-    this->send(Msg::kPropPackOffers, practice::mahjong::packOffersText());
-    this->send(Msg::kGoldOffers, practice::mahjong::goldOffersText());
-    this->send(Msg::kSinglePropOffers, practice::mahjong::singleOffersText());
-    this->send(Msg::kOwnedProps, practice::mahjong::ownedPropsText(me.props));
-    this->send(Msg::kWealthList, practice::mahjong::wealthListText(goods_));
+    sendGoods();
     sendSeats();
+    // Back in a running hand: the hand as it stands comes before the login's end, which then finds a hand played.
+    if (handRunning()) {
+        sendGame(snapshot());
+        if (hand_->gaveUp(kMe)) sendGame(proto::XLCH_MSG_SC_GiveUp{.chair = kMe}.write());
+        // A kong I may rob is asked again: the answer names what the question carried.
+        if (hand_->phase() == Phase::Rob && hand_->waitingFor(kMe))
+            sendGame(proto::XLCH_MSG_SCS_QiangGang{.tile = hand_->claimTile(), .chair = kMe, .value = hand_->claimFrom()}
+                         .write());
+        if (autoPlay_) send(Msg::kTrust, proto::TrustResult{.userId = userIdOf(kMe), .on = true}.write());
+    }
     this->send(Msg::kLoginFinished, proto::LoginFinished{.value = level_.gameId}.write());
+    if (handRunning() && shortChair_ == kMe) sendGame(proto::XLCH_MSG_SC_MinGold{.chair = kMe}.write());
     armClocks();
 }
 
@@ -213,8 +233,8 @@ void SichuanTable::sendSeats() {
             seat.faceId = me.faceId;
             seat.status = static_cast<hall::mjtable::USER_STATUS>(playing ? kPlaying : meReady_ ? kReady : kSeated);
         } else {
-            const std::optional<Person> o = personOf(world_, opponentId(chair));
-            seat.userId = opponentId(chair);
+            const std::optional<Person> o = personOf(world_, opponentId(chair, opponentsAt_));
+            seat.userId = opponentId(chair, opponentsAt_);
             if (o) {
                 seat.nickname = o->nickname;
                 seat.female = o->gender == kFemale;
@@ -233,26 +253,51 @@ void SichuanTable::sendSeats() {
 void SichuanTable::sendGold(const PracticePlayer& me) {
     for (int chair = 0; chair < kChairs; ++chair)
         send(Msg::kUserGold,
-             proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId) : opponentId(chair),
+             proto::UserGoldChange{.userId = chair == kMe ? static_cast<std::int32_t>(me.userId) : opponentId(chair, opponentsAt_),
                                    .chair = chair,
                                    .gems = chair == kMe ? me.gems : 0,
-                                   .gold = gold_[chair]}
+                                   .gold = goldNow(chair)}
                  .write());
 }
 
+PracticePlayer SichuanTable::player() const {
+    std::lock_guard lock(world_.mutex);
+    return world_.player;
+}
+
+std::int32_t SichuanTable::userIdOf(int chair) const {
+    if (chair != kMe) return opponentId(chair, opponentsAt_);
+    std::lock_guard lock(world_.mutex);
+    return static_cast<std::int32_t>(world_.player.userId);
+}
+
+std::int64_t SichuanTable::goldNow(int chair) const {
+    return gold_[chair] + (handRunning() ? hand_->seat(chair).net : 0);
+}
+
 void SichuanTable::sendStatus(int chair, int status) {
-    std::int32_t id = 0;
-    {
-        std::lock_guard lock(world_.mutex);
-        id = chair == kMe ? static_cast<std::int32_t>(world_.player.userId) : opponentId(chair);
-    }
-    send(
-        Msg::kUserStatus,
-        proto::UserStatusChange{.userId = id, .chair = chair, .status = static_cast<hall::mjtable::USER_STATUS>(status)}
-            .write());
+    send(Msg::kUserStatus, proto::UserStatusChange{.userId = userIdOf(chair),
+                                                   .chair = chair,
+                                                   .status = static_cast<hall::mjtable::USER_STATUS>(status)}
+                               .write());
 }
 
 void SichuanTable::request(std::uint32_t id, ByteSpan message) {
+    if (shop(id, message)) return;
+    switch (id) {
+    case Msg::kUseProp:
+        return useProp(message);
+    case Msg::kTakeRelief:
+        return takeRelief();
+    case Msg::kWealthDraw:
+        return wealthDraw();
+    case Msg::kChangeDesk:
+        return changeDesk();
+    case Msg::kWaitReady:
+        return send(choices_.waitRefused ? Msg::kWaitReadyFailed : Msg::kWaitReadyDone, Bytes(4, 0));
+    default:
+        break;
+    }
     if (id == Msg::kReady) return ready();
     if (id == Msg::kTrust) {
         if (message.size() <= kTrustFlagAt) return;
@@ -270,7 +315,7 @@ void SichuanTable::request(std::uint32_t id, ByteSpan message) {
 }
 
 void SichuanTable::ready() {
-    if (handRunning() || meReady_) return;
+    if (handRunning() || meReady_ || freed_) return;
     if (gold_[kMe] < level_.entryGold) return;
     meReady_ = true;
     sendStatus(kMe, kReady);
@@ -279,6 +324,19 @@ void SichuanTable::ready() {
 
 void SichuanTable::startHand() {
     meReady_ = false;
+    {
+        std::lock_guard lock(world_.mutex);
+        // "gold=short": the first hand begins with my gold just above what going on needs, so my first payment in it
+        // leaves me short.
+        if (choices_.goldShort && hands_ == 0) world_.player.gold = level_.goOnGold + level_.base / 2;
+        gold_[kMe] = world_.player.gold;
+    }
+    ++hands_;
+    flows_.clear();
+    seeThroughUses_ = 0;
+    shortTold_ = {};
+    shortChair_ = -1;
+    held_.clear();
     for (int chair = 0; chair < kChairs; ++chair) sendStatus(chair, kPlaying);
     if (firstDeal_) {
         hand_ = SichuanHand::laidOut(random_, *firstDeal_, level_.base);
@@ -291,9 +349,12 @@ void SichuanTable::startHand() {
 }
 
 void SichuanTable::gameRequest(ByteSpan message) {
-    if (!hand_ || message.size() < kGameKindAt + 4) return;
+    if (message.size() < kGameKindAt + 4) return;
     ByteReader kindAt(message.subspan(kGameKindAt, 4));
     const std::uint32_t kind = kindAt.u32();
+    if (kind == proto::GameRequestId::kAddCSNum) return offerToWealth();
+    // While the hand is held for a player short of gold, only giving up moves it.
+    if (!hand_ || (holdsHand() && kind != proto::GameRequestId::kGiveUp)) return;
     const ByteReader in(message);
     bool taken = false;
     switch (kind) {
@@ -312,6 +373,10 @@ void SichuanTable::gameRequest(ByteSpan message) {
     case proto::GameRequestId::kRobKong:
         if (auto r = proto::RobKongRequest::read(in); r && r->chair == kMe) taken = hand_->robKong(kMe, r->rob);
         break;
+    case proto::GameRequestId::kGiveUp:
+        return giveUp(kMe);
+    case proto::GameRequestId::kAddCSNum:
+        return offerToWealth();
     default:
         break;
     }
@@ -320,8 +385,43 @@ void SichuanTable::gameRequest(ByteSpan message) {
 
 void SichuanTable::flush() {
     if (!hand_) return;
-    for (const HandEvent& event : hand_->takeEvents()) report(event);
+    std::vector<HandEvent> events = std::move(held_);
+    held_.clear();
+    for (HandEvent& event : hand_->takeEvents()) events.push_back(std::move(event));
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        report(events[i]);
+        // A gold change's flow rows go with it; the rest waits until the short player has topped up or given up.
+        const bool rowsFollow = i + 1 < events.size() && std::holds_alternative<Event::Flowed>(events[i + 1]);
+        if (std::holds_alternative<Event::Ended>(events[i]) || rowsFollow || !checkShort()) continue;
+        held_.assign(std::make_move_iterator(events.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                     std::make_move_iterator(events.end()));
+        break;
+    }
     armClocks();
+}
+
+bool SichuanTable::checkShort() {
+    if (!handRunning() || holdsHand()) return holdsHand();
+    for (int chair = 0; chair < kChairs; ++chair) {
+        if (shortTold_[chair] || hand_->gaveUp(chair) || goldNow(chair) >= level_.goOnGold) continue;
+        shortTold_[chair] = true;
+        shortChair_ = chair;
+        sendGame(proto::XLCH_MSG_SC_MinGold{.chair = chair}.write());
+        return true;
+    }
+    return false;
+}
+
+void SichuanTable::shortResolved() {
+    shortChair_ = -1;
+    flush();
+}
+
+void SichuanTable::giveUp(int chair) {
+    if (!handRunning() || !hand_->giveUp(chair)) return;
+    sendGame(proto::XLCH_MSG_SC_GiveUp{.chair = chair}.write());
+    if (shortChair_ == chair) return shortResolved();
+    flush();
 }
 
 void SichuanTable::report(const HandEvent& event) {
@@ -393,6 +493,7 @@ void SichuanTable::report(const HandEvent& event) {
                                               .extraFans = e.row.fan.extras,
                                               .side = static_cast<std::uint8_t>(e.row.amount > 0 ? 1 : 0),
                                               .amount = e.row.amount};
+                if (flows_.size() < proto::kFlowRecords) flows_.push_back(row);
                 sendGame(proto::XLCH_MSG_SC_GameRecord{.record = row}.write());
             } else if constexpr (std::is_same_v<E, Event::Ended>) {
                 handEnded(e);
@@ -409,31 +510,91 @@ void SichuanTable::handEnded(const Event::Ended& ended) {
         end.flowerPig[chair] = ended.flowerPig[chair] ? 1 : 0;
         end.ready[chair] = ended.ready[chair] ? 1 : 0;
         end.counts[chair] = static_cast<std::uint8_t>(std::min<std::size_t>(ended.hands[chair].size(), 14));
+        if (chair == kMe) continue;
         gold_[chair] = std::max<std::int64_t>(0, gold_[chair] + ended.net[chair]);
         // The computers are topped up between hands, so that a practice table never runs dry.
-        if (chair != kMe && gold_[chair] < kComputerTopUp / 2) gold_[chair] = kComputerTopUp;
+        if (gold_[chair] < kComputerTopUp / 2) gold_[chair] = kComputerTopUp;
     }
+    wonLastHand_ = ended.net[kMe] > 0;
     sendGame(end.write());
     PracticePlayer me;
     {
         std::lock_guard lock(world_.mutex);
-        world_.player.gold = gold_[kMe];
+        // What was bought or given during the hand stays: the hand moves the gold by its net.
+        world_.player.gold = std::max<std::int64_t>(0, world_.player.gold + ended.net[kMe]);
+        gold_[kMe] = world_.player.gold;
         for (int chair = 1; chair < kChairs; ++chair)
-            if (Person* o = world_.roster.find(opponentId(chair))) o->gold = gold_[chair];
+            if (Person* o = world_.roster.find(opponentId(chair, opponentsAt_))) o->gold = gold_[chair];
         ++world_.player.xlchGamesPlayed;
         me = world_.player;
     }
     sendGold(me);
-    for (int chair = 0; chair < kChairs; ++chair) sendStatus(chair, chair == kMe ? kSeated : kReady);
     banker_ = (banker_ + 1) % kChairs;
+    if (choices_.tableFreed && hands_ == 1) return freeTable();
+    for (int chair = 0; chair < kChairs; ++chair) sendStatus(chair, chair == kMe ? kSeated : kReady);
+    checkBankrupt();
+}
+
+Bytes SichuanTable::snapshot() const {
+    const SichuanHand& h = *hand_;
+    proto::XLCH_MSG_GS_PLAY record;
+    const Phase phase = h.phase();
+    record.phase = phase == Phase::Swap ? kPhaseSwap : phase == Phase::Suit ? kPhaseSuit : kPhasePlay;
+    record.banker = h.banker();
+    record.swapSeconds = kSwapSeconds;
+    // A player back at the table has the whole countdown of the phase again: its clock starts afresh at the login.
+    record.phaseSeconds = phase == Phase::Swap ? kSwapSeconds : phase == Phase::Suit ? kSuitSeconds : level_.turnSeconds;
+    record.turnSeconds = level_.turnSeconds;
+    record.wallCount = h.wallLeft();
+    for (int chair = 0; chair < kChairs; ++chair) {
+        const Seat& seat = h.seat(chair);
+        // Until everyone has chosen, the others' missing suits are theirs alone.
+        if (phase != Phase::Suit || chair == kMe) record.missingSuit[chair] = seat.missingSuit;
+        record.gaveUp[chair] = seat.gaveUp ? 1 : 0;
+        record.handCount[chair] = static_cast<std::uint8_t>(std::min<std::size_t>(seat.hand.size(), proto::kHandSlots));
+        record.discardCount[chair] =
+            static_cast<std::uint8_t>(std::min<std::size_t>(seat.discards.size(), proto::kMaxDiscards));
+        for (std::size_t i = 0; i < record.discardCount[chair]; ++i) record.discards[chair][i] = seat.discards[i];
+        record.weaveCount[chair] = static_cast<std::uint8_t>(std::min<std::size_t>(seat.melds.size(), proto::kMaxWeaves));
+        for (std::size_t i = 0; i < record.weaveCount[chair]; ++i)
+            record.weaves[chair][i] = {.operation = static_cast<std::uint8_t>(seat.melds[i].op), .tile = seat.melds[i].tile};
+        record.wonCount[chair] = static_cast<std::uint8_t>(std::min<std::size_t>(seat.won.size(), proto::kMaxWonTiles));
+        for (std::size_t i = 0; i < record.wonCount[chair]; ++i) record.wonTiles[chair][i] = seat.won[i];
+    }
+    record.hand = handTiles(h.seat(kMe).hand);
+    const bool myTurn = phase == Phase::Turn && h.current() == kMe;
+    const bool myClaim = (phase == Phase::Claim || phase == Phase::Rob) && h.waitingFor(kMe);
+    // A claim I owe is my turn to answer: the hand shows its offer.
+    record.currentChair = myClaim ? kMe : h.current();
+    record.mask = h.offered(kMe);
+    record.mayDiscard = myTurn;
+    record.currentTile = myTurn ? h.lastDrawn() : phase == Phase::Claim || phase == Phase::Rob ? h.claimTile() : 0;
+    record.kongs = myTurn ? kongChoices(h, record.mask) : proto::XLCH_KongChoices{};
+    record.tingTable = myTurn ? tingTable(h) : waitingAfter(h);
+    for (std::size_t i = 0; i < flows_.size() && i < record.flows.size(); ++i) record.flows[i] = flows_[i];
+    if (phase == Phase::Swap) record.swapTiles = h.seat(kMe).swapOut.value_or(h.suggestedSwap(kMe));
+    return record.write();
 }
 
 void SichuanTable::armClocks() {
     myClock_.stop();
+    shortTimer_.stop();
     for (auto& timer : moves_) timer->stop();
     if (!handRunning()) return;
+    if (holdsHand()) {
+        // A computer tops up after a moment; I have my turn's time to buy or give up, then the table gives up for me.
+        const int chair = shortChair_;
+        if (chair != kMe)
+            return shortTimer_.start(kComputerThinksLong, [this, chair] {
+                gold_[chair] += kComputerTopUp;
+                sendGold(player());
+                shortResolved();
+            });
+        if (playedForMe()) return shortTimer_.start(kAutoPlayMove, [this] { giveUp(kMe); });
+        return shortTimer_.start(level_.turnSeconds + kGrace, [this] { giveUp(kMe); });
+    }
     for (int chair = 0; chair < kChairs; ++chair) {
-        if (!hand_->waitingFor(chair)) continue;
+        if (!hand_->waitingFor(chair) || hand_->gaveUp(chair)) continue;
         if (chair != kMe || playedForMe()) {
             const bool choosing = hand_->phase() == Phase::Swap || hand_->phase() == Phase::Suit;
             const double think = chair == kMe ? kAutoPlayMove : choosing ? kComputerThinksLong : kComputerThinks;

@@ -1,8 +1,11 @@
 // One four-seat Sichuan table of the practice game server: the practice player in chair 0 and three computer players
 // in chairs 1 to 3. The rules of a hand are SichuanHand's; the table adds what a game server does around them: the
 // table login and its records, the seats and their gold (the world's player gold follows every hand), the records of
-// every step of the hand as chair 0 sees it, the clocks of the swap, the missing suit and the turns, and playing for
-// a player who stays silent or has left. Everything runs on the server thread; times run on the server's table clock.
+// every step of the hand as chair 0 sees it, the snapshot of a running hand for a player who comes back to it, the
+// clocks of the swap, the missing suit and the turns, playing for a player who stays silent or has left, and a hand
+// held while a player short of gold tops up or gives up. Around the hands (SichuanTableGoods.cpp) it carries out the
+// see-through prop, the shop's purchases, the bankruptcy relief, the God-of-Wealth counter and its draw, the change of
+// table and a table its other players leave. Everything runs on the server thread; times run on the table clock.
 #pragma once
 
 #include <array>
@@ -19,6 +22,7 @@
 #include "mahjong/offline/OfflineScheduler.h"
 #include "mahjong/rules/RandomSource.h"
 #include "net/wire/ByteIo.h"
+#include "sichuan/protocol/Shapes.h"
 
 namespace practice::sichuan {
 
@@ -27,14 +31,15 @@ struct SichuanLevel {
     std::int32_t gameId = 0;
     int level = 1;
     std::int64_t entryGold = 0; // the least gold that may sit down and get ready
+    std::int64_t goOnGold = 0;  // the least gold a player in a hand must hold to go on playing it
     std::int32_t base = 100;    // the gold of one multiple
     int turnSeconds = 15;
 };
 
 inline constexpr SichuanLevel kSichuanLevels[] = {
-    {.gameId = 10, .level = 1, .entryGold = 2000, .base = 100, .turnSeconds = 15},
-    {.gameId = 11, .level = 2, .entryGold = 20000, .base = 500, .turnSeconds = 15},
-    {.gameId = 12, .level = 3, .entryGold = 100000, .base = 2000, .turnSeconds = 12},
+    {.gameId = 10, .level = 1, .entryGold = 2000, .goOnGold = 1000, .base = 100, .turnSeconds = 15},
+    {.gameId = 11, .level = 2, .entryGold = 20000, .goOnGold = 5000, .base = 500, .turnSeconds = 15},
+    {.gameId = 12, .level = 3, .entryGold = 100000, .goOnGold = 20000, .base = 2000, .turnSeconds = 12},
 };
 
 // Tiles from text: a suit letter (w characters, t bamboo, d dots) and its ranks, e.g. "w123 t55 d9"; nullopt for
@@ -60,11 +65,20 @@ public:
     void login(Send send);
     // The player's connection is gone; a running hand goes on, played for it.
     void disconnect();
-    // A request of the player on the table channel: ready, an in-game request or auto-play.
+    // A request of the player on the table channel: ready, an in-game request, auto-play, a prop, a purchase,
+    // relief, the God-of-Wealth draw, a change of table or waiting on for players.
     void request(std::uint32_t id, hall::net::ByteSpan message);
 
 private:
     static constexpr int kMe = 0;
+
+    // Scenario choices read once, when the table is made.
+    struct Choices {
+        bool goldShort = false;    // "gold=short"
+        bool tableFreed = false;   // "table=freed"
+        bool deskRefused = false;  // "desk=refuse"
+        bool waitRefused = false;  // "wait=refuse"
+    };
 
     void send(std::uint32_t id, const hall::net::Bytes& payload);
     void sendGame(const hall::net::Bytes& record);
@@ -82,6 +96,31 @@ private:
     void armClocks();
     void playFor(int chair);
     bool playedForMe() const { return !send_ || autoPlay_; }
+    PracticePlayer player() const;
+    std::int32_t userIdOf(int chair) const;
+    // A chair's gold as it stands now: its gold at the hand's start, purchases since, and what the hand moved.
+    std::int64_t goldNow(int chair) const;
+    // The running hand as chair 0 sees it.
+    hall::net::Bytes snapshot() const;
+
+    // A player short of gold: the hand is held, its later events kept, until the player tops up or gives up.
+    bool holdsHand() const { return shortChair_ >= 0; }
+    // After a gold change: whether a player still in the hand fell short, told once a hand.
+    bool checkShort();
+    void shortResolved();
+    void giveUp(int chair);
+
+    // Around the hands (SichuanTableGoods.cpp).
+    void sendGoods();
+    void useProp(hall::net::ByteSpan message);
+    bool shop(std::uint32_t id, hall::net::ByteSpan message);
+    void sendMyGold();
+    void checkBankrupt();
+    void takeRelief();
+    void offerToWealth();
+    void wealthDraw();
+    void changeDesk();
+    void freeTable();
 
     World& world_;
     practice::mahjong::TableGoods& goods_;
@@ -92,11 +131,22 @@ private:
     std::optional<Layout> firstDeal_;
     int banker_ = 0;
     std::array<std::int64_t, kChairs> gold_{};
+    Choices choices_;
+    int hands_ = 0;            // hands dealt at this table
+    std::size_t opponentsAt_ = 0; // where in the roster's opponents chair 1's sits; a change of table moves it on
     Send send_;
+    std::vector<hall::sichuan::XLCH_StuGameRecord> flows_; // my gold-flow rows of the hand, for the snapshot
+    int seeThroughUses_ = 0;
+    bool wonLastHand_ = false; // may be offered to the God of Wealth
+    bool freed_ = false;       // everyone else left after the last hand
+    int shortChair_ = -1;
+    std::array<bool, kChairs> shortTold_{};
+    std::vector<HandEvent> held_;
     bool autoPlay_ = false;
     bool meReady_ = false;
     hall::mahjong::OfflineTimer startTimer_;
     hall::mahjong::OfflineTimer myClock_;
+    hall::mahjong::OfflineTimer shortTimer_;
     std::array<std::unique_ptr<hall::mahjong::OfflineTimer>, kChairs> moves_;
 };
 

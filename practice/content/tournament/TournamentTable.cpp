@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "content/mahjong/TableGoods.h"
+#include "content/mahjong/TableTill.h"
 #include "mahjong/protocol/Requests.h"
 #include "mahjong/rules/MJCard.h"
 #include "tournament/protocol/GameRecords.h"
@@ -20,6 +21,7 @@ using hall::mahjong::MSG_S_GameEnd;
 using hall::mahjong::OfflineScheduler;
 using hall::net::ByteReader;
 using hall::net::Bytes;
+using mahjong::cardsOf;
 using mahjong::ShopIds;
 using mahjong::TableIds;
 using mahjong::TableRoom;
