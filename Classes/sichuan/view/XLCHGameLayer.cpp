@@ -81,7 +81,8 @@ XLCHGameLayer::~XLCHGameLayer() {
 // up, after everything is on the table.
 void XLCHGameLayer::buildTable() {
     GameData& entry = *GameData::getInstance();
-    logic_ = XLCHGameLogic::create(*this, entry.getEnterGameID(), entry.getQuickStart());
+    logic_ = logicMaker() ? logicMaker()(*this)
+                          : XLCHGameLogic::create(*this, entry.getEnterGameID(), entry.getQuickStart());
     initDeskViews();
     initSeatViews();
     initInfoViews();

@@ -228,6 +228,8 @@ public:
     class XLCHShopLayer* getShopLayer() const;
     class XLCHBankrupt* getBankrupt() const;
     class XLCHGoldEnough* getGoldEnough() const;
+    // What makes a new table's logic; empty: the logic on the hall's connection. Tests give their own connection.
+    static std::function<std::unique_ptr<XLCHGameLogic>(XLCHGameLayer&)>& logicMaker();
 
 protected:
     void buildTable() override;

@@ -14,6 +14,11 @@ int tagOf(TableTag tag) { return static_cast<int>(tag); }
 int zOf(TableZ z) { return static_cast<int>(z); }
 } // namespace
 
+std::function<std::unique_ptr<XLCHGameLogic>(XLCHGameLayer&)>& XLCHGameLayer::logicMaker() {
+    static std::function<std::unique_ptr<XLCHGameLogic>(XLCHGameLayer&)> make;
+    return make;
+}
+
 XLCHShopLayer* XLCHGameLayer::getShopLayer() const { return child<XLCHShopLayer>(TableTag::Shop); }
 XLCHBankrupt* XLCHGameLayer::getBankrupt() const { return child<XLCHBankrupt>(TableTag::Bankrupt); }
 XLCHGoldEnough* XLCHGameLayer::getGoldEnough() const { return child<XLCHGoldEnough>(TableTag::GoldEnough); }
