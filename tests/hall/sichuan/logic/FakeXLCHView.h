@@ -152,4 +152,19 @@ private:
     std::vector<std::uint32_t>& sent_;
 };
 
+// A connection that keeps every request whole.
+class KeptTransport : public mjtable::GameTransport {
+public:
+    explicit KeptTransport(std::vector<GameRequest>& sent) : sent_(sent) {}
+    void connect() override {}
+    void close() override {}
+    bool send(const GameRequest& request) override {
+        sent_.push_back(request);
+        return true;
+    }
+
+private:
+    std::vector<GameRequest>& sent_;
+};
+
 } // namespace hall::sichuan::testing

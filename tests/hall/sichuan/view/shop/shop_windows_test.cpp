@@ -9,6 +9,7 @@
 
 #include "app/Texts.h"
 #include "app/data/UserData.h"
+#include "hall/sichuan/logic/FakeXLCHView.h"
 #include "hall/sichuan/view/SichuanTableFixture.h"
 #include "net/wire/ByteIo.h"
 #include "sichuan/protocol/MessageIds.h"
@@ -23,21 +24,6 @@ namespace {
 constexpr std::int32_t kMe = 8001;
 constexpr std::size_t kOfferIdAt = 45, kGameKindAt = 49;
 
-// The requests as they went, whole.
-class KeptRequests : public mjtable::GameTransport {
-public:
-    explicit KeptRequests(std::vector<GameRequest>& sent) : sent_(sent) {}
-    void connect() override {}
-    void close() override {}
-    bool send(const GameRequest& request) override {
-        sent_.push_back(request);
-        return true;
-    }
-
-private:
-    std::vector<GameRequest>& sent_;
-};
-
 class SichuanShopWindows : public SichuanBuiltTable {
 protected:
     void SetUp() override {
@@ -45,7 +31,7 @@ protected:
             XLCHGameLogic::Setup setup;
             setup.view = &table;
             setup.scheduler = &director().getScheduler();
-            setup.transport = std::make_unique<KeptRequests>(sent_);
+            setup.transport = std::make_unique<KeptTransport>(sent_);
             setup.text = [](const std::string& key) { return textFor(key); };
             setup.myUserId = kMe;
             return std::make_unique<XLCHGameLogic>(std::move(setup));
