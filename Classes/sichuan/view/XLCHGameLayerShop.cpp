@@ -25,6 +25,7 @@ XLCHGoldEnough* XLCHGameLayer::getGoldEnough() const { return child<XLCHGoldEnou
 
 void XLCHGameLayer::displayShopLayer(int type) {
     if (getShopLayer()) return;
+    loadShopSheets();
     eng::RefPtr<XLCHShopLayer> shop = XLCHShopLayer::create();
     if (!shop) return;
     shop->setParentLayer(this);
@@ -39,6 +40,7 @@ void XLCHGameLayer::checkBankrupt() {
 
 void XLCHGameLayer::displayBankrupt(int type) {
     if (getBankrupt()) return;
+    loadShopSheets();
     openPopup(XLCHBankrupt::create(type, *this), tagOf(TableTag::Bankrupt), zOf(TableZ::Bankrupt));
 }
 
@@ -49,6 +51,7 @@ void XLCHGameLayer::reliefClose() {
 
 void XLCHGameLayer::displayGoldNotEnoughLayer(bool iHaveWon) {
     if (getGoldEnough()) return;
+    loadShopSheets();
     openPopup(XLCHGoldEnough::create(iHaveWon ? XLCHGoldEnough::kWon : XLCHGoldEnough::kNotWon, *this),
               tagOf(TableTag::GoldEnough), zOf(TableZ::GoldEnough));
 }

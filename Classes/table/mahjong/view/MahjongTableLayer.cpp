@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/Texts.h"
+#include "lobby/extras/ExtrasSheet.h"
 #include "lobby/root/LobbyDialogHooks.h"
 #include "table/TableDialogHooks.h"
 #include "table/shop/TableShopLayer.h"
@@ -26,6 +27,8 @@ namespace {
 const char* const kPictureSuffix = ".png";    // resource-check: skip
 const char* const kFramesSuffix = ".plist";   // resource-check: skip
 const char* const kAnimationsSuffix = ".xml"; // resource-check: skip
+const char* const kShopSheet = "game_shop.plist";
+const char* const kShopGemSheet = "lobby_menu.plist";
 std::string withExtension(const std::string& name, const char* extension) { return name + extension; }
 } // namespace
 
@@ -94,6 +97,12 @@ void MahjongTableLayer::loadAreaSheet(const std::string& sheet) {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
     if (!frames.isSheetLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
     if (std::find(areaSheets_.begin(), areaSheets_.end(), sheet) == areaSheets_.end()) areaSheets_.push_back(sheet);
+}
+
+void MahjongTableLayer::loadShopSheets() {
+    loadAreaSheet(kShopSheet);
+    if (!eng::SpriteFrameCache::instance().isSheetLoaded(kShopGemSheet)) loadAreaSheet(kShopGemSheet);
+    loadExtrasSheet();
 }
 
 std::vector<std::string> MahjongTableLayer::sheetFiles() const {

@@ -82,6 +82,9 @@ public:
     void freeResourse();
     // One more sheet for an area of the table; freed with the table's own.
     void loadAreaSheet(const std::string& sheet);
+    // The sheets of the in-table shop and its dialogs: the shop's own, the lobby menu's (its gem; the lobby frees
+    // the sheet when it goes) and the lobby extras' (the gold heaps).
+    void loadShopSheets();
 
     // --- the payment notice, offers and profiles ---
     // The open shop's offer is bought (else the offer held for the payment, once), and the offers that sold it
