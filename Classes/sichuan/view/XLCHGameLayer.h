@@ -73,6 +73,11 @@ public:
     void propsShow(bool shown) override;
     void propsClear() override;
     void propsSnapshot() override;
+    void reliefClose() override;
+    // The relief offer, when the kept bankruptcy record allows one.
+    void checkBankrupt();
+    // Closes the table dialog, then offers relief when it is allowed, else gives the hand up.
+    void displayDialogGoldNotEnoughCancel();
     void disBCSResult(bool won);
     void reqBCSResult(float value);
 
@@ -217,13 +222,10 @@ public:
     class XLCHGameFlow* getGameFlowLayer() const;
 
     // --- the in-table shop, the relief dialog and the gold-short panel: XLCHGameLayerShop.cpp ---
-    // The relief dialog of type 0, when the kept bankruptcy record allows one (its allowed count is not 0).
-    void checkBankrupt();
+    // (with displayShopLayer, displayGoldNotEnoughLayer, reliefClose, checkBankrupt and
+    // displayDialogGoldNotEnoughCancel above)
     // The relief dialog of that type (0 after the shop, 1 in the middle of a hand), unless it is open.
     void displayBankrupt(int type);
-    void reliefClose() override;
-    // Closes the table dialog, then offers the relief of type 1 when it is allowed, else gives the hand up.
-    void displayDialogGoldNotEnoughCancel();
     void displayNotice(const std::string& text) override;
     class XLCHShopLayer* getShopLayer() const;
     class XLCHBankrupt* getBankrupt() const;
