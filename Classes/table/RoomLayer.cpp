@@ -77,13 +77,15 @@ void RoomLayer::onEnter() {
     eng::Layer::onEnter();
     // The notice finds the screen through a weak reference, so it never reaches a screen that is gone.
     eng::WeakRef<RoomLayer> room(this);
-    ComMsgReceiver::getInstance()->setFeePushNotify([room](const FeePush&) {
-        if (RoomLayer* layer = room.get()) layer->paymentFinished();
-    });
+    ComMsgReceiver::getInstance()->setFeePushNotify(
+        [room](const FeePush&) {
+            if (RoomLayer* layer = room.get()) layer->paymentFinished();
+        },
+        this);
 }
 
 void RoomLayer::onExit() {
-    ComMsgReceiver::getInstance()->clearFeePushNotify();
+    ComMsgReceiver::getInstance()->clearFeePushNotify(this);
     eng::Layer::onExit();
 }
 

@@ -23,28 +23,38 @@ constexpr float kSweepFadeOut = 0.2f;
 
 void addQuickStartLight(eng::Node& button) {
     const eng::Size size = button.getContentSize();
-    if (auto pulse = eng::Sprite::createWithSpriteFrameName("lob_room_action_1.png")) {
+    addQuickStartLight(button, {.pulseAt = {size.width / 2, size.height / 2},
+                                .sweepFrom = {0, kSweepY},
+                                .sweepAnchor = anchor::kBottomLeft,
+                                .sweepSpan = size.width});
+}
+
+void addQuickStartLight(eng::Node& parent, const QuickStartLightPlace& place) {
+    if (auto pulse = eng::Sprite::createWithSpriteFrameName(place.pulsePicture)) {
         pulse->setBlendFunc(eng::BlendFunc::additive());
-        pulse->setPosition(size.width / 2, size.height / 2);
+        pulse->setPosition(place.pulseAt);
+        const eng::Size own = pulse->getContentSize();
+        if (place.pulseSize.width > 0 && own.width > 0 && own.height > 0)
+            pulse->setScale(place.pulseSize.width / own.width, place.pulseSize.height / own.height);
         pulse->setOpacity(0);
         pulse->runAction(eng::RepeatForever::create(eng::Sequence::create(
             eng::FadeIn::create(kPulseIn), eng::FadeOut::create(kPulseOut), eng::DelayTime::create(kPulseRest))));
-        button.addChild(pulse, 100);
+        parent.addChild(pulse, place.pulseZ);
     }
-    if (auto light = eng::Sprite::createWithSpriteFrameName("lob_quick_begin_light.png")) {
+    if (auto light = eng::Sprite::createWithSpriteFrameName(place.sweepPicture)) {
         light->setBlendFunc(eng::BlendFunc::additive());
-        light->setAnchorPoint(anchor::kBottomLeft);
-        light->setPosition(0, kSweepY);
+        light->setAnchorPoint(place.sweepAnchor);
+        light->setPosition(place.sweepFrom);
         light->setOpacity(0);
-        const float end = size.width - light->getContentSize().width;
-        light->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::DelayTime::create(kSweepLead), eng::MoveTo::create(kSweepSeconds, {end, kSweepY}),
-            eng::DelayTime::create(kSweepRest), eng::Place::create({0, kSweepY}))));
+        const eng::Vec2 end{place.sweepFrom.x + place.sweepSpan - light->getContentSize().width, place.sweepFrom.y};
+        light->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::DelayTime::create(kSweepLead), eng::MoveTo::create(kSweepSeconds, end),
+                                  eng::DelayTime::create(kSweepRest), eng::Place::create(place.sweepFrom))));
         light->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::DelayTime::create(kSweepLead), eng::FadeTo::create(kSweepFadeIn, kSweepOpacity),
                                   eng::DelayTime::create(kSweepBright), eng::FadeTo::create(kSweepFadeOut, 0),
                                   eng::DelayTime::create(kSweepRest))));
-        button.addChild(light, 101);
+        parent.addChild(light, place.sweepZ);
     }
 }
 

@@ -165,7 +165,7 @@ void LobbyLayer::unlinkServices() {
     receiver.clearGetGemNotify();
     receiver.clearOtherMessageNotify();
     receiver.clearInitSessionNotify();
-    receiver.clearFeePushNotify();
+    receiver.clearFeePushNotify(this);
 }
 
 void LobbyLayer::playLater() {
@@ -176,7 +176,7 @@ void LobbyLayer::playLater() {
 
 void LobbyLayer::onEnter() {
     Layer::onEnter();
-    ComMsgReceiver::getInstance()->setFeePushNotify([this](const FeePush& push) { lobFeePush(&push); });
+    ComMsgReceiver::getInstance()->setFeePushNotify([this](const FeePush& push) { lobFeePush(&push); }, this);
     initMsgReceiver();
     if (UserData::getInstance()->getFirstLobby()) firstEntryWork();
     MsgControl& hub = *MsgControl::getInstance();
@@ -193,7 +193,7 @@ void LobbyLayer::firstEntryWork() {
 }
 
 void LobbyLayer::onExit() {
-    ComMsgReceiver::getInstance()->clearFeePushNotify();
+    ComMsgReceiver::getInstance()->clearFeePushNotify(this);
     Layer::onExit();
 }
 

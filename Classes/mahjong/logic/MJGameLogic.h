@@ -28,6 +28,7 @@
 #include "table/Heartbeat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
 #include "table/mahjong/logic/WealthCounter.h"
+#include "table/mahjong/logic/QuickBuyOffers.h"
 
 namespace hall::mahjong {
 
@@ -100,12 +101,12 @@ public:
     const GiftConfig& getGameGiftConfig() const { return giftConfig_; }
 
     // The in-table shop's offers, owned here and replaced by each configuration message; the lists are copies.
-    std::vector<const QuickBuyInfo*> getQuickBuyGoldInfo() const { return pointers(goldOffers_); }
-    std::vector<const QuickBuyInfo*> getQuickBuyDJInfo() const { return pointers(packOffers_); }
-    std::vector<const QuickBuyInfo*> getQuickBuySingleDJInfo() const { return pointers(singleOffers_); }
-    void clearQuickBuyGoldInfo() { goldOffers_.clear(); }
-    void clearQuickBuyDJInfo() { packOffers_.clear(); }
-    void clearQuickBuySingleDJInfo() { singleOffers_.clear(); }
+    std::vector<const QuickBuyInfo*> getQuickBuyGoldInfo() const { return offers_.gold(); }
+    std::vector<const QuickBuyInfo*> getQuickBuyDJInfo() const { return offers_.propPacks(); }
+    std::vector<const QuickBuyInfo*> getQuickBuySingleDJInfo() const { return offers_.singleProps(); }
+    void clearQuickBuyGoldInfo() { offers_.clearGold(); }
+    void clearQuickBuyDJInfo() { offers_.clearPropPacks(); }
+    void clearQuickBuySingleDJInfo() { offers_.clearSingleProps(); }
     // The shop's purchase once a platform payment went through: buy type 0 the gold offer, 1 the single prop.
     void purchaseAfterPayment(int buyType, std::int32_t offerId);
 
@@ -226,6 +227,9 @@ private:
     void queueDrawn() override;
 
     std::string text(const std::string& key) const override;
+    std::function<std::string(const std::string&)> textOf() const {
+        return [this](const std::string& key) { return text(key); };
+    }
     void showFailure(const mjtable::FailureDialogTable& table, int code);
     bool isPrivateRoom() const;
     bool isMyRecord(std::int32_t userId) const { return static_cast<std::uint32_t>(userId) == myUserId(); }
@@ -233,9 +237,6 @@ private:
     // A record's chair as a view, through the hand model (the chairs of game records).
     void sendReady();
     void showReadyHintWhenWaiting();
-    using Offers = std::vector<std::unique_ptr<QuickBuyInfo>>;
-    static std::vector<const QuickBuyInfo*> pointers(const Offers& offers);
-    static void takeOffers(Offers& offers, std::optional<std::vector<QuickBuyInfo>> read);
     FeeRule feeRule() const { return feeRule_ ? feeRule_() : FeeRule{}; }
     template <class... Args>
     std::string formatted(const std::string& key, Args... args) const;
@@ -254,7 +255,7 @@ private:
     bool configOk_ = false;
     std::function<FeeRule()> feeRule_;
     std::unique_ptr<MJTableChat> chat_;
-    Offers goldOffers_, packOffers_, singleOffers_;
+    mjtable::QuickBuyOffers offers_;
     mjtable::WealthCounter wealth_;
     GiftConfig giftConfig_;
     PrivateRoomData privateRoom_;

@@ -6,6 +6,8 @@
 #include "app/data/GameData.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "net/records/Json.h"
+#include "table/shop/PurchaseTexts.h"
+#include "utils/text/MYStringUtils.h"
 #include "utils/text/Printed.h"
 
 namespace hall::mahjong {
@@ -14,7 +16,6 @@ namespace {
 
 constexpr int kToastSize = 20;
 constexpr int kReliefToastSize = 22;
-constexpr std::uint8_t kPaymentFailed = 2; // the purchase failures' byte when the platform payment did not go through
 
 } // namespace
 
@@ -24,30 +25,11 @@ std::string MJGameLogic::formatted(const std::string& key, Args... args) const {
     return printed(text(key), args...);
 }
 
-std::vector<const QuickBuyInfo*> MJGameLogic::pointers(const Offers& offers) {
-    std::vector<const QuickBuyInfo*> list;
-    list.reserve(offers.size());
-    for (const auto& offer : offers) list.push_back(offer.get());
-    return list;
-}
-
-void MJGameLogic::takeOffers(Offers& offers, std::optional<std::vector<QuickBuyInfo>> read) {
-    offers.clear();
-    if (!read) return;
-    for (QuickBuyInfo& offer : *read) offers.push_back(std::make_unique<QuickBuyInfo>(std::move(offer)));
-}
-
 // --- offers and purchases ---
 
-void MJGameLogic::gameQuickBuyGoldConfig(std::string_view json) {
-    takeOffers(goldOffers_, readGoldOffers(json, feeRule()));
-}
-void MJGameLogic::gameQuickBuyDJConfig(std::string_view json) {
-    takeOffers(packOffers_, readPropPackOffers(json, feeRule()));
-}
-void MJGameLogic::gameQuickBuySingleDJConfig(std::string_view json) {
-    takeOffers(singleOffers_, readSinglePropOffers(json, feeRule()));
-}
+void MJGameLogic::gameQuickBuyGoldConfig(std::string_view json) { offers_.takeGold(json, feeRule()); }
+void MJGameLogic::gameQuickBuyDJConfig(std::string_view json) { offers_.takePropPacks(json, feeRule()); }
+void MJGameLogic::gameQuickBuySingleDJConfig(std::string_view json) { offers_.takeSingleProps(json, feeRule()); }
 
 void MJGameLogic::purchaseAfterPayment(int buyType, std::int32_t offerId) {
     if (buyType == 1)
@@ -57,22 +39,20 @@ void MJGameLogic::purchaseAfterPayment(int buyType, std::int32_t offerId) {
 }
 
 void MJGameLogic::buyGoldSuccess(const BuyGoldDone& record) {
-    view_->displayNotice(
-        formatted("shop_buy_succ_1", record.value, static_cast<long long>(myInfo_.gold), myInfo_.gems));
+    view_->displayNotice(table::PurchaseTexts::goldBought(textOf(), record.value, myInfo_.gold, myInfo_.gems));
 }
 
 void MJGameLogic::buyGoldFail(const BuyFailed& record) {
-    view_->displayNotice(
-        text(record.value == kPaymentFailed ? "game_shop_buy_dj_fail_tip_pay" : "game_shop_buy_dj_fail"));
+    view_->displayNotice(table::PurchaseTexts::goldRefused(textOf(), record.value));
 }
 
 void MJGameLogic::buyDJSuccess(const PropPackBought& record) {
-    view_->displayNotice(formatted("game_shop_buy_dj_succ", record.countOf(Prop::kXRay), record.countOf(Prop::kBlock),
-                                   record.countOf(Prop::kSwap)));
+    view_->displayNotice(table::PurchaseTexts::packBought(textOf(), record.countOf(Prop::kXRay),
+                                                          record.countOf(Prop::kBlock), record.countOf(Prop::kSwap)));
 }
 
 void MJGameLogic::buyDJFail(const BuyFailed& record) {
-    view_->displayNotice(text(record.value == kPaymentFailed ? "shop_buy_fail_tip_pay" : "shop_buy_fail"));
+    view_->displayNotice(table::PurchaseTexts::packRefused(textOf(), record.value));
 }
 
 void MJGameLogic::buySingleDJSuccess(const SinglePropBought& record) {

@@ -24,9 +24,7 @@ namespace hall::mahjong {
 
 namespace {
 
-const char* const kSheet = "game_shop.plist";
-// The gem of the shop's prices is the lobby menu's, which the lobby frees when it goes.
-const char* const kGemSheet = "lobby_menu.plist";
+const char* const kComingSoon = "lobby_coming_soon";
 const char* const kWealthAnimations = "action/BCSAction/gameCSAction.xml";
 
 enum class ShopZ : int { Task = 5, SiRenRoomInfo = 6, AddWealthNum = 21, Bankrupt = 29, Shop = 32 };
@@ -45,9 +43,7 @@ MJGameTask* MJGameLayer::getMJGameTask() const { return child<MJGameTask>(TableT
 MJSiRenRoomInfo* MJGameLayer::getMJSiRenRoomInfo() const { return child<MJSiRenRoomInfo>(TableTag::SiRenRoomInfo); }
 
 void MJGameLayer::initShopViews() {
-    loadAreaSheet(kSheet);
-    loadAreaSheet(kGemSheet);
-    loadExtrasSheet();
+    loadShopSheets();
     AnimatePacker::getInstance()->loadAnimations(kWealthAnimations);
 
     addTableChild(MJGameTask::create(), TableTag::Task, z(ShopZ::Task));

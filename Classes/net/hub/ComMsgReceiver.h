@@ -63,8 +63,17 @@ public:
     void initMsgReceiver();
     void uninitMsgReceiver();
 
-    void setFeePushNotify(FeeNotify notify) { feePush_ = std::move(notify); }
-    void clearFeePushNotify() { feePush_ = nullptr; }
+    // The payment notice of the screen shown; `owner` names the screen, so that a screen going after the next one
+    // came (a lobby let go after the table entered) clears only its own notice. No owner clears any.
+    void setFeePushNotify(FeeNotify notify, const void* owner = nullptr) {
+        feePush_ = std::move(notify);
+        feePushOwner_ = owner;
+    }
+    void clearFeePushNotify(const void* owner = nullptr) {
+        if (owner && owner != feePushOwner_) return;
+        feePush_ = nullptr;
+        feePushOwner_ = nullptr;
+    }
     void setGetGemNotify(Notify notify) { getGem_ = std::move(notify); }
     void clearGetGemNotify() { getGem_ = nullptr; }
     void setOtherMessageNotify(OtherMessageNotify notify) { otherMessage_ = std::move(notify); }
@@ -92,6 +101,7 @@ private:
     MsgControl& hub_;
     ReceiverServices services_;
     FeeNotify feePush_;
+    const void* feePushOwner_ = nullptr;
     Notify getGem_;
     OtherMessageNotify otherMessage_;
     OtherMessageNotify gameOtherMessage_;

@@ -22,6 +22,7 @@ const mjtable::FailureDialogTable kLoginFailures{kLoginFailureCodes,
 
 const char* const kTableMusic = "xlch_bg.mp3";
 constexpr int kReliefToastSize = 22;
+constexpr int kToastSize = 20;
 
 } // namespace
 
@@ -29,7 +30,8 @@ XLCHGameLogic::XLCHGameLogic(Setup setup)
     : view_(setup.view), text_(std::move(setup.text)), fallbackUserId_(setup.myUserId), gameId_(setup.gameId),
       quickStart_(setup.quickStart), matchingSeconds_(std::move(setup.matchingSeconds)),
       loggedIn_(std::move(setup.loggedIn)), myGold_(std::move(setup.myGold)), roomLevel_(std::move(setup.roomLevel)),
-      wealth_(view_) {
+      wealth_(view_), feeRule_(std::move(setup.feeRule)),
+      purchaseWait_(*setup.scheduler, [this] { view_->toast(text(table::PurchaseWait::kNoAnswerText), kToastSize); }) {
     msg_ = eng::RefPtr<XLCHGameMsg>(
         new XLCHGameMsg(*this, setup.hub, std::move(setup.transport), std::move(setup.session)), eng::adopt);
     progress_ = std::make_unique<XLCHGameProgress>(*setup.scheduler, *this, *view_);
@@ -123,8 +125,8 @@ void XLCHGameLogic::showAllPlayerEnter() {
 }
 
 void XLCHGameLogic::purchaseAfterPayment(int buyType, std::int32_t offerId) {
-    if (buyType == 1) msg_->sendQuickBuyDJSingleMsg(offerId);
-    if (buyType == 0) msg_->sendQuickBuyGoldMsg(offerId);
+    if (buyType == 1) buySingleProp(offerId);
+    if (buyType == 0) buyGold(offerId);
 }
 
 // --- login and the connection ---
@@ -303,11 +305,19 @@ void XLCHGameLogic::waitReadyAnswer(bool changeDesk) {
     view_->startAnimaClear();
 }
 
+// A record whose counts cannot be (negative, or more reliefs taken than allowed) is dropped, as is a negative relief.
 void XLCHGameLogic::bankruptMsg(const BankruptInfo& record) {
-    if (isMine(record.userId)) bankrupt_ = record;
+    const bool counts = record.reliefsTaken >= 0 && record.reliefsAllowed >= 0 &&
+                        record.reliefsTaken <= record.reliefsAllowed && record.reliefGold >= 0;
+    if (isMine(record.userId) && counts) bankrupt_ = record;
+}
+
+bool XLCHGameLogic::isReliefLeft() const {
+    return bankrupt_.reliefsAllowed != 0 && bankrupt_.reliefsTaken < bankrupt_.reliefsAllowed;
 }
 
 void XLCHGameLogic::userGoldPresent(const GoldPresent& record) {
+    if (record.value < 0) return;
     if (record.value != 0)
         view_->showFallingGold(record.value);
     else

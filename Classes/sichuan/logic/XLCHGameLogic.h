@@ -20,12 +20,15 @@
 #include "sichuan/logic/XLCHGameMsg.h"
 #include "sichuan/logic/XLCHGameProgress.h"
 #include "sichuan/logic/XLCHTableView.h"
+#include "sichuan/protocol/Configs.h"
 #include "sichuan/protocol/TableRecords.h"
 #include "table/Heartbeat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
+#include "table/mahjong/logic/QuickBuyOffers.h"
 #include "table/mahjong/logic/SeatMap.h"
 #include "table/mahjong/logic/TableChat.h"
 #include "table/mahjong/logic/WealthCounter.h"
+#include "table/shop/PurchaseWait.h"
 
 namespace hall::sichuan {
 
@@ -76,6 +79,7 @@ public:
         std::function<void(std::int64_t gold, std::int32_t gems)> myGold; // the hall's balance follows mine
         std::unique_ptr<XLCHChatDataMgr> chat; // the chat and red-packet stores; an empty one when null
         std::function<std::optional<int>()> roomLevel; // the level of the room played, for the God-of-Wealth meter
+        std::function<mjtable::FeeRule()> feeRule; // the phone's wish for fee codes with the offers; none when empty
     };
 
     // The logic of a Sichuan table layer, on the hall's services.
@@ -133,6 +137,19 @@ public:
     // The shop's purchase once a platform payment went through: buy type 0 the gold offer, 1 the single prop.
     void purchaseAfterPayment(int buyType, std::int32_t offerId);
 
+    // The in-table shop: its offers, and the purchases, each waiting for the server's answer.
+    std::vector<const XLCHQuickBuyInfo*> getQuickBuyGoldInfo() const { return offers_.gold(); }
+    std::vector<const XLCHQuickBuyInfo*> getQuickBuyDJInfo() const { return offers_.propPacks(); }
+    std::vector<const XLCHQuickBuyInfo*> getQuickBuySingleDJInfo() const { return offers_.singleProps(); }
+    void clearQuickBuyGoldInfo() { offers_.clearGold(); }
+    void clearQuickBuyDJInfo() { offers_.clearPropPacks(); }
+    void clearQuickBuySingleDJInfo() { offers_.clearSingleProps(); }
+    void buyGold(std::int32_t offerId);
+    void buySingleProp(std::int32_t offerId);
+    bool isPurchaseWaiting() const { return purchaseWait_.waiting(); }
+    // Whether relief is left to take: a bankruptcy record is kept and fewer reliefs were taken than allowed.
+    bool isReliefLeft() const;
+
     // Login and the connection.
     void loginGame();
     void loginSuccess(const LoginSuccess& record);
@@ -157,6 +174,15 @@ public:
     void bankruptMsg(const BankruptInfo& record);
     void userGoldPresent(const GoldPresent& record);
     void userNewFlag(const NewPlayerFlag& record);
+
+    // The shop's offers and the answers to its purchases.
+    void gameQuickBuyGoldConfig(std::string_view json);
+    void gameQuickBuyDJConfig(std::string_view json);
+    void gameQuickBuySingleDJCongig(std::string_view json);
+    void quickBuyGoldSuc(const BuyGoldDone& record);
+    void quickBuyGoldFail(const BuyGoldFailed& record);
+    void quickBuyDJSuc(const PropPackBought& record);
+    void quickBuyDJFail(const BuyFailed& record);
 
     // The hand, record by record.
     void gamePlayStartCard(const XLCH_MSG_SC_CardInfo& record);
@@ -248,6 +274,9 @@ private:
     std::function<std::optional<int>()> roomLevel_;
     mjtable::WealthCounter wealth_;
     bool roomInWealthDraw() const { return roomConfig_ && roomConfig_->inWealthDraw; }
+    std::function<mjtable::FeeRule()> feeRule_;
+    mjtable::QuickBuyOffers offers_;
+    table::PurchaseWait purchaseWait_;
 };
 
 } // namespace hall::sichuan

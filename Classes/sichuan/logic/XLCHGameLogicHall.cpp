@@ -6,6 +6,7 @@
 #include "app/config/Settings.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
+#include "java/CppCallJava.h"
 #include "net/hub/MsgControl.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 
@@ -42,6 +43,11 @@ std::unique_ptr<XLCHGameLogic> XLCHGameLogic::create(XLCHTableView& view, std::i
     setup.roomLevel = []() -> std::optional<int> {
         HlchRoomInfo* room = GameData::getInstance()->getCurXLCHRoomInfo();
         return room ? std::optional<int>(room->getLevel()) : std::nullopt;
+    };
+    setup.feeRule = [] {
+        CppCallJava* java = CppCallJava::getInstance();
+        return mjtable::FeeRule{.needSetFee = java->getNeedSetFee() != 0,
+                                .needStringFee = java->getNeedStringFee() != 0};
     };
     return std::make_unique<XLCHGameLogic>(std::move(setup));
 }

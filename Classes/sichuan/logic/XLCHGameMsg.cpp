@@ -71,6 +71,27 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
     case Msg::kPropUsed:
         deliver<PropUsed>(payload, [&](auto& r) { l.gameDJResult(r); });
         break;
+    case Msg::kPropPackOffers:
+        l.gameQuickBuyDJConfig(mjtable::payloadText(payload));
+        break;
+    case Msg::kGoldOffers:
+        l.gameQuickBuyGoldConfig(mjtable::payloadText(payload));
+        break;
+    case Msg::kSinglePropOffers:
+        l.gameQuickBuySingleDJCongig(mjtable::payloadText(payload));
+        break;
+    case Msg::kBuyGoldDone:
+        deliver<BuyGoldDone>(payload, [&](auto& r) { l.quickBuyGoldSuc(r); });
+        break;
+    case Msg::kBuyGoldFailed:
+        deliver<BuyGoldFailed>(payload, [&](auto& r) { l.quickBuyGoldFail(r); });
+        break;
+    case Msg::kBuyPropPackDone:
+        deliver<PropPackBought>(payload, [&](auto& r) { l.quickBuyDJSuc(r); });
+        break;
+    case Msg::kBuyPropPackFailed:
+        deliver<BuyFailed>(payload, [&](auto& r) { l.quickBuyDJFail(r); });
+        break;
     default:
         break; // the shop, props, God of Wealth and chat go to their own areas of the table
     }

@@ -160,6 +160,8 @@ public:
     virtual void propsSeeThroughEffect(int view, int seconds) = 0;
     virtual void propsCostRise() = 0;
     virtual void hideSpeaker() = 0;
+    // The table dialog with one button that only closes it: the answers to the shop's purchases.
+    virtual void displayNotice(const std::string& text) = 0;
 };
 
 } // namespace hall::sichuan

@@ -19,9 +19,11 @@ void layout(Io& io, PropPackBought& r) {
     io(r.items);
 }
 
+// A prop named twice counts as its later entry says.
 std::int32_t PropPackBought::countOf(std::int32_t propId) const {
-    auto found = std::find_if(items.begin(), items.end(), [propId](const Item& item) { return item.propId == propId; });
-    return found == items.end() ? 0 : found->count;
+    auto found =
+        std::find_if(items.rbegin(), items.rend(), [propId](const Item& item) { return item.propId == propId; });
+    return found == items.rend() ? 0 : found->count;
 }
 
 std::optional<PropPackBought> PropPackBought::read(net::ByteReader in) {

@@ -47,7 +47,7 @@ struct PropPackBought {
         std::int32_t count = 0;
     };
     std::array<Item, kItems> items{};
-    // The count received of that prop; 0 when no item names it.
+    // The count received of that prop: the last item naming it, 0 when none does.
     std::int32_t countOf(std::int32_t propId) const;
     static std::optional<PropPackBought> read(net::ByteReader in);
     net::Bytes write() const;

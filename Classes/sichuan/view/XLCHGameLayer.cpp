@@ -83,7 +83,8 @@ XLCHGameLayer::~XLCHGameLayer() {
 // up, after everything is on the table.
 void XLCHGameLayer::buildTable() {
     GameData& entry = *GameData::getInstance();
-    logic_ = XLCHGameLogic::create(*this, entry.getEnterGameID(), entry.getQuickStart());
+    logic_ = logicMaker() ? logicMaker()(*this)
+                          : XLCHGameLogic::create(*this, entry.getEnterGameID(), entry.getQuickStart());
     initDeskViews();
     initSeatViews();
     initInfoViews();
@@ -148,20 +149,6 @@ void XLCHGameLayer::startChangeDesk() {
 void XLCHGameLayer::toast(const std::string& text, int fontSize) { MahjongTableLayer::toast(text, fontSize); }
 
 // --- windows ---
-
-// The gold-short panel, the relief panel and the in-table shop come with the table's shop; until they do, these show
-// nothing and the hand goes on to the next.
-void XLCHGameLayer::displayShopLayer(int /*type*/) {}
-void XLCHGameLayer::displayGoldNotEnoughLayer(bool /*iHaveWon*/) {}
-void XLCHGameLayer::checkBankrupt() {}
-void XLCHGameLayer::reliefClose() { closePopup(tagOf(TableTag::Bankrupt)); }
-
-void XLCHGameLayer::displayDialogGoldNotEnoughCancel() {
-    dialogDismiss();
-    if (!logic_) return;
-    if (logic_->getBankruptInfo().reliefsAllowed != 0) return checkBankrupt();
-    logic_->getGameMsg()->sendGiveUpMsg(logic_->getMyChairID());
-}
 
 void XLCHGameLayer::reqBCSResult(float value) {
     if (logic_) logic_->getGameMsg()->sendWealthDrawMsg(static_cast<std::int32_t>(value));

@@ -251,6 +251,17 @@ public:
     void clearSpeaker(bool all);
     class XLCHGamePlayDJManage* getXLCHGamePlayDJManage() const;
     class XLCHGamePlayDJTS* getXLCHGamePlayDJTSEffect() const;
+    // --- the in-table shop, the relief dialog and the gold-short panel: XLCHGameLayerShop.cpp ---
+    // (with displayShopLayer, displayGoldNotEnoughLayer, reliefClose, checkBankrupt and
+    // displayDialogGoldNotEnoughCancel above)
+    // The relief dialog of that type (0 after the shop, 1 in the middle of a hand), unless it is open.
+    void displayBankrupt(int type);
+    void displayNotice(const std::string& text) override;
+    class XLCHShopLayer* getShopLayer() const;
+    class XLCHBankrupt* getBankrupt() const;
+    class XLCHGoldEnough* getGoldEnough() const;
+    // What makes a new table's logic; empty: the logic on the hall's connection. Tests give their own connection.
+    static std::function<std::unique_ptr<XLCHGameLogic>(XLCHGameLayer&)>& logicMaker();
 
 protected:
     void buildTable() override;

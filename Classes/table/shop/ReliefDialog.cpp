@@ -70,7 +70,7 @@ void ReliefDialog::addReliefLeft(eng::Node& content, eng::Node& panel) {
 
     eng::RefPtr<eng::MenuItemSprite> take = MyPixoUtils::addMenu(
         &content, {width / 2, row}, kTakeNormal, kTakePressed, [this](eng::MenuItem* button) { menuCallback(button); },
-        eng::toNumber(Tag::TakeRelief), kMiddle, eng::toNumber(Z::Texts));
+        tags_.takeRelief, kMiddle, eng::toNumber(Z::Texts));
     if (take) {
         eng::RefPtr<eng::Node> word = picture(kTakeWord);
         const float height = word ? word->getContentSize().height : 0;
@@ -104,17 +104,16 @@ void ReliefDialog::addNoReliefLeft(eng::Node& content, eng::Node& panel) {
     addPicture(content, kNoneRow, {width / 2 - kNoneRowShift, kNoneRowY}, Z::Pictures);
     MyPixoUtils::addMenu(
         &content, {kWeekCardX, kNoneRowY}, kWeekNormal, kWeekPressed,
-        [this](eng::MenuItem* button) { menuCallback(button); }, eng::toNumber(Tag::WeekCard), kMiddleLeft,
-        eng::toNumber(Z::Button));
+        [this](eng::MenuItem* button) { menuCallback(button); }, tags_.weekCard, kMiddleLeft, eng::toNumber(Z::Button));
 }
 
 void ReliefDialog::menuCallback(eng::MenuItem* button) {
     if (!button) return;
-    if (button->getTag() == eng::toNumber(Tag::TakeRelief)) {
+    if (button->getTag() == tags_.takeRelief) {
         eng::RefPtr<eng::Node> keep(this);
         takeRelief();
         close();
-    } else if (button->getTag() == eng::toNumber(Tag::WeekCard)) {
+    } else if (button->getTag() == tags_.weekCard) {
         askWeekCard();
     }
 }

@@ -28,12 +28,29 @@ struct ReliefOffer {
     bool reliefLeft() const { return allowed != 0 && taken < allowed; }
 };
 
+// The offer of a table's bankruptcy record (relief gold, reliefs taken and allowed) and my seat's card times (none
+// when I am not seated).
+template <class Record, class Seat>
+ReliefOffer reliefOfferOf(const Record& record, const Seat* me) {
+    ReliefOffer offer{.gold = record.reliefGold, .taken = record.reliefsTaken, .allowed = record.reliefsAllowed};
+    if (me) {
+        offer.weekCardSeconds = me->weekCardSeconds;
+        offer.secondCardSeconds = me->secondCardSeconds;
+    }
+    return offer;
+}
+
 // Whole days of a card's time left, a started day counting whole; 0 for no time.
 int cardDays(std::int32_t seconds);
 
 class ReliefDialog : public comSubLayer {
 public:
     enum class Tag : int { TakeRelief = 1001, WeekCard = 1003 };
+    // The tags of the two buttons; every table's dialog keeps the same layout under its own numbers.
+    struct Tags {
+        int takeRelief, weekCard;
+    };
+    static constexpr Tags kTags{static_cast<int>(Tag::TakeRelief), static_cast<int>(Tag::WeekCard)};
     enum class Z : int { Panel = 0, Band = 1, Pictures = 100, Texts = 101, Button = 102 };
 
     static constexpr eng::Size kFrameSize{448, 292};
@@ -67,7 +84,7 @@ public:
 
     static constexpr int kWeekCardPropsType = 61;
 
-    ReliefDialog() : comSubLayer(ViewType::Framed, kFrameSize) {}
+    explicit ReliefDialog(const Tags& tags = kTags) : comSubLayer(ViewType::Framed, kFrameSize), tags_(tags) {}
     ~ReliefDialog() override;
     // The offer the dialog is built from, taken once; `weekCardFormat` is the week-card line's format (days).
     bool init(const ReliefOffer& offer, std::string weekCardFormat);
@@ -99,6 +116,7 @@ private:
     void addReliefLeft(eng::Node& content, eng::Node& panel);
     void addNoReliefLeft(eng::Node& content, eng::Node& panel);
 
+    Tags tags_;
     ReliefOffer offer_;
     std::string weekCardFormat_;
     bool asked_ = false;

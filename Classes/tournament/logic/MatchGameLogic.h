@@ -24,6 +24,7 @@
 #include "table/mahjong/logic/FailureDialogs.h"
 #include "table/mahjong/logic/SeatMap.h"
 #include "table/mahjong/logic/TableChat.h"
+#include "table/shop/PurchaseWait.h"
 #include "tournament/logic/MatchBMData.h"
 #include "tournament/logic/MatchGameLogicData.h"
 #include "tournament/logic/MatchGameMsg.h"
@@ -135,7 +136,7 @@ public:
     std::vector<MatchQuickBuyInfo> getQuickBuySingleDJInfo() const { return singleOffers_; }
     // A purchase request went out: with no answer to it within kPurchaseWait seconds the player is told that
     // nothing was bought; any purchase answer ends the wait.
-    static constexpr float kPurchaseWait = 15;
+    static constexpr float kPurchaseWait = table::PurchaseWait::kSeconds;
     void awaitPurchase();
     std::vector<MatchBCSItem> getBCSAwardItems() const { return prizeItems_; }
     std::map<int, MatchDJInfo> getDJMap() const { return props_; }
@@ -259,6 +260,9 @@ public:
 private:
     MatchTableView* table() const;
     std::string text(const std::string& key) const override;
+    std::function<std::string(const std::string&)> textOf() const {
+        return [this](const std::string& key) { return text(key); };
+    }
     // The texts hold the conversions formats.toml lists for their key, so a key's text is its own format.
     template <class... Args>
     std::string formatted(const std::string& key, Args... args) const {
@@ -286,7 +290,7 @@ private:
 
     MatchSceneView* scene_ = nullptr;
     eng::Scheduler* scheduler_;
-    std::unique_ptr<eng::TimerGroup> purchaseWait_;
+    std::unique_ptr<table::PurchaseWait> purchaseWait_;
     std::function<std::string(const std::string&)> text_;
     std::uint32_t fallbackUserId_;
     std::function<std::int32_t()> roomGameId_;

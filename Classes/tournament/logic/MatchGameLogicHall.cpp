@@ -3,6 +3,9 @@
 // the chat hand-off.
 #include "tournament/logic/MatchGameLogic.h"
 
+#include "table/shop/PurchaseTexts.h"
+
+#include "utils/text/MYStringUtils.h"
 #include "utils/text/Printed.h"
 
 namespace hall::tournament {
@@ -10,9 +13,7 @@ namespace hall::tournament {
 namespace {
 
 constexpr int kToastSize = 20;
-const char* const kPurchaseWaitKey = "purchase-wait";
 constexpr int kPresentToastSize = 22;
-constexpr std::uint8_t kPaymentFailed = 2; // the purchase failures' byte when the platform payment did not go through
 
 } // namespace
 
@@ -214,38 +215,36 @@ void MatchGameLogic::gameQuickBuySingleDJCongig(std::string_view json) {
 
 void MatchGameLogic::awaitPurchase() {
     if (!scheduler_) return;
-    if (!purchaseWait_) purchaseWait_ = std::make_unique<eng::TimerGroup>(*scheduler_);
-    purchaseWait_->scheduleOnce(
-        kPurchaseWaitKey, [this](float) { scene_->toast(text("match_shop_buy_no_answer"), kToastSize); },
-        kPurchaseWait);
+    if (!purchaseWait_)
+        purchaseWait_ = std::make_unique<table::PurchaseWait>(
+            *scheduler_, [this] { scene_->toast(text(table::PurchaseWait::kNoAnswerText), kToastSize); });
+    purchaseWait_->start();
 }
 
 void MatchGameLogic::purchaseAnswered() {
-    if (purchaseWait_) purchaseWait_->unschedule(kPurchaseWaitKey);
+    if (purchaseWait_) purchaseWait_->answered();
 }
 
 void MatchGameLogic::quickBuyGoldSuc(const BuyGoldDone& record) {
     purchaseAnswered();
-    scene_->displayDialog(
-        formatted("shop_buy_succ_1", record.value, static_cast<long long>(myInfo_.gold), myInfo_.gems));
+    scene_->displayDialog(table::PurchaseTexts::goldBought(textOf(), record.value, myInfo_.gold, myInfo_.gems));
 }
 
 void MatchGameLogic::quickBuyGoldFail(const BuyFailed& record) {
     purchaseAnswered();
-    scene_->displayDialog(
-        text(record.value == kPaymentFailed ? "game_shop_buy_dj_fail_tip_pay" : "game_shop_buy_dj_fail"));
+    scene_->displayDialog(table::PurchaseTexts::goldRefused(textOf(), record.value));
 }
 
 void MatchGameLogic::quickBuyDJSuc(const MatchPropPackBought& record) {
     purchaseAnswered();
     constexpr int kSwapCard = 5; // the pack's third count, as the two-player table's shop text names it
-    scene_->displayDialog(formatted("game_shop_buy_dj_succ", record.countOf(Prop::kXRay), record.countOf(Prop::kBlock),
-                                    record.countOf(kSwapCard)));
+    scene_->displayDialog(table::PurchaseTexts::packBought(textOf(), record.countOf(Prop::kXRay),
+                                                           record.countOf(Prop::kBlock), record.countOf(kSwapCard)));
 }
 
 void MatchGameLogic::quickBuyDJFail(const BuyFailed& record) {
     purchaseAnswered();
-    scene_->displayDialog(text(record.value == kPaymentFailed ? "shop_buy_fail_tip_pay" : "shop_buy_fail"));
+    scene_->displayDialog(table::PurchaseTexts::packRefused(textOf(), record.value));
 }
 
 void MatchGameLogic::quickBuyDJSingleSuc(const SinglePropBought& record) {

@@ -102,6 +102,20 @@ TEST_F(PushReceiverTest, APaymentAtATableIsAToastAndTheTablesNotifyRuns) {
     EXPECT_EQ(notified, 1);
 }
 
+// The lobby is let go after the table has come: its clearing must leave the table's notice in place.
+TEST_F(PushReceiverTest, AScreenClearsOnlyItsOwnPaymentNotice) {
+    int lobby = 0, table = 0;
+    const int lobbyScreen = 0, tableScreen = 0;
+    receiver->setFeePushNotify([&](const FeePush&) { ++lobby; }, &lobbyScreen);
+    receiver->setFeePushNotify([&](const FeePush&) { ++table; }, &tableScreen);
+    receiver->clearFeePushNotify(&lobbyScreen);
+    push(kPaid);
+    EXPECT_EQ(std::pair(lobby, table), std::pair(0, 1));
+    receiver->clearFeePushNotify(&tableScreen);
+    push(kPaid);
+    EXPECT_EQ(table, 1);
+}
+
 TEST_F(PushReceiverTest, ARefusedPaymentIsOnlyItsToastButTheCatalogueIsStillAskedFor) {
     user().setGem(4);
     int notified = 0;

@@ -8,13 +8,7 @@
 namespace hall::mahjong {
 
 table::ReliefOffer MJBankrupt::offerOf(const MJGameLogic& logic) {
-    const BankruptInfo& record = logic.getBankruptInfo();
-    table::ReliefOffer offer{.gold = record.reliefGold, .taken = record.reliefsTaken, .allowed = record.reliefsAllowed};
-    if (const PlayerInfo* me = logic.getUserInfoByChairId(logic.getMyChairID())) {
-        offer.weekCardSeconds = me->weekCardSeconds;
-        offer.secondCardSeconds = me->secondCardSeconds;
-    }
-    return offer;
+    return table::reliefOfferOf(logic.getBankruptInfo(), logic.getUserInfoByChairId(logic.getMyChairID()));
 }
 
 eng::RefPtr<MJBankrupt> MJBankrupt::create(MJGameLogic& logic, MJGameLayer* parent) {

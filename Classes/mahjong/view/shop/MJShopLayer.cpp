@@ -4,21 +4,9 @@
 #include "app/Texts.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJGameLayer.h"
+#include "table/mahjong/view/MahjongShopOffers.h"
 
 namespace hall::mahjong {
-
-std::vector<table::ShopOffer> MJShopLayer::offersOf(const std::vector<const QuickBuyInfo*>& offers) {
-    std::vector<table::ShopOffer> shown;
-    for (const QuickBuyInfo* offer : offers)
-        if (offer)
-            shown.push_back({.id = offer->id,
-                             .gold = offer->gold,
-                             .gems = offer->gem,
-                             .feeId = offer->feeId,
-                             .propId = offer->DJID,
-                             .propCount = offer->DJNum});
-    return shown;
-}
 
 MJGameLogic* MJShopLayer::logic() const {
     if (logic_) return logic_;
@@ -27,20 +15,16 @@ MJGameLogic* MJShopLayer::logic() const {
 
 std::vector<table::ShopOffer> MJShopLayer::goldOffers() const {
     MJGameLogic* game = logic();
-    return game ? offersOf(game->getQuickBuyGoldInfo()) : std::vector<table::ShopOffer>{};
+    return game ? mjtable::shopOffersOf(game->getQuickBuyGoldInfo()) : std::vector<table::ShopOffer>{};
 }
 
 std::vector<table::ShopOffer> MJShopLayer::propOffers() const {
     MJGameLogic* game = logic();
-    return game ? offersOf(game->getQuickBuySingleDJInfo()) : std::vector<table::ShopOffer>{};
+    return game ? mjtable::shopOffersOf(game->getQuickBuySingleDJInfo()) : std::vector<table::ShopOffer>{};
 }
 
-std::optional<MJShopLayer::PropArt> MJShopLayer::propArt(std::int32_t propId) const { return propArtOf(propId); }
-
-std::optional<MJShopLayer::PropArt> MJShopLayer::propArtOf(std::int32_t propId) {
-    if (propId == Prop::kXRay) return PropArt{kXRayGoods, kXRayName};
-    if (propId == Prop::kBlock) return PropArt{kBlockGoods, kBlockName};
-    return std::nullopt;
+std::optional<MJShopLayer::PropArt> MJShopLayer::propArt(std::int32_t propId) const {
+    return mjtable::shopPropArt(propId);
 }
 
 void MJShopLayer::buy(table::BuyType type, std::int32_t offerId) {

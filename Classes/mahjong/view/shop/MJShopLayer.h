@@ -13,21 +13,12 @@ class MJGameLogic;
 
 class MJShopLayer : public table::TableShopLayer {
 public:
-    inline static const char* const kXRayGoods = "com_icon_sc_tsk.png";
-    inline static const char* const kXRayName = "pcbz_gz.png";
-    inline static const char* const kBlockGoods = "com_icon_sc_zdk.png";
-    inline static const char* const kBlockName = "pcbz_jbz.png";
-
     static eng::RefPtr<MJShopLayer> create() { return eng::make<MJShopLayer>(); }
 
     MJGameLayer* getParentLayer() const { return parent_; }
     void setParentLayer(MJGameLayer* parent) { parent_ = parent; }
     // The logic whose offers and requests the shop uses; the table layer's when not set.
     void setGameLogic(MJGameLogic* logic) { logic_ = logic; }
-
-    static std::vector<table::ShopOffer> offersOf(const std::vector<const QuickBuyInfo*>& offers);
-    // The pictures of the props the mahjong tables sell one by one: the see-through and the block cards.
-    static std::optional<PropArt> propArtOf(std::int32_t propId);
 
 protected:
     std::vector<table::ShopOffer> goldOffers() const override;

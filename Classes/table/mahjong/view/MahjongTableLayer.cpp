@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/Texts.h"
+#include "lobby/extras/ExtrasSheet.h"
 #include "lobby/root/LobbyDialogHooks.h"
 #include "table/TableDialogHooks.h"
 #include "table/shop/TableShopLayer.h"
@@ -26,6 +27,8 @@ namespace {
 const char* const kPictureSuffix = ".png";    // resource-check: skip
 const char* const kFramesSuffix = ".plist";   // resource-check: skip
 const char* const kAnimationsSuffix = ".xml"; // resource-check: skip
+const char* const kShopSheet = "game_shop.plist";
+const char* const kShopGemSheet = "lobby_menu.plist";
 std::string withExtension(const std::string& name, const char* extension) { return name + extension; }
 constexpr int kFirstWealthTier = 1, kLastWealthTier = 3;
 } // namespace
@@ -100,6 +103,12 @@ void MahjongTableLayer::loadAreaSheet(const std::string& sheet) {
     areaSheets_.push_back(sheet);
 }
 
+void MahjongTableLayer::loadShopSheets() {
+    loadAreaSheet(kShopSheet);
+    loadAreaSheet(kShopGemSheet);
+    loadExtrasSheet();
+}
+
 std::vector<std::string> MahjongTableLayer::sheetFiles() const {
     std::vector<std::string> files = config_.entrySheets;
     if (loads_.reached() && loads_.target() != 0)
@@ -127,8 +136,13 @@ void MahjongTableLayer::freeResourse() {
 // --- the payment notice ---
 
 void MahjongTableLayer::paymentFinished() {
-    if (auto* shop = getChildByTag<table::TableShopLayer>(config_.shopTag); shop && logicBound())
+    if (auto* shop = getChildByTag<table::TableShopLayer>(config_.shopTag); shop && logicBound()) {
         buyAfterPayment(static_cast<int>(shop->getBuyType()), shop->getShopPropID());
+    } else if (heldPurchase_ && logicBound()) {
+        const HeldPurchase held = *heldPurchase_;
+        heldPurchase_.reset();
+        buyAfterPayment(held.buyType, held.offerId);
+    }
     RoomLayer::paymentFinished();
 }
 

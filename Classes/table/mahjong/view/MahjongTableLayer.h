@@ -88,10 +88,17 @@ public:
     void freeResourse();
     // One more sheet for an area of the table, freed with the table's own; a sheet loaded already stays its owner's.
     void loadAreaSheet(const std::string& sheet);
+    // The sheets of the in-table shop and its dialogs: the shop's own, the lobby menu's (its gem; the lobby frees
+    // the sheet when it goes) and the lobby extras' (the gold heaps).
+    void loadShopSheets();
 
     // --- the payment notice, offers and profiles ---
-    // The open shop's offer is bought, and the offers that sold it close.
+    // The open shop's offer is bought (else the offer held for the payment, once), and the offers that sold it
+    // close.
     void paymentFinished() override;
+    // A platform payment started outside the shop: its offer waits here for the payment's end.
+    void holdPurchaseForPayment(int buyType, std::int32_t offerId) { heldPurchase_ = HeldPurchase{buyType, offerId}; }
+    bool hasHeldPurchase() const { return heldPurchase_.has_value(); }
     // Short of gold: the shop titled for it (the text is the server's and is not shown).
     void displayGoldNotEnoughDialog(const std::string& text) override;
 
@@ -149,6 +156,11 @@ private:
     bool resourcesLoaded_ = false;
     std::vector<std::string> areaSheets_;
     std::vector<std::function<void()>> handClears_, deskClears_;
+    struct HeldPurchase {
+        int buyType;
+        std::int32_t offerId;
+    };
+    std::optional<HeldPurchase> heldPurchase_;
 };
 
 } // namespace hall::mjtable

@@ -3,7 +3,7 @@
 #include "tournament/view/shop/MatchShopLayer.h"
 
 #include "app/Texts.h"
-#include "mahjong/view/shop/MJShopLayer.h"
+#include "table/mahjong/view/MahjongShopOffers.h"
 #include "tournament/logic/MatchGameLogic.h"
 #include "tournament/view/MatchGameLayer.h"
 #include "tournament/view/MatchScreens.h"
@@ -17,7 +17,7 @@ namespace {
 std::vector<table::ShopOffer> offersOf(const std::vector<MatchQuickBuyInfo>& offers) {
     std::vector<const MatchQuickBuyInfo*> kept;
     for (const MatchQuickBuyInfo& offer : offers) kept.push_back(&offer);
-    return mahjong::MJShopLayer::offersOf(kept);
+    return mjtable::shopOffersOf(kept);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ std::vector<table::ShopOffer> MatchShopLayer::propOffers() const {
 }
 
 std::optional<MatchShopLayer::PropArt> MatchShopLayer::propArt(std::int32_t propId) const {
-    return mahjong::MJShopLayer::propArtOf(propId);
+    return mjtable::shopPropArt(propId);
 }
 
 void MatchShopLayer::buy(table::BuyType type, std::int32_t offerId) {

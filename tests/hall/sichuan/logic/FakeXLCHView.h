@@ -156,6 +156,7 @@ public:
     void propsCostRise() override { log("propCost"); }
     void hideSpeaker() override { log("hideSpeaker"); }
     bool propsUsable = true; // what the bar's enable rule answers
+    void displayNotice(const std::string& text) override { calls.push_back("notice " + text); }
 };
 
 // Keeps the id of every request sent; an in-game request is kept as the kind at its byte 49.
@@ -189,5 +190,19 @@ inline std::unique_ptr<XLCHGameLogic> fakeLogic(FakeXLCHView& view, eng::Schedul
     setup.matchingSeconds = [] { return 30; };
     return std::make_unique<XLCHGameLogic>(std::move(setup));
 }
+// A connection that keeps every request whole.
+class KeptTransport : public mjtable::GameTransport {
+public:
+    explicit KeptTransport(std::vector<GameRequest>& sent) : sent_(sent) {}
+    void connect() override {}
+    void close() override {}
+    bool send(const GameRequest& request) override {
+        sent_.push_back(request);
+        return true;
+    }
+
+private:
+    std::vector<GameRequest>& sent_;
+};
 
 } // namespace hall::sichuan::testing

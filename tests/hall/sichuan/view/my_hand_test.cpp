@@ -22,20 +22,7 @@ constexpr std::uint8_t w(int rank) { return tileOf(Suit::kCharacters, rank); }
 constexpr std::uint8_t t(int rank) { return tileOf(Suit::kBamboo, rank); }
 constexpr std::uint8_t d(int rank) { return tileOf(Suit::kDots, rank); }
 
-// A connection that keeps every request whole.
-class KeptTransport : public mjtable::GameTransport {
-public:
-    explicit KeptTransport(std::vector<GameRequest>& sent) : sent_(sent) {}
-    void connect() override {}
-    void close() override {}
-    bool send(const GameRequest& request) override {
-        sent_.push_back(request);
-        return true;
-    }
-
-private:
-    std::vector<GameRequest>& sent_;
-};
+using testing::KeptTransport;
 
 // Thirteen tiles of three suits and a drawn one, sorted.
 constexpr HandTiles kHand{w(1), w(2), w(3), w(5), t(2), t(3), t(4), t(7), t(7), d(1), d(4), d(6), d(9), w(9)};

@@ -170,7 +170,7 @@ TEST_F(MatchShopTest, ARefusedPurchaseLeavesTheGoldAndTheOfferAndSaysSo) {
 TEST_F(MatchShopTest, ASilentPurchaseSaysThatNothingWasBoughtAndAnAnswerEndsTheWait) {
     table->displayShopLayer(MatchShopLayer::kGoldShortTitle);
     ASSERT_NE(shop(), nullptr);
-    const std::string silence = "toast match_shop_buy_no_answer 20";
+    const std::string silence = "toast shop_buy_no_answer 20";
     for (bool answered : {false, true})
         for (bool paid : {false, true}) {
             SCOPED_TRACE(std::string(answered ? "answered" : "silent") + (paid ? ", paid" : ", by gems"));
