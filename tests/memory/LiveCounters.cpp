@@ -35,11 +35,20 @@ constexpr Field kFields[] = {
     {"descriptors", &LiveCounters::descriptors, true},
     {"picture-client-sockets", &LiveCounters::pictureClientSockets, false},
     {"server-sockets", &LiveCounters::serverSockets, false},
+    {"font-files", &LiveCounters::fontFiles, false},
     {"objects", &LiveCounters::objects, false},
     {"textures", &LiveCounters::textures, false},
 };
 
-enum class Owner { Hall, PictureClient, Server };
+enum class Owner { Hall, PictureClient, Server, FontCache };
+
+// The text renderer keeps a font file open for each pixel size it has drawn in: a cache bounded by the sizes the hall
+// uses, which a later trip may widen by a label of a size the first did not show.
+bool isFontFile(const std::string& target) {
+    for (const char* suffix : {".ttf", ".ttc", ".otf"})
+        if (target.size() > 4 && target.compare(target.size() - 4, 4, suffix) == 0) return true;
+    return false;
+}
 
 struct TcpEnds {
     int local = 0;
@@ -92,7 +101,7 @@ std::map<int, std::pair<std::string, Owner>> listDescriptors(const SocketRoles& 
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
         const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
         if (error || target.find("/fd") != std::string::npos) continue;
-        Owner owner = Owner::Hall;
+        Owner owner = isFontFile(target) ? Owner::FontCache : Owner::Hall;
         if (target.rfind("socket:[", 0) == 0) {
             const std::string inode = target.substr(8, target.size() - 9);
             if (auto found = tcp.find(inode); found != tcp.end()) {
@@ -130,6 +139,9 @@ LiveCounters LiveCounters::read(const SocketRoles& roles) {
             break;
         case Owner::Server:
             ++counters.serverSockets;
+            break;
+        case Owner::FontCache:
+            ++counters.fontFiles;
             break;
         }
     }

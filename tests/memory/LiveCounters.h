@@ -26,10 +26,11 @@ struct LiveCounters {
     std::int64_t notificationListeners = 0;
     std::int64_t inputListeners = 0;
     std::int64_t actions = 0;
-    std::int64_t descriptors = 0; // the hall's own: files, pipes, its connections to the servers
+    std::int64_t descriptors = 0; // the hall's own: files, pipes, its connections to the servers; not the fonts
     // Reported only.
     std::int64_t pictureClientSockets = 0;
     std::int64_t serverSockets = 0;
+    std::int64_t fontFiles = 0; // the text renderer's open fonts, one per file and pixel size
     std::int64_t objects = 0;
     std::int64_t textures = 0;
 

@@ -149,11 +149,11 @@ TEST_F(SichuanTableGoods, PurchasesMoveGemsGoldAndPropsOrNothing) {
         EXPECT_EQ(after.gold - before.gold, c.gold) << c.what;
         EXPECT_EQ(after.gems - before.gems, c.gems) << c.what;
         EXPECT_EQ(after.props[kXRayCards] - before.props[kXRayCards], c.cards) << c.what;
-        // A purchase done tells the seat my gold and gems.
+        // A purchase done tells the seat my gold and gems, before its receipt, whose words read them.
         if (c.gems != 0) {
-            auto seat = t->until(Msg::kUserGold);
-            ASSERT_TRUE(seat) << c.what;
-            const auto gold = sc::UserGoldChange::read(ByteReader(seat->message));
+            const std::vector<GameMessage> told = all(*t, Msg::kUserGold);
+            ASSERT_FALSE(told.empty()) << c.what;
+            const auto gold = sc::UserGoldChange::read(ByteReader(told.back().message));
             EXPECT_EQ(gold->gold, after.gold) << c.what;
             EXPECT_EQ(gold->gems, after.gems) << c.what;
         }
