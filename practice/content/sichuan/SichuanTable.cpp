@@ -143,8 +143,8 @@ proto::XLCH_KongChoices kongChoices(const SichuanHand& hand, std::uint32_t mask)
 
 SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, hall::mahjong::OfflineScheduler& clock,
                            std::uint32_t seed, SichuanLevel level)
-    : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), startTimer_(clock), myClock_(clock),
-      shortTimer_(clock) {
+    : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), taskRandom_(seed ^ 0x7a5c),
+      startTimer_(clock), myClock_(clock), shortTimer_(clock) {
     for (auto& timer : moves_) timer = std::make_unique<hall::mahjong::OfflineTimer>(clock);
     std::string deal, swap;
     {

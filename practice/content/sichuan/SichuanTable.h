@@ -131,6 +131,7 @@ private:
     hall::mahjong::OfflineScheduler& clock_;
     SichuanLevel level_;
     hall::mahjong::RandomSource random_;
+    hall::mahjong::RandomSource taskRandom_; // apart, so that the tasks leave the deals and the computers as they were
     std::optional<SichuanHand> hand_;
     std::optional<Layout> firstDeal_;
     int banker_ = 0;
@@ -144,7 +145,7 @@ private:
     bool wonLastHand_ = false; // may be offered to the God of Wealth
     std::optional<hall::mjtable::MSG_S_TempTask> task_;
     std::array<bool, kChairs> taskDone_{};
-    bool freed_ = false;       // everyone else left after the last hand
+    bool freed_ = false; // everyone else left after the last hand
     int shortChair_ = -1;
     std::array<bool, kChairs> shortTold_{};
     std::vector<HandEvent> held_;

@@ -206,12 +206,12 @@ namespace practice::sichuan {
 void SichuanTable::setTask() {
     taskDone_ = {};
     hall::mjtable::MSG_S_TempTask task;
-    task.kind = static_cast<std::int32_t>(random_.below(2)) + 1;
-    task.rewardLevel = static_cast<std::int32_t>(random_.below(5)) + 1;
+    task.kind = static_cast<std::int32_t>(taskRandom_.below(2)) + 1;
+    task.rewardLevel = static_cast<std::int32_t>(taskRandom_.below(5)) + 1;
     if (task.kind == 1)
-        task.tile = static_cast<std::int32_t>((random_.below(3) << 4) | (random_.below(9) + 1));
+        task.tile = static_cast<std::int32_t>((taskRandom_.below(3) << 4) | (taskRandom_.below(9) + 1));
     else
-        task.number = static_cast<std::int32_t>(random_.below(2));
+        task.number = static_cast<std::int32_t>(taskRandom_.below(2));
     task_ = task;
     sendGame(task.write());
 }
@@ -221,8 +221,8 @@ void SichuanTable::checkTask(const Event::Operated& win) {
     for (int chair = 0; chair < kChairs; ++chair) {
         if (!win.acting[chair] || taskDone_[chair]) continue;
         const bool selfDrawn = (win.op & proto::Op::kSelfDrawn) != 0;
-        const bool met = task_->kind == 1 ? static_cast<std::int32_t>(win.tile) == task_->tile
-                                          : selfDrawn == (task_->number == 0);
+        const bool met =
+            task_->kind == 1 ? static_cast<std::int32_t>(win.tile) == task_->tile : selfDrawn == (task_->number == 0);
         if (!met) continue;
         taskDone_[chair] = true;
         sendGame(proto::XLCH_MSG_SC_TaskFinish{.chair = chair}.write());
