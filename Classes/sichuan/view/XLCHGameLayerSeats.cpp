@@ -2,8 +2,6 @@
 // tags, cleared with the hand, and handed the logic's calls.
 #include "sichuan/view/XLCHGameLayer.h"
 
-#include <eng/sprite/SpriteFrame.h>
-
 #include "app/Texts.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/effects/XLCHGamePlayOpTipManage.h"
@@ -37,9 +35,8 @@ XLCHGamePlayOpTipManage* XLCHGameLayer::getXLCHGamePlayOpTipManage() const {
 }
 
 void XLCHGameLayer::initSeatViews() {
-    // A seated player's profile, opened from the seats, shows its gold and gems with the lobby's small icons; the
-    // table frees that sheet when it leaves only when it loaded it itself.
-    if (!eng::SpriteFrameCache::instance().isSheetLoaded(kProfileSheet)) loadAreaSheet(kProfileSheet);
+    // A seated player's profile, opened from the seats, shows its gold and gems with the lobby's small icons.
+    loadAreaSheet(kProfileSheet);
     if (auto* seats = addTableChild(XLCHGameUserManage::create(), TableTag::UserManage, TableZ::UserManage))
         seats->setParentLayer(this);
     if (auto* areas = addTableChild(XLCHGameUserInfoMenu::create(), TableTag::UserInfoMenu, TableZ::UserInfoMenu)) {
