@@ -18,6 +18,7 @@
 //                      discard, my own win that ends the hand, and a flower pig not ready at the end
 //   game_clock=N       the table's clock runs N times as fast
 //   cut_after=N        the connection is cut once, just after my N-th move of a hand (a discard or an operation)
+//   away_moves=N       while I am away the table plays N moves for me and then waits; back sooner, I find them played
 //   gold=short         the first hand begins with my gold just above what going on needs (the level's goOnGold and half
 //                      a multiple), so that my first payment in it leaves me short mid-hand
 //   table=freed        after the first hand the other three players leave and the table is freed
@@ -99,6 +100,9 @@ public:
         if (!back)
             table_ = std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level);
         if (player_ && player_ != &session) table_->disconnect();
+        // Back sooner than the moves asked to be played while away: they are played now, on the table's clock.
+        while (back && table_->owesAwayMoves() && clock_.scheduler().runNext()) {
+        }
         player_ = &session;
         table_->login([&session](std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); });
     }

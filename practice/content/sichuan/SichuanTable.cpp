@@ -2,6 +2,7 @@
 #include "content/sichuan/SichuanTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "content/Roster.h"
 #include "content/sichuan/SichuanComputer.h"
@@ -155,7 +156,8 @@ SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, h
         choices_ = {.goldShort = scenario.is("gold", "short"),
                     .tableFreed = scenario.is("table", "freed"),
                     .deskRefused = scenario.is("desk", "refuse"),
-                    .waitRefused = scenario.is("wait", "refuse")};
+                    .waitRefused = scenario.is("wait", "refuse"),
+                    .awayMoves = std::atoi(scenario.get("away_moves", "0").c_str())};
         gold_[kMe] = world_.player.gold;
         for (int chair = 1; chair < kChairs; ++chair)
             if (const Person* o = world_.roster.find(opponentId(chair, opponentsAt_))) gold_[chair] = o->gold;
@@ -215,6 +217,7 @@ void SichuanTable::login(Send send) {
 void SichuanTable::disconnect() {
     send_ = nullptr;
     meReady_ = false;
+    awayMoves_ = 0;
     armClocks();
 }
 
@@ -588,6 +591,8 @@ void SichuanTable::armClocks() {
     shortTimer_.stop();
     for (auto& timer : moves_) timer->stop();
     if (!handRunning()) return;
+    // Away with the moves asked for played: everyone waits for me.
+    if (!send_ && choices_.awayMoves > 0 && awayMoves_ >= choices_.awayMoves) return;
     if (holdsHand()) {
         // A computer tops up after a moment; I have my turn's time to buy or give up, then the table gives up for me.
         const int chair = shortChair_;
@@ -622,6 +627,7 @@ void SichuanTable::armClocks() {
 
 void SichuanTable::playFor(int chair) {
     if (!hand_) return;
+    if (chair == kMe && !send_) ++awayMoves_;
     // Played for, I pass what others' discards offer rather than claim it.
     if (chair == kMe && hand_->phase() == Phase::Claim)
         hand_->operate(kMe, Op::kPass, 0);

@@ -66,6 +66,9 @@ public:
     void login(Send send);
     // The player's connection is gone; a running hand goes on, played for it.
     void disconnect();
+    // "away_moves=N": while the player is away the table plays N of its moves and then waits for it. Whether some
+    // of them are still to play, so that a player back sooner finds them played (the server runs the clock on).
+    bool owesAwayMoves() const { return !send_ && handRunning() && choices_.awayMoves > awayMoves_; }
     // A request of the player on the table channel: ready, an in-game request, auto-play, a prop, a purchase,
     // relief, the God-of-Wealth draw, a change of table or waiting on for players.
     void request(std::uint32_t id, hall::net::ByteSpan message);
@@ -79,6 +82,7 @@ private:
         bool tableFreed = false;  // "table=freed"
         bool deskRefused = false; // "desk=refuse"
         bool waitRefused = false; // "wait=refuse"
+        int awayMoves = 0;        // "away_moves=N"
     };
 
     void send(std::uint32_t id, const hall::net::Bytes& payload);
@@ -150,6 +154,7 @@ private:
     std::array<bool, kChairs> shortTold_{};
     std::vector<HandEvent> held_;
     bool autoPlay_ = false;
+    int awayMoves_ = 0; // my moves the table played since I went away
     bool meReady_ = false;
     hall::mahjong::OfflineTimer startTimer_;
     hall::mahjong::OfflineTimer myClock_;
