@@ -9,7 +9,8 @@
 // Login failures: 100 when the session text is not one the login server gave the practice player, 106 when the
 // player's gold is below the level's entry, 111 for a game id that is no Sichuan level.
 //
-// The scenario's choices (the first hand at the table only; the hands after it are shuffled):
+// The scenario's choices (the first hand at each table only; the hands after it are shuffled):
+//   deal=A+B+...       the first table sat at deals the preset A, the next (a change of table included) B, and so on
 //   deal=melds         after my discards I peng, then kong, then win, and play goes on after my win
 //   deal=win           I win early on a self-drawn tile, and play goes on after the win
 //   deal=winners       my first discard is won by the players on my right and across at once
@@ -97,8 +98,10 @@ public:
         // A quick start that names no level, or the level of the hand still running, comes back into that hand.
         const bool back = table_ && table_->handRunning() && (gameId == 0 || table_->level().gameId == level->gameId);
         if (!back && gold < level->entryGold) return fail(session, kGoldTooLittle);
-        if (!back)
-            table_ = std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level);
+        if (!back) {
+            if (table_) sat_ = table_->tablesSat();
+            table_ = std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level, sat_);
+        }
         if (player_ && player_ != &session) table_->disconnect();
         // Back sooner than the moves asked to be played while away: they are played now, on the table's clock.
         while (back && table_->owesAwayMoves() && clock_.scheduler().runNext()) {
@@ -136,7 +139,9 @@ private:
         player_ = nullptr;
         if (!table_) return;
         table_->disconnect();
-        if (!table_->handRunning()) table_.reset();
+        if (table_->handRunning()) return;
+        sat_ = table_->tablesSat();
+        table_.reset();
     }
 
     // "cut_after=N": the connection goes, once, after my N-th discard or operation that a running hand has received.
@@ -164,6 +169,7 @@ private:
     World& world_;
     std::uint32_t seed_;
     std::uint32_t tables_ = 0;
+    int sat_ = 0; // the tables sat at, changes of table included, when the last one went
     TableClock clock_;
     std::unique_ptr<SichuanTable> table_;
     Session* player_ = nullptr;

@@ -84,25 +84,46 @@ bool payPropUse(World& world, int propId, int cost, int price, bool& gemsPaid) {
     return true;
 }
 
-std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods) {
+namespace {
+
+std::optional<hall::mjtable::BankruptInfo> bankruptcyHolding(World& world, const TableGoods& goods,
+                                                              std::optional<std::int64_t> held) {
     std::lock_guard lock(world.mutex);
+    const std::int64_t gold = held.value_or(world.player.gold);
     const bool always = world.scenario.is("relief", "always");
     const bool noneLeft = world.scenario.is("relief", "none");
-    if (world.player.gold >= kRelief.below && !always && !noneLeft) return std::nullopt;
+    if (gold >= kRelief.below && !always && !noneLeft) return std::nullopt;
     return hall::mjtable::BankruptInfo{.userId = static_cast<std::int32_t>(world.player.userId),
                                        .reliefGold = kRelief.gold,
                                        .reliefsTaken = noneLeft ? kRelief.perDay : goods.reliefsTaken,
                                        .reliefsAllowed = kRelief.perDay};
 }
 
-std::int32_t grantRelief(World& world, TableGoods& goods) {
+std::int32_t reliefHolding(World& world, TableGoods& goods, std::optional<std::int64_t> held) {
     std::lock_guard lock(world.mutex);
     if (world.scenario.is("relief", "none")) return 0;
+    const std::int64_t gold = held.value_or(world.player.gold);
     const bool always = world.scenario.is("relief", "always");
-    if ((world.player.gold >= kRelief.below && !always) || goods.reliefsTaken >= kRelief.perDay) return 0;
+    if ((gold >= kRelief.below && !always) || goods.reliefsTaken >= kRelief.perDay) return 0;
     world.player.gold += kRelief.gold;
     ++goods.reliefsTaken;
     return kRelief.gold;
+}
+
+} // namespace
+
+std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods) {
+    return bankruptcyHolding(world, goods, std::nullopt);
+}
+
+std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods, std::int64_t gold) {
+    return bankruptcyHolding(world, goods, gold);
+}
+
+std::int32_t grantRelief(World& world, TableGoods& goods) { return reliefHolding(world, goods, std::nullopt); }
+
+std::int32_t grantRelief(World& world, TableGoods& goods, std::int64_t gold) {
+    return reliefHolding(world, goods, gold);
 }
 
 int wealthHandsNeeded(World& world) {

@@ -143,15 +143,12 @@ proto::XLCH_KongChoices kongChoices(const SichuanHand& hand, std::uint32_t mask)
 } // namespace
 
 SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, hall::mahjong::OfflineScheduler& clock,
-                           std::uint32_t seed, SichuanLevel level)
-    : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), taskRandom_(seed ^ 0x7a5c),
+                           std::uint32_t seed, SichuanLevel level, int sat)
+    : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), taskRandom_(seed ^ 0x7a5c), sat_(sat),
       startTimer_(clock), myClock_(clock), shortTimer_(clock) {
     for (auto& timer : moves_) timer = std::make_unique<hall::mahjong::OfflineTimer>(clock);
-    std::string deal, swap;
     {
         std::lock_guard lock(world_.mutex);
-        deal = world_.scenario.get("deal");
-        swap = world_.scenario.get("swap");
         const Scenario& scenario = world_.scenario;
         choices_ = {.goldShort = scenario.is("gold", "short"),
                     .tableFreed = scenario.is("table", "freed"),
@@ -162,6 +159,23 @@ SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, h
         for (int chair = 1; chair < kChairs; ++chair)
             if (const Person* o = world_.roster.find(opponentId(chair, opponentsAt_))) gold_[chair] = o->gold;
     }
+    choosePreset();
+}
+
+void SichuanTable::choosePreset() {
+    std::string deals, swap;
+    {
+        std::lock_guard lock(world_.mutex);
+        deals = world_.scenario.get("deal");
+        swap = world_.scenario.get("swap");
+    }
+    // "deal=A+B": the first table sat at deals A first, the next B; the tables after the list deal shuffled hands.
+    std::string_view deal = deals;
+    for (int skip = 0; skip < sat_ && !deal.empty(); ++skip) {
+        const std::size_t plus = deal.find('+');
+        deal = plus == std::string_view::npos ? std::string_view() : deal.substr(plus + 1);
+    }
+    deal = deal.substr(0, deal.find('+'));
     firstDeal_ = sichuanPreset(deal);
     // `swap` turns a preset's swap: 1 clockwise, 2 anticlockwise, 3 across.
     if (firstDeal_ && (swap == "1" || swap == "2" || swap == "3")) firstDeal_->direction = swap[0] - '0';
@@ -328,14 +342,17 @@ void SichuanTable::ready() {
 
 void SichuanTable::startHand() {
     meReady_ = false;
+    // "gold=short": the first hand begins with my gold just above what going on needs, so my first payment in it
+    // leaves me short; my seat shows that gold.
+    const bool cutShort = choices_.goldShort && hands_ == 0;
     {
         std::lock_guard lock(world_.mutex);
-        // "gold=short": the first hand begins with my gold just above what going on needs, so my first payment in it
-        // leaves me short.
-        if (choices_.goldShort && hands_ == 0) world_.player.gold = level_.goOnGold + level_.base / 2;
+        if (cutShort) world_.player.gold = level_.goOnGold + level_.base / 2;
         gold_[kMe] = world_.player.gold;
     }
+    if (cutShort) sendMyGold();
     ++hands_;
+    autoPlay_ = false; // a hand begins with me playing
     flows_.clear();
     seeThroughUses_ = 0;
     shortTold_ = {};
@@ -410,6 +427,8 @@ bool SichuanTable::checkShort() {
         if (shortTold_[chair] || hand_->gaveUp(chair) || goldNow(chair) >= level_.goOnGold) continue;
         shortTold_[chair] = true;
         shortChair_ = chair;
+        // Short and bankrupt too: the relief the panel may offer instead of a purchase is known before it.
+        if (chair == kMe) checkBankrupt();
         sendGame(proto::XLCH_MSG_SC_MinGold{.chair = chair}.write());
         return true;
     }
@@ -619,6 +638,13 @@ void SichuanTable::armClocks() {
         if (hand_->phase() == Phase::Suit) seconds = kSuitSeconds;
         myClock_.start(seconds + kGrace, [this] {
             if (!hand_) return;
+            // My own turn or claim run out (not the swap or the suit, which every seat chooses): the table plays for
+            // me from now on, as the two-player tables do, until I take play back.
+            const Phase phase = hand_->phase();
+            if (!autoPlay_ && (phase == Phase::Turn || phase == Phase::Claim || phase == Phase::Rob)) {
+                autoPlay_ = true;
+                send(Msg::kTrust, proto::TrustResult{.userId = userIdOf(kMe), .on = true}.write());
+            }
             hand_->expire();
             flush();
         });

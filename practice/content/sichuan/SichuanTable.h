@@ -54,9 +54,12 @@ class SichuanTable {
 public:
     using Send = std::function<void(std::uint32_t id, const hall::net::Bytes& payload)>;
 
-    // `goods` are the props and offers the player's tables share.
+    // `goods` are the props and offers the player's tables share; `sat` counts the tables the player sat at before,
+    // changes of table included, and picks this one's preset deal.
     SichuanTable(World& world, practice::mahjong::TableGoods& goods, hall::mahjong::OfflineScheduler& clock,
-                 std::uint32_t seed, SichuanLevel level);
+                 std::uint32_t seed, SichuanLevel level, int sat = 0);
+    // The tables sat at so far, this one and those it changed to included.
+    int tablesSat() const { return sat_ + 1; }
     ~SichuanTable();
 
     const SichuanLevel& level() const { return level_; }
@@ -129,6 +132,8 @@ private:
     // The hand task: one set with each deal, completed by a win that meets it (SichuanTableGoods.cpp).
     void setTask();
     void checkTask(const Event::Operated& win);
+    // The preset first hand of the table the player sits at now: the `sat_`-th name of "deal=A+B+...".
+    void choosePreset();
 
     World& world_;
     practice::mahjong::TableGoods& goods_;
@@ -141,6 +146,7 @@ private:
     int banker_ = 0;
     std::array<std::int64_t, kChairs> gold_{};
     Choices choices_;
+    int sat_ = 0;                 // tables sat at before this one
     int hands_ = 0;               // hands dealt at this table
     std::size_t opponentsAt_ = 0; // where in the roster's opponents chair 1's sits; a change of table moves it on
     Send send_;

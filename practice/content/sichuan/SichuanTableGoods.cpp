@@ -137,14 +137,20 @@ bool SichuanTable::shop(std::uint32_t id, ByteSpan message) {
 
 // ---- relief ----
 
+// In a running hand the gold the hand has moved counts too.
 void SichuanTable::checkBankrupt() {
-    if (const auto record = till::bankruptcyOf(world_, goods_)) send(Msg::kBankrupt, record->write());
+    const auto record =
+        handRunning() ? till::bankruptcyOf(world_, goods_, goldNow(kMe)) : till::bankruptcyOf(world_, goods_);
+    if (record) send(Msg::kBankrupt, record->write());
 }
 
 void SichuanTable::takeRelief() {
-    const std::int32_t given = till::grantRelief(world_, goods_);
+    const std::int32_t given =
+        handRunning() ? till::grantRelief(world_, goods_, goldNow(kMe)) : till::grantRelief(world_, goods_);
     send(Msg::kGoldPresent, proto::GoldPresent{.value = given}.write());
-    if (given != 0) sendMyGold();
+    if (given == 0) return;
+    sendMyGold();
+    if (shortChair_ == kMe && goldNow(kMe) >= level_.goOnGold) shortResolved();
 }
 
 // ---- the God of Wealth ----
@@ -175,8 +181,11 @@ void SichuanTable::changeDesk() {
     meReady_ = false;
     freed_ = false;
     autoPlay_ = false;
-    // The next three of the roster's opponents sit at the other table.
+    // The next three of the roster's opponents sit at the other table, which deals its own preset first hand.
     opponentsAt_ += kChairs - 1;
+    ++sat_;
+    hands_ = 0;
+    choosePreset();
     {
         std::lock_guard lock(world_.mutex);
         for (int chair = 1; chair < kChairs; ++chair)
