@@ -10,7 +10,8 @@
 // player's gold is below the level's entry, 111 for a game id that is no Sichuan level.
 //
 // The scenario's choices (the first hand at each table only; the hands after it are shuffled):
-//   deal=A+B+...       the first table sat at deals the preset A, the next (a change of table included) B, and so on
+//   deal=A+B+...       the first table sat at deals the preset A, the next (a change of table included) B, and so on;
+//                      the last one named deals at every table after
 //   deal=melds         after my discards I peng, then kong, then win, and play goes on after my win
 //   deal=win           I win early on a self-drawn tile, and play goes on after the win
 //   deal=winners       my first discard is won by the players on my right and across at once
@@ -100,12 +101,12 @@ public:
         if (!back && gold < level->entryGold) return fail(session, kGoldTooLittle);
         if (!back) {
             if (table_) sat_ = table_->tablesSat();
-            table_ = std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level, sat_);
+            table_ =
+                std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level, sat_);
         }
         if (player_ && player_ != &session) table_->disconnect();
         // Back sooner than the moves asked to be played while away: they are played now, on the table's clock.
-        while (back && table_->owesAwayMoves() && clock_.scheduler().runNext()) {
-        }
+        while (back && table_->owesAwayMoves() && clock_.scheduler().runNext()) {}
         player_ = &session;
         table_->login([&session](std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); });
     }

@@ -17,7 +17,8 @@ XLCHGameMsg::XLCHGameMsg(XLCHGameLogic& logic, MsgControl* hub, std::unique_ptr<
 
 void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
     XLCHGameLogic& l = logic_;
-    if (std::optional<mjtable::Role> role = kMsgTable.roleOf(id); role && mjtable::deliverShared(l, *role, payload))
+    if (std::optional<mjtable::Role> role = kMsgTable.roleOf(id);
+        role && (mjtable::deliverShared(l, *role, payload) || mjtable::deliverGoods(l, *role, payload)))
         return;
     switch (id) {
     case Msg::kSitFailed:
@@ -58,30 +59,6 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
         break;
     case Msg::kWealthDrawDone:
         deliver<WealthDrawDone>(payload, [&](auto& r) { l.BCSSuccessMsg(r); });
-        break;
-    case Msg::kPropConfig:
-        l.gameDJConfigData(mjtable::payloadText(payload));
-        break;
-    case Msg::kOwnedProps:
-        l.gameDJListData(mjtable::payloadText(payload));
-        break;
-    case Msg::kPropFailed:
-        deliver<PropFailed>(payload, [&](auto& r) { l.gameDJFail(r); });
-        break;
-    case Msg::kPropUsed:
-        deliver<PropUsed>(payload, [&](auto& r) { l.gameDJResult(r); });
-        break;
-    case Msg::kPropPackOffers:
-        l.gameQuickBuyDJConfig(mjtable::payloadText(payload));
-        break;
-    case Msg::kGoldOffers:
-        l.gameQuickBuyGoldConfig(mjtable::payloadText(payload));
-        break;
-    case Msg::kSinglePropOffers:
-        l.gameQuickBuySingleDJCongig(mjtable::payloadText(payload));
-        break;
-    case Msg::kBuyGoldDone:
-        deliver<BuyGoldDone>(payload, [&](auto& r) { l.quickBuyGoldSuc(r); });
         break;
     case Msg::kBuyGoldFailed:
         deliver<BuyGoldFailed>(payload, [&](auto& r) { l.quickBuyGoldFail(r); });

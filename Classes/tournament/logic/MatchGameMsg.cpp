@@ -157,31 +157,9 @@ void MatchGameMsg::onMatchMessage(std::uint32_t id, net::ByteSpan payload) {
 // The props and the in-table shop.
 void MatchGameMsg::onShopMessage(std::uint32_t id, net::ByteSpan payload) {
     MatchGameLogic& l = logic_;
+    if (std::optional<mjtable::Role> role = kMsgTable.roleOf(id); role && mjtable::deliverGoods(l, *role, payload))
+        return;
     switch (id) {
-    case Msg::kPropConfig:
-        l.gameDJConfigData(mjtable::payloadText(payload));
-        break;
-    case Msg::kOwnedProps:
-        l.gameDJListData(mjtable::payloadText(payload));
-        break;
-    case Msg::kPropFailed:
-        deliver<PropFailed>(payload, [&](auto& r) { l.gameDJFail(r); });
-        break;
-    case Msg::kPropUsed:
-        deliver<PropUsed>(payload, [&](auto& r) { l.gameDJResult(r); });
-        break;
-    case Msg::kGoldOffers:
-        l.gameQuickBuyGoldConfig(mjtable::payloadText(payload));
-        break;
-    case Msg::kPropPackOffers:
-        l.gameQuickBuyDJConfig(mjtable::payloadText(payload));
-        break;
-    case Msg::kSinglePropOffers:
-        l.gameQuickBuySingleDJCongig(mjtable::payloadText(payload));
-        break;
-    case Msg::kBuyGoldDone:
-        deliver<BuyGoldDone>(payload, [&](auto& r) { l.quickBuyGoldSuc(r); });
-        break;
     case Msg::kBuyGoldFailed:
         deliver<BuyFailed>(payload, [&](auto& r) { l.quickBuyGoldFail(r); });
         break;

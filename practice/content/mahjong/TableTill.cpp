@@ -87,7 +87,7 @@ bool payPropUse(World& world, int propId, int cost, int price, bool& gemsPaid) {
 namespace {
 
 std::optional<hall::mjtable::BankruptInfo> bankruptcyHolding(World& world, const TableGoods& goods,
-                                                              std::optional<std::int64_t> held) {
+                                                             std::optional<std::int64_t> held) {
     std::lock_guard lock(world.mutex);
     const std::int64_t gold = held.value_or(world.player.gold);
     const bool always = world.scenario.is("relief", "always");

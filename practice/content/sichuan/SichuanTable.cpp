@@ -169,11 +169,12 @@ void SichuanTable::choosePreset() {
         deals = world_.scenario.get("deal");
         swap = world_.scenario.get("swap");
     }
-    // "deal=A+B": the first table sat at deals A first, the next B; the tables after the list deal shuffled hands.
+    // "deal=A+B": the first table sat at deals A first, the next B, and so do the tables after it.
     std::string_view deal = deals;
-    for (int skip = 0; skip < sat_ && !deal.empty(); ++skip) {
+    for (int skip = 0; skip < sat_; ++skip) {
         const std::size_t plus = deal.find('+');
-        deal = plus == std::string_view::npos ? std::string_view() : deal.substr(plus + 1);
+        if (plus == std::string_view::npos) break;
+        deal = deal.substr(plus + 1);
     }
     deal = deal.substr(0, deal.find('+'));
     firstDeal_ = sichuanPreset(deal);
@@ -352,7 +353,6 @@ void SichuanTable::startHand() {
     }
     if (cutShort) sendMyGold();
     ++hands_;
-    autoPlay_ = false; // a hand begins with me playing
     flows_.clear();
     seeThroughUses_ = 0;
     shortTold_ = {};
@@ -528,6 +528,8 @@ void SichuanTable::report(const HandEvent& event) {
 }
 
 void SichuanTable::handEnded(const Event::Ended& ended) {
+    // Trust the table took on at a turn run out ends with the hand (one asked for before the next deal holds).
+    autoPlay_ = false;
     proto::XLCH_MSG_SC_GameEnd end;
     for (int chair = 0; chair < kChairs; ++chair) {
         end.net[chair] = static_cast<std::int32_t>(ended.net[chair]);

@@ -139,6 +139,43 @@ bool deliverShared(Logic& l, Role role, net::ByteSpan payload) {
     }
 }
 
+// Hands a message of the props bar or of the shop's offers to the game logic's handler, for the tables whose logic
+// names them as the four-seat and tournament tables do; answers false for any other role.
+template <class Logic>
+bool deliverGoods(Logic& l, Role role, net::ByteSpan payload) {
+    auto deliver = [payload]<class Record>(auto handler) {
+        if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
+    };
+    switch (role) {
+    case Role::PropConfig:
+        l.gameDJConfigData(payloadText(payload));
+        return true;
+    case Role::OwnedProps:
+        l.gameDJListData(payloadText(payload));
+        return true;
+    case Role::PropFailed:
+        deliver.template operator()<PropFailed>([&](auto& r) { l.gameDJFail(r); });
+        return true;
+    case Role::PropUsed:
+        deliver.template operator()<PropUsed>([&](auto& r) { l.gameDJResult(r); });
+        return true;
+    case Role::GoldOffers:
+        l.gameQuickBuyGoldConfig(payloadText(payload));
+        return true;
+    case Role::PropPackOffers:
+        l.gameQuickBuyDJConfig(payloadText(payload));
+        return true;
+    case Role::SinglePropOffers:
+        l.gameQuickBuySingleDJCongig(payloadText(payload));
+        return true;
+    case Role::BuyGoldDone:
+        deliver.template operator()<BuyGoldDone>([&](auto& r) { l.quickBuyGoldSuc(r); });
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Hands a red-packet message to the game logic's handler of its kind, its record read first (dropped when it does not
 // read). Every mahjong table names these handlers alike.
 template <class Logic>
