@@ -19,6 +19,7 @@
 //   deal=shows         one whole hand of every show: a peng and a kong in the rain by others, two winners on my
 //                      discard, my own win that ends the hand, and a flower pig not ready at the end
 //   game_clock=N       the table's clock runs N times as fast
+//   turn_grace=S       seconds past a shown countdown before the table plays for me (3 by default)
 //   cut_after=N        the connection is cut once, just after my N-th move of a hand (a discard or an operation)
 //   away_moves=N       while I am away the table plays N moves for me and then waits; back sooner, I find them played
 //   gold=short         the first hand begins with my gold just above what going on needs (the level's goOnGold and half

@@ -290,22 +290,17 @@ TEST_F(SichuanTableGoods, AWonHandRaisesTheGodOfWealthWhoseDrawPaysOnce) {
 }
 
 // Short of gold in the first hand: the hand stops at my shortage, and goes on once I have bought gold, or once I have
-// given up, after which the table neither deals me a tile nor moves my gold. A player the table plays for is given up
-// for at once.
+// given up, after which the table neither deals me a tile nor moves my gold.
 TEST_F(SichuanTableGoods, AHandHeldForAShortPlayerGoesOnAfterAPurchaseOrGivingUp) {
     for (const bool buys : {true, false}) {
         SCOPED_TRACE(buys ? "buys" : "gives up");
         choose("gold", "short");
-        choose("turn_grace", "600");
         choose("deal", "shows");
         auto t = seated();
         t->send(Req::ready(kSession));
         auto shortage = t->untilRecord(Rec::kMinGold, 60000);
         ASSERT_TRUE(shortage);
         EXPECT_EQ(wordOf(*shortage, 8), 0);
-        // My turns ran out before it, and the table took over: I take play back, or it would give up for me.
-        t->send(Req::trust(kSession, false));
-        ASSERT_TRUE(t->until(Msg::kTrust));
         t->seen.clear();
         EXPECT_FALSE(t->untilRecord(Rec::kSendCard, 300)) << "the hand waits";
         if (buys) {

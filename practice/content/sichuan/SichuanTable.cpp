@@ -27,7 +27,6 @@ constexpr int kSeated = 2, kReady = 3, kPlaying = 4;
 // Seconds of the table clock.
 constexpr int kSwapSeconds = 10;
 constexpr int kSuitSeconds = 8;
-constexpr double kGrace = 3;         // past a shown countdown, before the table plays for a silent player
 constexpr double kStartDelay = 1;    // from the last ready to the deal
 constexpr double kSwapShowDelay = 4; // the deal's show, before the swap's choice begins to count
 constexpr double kComputerThinks = 0.8;
@@ -155,6 +154,7 @@ SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, h
                     .deskRefused = scenario.is("desk", "refuse"),
                     .waitRefused = scenario.is("wait", "refuse"),
                     .awayMoves = std::atoi(scenario.get("away_moves", "0").c_str())};
+        if (const double grace = std::atof(scenario.get("turn_grace", "0").c_str()); grace > 0) choices_.grace = grace;
         gold_[kMe] = world_.player.gold;
         for (int chair = 1; chair < kChairs; ++chair)
             if (const Person* o = world_.roster.find(opponentId(chair, opponentsAt_))) gold_[chair] = o->gold;
@@ -528,8 +528,6 @@ void SichuanTable::report(const HandEvent& event) {
 }
 
 void SichuanTable::handEnded(const Event::Ended& ended) {
-    // Trust the table took on at a turn run out ends with the hand (one asked for before the next deal holds).
-    autoPlay_ = false;
     proto::XLCH_MSG_SC_GameEnd end;
     for (int chair = 0; chair < kChairs; ++chair) {
         end.net[chair] = static_cast<std::int32_t>(ended.net[chair]);
@@ -624,11 +622,12 @@ void SichuanTable::armClocks() {
                 shortResolved();
             });
         if (playedForMe()) return shortTimer_.start(kAutoPlayMove, [this] { giveUp(kMe); });
-        return shortTimer_.start(level_.turnSeconds + kGrace, [this] { giveUp(kMe); });
+        return shortTimer_.start(level_.turnSeconds + choices_.grace, [this] { giveUp(kMe); });
     }
     for (int chair = 0; chair < kChairs; ++chair) {
         if (!hand_->waitingFor(chair) || hand_->gaveUp(chair)) continue;
-        if (chair != kMe || playedForMe()) {
+        // A player who has won has nothing left to choose: the tiles drawn after the win go by themselves.
+        if (chair != kMe || playedForMe() || hand_->hasWon(kMe)) {
             const bool choosing = hand_->phase() == Phase::Swap || hand_->phase() == Phase::Suit;
             const double think = chair == kMe ? kAutoPlayMove : choosing ? kComputerThinksLong : kComputerThinks;
             moves_[chair]->start(think + (choosing ? kSwapShowDelay : 0), [this, chair] { playFor(chair); });
@@ -638,15 +637,8 @@ void SichuanTable::armClocks() {
         double seconds = level_.turnSeconds;
         if (hand_->phase() == Phase::Swap) seconds = kSwapShowDelay + kSwapSeconds;
         if (hand_->phase() == Phase::Suit) seconds = kSuitSeconds;
-        myClock_.start(seconds + kGrace, [this] {
+        myClock_.start(seconds + choices_.grace, [this] {
             if (!hand_) return;
-            // My own turn or claim run out (not the swap or the suit, which every seat chooses): the table plays for
-            // me from now on, as the two-player tables do, until I take play back.
-            const Phase phase = hand_->phase();
-            if (!autoPlay_ && (phase == Phase::Turn || phase == Phase::Claim || phase == Phase::Rob)) {
-                autoPlay_ = true;
-                send(Msg::kTrust, proto::TrustResult{.userId = userIdOf(kMe), .on = true}.write());
-            }
             hand_->expire();
             flush();
         });

@@ -86,6 +86,7 @@ private:
         bool deskRefused = false; // "desk=refuse"
         bool waitRefused = false; // "wait=refuse"
         int awayMoves = 0;        // "away_moves=N"
+        double grace = 3;         // "turn_grace=S": past a shown countdown, before the table plays for a silent player
     };
 
     void send(std::uint32_t id, const hall::net::Bytes& payload);
