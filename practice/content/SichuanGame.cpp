@@ -21,7 +21,8 @@
 //   game_clock=N       the table's clock runs N times as fast
 //   turn_grace=S       seconds past a shown countdown before the table plays for me (3 by default)
 //   cut_after=N        the connection is cut once, just after my N-th move of a hand (a discard or an operation)
-//   away_moves=N       while I am away the table plays N moves for me and then waits; back sooner, I find them played
+//   away_moves=N       the first time I am away the table plays N moves for me and then waits, later it plays the
+//                      hand out; back sooner, I find them played
 //   gold=short         the first hand begins with my gold just above what going on needs (the level's goOnGold and half
 //                      a multiple), so that my first payment in it leaves me short mid-hand
 //   table=freed        after the first hand the other three players leave and the table is freed
@@ -95,6 +96,8 @@ public:
         if (!isPlayerSession(message, kSessionAt, kSessionField, userId)) return fail(session, kUnknownAccount);
         std::int32_t gameId = loginWord(message, kGameIdAt);
         if (gameId == kQuickStart) gameId = loginWord(message, kQuickGameAt);
+        // Back sooner than the moves asked to be played while away: they are played now, on the table's clock.
+        while (table_ && table_->owesAwayMoves() && clock_.scheduler().runNext()) {}
         const SichuanLevel* level = levelOf(gameId, gold);
         if (!level) return fail(session, kNoSuchGame);
         // A quick start that names no level, or the level of the hand still running, comes back into that hand.
@@ -106,8 +109,6 @@ public:
                 std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level, sat_);
         }
         if (player_ && player_ != &session) table_->disconnect();
-        // Back sooner than the moves asked to be played while away: they are played now, on the table's clock.
-        while (back && table_->owesAwayMoves() && clock_.scheduler().runNext()) {}
         player_ = &session;
         table_->login([&session](std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); });
     }

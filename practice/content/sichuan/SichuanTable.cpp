@@ -233,6 +233,7 @@ void SichuanTable::disconnect() {
     send_ = nullptr;
     meReady_ = false;
     awayMoves_ = 0;
+    if (handRunning()) ++absences_;
     armClocks();
 }
 
@@ -611,7 +612,7 @@ void SichuanTable::armClocks() {
     for (auto& timer : moves_) timer->stop();
     if (!handRunning()) return;
     // Away with the moves asked for played: everyone waits for me.
-    if (!send_ && choices_.awayMoves > 0 && awayMoves_ >= choices_.awayMoves) return;
+    if (!send_ && choices_.awayMoves > 0 && absences_ == 1 && awayMoves_ >= choices_.awayMoves) return;
     if (holdsHand()) {
         // A computer tops up after a moment; I have my turn's time to buy or give up, then the table gives up for me.
         const int chair = shortChair_;

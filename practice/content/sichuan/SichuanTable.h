@@ -69,9 +69,12 @@ public:
     void login(Send send);
     // The player's connection is gone; a running hand goes on, played for it.
     void disconnect();
-    // "away_moves=N": while the player is away the table plays N of its moves and then waits for it. Whether some
-    // of them are still to play, so that a player back sooner finds them played (the server runs the clock on).
-    bool owesAwayMoves() const { return !send_ && handRunning() && choices_.awayMoves > awayMoves_; }
+    // "away_moves=N": the first time the player is away the table plays N of its moves and then waits for it. Whether
+    // some of them are still to play, so that a player back sooner finds them played (the server runs the clock on).
+    // Away again later, the table plays the hand out for it.
+    bool owesAwayMoves() const {
+        return !send_ && handRunning() && choices_.awayMoves > 0 && (absences_ > 1 || awayMoves_ < choices_.awayMoves);
+    }
     // A request of the player on the table channel: ready, an in-game request, auto-play, a prop, a purchase,
     // relief, the God-of-Wealth draw, a change of table or waiting on for players.
     void request(std::uint32_t id, hall::net::ByteSpan message);
@@ -162,6 +165,7 @@ private:
     std::vector<HandEvent> held_;
     bool autoPlay_ = false;
     int awayMoves_ = 0; // my moves the table played since I went away
+    int absences_ = 0;  // the times I went away from a running hand
     bool meReady_ = false;
     hall::mahjong::OfflineTimer startTimer_;
     hall::mahjong::OfflineTimer myClock_;
