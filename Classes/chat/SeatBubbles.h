@@ -46,6 +46,22 @@ protected:
 };
 using MatchChatPop = MJChatPop;
 
+// The seats of a table whose logic maps chairs to views and keeps the room's configuration, and whose seats know the
+// centres of their heads: `logic` is the table layer's own pointer (read at each bubble, since the logic may come
+// after the holder), `seats` finds the layer's seats.
+template <class Logic, class FindSeats>
+BubbleSeats seatsAtHeads(Logic* const& logic, FindSeats seats) {
+    return {.view = [&logic](int chair) { return logic ? logic->getViewIdByChairId(chair) : -1; },
+            .headMiddle = [seats](int view) -> std::optional<eng::Vec2> {
+                auto* manage = seats();
+                auto* seat = manage ? manage->getUserByViewID(view) : nullptr;
+                if (!seat) return std::nullopt;
+                return seat->getHeadMiddlePos();
+            },
+            .roomVoiceOn =
+                [&logic] { return logic && logic->getGameRoomConfig() && logic->getGameRoomConfig()->voiceEnabled(); }};
+}
+
 // The holder of the Sichuan table (child tag 31): one box at a time, at its seat's place, for 5.7 s.
 class XLCHChatPop : public BubbleHolder {
 public:

@@ -19,16 +19,7 @@ void MJGameLayer::initChatPop() {
     loadAreaSheet(kChatSheet);
     chat::MJChatPop* pop = addTableChild(chat::MJChatPop::create(), TableTag::ChatPop, TableZ::ChatPop);
     if (!pop) return;
-    pop->setSeats(
-        {.view = [this](int chair) { return logic_ ? logic_->getViewIdByChairId(chair) : -1; },
-         .headMiddle = [this](int view) -> std::optional<eng::Vec2> {
-             MJGameUserManage* seats = getMJGameUserManage();
-             MJGameUser* seat = seats ? seats->getUserByViewID(view) : nullptr;
-             if (!seat) return std::nullopt;
-             return seat->getHeadMiddlePos();
-         },
-         .roomVoiceOn =
-             [this] { return logic_ && logic_->getGameRoomConfig() && logic_->getGameRoomConfig()->voiceEnabled(); }});
+    pop->setSeats(chat::seatsAtHeads(logic_, [this] { return getMJGameUserManage(); }));
 }
 
 chat::MJChatPop* MJGameLayer::getChatPop() const { return child<chat::MJChatPop>(TableTag::ChatPop); }

@@ -17,16 +17,7 @@ void MatchGameLayer::initChatPop() {
     loadAreaSheet(kChatSheet);
     chat::MatchChatPop* pop = addTableChild(chat::MatchChatPop::create(), MatchTag::ChatPop, MatchZ::ChatPop);
     if (!pop) return;
-    pop->setSeats(
-        {.view = [this](int chair) { return logic_ ? logic_->getViewIdByChairId(chair) : -1; },
-         .headMiddle = [this](int view) -> std::optional<eng::Vec2> {
-             MatchUserManage* seats = getUserManage();
-             MatchUser* seat = seats ? seats->getUserByViewID(view) : nullptr;
-             if (!seat) return std::nullopt;
-             return seat->getHeadMiddlePos();
-         },
-         .roomVoiceOn =
-             [this] { return logic_ && logic_->getGameRoomConfig() && logic_->getGameRoomConfig()->voiceEnabled(); }});
+    pop->setSeats(chat::seatsAtHeads(logic_, [this] { return getUserManage(); }));
 }
 
 chat::MatchChatPop* MatchGameLayer::getChatPop() const { return child<chat::MatchChatPop>(MatchTag::ChatPop); }
