@@ -51,6 +51,22 @@ struct ChatTableBinding {
     std::function<BubbleShow*()> holder; // the table's bubble holder, null while the table has none
 };
 
+// The binding of a table whose logic keeps its players' records by chair (nickname, female, faceId, vipLevel) and my
+// login record (userId): the store lives with that logic, so it may hold it by reference. The holder and the panel
+// are the table layer's and are looked up at each message.
+template <class Logic>
+ChatTableBinding logicBinding(const Logic& logic, std::function<BubbleShow*()> holder,
+                              std::function<bool()> panelIn = {}) {
+    return {.sender = [&logic](int chair) -> std::optional<ChatSender> {
+                const auto* player = logic.getUserInfoByChairId(chair);
+                if (!player) return std::nullopt;
+                return ChatSender{player->nickname, player->female, player->faceId, player->vipLevel};
+            },
+            .myUserId = [&logic] { return static_cast<std::int32_t>(logic.getMyGameInfo().userId); },
+            .panelIn = std::move(panelIn),
+            .holder = std::move(holder)};
+}
+
 // How a kind of table files: its quick chat, and whether its queue waits for a holder that is not there yet.
 struct ChatRules {
     QuickChatKeys quick = kGenderedQuickChat;

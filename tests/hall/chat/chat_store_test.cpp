@@ -230,5 +230,38 @@ TEST_F(ChatStoreTest, ABubbleEndingAfterItsStoreTellsNobody) {
     done(); // must not touch the destroyed store
 }
 
+// A table's logic as the binding reads it.
+struct SeatedLogic {
+    struct Player {
+        std::string nickname;
+        bool female;
+        std::int32_t faceId, vipLevel;
+    };
+    struct Login {
+        std::int32_t userId;
+    };
+    const Player* getUserInfoByChairId(int chair) const { return chair == 1 ? &player : nullptr; }
+    const Login& getMyGameInfo() const { return login; }
+    Player player{"南山竹", true, 2, 4};
+    Login login{kMe};
+};
+
+TEST_F(ChatStoreTest, ATableLogicBindsItsPlayersAndMe) {
+    SeatedLogic logic;
+    MJChatDataMgr store;
+    store.bind(logicBinding(
+        logic, [this]() -> BubbleShow* { return &holder_; }, [] { return true; }));
+    store.setUserCommonChat({.userId = kOpponent, .chair = 1, .index = 51});
+    store.setUserCommonChat({.userId = kOpponent, .chair = 0, .index = 51}); // nobody in chair 0
+    ASSERT_EQ(store.getRoomChatItems().size(), 1u);
+    const ChatItem& item = *store.getRoomChatItems()[0];
+    EXPECT_EQ(item.content, "快点嘛");
+    EXPECT_EQ(item.vipLv, 4);
+    EXPECT_EQ(holder_.shown.size(), 1u);
+    holder_.end();
+    store.setVKVoiceMsg(voice(kMe, 1, "我的"));
+    EXPECT_EQ(store.getRoomChatItems().size(), 1u); // mine, not listed again
+}
+
 } // namespace
 } // namespace hall::chat

@@ -14,6 +14,7 @@
 #include "hall/tournament/view/MatchTableFixture.h"
 #include "mahjong/view/seats/MJGameUser.h"
 #include "mahjong/view/seats/MJGameUserManage.h"
+#include "sichuan/protocol/MessageIds.h"
 #include "tournament/view/seats/MatchUser.h"
 #include "tournament/view/seats/MatchUserManage.h"
 
@@ -212,7 +213,7 @@ protected:
             record.nickname = names[chair];
             record.faceId = chair % 3;
             record.status = mjtable::USER_STATUS::Seated;
-            logic_->userEnterDesk(record);
+            logic_->getGameMsg()->dispatch(sichuan::Msg::kUserEnterDesk, record.write());
         }
         step(0.5f);
     }
