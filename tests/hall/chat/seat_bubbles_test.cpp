@@ -15,6 +15,7 @@
 #include "mahjong/view/seats/MJGameUser.h"
 #include "mahjong/view/seats/MJGameUserManage.h"
 #include "sichuan/protocol/MessageIds.h"
+#include "sichuan/view/seats/XLCHGameUserManage.h"
 #include "tournament/view/seats/MatchUser.h"
 #include "tournament/view/seats/MatchUserManage.h"
 
@@ -206,7 +207,7 @@ protected:
         SichuanLoadedTable::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         const char* names[] = {"东风客", "南山竹", "西子湖", "北海"};
-        for (int chair = 0; chair < 4; ++chair) {
+        for (int chair : {2, 0, 1, 3}) { // I first, so that the others find their views
             sichuan::MSG_GC_XLCHUserBaseInfo record;
             record.userId = chair == 2 ? kMe : 9000 + chair;
             record.chair = chair;
@@ -214,6 +215,9 @@ protected:
             record.faceId = chair % 3;
             record.status = mjtable::USER_STATUS::Seated;
             logic_->getGameMsg()->dispatch(sichuan::Msg::kUserEnterDesk, record.write());
+            // The seats as the player sees them once the table has seated everyone.
+            if (const std::optional<int> view = logic_->getViewIdByChairId(chair))
+                table_->getXLCHGameUserManage()->playerEntry(*view, record);
         }
         step(0.5f);
     }
