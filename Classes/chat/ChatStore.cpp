@@ -46,7 +46,7 @@ void ChatStore::fileVoice(ChatItem voice) {
     const bool mine = table_.myUserId && table_.myUserId() == voice.userId;
     if (!mine) addToRoomChat(voice);
     const bool panelIn = table_.panelIn && table_.panelIn();
-    if (panelIn && voice.chairId != -1) addToDeskChat(std::move(voice));
+    if (panelIn && (voice.chairId != -1 || !rules_.voiceBubbleNeedsSeat)) addToDeskChat(std::move(voice));
 }
 
 void ChatStore::setVKMsgLayer(ChatItem voice) {

@@ -71,6 +71,9 @@ ChatTableBinding logicBinding(const Logic& logic, std::function<BubbleShow*()> h
 struct ChatRules {
     QuickChatKeys quick = kGenderedQuickChat;
     bool keepQueueWithoutHolder = false;
+    // A voice message shows at its sender's seat, so an unseated sender gets no bubble; a table whose bubbles stand
+    // at one place shows them all.
+    bool voiceBubbleNeedsSeat = true;
 };
 
 class ChatStore {

@@ -167,6 +167,13 @@ TEST_F(ChatStoreTest, VoiceMessagesAreListedOnceAndShownOnlyWhileThePanelIsIn) {
     store_.setVKVoiceMsg(voice(kOpponent, 1, "面板开着"));
     EXPECT_EQ(listed(), 3u);
     EXPECT_EQ(holder_.shown.size(), 2u);
+
+    // A table whose bubbles stand at one place shows the unseated sender too.
+    ChatStore onePlace({.voiceBubbleNeedsSeat = false});
+    bindTo(onePlace);
+    panelIn_ = true;
+    onePlace.fileVoice({.userId = kOpponent, .chairId = -1, .content = "路人"});
+    EXPECT_EQ(holder_.shown.size(), 3u);
 }
 
 TEST_F(ChatStoreTest, ThreeFullWidthCommasTakeTheClipFromTheBubbleOnly) {
