@@ -32,9 +32,7 @@ ContentKind contentKind(const UserMsg& msg, bool emojiExists) {
 }
 
 std::string voiceContent(const std::string& url, const std::string& text, std::uint64_t pathId) {
-    std::string shown = text.empty() ? kVoiceNoWords : text;
-    for (std::size_t at; (at = shown.find('&')) != std::string::npos;) shown.replace(at, 1, "＆");
-    return std::string(kVoiceMarker) + "&" + url + "&" + shown + "&" + std::to_string(pathId);
+    return std::string(kVoiceMarker) + "&" + url + "&" + chat::spokenWords(text) + "&" + std::to_string(pathId);
 }
 
 std::optional<VoiceContent> parseVoice(const std::string& content) {

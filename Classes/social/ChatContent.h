@@ -3,6 +3,7 @@
 // outbox that keeps a sent message out of the store until the server has taken it.
 #pragma once
 
+#include "chat/VoiceText.h"
 #include "net/store/MessageRecords.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 namespace hall::social {
 
 inline constexpr const char* kVoiceMarker = "isiOSAudio";
-inline constexpr const char* kVoiceNoWords = "语音信息";
+inline constexpr std::string_view kVoiceNoWords = chat::kVoiceNoWords;
 
 enum class ContentKind { Text, Emoji, Voice, StoredAudio };
 
@@ -26,8 +27,8 @@ struct VoiceContent {
 // How a stored message shows: stored audio by its flag; an emoji only when its picture exists (`emojiExists`).
 ContentKind contentKind(const UserMsg& msg, bool emojiExists);
 
-// "isiOSAudio&URL&TEXT&ID"; an empty text becomes "语音信息", and an "&" inside the text becomes "＆" so that the
-// fields stay four.
+// "isiOSAudio&URL&TEXT&ID", the text as every voice text carries its words (chat::spokenWords): trimmed, "语音信息"
+// when empty, and an "&" inside it made "＆" so that the fields stay four.
 std::string voiceContent(const std::string& url, const std::string& text, std::uint64_t pathId);
 
 // The voice fields of a content: exactly four, the marker first, an http or https URL, a decimal path id.

@@ -91,6 +91,7 @@ void MJGameLayer::initDeskInfo() {
              return menu;
          }},
     });
+    initChatPop();
 }
 
 // A child of the play area that takes the table and its logic.

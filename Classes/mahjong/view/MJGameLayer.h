@@ -24,6 +24,10 @@
 #include "table/TableDialogHooks.h"
 #include "table/mahjong/view/MahjongTableLayer.h"
 
+namespace hall::chat {
+class MJChatPop;
+}
+
 namespace hall::mahjong {
 
 class MJGameLogic;
@@ -68,6 +72,9 @@ public:
     void initDeskInfo();
     void initGameInfo();
     void initLogic();
+    // The holder of the seat bubbles (MJGameLayerBubbles.cpp): none offline or in the restricted display mode.
+    void initChatPop();
+    chat::MJChatPop* getChatPop() const;
 
     // --- dialogs ---
     void jieSanPrivateRoom();

@@ -92,6 +92,7 @@ void XLCHGameLayer::buildTable() {
     initEffectViews();
     initEndViews();
     initPropViews();
+    initChatPop();
     logic_->getGameMsg()->connect();
 }
 

@@ -19,6 +19,10 @@
 #include "sichuan/view/XLCHTableTags.h"
 #include "table/mahjong/view/MahjongTableLayer.h"
 
+namespace hall::chat {
+class XLCHChatPop;
+}
+
 namespace hall::sichuan {
 
 class XLCHGameLogic;
@@ -236,6 +240,10 @@ public:
     void wealthDrawResult(bool won) override { disBCSResult(won); }
     // The chat panel, when the table has one.
     void displayChatLayer();
+    // The holder of the seat bubbles, on every table; unseen in the restricted display mode
+    // (XLCHGameLayerBubbles.cpp).
+    void initChatPop();
+    chat::XLCHChatPop* getChatPop() const;
     // --- the props bar, the see-through effect and the loudspeaker's hiding: XLCHGameLayerProps.cpp ---
     void initPropViews();
     void propsAddConfig(const GameDJConfig& prop) override;

@@ -103,7 +103,10 @@ void MatchGameLayer::initGameInfo() {
 }
 
 // The room's own widgets: the desk menu. The loudspeaker ticker and the table chat come with the tables' chat.
-void MatchGameLayer::initRoomInfo() { initDeskMenu(); }
+void MatchGameLayer::initRoomInfo() {
+    initDeskMenu();
+    initChatPop();
+}
 
 void MatchGameLayer::entryPZLayer(bool showOnly) {
     const auto& make = matchScreenHooks().pairing;

@@ -24,6 +24,10 @@
 #include "tournament/view/MatchTableTags.h"
 #include "tournament/view/info/MatchDeskLong.h"
 
+namespace hall::chat {
+class MJChatPop;
+}
+
 namespace hall::mahjong {
 // The hand views this table repeats, found under the tournament's tags (MatchTableTags.h).
 class MJGamePlayDJManage;
@@ -85,6 +89,8 @@ public:
     void matchEntry();
     void clearSpeaker(bool all);
     void clearChatLayer();
+    // The holder of the seat bubbles, once (MatchGameLayerBubbles.cpp).
+    void initChatPop();
     void displayBackToLobbyConfirm(const std::string& text);
     using mjtable::MahjongTableLayer::displayBackToLobbyConfirm;
     // Short of gold: the box's second button opens the quick buy of the short-of-gold title.
@@ -153,7 +159,7 @@ public:
     eng::Node* getPlayWait() const;
     eng::Node* getSpeaker() const;
     eng::Node* getChatLayer() const;
-    eng::Node* getChatPop() const;
+    chat::MJChatPop* getChatPop() const;
     mahjong::MJGamePlayInfo* getMJGamePlayInfo() const override;
     void statusSetDouble(int view, std::int32_t doubles) override;
     void statusSetFlowers(int view) override;

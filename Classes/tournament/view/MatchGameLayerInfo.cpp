@@ -71,7 +71,6 @@ MatchPlayStartGold* MatchGameLayer::getPlayStartGold() const {
 eng::Node* MatchGameLayer::getPlayWait() const { return child(MatchTag::PlayWait); }
 eng::Node* MatchGameLayer::getSpeaker() const { return child(MatchTag::Speaker); }
 eng::Node* MatchGameLayer::getChatLayer() const { return child(MatchTag::ChatLayer); }
-eng::Node* MatchGameLayer::getChatPop() const { return child(MatchTag::ChatPop); }
 
 // The centre panel is the two-player one with this table's plate: the hand's calls reach it as they reach that.
 mahjong::MJGamePlayInfo* MatchGameLayer::getMJGamePlayInfo() const { return getPlayInfo(); }

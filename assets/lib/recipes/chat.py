@@ -137,3 +137,56 @@ def emoji(cr, w, h, ctx, index=0):
     mouth(cr, cx, cy, r, mouth_kind)
     if extra_kind:
         extra(cr, cx, cy, r, extra_kind)
+
+
+SEAT_BUBBLES = {  # look: (top, bottom, rim)
+    "lacquer": ("jade_dark", "jade_deep", "gold"),
+    "cream": ("cream", "parchment", "jade_dark"),
+}
+
+
+@recipe("seat_bubble")
+def seat_bubble(cr, w, h, ctx, look="lacquer", tail="down", tail_at=20, body=(0, 0, 0, 10)):
+    """A speech bubble over a seat: a rounded body inset from the picture's edges by `body` (left, top, right,
+    bottom) and a tail in the margin it leaves, pointing `tail` (down, up or left) from `tail_at` along that edge;
+    the tail stays within the cap insets so that stretching keeps it whole."""
+    if look not in SEAT_BUBBLES:
+        ctx.fail(f"unknown bubble look '{look}' (known: {', '.join(sorted(SEAT_BUBBLES))})")
+    if tail not in ("down", "up", "left"):
+        ctx.fail(f"unknown tail '{tail}' (known: down, left, up)")
+    top, bottom, rim = SEAT_BUBBLES[look]
+    left, upper, right, lower = body
+    x0, y0, x1, y1 = left + 1, upper + 1, w - right - 1, h - lower - 1
+    r = min(9, (y1 - y0) / 2 - 1)
+    cr.new_path()
+    cr.move_to(x0 + r, y0)
+    if tail == "up":
+        cr.line_to(tail_at - 6, y0)
+        cr.line_to(tail_at + 2, 1)
+        cr.line_to(tail_at + 5, y0)
+    cr.arc(x1 - r, y0 + r, r, -math.pi / 2, 0)
+    cr.arc(x1 - r, y1 - r, r, 0, math.pi / 2)
+    if tail == "down":
+        cr.line_to(tail_at + 6, y1)
+        cr.line_to(tail_at - 2, h - 1)
+        cr.line_to(tail_at - 5, y1)
+    cr.arc(x0 + r, y1 - r, r, math.pi / 2, math.pi)
+    if tail == "left":
+        cr.line_to(x0, tail_at + 5)
+        cr.line_to(1, tail_at + 1)
+        cr.line_to(x0, tail_at - 5)
+    cr.arc(x0 + r, y0 + r, r, math.pi, 1.5 * math.pi)
+    cr.close_path()
+    draw.fill_path(cr, draw.vertical(0, h, top, bottom), preserve=True)
+    draw.stroke_path(cr, rim, 1.6)
+    # A soft shine along the top of the body, as on the table's lacquered plates.
+    draw.rounded_rect(cr, x0 + 4, y0 + 2, max(2, x1 - x0 - 8), max(2, (y1 - y0) * 0.3), r * 0.6)
+    draw.fill_path(cr, draw.linear(0, y0, 0, y0 + (y1 - y0) * 0.4, [(0, "white", 0.18), (1, "white", 0.0)]))
+
+
+@recipe("seat_voice_icon")
+def seat_voice_icon(cr, w, h, ctx, color="jade_dark"):
+    """The speaker with its three waves that marks a voice message in a seat bubble."""
+    from .social import waves
+
+    waves(cr, w / 2, h / 2, min(w, h), color)

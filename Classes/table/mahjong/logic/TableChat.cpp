@@ -1,39 +1,14 @@
 // The tables' chat store seam, the voice parts and the red-packet hand-offs.
 #include "table/mahjong/logic/TableChat.h"
 
-#include <vector>
-
-#include "utils/text/MYStringUtils.h"
-
 namespace hall::mjtable {
 
-namespace {
-
-constexpr std::size_t kVoiceParts = 3;
-
-std::vector<std::string> everyPart(std::string_view text) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', from)) {
-        parts.emplace_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.emplace_back(text.substr(from));
-    return parts;
-}
-
-} // namespace
-
 std::optional<VoiceChat> voiceChatOf(const VoiceMessage& record, int chair, VoiceSplit split) {
-    std::vector<std::string> parts;
-    if (split == VoiceSplit::KeepEmptyParts)
-        parts = everyPart(record.text);
-    else
-        MYStringUtils::splitStr(parts, record.text, "&");
-    if (parts.size() != kVoiceParts) return std::nullopt;
-    return VoiceChat{.clipAddress = parts[0],
-                     .recognisedText = parts[1],
-                     .clipId = parts[2],
+    std::optional<chat::VoiceText> parts = chat::splitVoiceText(record.text, split);
+    if (!parts) return std::nullopt;
+    return VoiceChat{.clipAddress = std::move(parts->url),
+                     .recognisedText = std::move(parts->words),
+                     .clipId = std::move(parts->pathId),
                      .userId = record.userId,
                      .chair = chair,
                      .faceId = record.faceId,

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "chat/VoiceText.h"
 #include "table/mahjong/protocol/RedPackets.h"
 #include "table/mahjong/protocol/TableRecords.h"
 
@@ -29,9 +30,7 @@ struct VoiceChat {
     std::string nickname;
 };
 
-// How a voice text is cut at its "&": into trimmed pieces with the empty ones left out (the two-player tables), or
-// at every "&", an empty piece counting as a part (the Sichuan table).
-enum class VoiceSplit { DropEmptyParts, KeepEmptyParts };
+using chat::VoiceSplit;
 
 // The voice message as filed, from a sender in `chair`: nothing unless its text cuts into exactly three parts.
 std::optional<VoiceChat> voiceChatOf(const VoiceMessage& record, int chair, VoiceSplit split);
