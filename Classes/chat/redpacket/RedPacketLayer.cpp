@@ -151,7 +151,11 @@ std::string RedPacketLayer::packetFigure(long long n) {
     return printed("%lld", n);
 }
 
-RedPacketLayer::~RedPacketLayer() { unschedule("ticker"); }
+// However the overlay goes (its close button, the back key, the table), its sheet goes with it.
+RedPacketLayer::~RedPacketLayer() {
+    unschedule("ticker");
+    eng::SpriteFrameCache::instance().removeSpriteFramesFromFile(kSheet);
+}
 
 bool RedPacketLayer::init(Hooks hooks) {
     if (!eng::Layer::init()) return false;
@@ -187,7 +191,6 @@ void RedPacketLayer::addCloseButton() {
 
 void RedPacketLayer::menuCallback(int tag) {
     if (tag == kCloseTag) {
-        eng::SpriteFrameCache::instance().removeSpriteFramesFromFile(kSheet);
         if (hooks_.close) hooks_.close();
     } else if (tag == kGrabTag) {
         Audio::getInstance()->playEffect(kGrabSound);

@@ -67,6 +67,7 @@ enum class TableZ : int {
     LoadEntry = 38,
     Dialog = 39,
     Logic = 0,
+    RedPacket = 36,
 };
 
 } // namespace hall::mahjong

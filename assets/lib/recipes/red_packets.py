@@ -55,12 +55,13 @@ def red_packet_panel(cr, w, h, ctx, opened=False):
     envelope_body(cr, 2, 2, w - 4, h - 7, r)
     if opened:
         flap(cr, 2, 2, w - 4, h * 0.1, r)
-        card_top, card_bottom = h * 0.47, h - 12
+        # The rows stand from 169 above the foot down, 36 apart: the card holds five of them.
+        card_top, card_bottom = h - 214, h - 12
         draw.rounded_rect(cr, 24, card_top, w - 48, card_bottom - card_top, 8)
         draw.fill_path(cr, draw.vertical(card_top, card_bottom, palette.darker("red_dark", 0.2), "red_deep"),
                        preserve=True)
         draw.stroke_path(cr, "gold_dark", 1.2)
-        draw.lettering(cr, "红包榜", w / 2, card_top + 1, h * 0.045, family="title", fill="gold_light",
+        draw.lettering(cr, "红包榜", w / 2, card_top - 13, 18, family="title", fill="gold_light",
                        outline="red_deep")
     else:
         flap(cr, 2, 2, w - 4, h * 0.36, r)
