@@ -50,7 +50,7 @@ def cloud_corner(cr, cx, cy, s, flip_x, flip_y):
 def red_packet_panel(cr, w, h, ctx, opened=False):
     """The event's envelope, upright: a lid over its top third where the counters are written, gold clouds in the
     lower corners and a gold ring round the place of the grab button, 122 above the foot. Opened (the final list),
-    the lid is folded back into a short band and a parchment card holds the winners' rows."""
+    the lid is folded back into a short band, my haul is written below it and a dark card holds the winners' rows."""
     r = w * 0.06
     envelope_body(cr, 2, 2, w - 4, h - 7, r)
     if opened:
@@ -61,8 +61,6 @@ def red_packet_panel(cr, w, h, ctx, opened=False):
         draw.fill_path(cr, draw.vertical(card_top, card_bottom, palette.darker("red_dark", 0.2), "red_deep"),
                        preserve=True)
         draw.stroke_path(cr, "gold_dark", 1.2)
-        draw.lettering(cr, "红包榜", w / 2, card_top - 13, 18, family="title", fill="gold_light",
-                       outline="red_deep")
     else:
         flap(cr, 2, 2, w - 4, h * 0.36, r)
         cy = h - 122
