@@ -1,0 +1,56 @@
+// The red-packet overlay on the built Sichuan table: nothing opens while the Sichuan loading cover is up, and the
+// overlay, once opened, sits above the table's chat panel and seat bubbles under its own tag.
+#include "chat/redpacket/RedPacketLayer.h"
+#include "hall/chat/redpacket/RedPacketBytes.h"
+#include "hall/sichuan/view/SichuanViewFixture.h"
+#include "sichuan/logic/XLCHGameLogic.h"
+#include "sichuan/view/XLCHGameLayer.h"
+#include "sichuan/view/XLCHTableTags.h"
+
+namespace hall::sichuan {
+namespace {
+
+using namespace hall::chat::testing;
+
+class SichuanRedPackets : public testing::SichuanViewTest {
+protected:
+    void SetUp() override {
+        SichuanViewTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        GameData::getInstance()->normalEntrySetting(10);
+        table_ = XLCHGameLayer::create();
+        scene_->addChild(table_);
+        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        ASSERT_TRUE(table_->getInitFinish());
+    }
+    void TearDown() override {
+        if (table_) table_->removeFromParent();
+        table_ = nullptr;
+        waitForSoundPreload();
+        SichuanViewTest::TearDown();
+    }
+    void hear(const RecordBytes& payload) {
+        table_->getGameLogic()->getGameMsg()->receive(kEventChannel, kEventId, payload.span());
+    }
+    eng::RefPtr<XLCHGameLayer> table_;
+};
+
+TEST_F(SichuanRedPackets, TheOverlayWaitsForTheLoadingCoverAndSitsAboveTheChat) {
+    table_->displayLoading();
+    ASSERT_NE(table_->getChildByTag(static_cast<int>(TableTag::Loading)), nullptr);
+    hear(eventStart(2, 80000, 500));
+    EXPECT_EQ(table_->getQHBLayer(), nullptr);
+    EXPECT_EQ(table_->getGameLogic()->getXLCHQHBDataMgr().redPacketStore()->getTotalHBGold(), 80000);
+    table_->loadingDismiss();
+    hear(eventStart(2, 80000, 500));
+    chat::RedPacketLayer* overlay = table_->getQHBLayer();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getTag(), 38);
+    EXPECT_EQ(overlay->getLocalZOrder(), 41);
+    EXPECT_GT(overlay->getLocalZOrder(), 32); // the chat panel
+    EXPECT_GT(overlay->getLocalZOrder(), 19); // the seat bubbles
+    EXPECT_TRUE(table_->popups().contains(38));
+}
+
+} // namespace
+} // namespace hall::sichuan
