@@ -2,9 +2,7 @@
 // overlay, once opened, sits above the table's chat panel and seat bubbles under its own tag.
 #include "chat/redpacket/RedPacketLayer.h"
 #include "hall/chat/redpacket/RedPacketBytes.h"
-#include "hall/sichuan/view/SichuanViewFixture.h"
-#include "sichuan/logic/XLCHGameLogic.h"
-#include "sichuan/view/XLCHGameLayer.h"
+#include "hall/sichuan/view/SichuanTableFixture.h"
 #include "sichuan/view/XLCHTableTags.h"
 
 namespace hall::sichuan {
@@ -12,27 +10,9 @@ namespace {
 
 using namespace hall::chat::testing;
 
-class SichuanRedPackets : public testing::SichuanViewTest {
+class SichuanRedPackets : public testing::SichuanLoadedTable {
 protected:
-    void SetUp() override {
-        SichuanViewTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        GameData::getInstance()->normalEntrySetting(10);
-        table_ = XLCHGameLayer::create();
-        scene_->addChild(table_);
-        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
-        ASSERT_TRUE(table_->getInitFinish());
-    }
-    void TearDown() override {
-        if (table_) table_->removeFromParent();
-        table_ = nullptr;
-        waitForSoundPreload();
-        SichuanViewTest::TearDown();
-    }
-    void hear(const RecordBytes& payload) {
-        table_->getGameLogic()->getGameMsg()->receive(kEventChannel, kEventId, payload.span());
-    }
-    eng::RefPtr<XLCHGameLayer> table_;
+    void hear(const RecordBytes& payload) { logic_->getGameMsg()->receive(kEventChannel, kEventId, payload.span()); }
 };
 
 TEST_F(SichuanRedPackets, TheOverlayWaitsForTheLoadingCoverAndSitsAboveTheChat) {
@@ -40,7 +20,7 @@ TEST_F(SichuanRedPackets, TheOverlayWaitsForTheLoadingCoverAndSitsAboveTheChat) 
     ASSERT_NE(table_->getChildByTag(static_cast<int>(TableTag::Loading)), nullptr);
     hear(eventStart(2, 80000, 500));
     EXPECT_EQ(table_->getQHBLayer(), nullptr);
-    EXPECT_EQ(table_->getGameLogic()->getXLCHQHBDataMgr().redPacketStore()->getTotalHBGold(), 80000);
+    EXPECT_EQ(logic_->getXLCHQHBDataMgr().redPacketStore()->getTotalHBGold(), 80000);
     table_->loadingDismiss();
     hear(eventStart(2, 80000, 500));
     chat::RedPacketLayer* overlay = table_->getQHBLayer();
