@@ -1,6 +1,7 @@
 // The red-packet overlay on the built two-player table: an event heard while the table's loading cover is up only
 // fills the store; once the cover is gone the event opens the overlay over the table as a pop-up, the counts,
-// answers and final list reach it, and the back key takes it away with the other pop-ups.
+// answers and final list reach it, and the back key takes it away with the other pop-ups. A grab goes under the
+// room's game id.
 #include "chat/redpacket/RedPacketLayer.h"
 #include "hall/chat/redpacket/RedPacketBytes.h"
 #include "hall/mahjong/view/TableFixture.h"
@@ -55,6 +56,14 @@ TEST_F(RedPacketOnTheTable, AnEventOpensThePopUpUnlessTheTableIsLoading) {
     step();
     EXPECT_EQ(table_->getQHBLayer(), nullptr);
     EXPECT_FALSE(table_->popups().contains(static_cast<int>(TableTag::RedPacket)));
+}
+
+using RedPacketGrab = TableFixture;
+
+TEST_F(RedPacketGrab, GoesUnderTheRoomsGameId) {
+    GameData::getInstance()->setCurRoomGameId(41);
+    logic_->getGameMsg()->reqQHBMsg();
+    EXPECT_EQ(sent_, std::vector<std::uint32_t>{41});
 }
 
 } // namespace

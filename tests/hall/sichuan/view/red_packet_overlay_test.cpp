@@ -1,8 +1,10 @@
 // The red-packet overlay on the built Sichuan table: nothing opens while the Sichuan loading cover is up, and the
-// overlay, once opened, sits above the table's chat panel and seat bubbles under its own tag.
+// overlay, once opened, sits above the table's chat panel and seat bubbles under its own tag. A grab goes under the
+// Sichuan room's game id.
 #include "chat/redpacket/RedPacketLayer.h"
 #include "hall/chat/redpacket/RedPacketBytes.h"
 #include "hall/sichuan/view/SichuanTableFixture.h"
+#include "hall/sichuan/view/SichuanViewFixture.h"
 #include "sichuan/view/XLCHTableTags.h"
 
 namespace hall::sichuan {
@@ -30,6 +32,14 @@ TEST_F(SichuanRedPackets, TheOverlayWaitsForTheLoadingCoverAndSitsAboveTheChat) 
     EXPECT_GT(overlay->getLocalZOrder(), 32); // the chat panel
     EXPECT_GT(overlay->getLocalZOrder(), 19); // the seat bubbles
     EXPECT_TRUE(table_->popups().contains(38));
+}
+
+using SichuanRedPacketGrab = testing::SichuanViewTest;
+
+TEST_F(SichuanRedPacketGrab, GoesUnderTheSichuanRoomsGameId) {
+    GameData::getInstance()->setCurXLCHRoomGameId(11);
+    logic_->getGameMsg()->reqQHBMsg();
+    EXPECT_EQ(sentOf(11), 1u);
 }
 
 } // namespace
