@@ -191,6 +191,16 @@ TEST_F(RedPacketOverlay, TheFinalListShowsMyHaulAndEveryWinner) {
     EXPECT_TRUE(showsText(*panel(), "1万道具"));
     EXPECT_TRUE(showsText(*panel(), "500j"));
     EXPECT_FALSE(showsText(*panel(), "0h"));
+    // With no phone credit the gold is the one line, 4 below the heading, both from (60, 310) in the panel.
+    const eng::Node* haul = nullptr;
+    for (const auto& child : panel()->getChildren())
+        if (child->getChildren().size() == 2 && showsText(*child, "500j")) haul = child.get();
+    ASSERT_NE(haul, nullptr);
+    EXPECT_EQ(haul->getPosition(), (eng::Vec2{60, 310}));
+    const eng::Node& heading = *haul->getChildren()[0];
+    const eng::Node& gold = *haul->getChildren()[1];
+    EXPECT_FLOAT_EQ(heading.getPositionY() - heading.getContentSize().height - 4, gold.getPositionY());
+    EXPECT_FLOAT_EQ(gold.getPositionX(), 0);
     // An answer after the end is taken and not shown.
     store_.setReceivedItem({.rewardType = 1, .amount = 5});
     overlay_->checkReceivedAction();
