@@ -24,12 +24,15 @@
 //   wealth_hands=N     won hands offered to the God of Wealth before its draw opens (3 by default)
 //   partner=late       the first table's opponent sits down 6 s after I get ready and gets ready 5 s later
 //   partner=never      the first table stays without an opponent (a change of table finds one)
+//   red_packet=on      a red-packet event begins 3 s into the first hand at each table; my grabs (channel 2, under
+//                      the level's game id) are answered, and the final list closes it 8 s after its start
 #include "FrameServer.h"
 #include "PracticeServers.h"
 #include "content/TaggedGame.h"
 #include "content/World.h"
 #include "content/mahjong/Levels.h"
 #include "content/mahjong/MahjongTable.h"
+#include "content/mahjong/RedPacketRain.h"
 
 #include <map>
 #include <memory>
@@ -137,7 +140,15 @@ class GameServer {
 public:
     GameServer(World& world, std::uint32_t seed) : world_(world), seed_(seed), clock_(world) {}
 
-    void tick() { clock_.tick(); }
+    void tick() {
+        clock_.tick();
+        redPackets_.watch(table_ && player_ && table_->handRunning());
+    }
+
+    // A grab at the red packets: on channel 2, from the player at the table.
+    void grab(Session& session, const hall::net::GameMessage& message) {
+        if (message.w0 == hall::mjtable::Channel::kRedPacket && &session == player_ && table_) redPackets_.grab();
+    }
 
     // A 3001 that is no creation, or a 3020.
     void login(Session& session, std::uint32_t id, const Bytes& message) {
@@ -265,6 +276,7 @@ private:
         table_ = std::make_unique<MahjongTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, room, opponent,
                                                 tableTimes());
         table_->onDissolved([this](std::int32_t roomId) { forget(roomId); });
+        redPackets_.newTable();
     }
 
     // A dissolved room: nobody enters it again, and the player has no room of its own any more.
@@ -311,6 +323,10 @@ private:
     Session* player_ = nullptr; // the connection that sat down last, while it is open
     std::map<std::int32_t, PrivateRoom> rooms_;
     practice::mahjong::TableGoods goods_; // props, reliefs and God-of-Wealth counts, kept from table to table
+    practice::mahjong::RedPacketScenario redPackets_{world_, clock_.scheduler(),
+                                                     [this](std::uint32_t w0, std::uint32_t w1, const Bytes& payload) {
+                                                         if (player_) player_->send(w0, w1, payload);
+                                                     }};
 };
 
 } // namespace
@@ -346,6 +362,11 @@ void installMahjongGame(PracticeServers& servers, World& world) {
         frames.on(id, [server](Session& session, const hall::net::GameMessage& message) {
             server->request(session, message);
         });
+    // The red-packet grab comes under the game id of the player's level.
+    for (const TwoPlayerLevel& level : kTwoPlayerLevels)
+        frames.on(
+            static_cast<std::uint32_t>(level.gameId),
+            [server](Session& session, const hall::net::GameMessage& message) { server->grab(session, message); });
     frames.onDisconnect([server](Session& session) { server->disconnected(session); });
     frames.onTick([server] { server->tick(); }, kTickMs);
 }

@@ -34,13 +34,17 @@
 //                      relief left today
 //   wealth_hands=N     won hands offered to the God of Wealth before its draw opens (3 by default)
 //   wealth=refuse      every God-of-Wealth draw is refused
+//   red_packet=on      a red-packet event begins 3 s into the first hand at each table; my grabs (channel 2, under
+//                      the level's game id) are answered, and the final list closes it 8 s after its start
 // In every preset I am the banker and the swap goes across.
 #include "FrameServer.h"
 #include "PracticeServers.h"
 #include "content/TaggedGame.h"
 #include "content/World.h"
+#include "content/mahjong/RedPacketRain.h"
 #include "content/sichuan/SichuanTable.h"
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -82,7 +86,10 @@ class SichuanServer {
 public:
     SichuanServer(World& world, std::uint32_t seed) : world_(world), seed_(seed), clock_(world) {}
 
-    void tick() { clock_.tick(); }
+    void tick() {
+        clock_.tick();
+        redPackets_.watch(table_ && player_ && table_->handRunning());
+    }
 
     void login(Session& session, const Bytes& message) {
         tagSession(session, kSichuanTag);
@@ -107,6 +114,7 @@ public:
             if (table_) sat_ = table_->tablesSat();
             table_ =
                 std::make_unique<SichuanTable>(world_, goods_, clock_.scheduler(), seed_ + tables_++, *level, sat_);
+            redPackets_.newTable();
         }
         if (player_ && player_ != &session) table_->disconnect();
         player_ = &session;
@@ -116,6 +124,8 @@ public:
     void request(Session& session, const hall::net::GameMessage& message) {
         if (message.w1 == Msg::kHeart) return session.send(0, Msg::kHeart, Bytes(4, 0));
         if (&session != player_ || !table_) return;
+        // The red-packet grab, on its own channel under the level's game id.
+        if (message.w0 == hall::mjtable::Channel::kRedPacket) return redPackets_.grab();
         if (message.w1 == Msg::kLeave) return leave();
         table_->request(message.w1, message.message);
         cutOnce(session, message);
@@ -179,6 +189,10 @@ private:
     practice::mahjong::TableGoods goods_;
     int moves_ = 0;    // my moves counted for "cut_after"
     bool cut_ = false; // the connection was cut once
+    practice::mahjong::RedPacketScenario redPackets_{world_, clock_.scheduler(),
+                                                     [this](std::uint32_t w0, std::uint32_t w1, const Bytes& payload) {
+                                                         if (player_) player_->send(w0, w1, payload);
+                                                     }};
 };
 
 // The ids a Sichuan session sends after its login.
@@ -186,13 +200,21 @@ constexpr std::uint32_t kTableRequests[] = {Msg::kHeart,      Msg::kReady,      
                                             Msg::kGame,       Msg::kQuickChat,   Msg::kUseProp,       Msg::kVoice,
                                             Msg::kBuyGold,    Msg::kBuyPropPack, Msg::kBuySingleProp, Msg::kChangeDesk,
                                             Msg::kTakeRelief, Msg::kWealthDraw,  Msg::kWaitReady};
+// And the red-packet grab, which comes under the game id of the player's level.
+constexpr auto kRequestsAndGrabs = [] {
+    std::array<std::uint32_t, std::size(kTableRequests) + std::size(kSichuanLevels)> ids{};
+    std::size_t n = 0;
+    for (std::uint32_t id : kTableRequests) ids[n++] = id;
+    for (const SichuanLevel& level : kSichuanLevels) ids[n++] = static_cast<std::uint32_t>(level.gameId);
+    return ids;
+}();
 
 } // namespace
 
 void installSichuanGame(PracticeServers& servers, World& world) {
     // Its own shuffles, apart from the two-player tables' but fixed by the same key.
     auto server = std::make_shared<SichuanServer>(world, seedOf(servers.settings().at("game_key") + "/sichuan"));
-    installTaggedGame(servers.game(), kSichuanTag, isSichuanLogin, server, kTableRequests, kTickMs);
+    installTaggedGame(servers.game(), kSichuanTag, isSichuanLogin, server, kRequestsAndGrabs, kTickMs);
 }
 
 } // namespace practice

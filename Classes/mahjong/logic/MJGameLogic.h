@@ -199,7 +199,7 @@ public:
     void beginQHBMsg(const RedPacketBegin& record);
     void broadcastQHBMsg(const RedPacketCounts& record);
     void broadQHBPlayers(const RedPacketGrabbers& record);
-    void userQHBResultMsg(const RedPacketGrabResult& record) { chat_->setReceivedItem(record); }
+    void userQHBResultMsg(const RedPacketGrabResult& record);
     void userLastResultData(const RedPacketFinal& record);
 
     // The hand, record by record: the driver's handlers, which the message node calls; the tasks are this table's.

@@ -113,6 +113,11 @@ void MJGameLogic::broadcastQHBMsg(const RedPacketCounts& record) {
 
 void MJGameLogic::broadQHBPlayers(const RedPacketGrabbers& record) { chat_->takeRedPacketGrabbers(record); }
 
+void MJGameLogic::userQHBResultMsg(const RedPacketGrabResult& record) {
+    chat_->setReceivedItem(record);
+    view_->redPacketAnswered();
+}
+
 void MJGameLogic::userLastResultData(const RedPacketFinal& record) {
     chat_->takeRedPacketResults(record);
     view_->redPacketShowResult();

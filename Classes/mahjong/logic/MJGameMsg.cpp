@@ -1,6 +1,8 @@
 // The message node: registrations, the dispatch of each message to its handler, and the senders.
 #include "mahjong/logic/MJGameMsg.h"
 
+#include "app/data/GameData.h"
+#include "app/data/UserData.h"
 #include "app/nav/EventController.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/protocol/MessageIds.h"
@@ -237,5 +239,9 @@ void MJGameMsg::sendQuickBuyDJMsg(std::int32_t offerId) { send(MJRequests::buyPr
 void MJGameMsg::sendQuickBuyDJSingleMsg(std::int32_t offerId) { send(MJRequests::buySingleProp(session(), offerId)); }
 void MJGameMsg::sendTakeReliefMsg() { send(MJRequests::takeRelief(session())); }
 void MJGameMsg::sendWealthDrawMsg(std::int32_t value) { send(MJRequests::wealthDraw(session(), value)); }
+void MJGameMsg::reqQHBMsg() {
+    send(MJRequests::grabRedPacket(session(), GameData::getInstance()->getCurRoomGameId(),
+                                   logic_.getMyGameInfo().nickname, UserData::getInstance()->getTicket()));
+}
 
 } // namespace hall::mahjong

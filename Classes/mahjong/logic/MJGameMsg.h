@@ -60,6 +60,7 @@ public:
     void sendQuickBuyDJSingleMsg(std::int32_t offerId);
     void sendTakeReliefMsg();
     void sendWealthDrawMsg(std::int32_t value);
+    void reqQHBMsg(); // a grab at the red packets: my nickname and tickets, under the room's game id
 
 protected:
     void onTopMessage(std::uint32_t id, net::ByteSpan payload) override;

@@ -76,6 +76,7 @@ public:
     virtual void redPacketRainStart() {}     // made when missing, starts its rain; the swap layer goes
     virtual void redPacketCountsChanged() {} // when the layer is there
     virtual void redPacketShowResult() {}    // when the layer is there
+    virtual void redPacketAnswered() {}      // an answer to my grab is filed: the layer shows it
 };
 
 } // namespace hall::mahjong

@@ -44,6 +44,8 @@ mjtable::TableLayerConfig tableConfig() {
     config.effects = kMJGameEffects;
     config.entryBack = {"game_bt_back.png", 8, 12};
     config.shakeDrop = 8;
+    config.redPacketTag = static_cast<int>(TableTag::RedPacket);
+    config.redPacketZ = static_cast<int>(TableZ::RedPacket);
     return config;
 }
 } // namespace

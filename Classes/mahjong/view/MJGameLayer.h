@@ -215,6 +215,12 @@ public:
     void wealthBadgePlayAdd() override;
     void wealthDrawResult(bool won) override;
 
+    // --- the red-packet overlay: the kit's, fed from the logic's store (MJGameLayerRedPackets.cpp) ---
+    void redPacketRainStart() override { startRedPacketRain(); }
+    void redPacketCountsChanged() override { redrawRedPacketCounts(); }
+    void redPacketShowResult() override { showRedPacketResult(); }
+    void redPacketAnswered() override { showRedPacketAnswer(); }
+
 protected:
     const HandHost& handHost() const override { return *this; }
     void buildTable() override;
@@ -226,6 +232,8 @@ protected:
     void sendWealthDraw(int prize) override { reqBCSResult(static_cast<float>(prize)); }
     std::string quitConfirmText() const override;
     void firstRechargeClosed() override { checkBankrupt(); }
+    chat::RedPacketStore* redPacketStore() const override;
+    void sendRedPacketGrab() override;
 
 private:
     // What the table's own file clears of a hand, after the areas.

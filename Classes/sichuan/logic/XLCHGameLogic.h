@@ -212,7 +212,7 @@ public:
     void beginQHBMsg(const mjtable::RedPacketBegin& record);
     void broadcastQHBMsg(const mjtable::RedPacketCounts& record);
     void broadQHBPlayers(const mjtable::RedPacketGrabbers& record) { chat_->takeRedPacketGrabbers(record); }
-    void userQHBResultMsg(const mjtable::RedPacketGrabResult& record) { chat_->setReceivedItem(record); }
+    void userQHBResultMsg(const mjtable::RedPacketGrabResult& record);
     void userLastResultData(const mjtable::RedPacketFinal& record);
     // The God of Wealth: the tier list and the draw's answers, the meter of this room's level.
     void BCSListMsg(std::string_view text);

@@ -21,6 +21,11 @@ void XLCHGameLogic::broadcastQHBMsg(const mjtable::RedPacketCounts& record) {
     view_->redPacketCountsChanged();
 }
 
+void XLCHGameLogic::userQHBResultMsg(const mjtable::RedPacketGrabResult& record) {
+    chat_->setReceivedItem(record);
+    view_->redPacketAnswered();
+}
+
 void XLCHGameLogic::userLastResultData(const mjtable::RedPacketFinal& record) {
     chat_->takeRedPacketResults(record);
     view_->redPacketShowResult();

@@ -1,6 +1,8 @@
 // The Sichuan message node: the dispatch of each message to its handler, and the senders.
 #include "sichuan/logic/XLCHGameMsg.h"
 
+#include "app/data/GameData.h"
+#include "app/data/UserData.h"
 #include "app/nav/EventController.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/protocol/MessageIds.h"
@@ -184,5 +186,9 @@ void XLCHGameMsg::sendWealthDrawMsg(std::int32_t prizeType) {
     sendToServer(XLCHRequests::wealthDraw(session(), prizeType));
 }
 void XLCHGameMsg::reqAddCSNumMsg() { sendToServer(XLCHRequests::addCSNum(session())); }
+void XLCHGameMsg::reqQHBMsg() {
+    sendToServer(XLCHRequests::grabRedPacket(session(), GameData::getInstance()->getCurXLCHRoomGameId(),
+                                             logic_.getMyGameInfo().nickname, UserData::getInstance()->getTicket()));
+}
 
 } // namespace hall::sichuan

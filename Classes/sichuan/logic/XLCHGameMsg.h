@@ -48,6 +48,7 @@ public:
     void sendTakeReliefMsg();
     void sendWealthDrawMsg(std::int32_t prizeType);
     void reqAddCSNumMsg(); // add my won hand to the God-of-Wealth meter
+    void reqQHBMsg();      // a grab at the red packets: my nickname and tickets, under the room's game id
 
 protected:
     void onTopMessage(std::uint32_t id, net::ByteSpan payload) override;

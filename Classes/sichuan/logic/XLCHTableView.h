@@ -149,6 +149,7 @@ public:
     virtual void redPacketRainStart() {}     // opened when missing, starts its rain
     virtual void redPacketCountsChanged() {} // when the layer is there
     virtual void redPacketShowResult() {}    // when the layer is there
+    virtual void redPacketAnswered() {}      // an answer to my grab is filed: the layer shows it
     // The props bar fed by the server: configurations, my counts, the enable rule after an answer, my counted use
     // and its cool-down; the see-through effect at a seat, my use's cost rising, and the loudspeaker hidden.
     virtual void propsAddConfig(const GameDJConfig& prop) = 0;

@@ -54,6 +54,8 @@ mjtable::TableLayerConfig tableConfig() {
     config.entryBack = kLoadEntryBack;
     config.shakeDrop = 12;
     config.ownGameKind = mjtable::OtherGameKind::kSichuan;
+    config.redPacketTag = tagOf(TableTag::RedPacket);
+    config.redPacketZ = zOf(TableZ::RedPacket);
     return config;
 }
 

@@ -271,6 +271,12 @@ public:
     // What makes a new table's logic; empty: the logic on the hall's connection. Tests give their own connection.
     static std::function<std::unique_ptr<XLCHGameLogic>(XLCHGameLayer&)>& logicMaker();
 
+    // --- the red-packet overlay: the kit's, fed from the logic's store (XLCHGameLayerRedPackets.cpp) ---
+    void redPacketRainStart() override { startRedPacketRain(); }
+    void redPacketCountsChanged() override { redrawRedPacketCounts(); }
+    void redPacketShowResult() override { showRedPacketResult(); }
+    void redPacketAnswered() override { showRedPacketAnswer(); }
+
 protected:
     void buildTable() override;
     bool logicBound() const override { return logic_ != nullptr; }
@@ -280,6 +286,8 @@ protected:
     void buyAfterPayment(int buyType, std::int32_t offerId) override;
     std::string quitConfirmText() const override;
     void sendWealthDraw(int prize) override { reqBCSResult(static_cast<float>(prize)); }
+    chat::RedPacketStore* redPacketStore() const override;
+    void sendRedPacketGrab() override;
 
 private:
     // The layer's own share of the reset of a hand: the sequencer's steps, and the chat button after everything.

@@ -15,6 +15,10 @@
 #include "table/mahjong/protocol/RedPackets.h"
 #include "table/mahjong/protocol/TableRecords.h"
 
+namespace hall::chat {
+class RedPacketStore;
+}
+
 namespace hall::mjtable {
 
 // A voice message as the chat store files it: the three parts of its text and its sender as the table knows them.
@@ -59,6 +63,8 @@ public:
     virtual void setReceivedItem(const RedPacketGrabResult&) {}
     virtual void setUserResult(const RedPacketFinal&) {} // my totals and the number of rows
     virtual void setResultItem(const RedPacketRow&) {}
+    // What the red-packet overlay reads and drains; none while no chat area keeps red packets.
+    virtual chat::RedPacketStore* redPacketStore() { return nullptr; }
 
     // A rain begins: the last one's grabbers, results and grabs are forgotten before its event is filed.
     void takeRedPacketBegin(const RedPacketBegin& record);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/Texts.h"
+#include "chat/redpacket/RedPacketLayer.h"
 #include "lobby/extras/ExtrasSheet.h"
 #include "lobby/root/LobbyDialogHooks.h"
 #include "table/TableDialogHooks.h"
@@ -31,6 +32,7 @@ const char* const kShopSheet = "game_shop.plist";
 const char* const kShopGemSheet = "lobby_menu.plist";
 std::string withExtension(const std::string& name, const char* extension) { return name + extension; }
 constexpr int kFirstWealthTier = 1, kLastWealthTier = 3;
+constexpr const char* kRedPacketIconSheet = "BCS_Layer.plist";
 } // namespace
 
 // --- set-up ---
@@ -186,6 +188,61 @@ void MahjongTableLayer::displayWealthDraw(const GetBCSListInfoRsp& list, const G
 void MahjongTableLayer::closeWealthDraw() {
     cleanGameLayer(config_.wealthDrawTag);
     removeChildByTag(config_.wealthDrawTag);
+}
+
+// --- the red-packet overlay ---
+
+chat::RedPacketLayer* MahjongTableLayer::getQHBLayer() const {
+    return config_.redPacketTag != 0 ? dynamic_cast<chat::RedPacketLayer*>(getChildByTag(config_.redPacketTag))
+                                     : nullptr;
+}
+
+void MahjongTableLayer::displayQHBLayer() {
+    if (config_.redPacketTag == 0 || getQHBLayer() || getChildByTag(config().loadingTag)) return;
+    // The phone-credit icon of a win is the God-of-Wealth sheet's.
+    loadAreaSheet(kRedPacketIconSheet);
+    eng::WeakRef<MahjongTableLayer> table(this);
+    auto overlay = chat::RedPacketLayer::create({
+        .store = [table]() -> chat::RedPacketStore* {
+            MahjongTableLayer* layer = table.get();
+            return layer ? layer->redPacketStore() : nullptr;
+        },
+        .grab =
+            [table] {
+                if (MahjongTableLayer* layer = table.get()) layer->sendRedPacketGrab();
+            },
+        .close =
+            [table] {
+                if (MahjongTableLayer* layer = table.get()) layer->closeQHBLayer();
+            },
+        .random = nullptr,
+    });
+    if (!overlay) return;
+    addChild(overlay, config_.redPacketZ, config_.redPacketTag);
+    pushGameLayer(config_.redPacketTag);
+}
+
+void MahjongTableLayer::closeQHBLayer() {
+    if (config_.redPacketTag == 0) return;
+    cleanGameLayer(config_.redPacketTag);
+    removeChildByTag(config_.redPacketTag);
+}
+
+void MahjongTableLayer::startRedPacketRain() {
+    displayQHBLayer();
+    if (chat::RedPacketLayer* overlay = getQHBLayer()) overlay->beginQHBAction();
+}
+
+void MahjongTableLayer::redrawRedPacketCounts() {
+    if (chat::RedPacketLayer* overlay = getQHBLayer()) overlay->setReceivedPlayerNum();
+}
+
+void MahjongTableLayer::showRedPacketResult() {
+    if (chat::RedPacketLayer* overlay = getQHBLayer()) overlay->resultQHBAction();
+}
+
+void MahjongTableLayer::showRedPacketAnswer() {
+    if (chat::RedPacketLayer* overlay = getQHBLayer()) overlay->checkReceivedAction();
 }
 
 // --- screen effects ---

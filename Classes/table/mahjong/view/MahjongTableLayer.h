@@ -26,6 +26,11 @@ struct GetBCSListInfoRsp;
 struct GetBCSInfoRsp;
 } // namespace hall
 
+namespace hall::chat {
+class RedPacketLayer;
+class RedPacketStore;
+} // namespace hall::chat
+
 namespace hall::mjtable {
 
 // Counts the completions of the background loads a table asked for. Each request counts, so a picture asked for
@@ -68,6 +73,8 @@ struct TableLayerConfig : table::RoomLayerConfig {
     float shakeDrop = 8; // how far the single shake drops the table
     // Leaving for another room of this kind keeps the sheets and packs loaded for the next table.
     int ownGameKind = -1;
+    int redPacketTag = 0; // the red-packet overlay, a pop-up; 0: the table has none
+    int redPacketZ = 0;
 };
 
 class MahjongTableLayer : public table::RoomLayer {
@@ -111,6 +118,18 @@ public:
                            bool forDraw);
     void closeWealthDraw();
 
+    // --- the red-packet overlay, on a table whose configuration gives it a tag ---
+    chat::RedPacketLayer* getQHBLayer() const;
+    // Opens the overlay unless it is open, the table has none or its loading overlay is up.
+    void displayQHBLayer();
+    void closeQHBLayer();
+    // An event begins: the overlay, made when missing, starts its rain.
+    void startRedPacketRain();
+    // What the game logic filed, shown when the overlay is there.
+    void redrawRedPacketCounts();
+    void showRedPacketResult();
+    void showRedPacketAnswer();
+
     // --- screen effects ---
     void screenScaleShake();
     void screenShakeOne();
@@ -130,6 +149,9 @@ protected:
     virtual void buyAfterPayment(int buyType, std::int32_t offerId) = 0;
     // The draw window asks for the prize type it drew.
     virtual void sendWealthDraw(int /*prize*/) {}
+    // The red-packet overlay's store (the game logic's, null without one) and its grab request.
+    virtual chat::RedPacketStore* redPacketStore() const { return nullptr; }
+    virtual void sendRedPacketGrab() {}
     // The clearing the ends of leaving do before the connection goes.
     void clearForLeaving() override { clearGameDesk(); }
     // Leaving for another room of this kind keeps the sheets and packs for the next table.

@@ -67,6 +67,7 @@ protected:
         setup.myUserId = kMe;
         setup.hallBalance = [this] { return hallBalance; };
         logic = std::make_unique<MatchGameLogic>(std::move(setup));
+        savedProfile_ = table::tableDialogHooks().profile;
         table::tableDialogHooks().profile = [this](int userId, table::TableDialogHooks::Close) {
             profiles.push_back(userId);
             return eng::Node::create();
@@ -85,7 +86,8 @@ protected:
         table = nullptr;
         scene.layer = nullptr;
         matchScreenHooks() = {};
-        table::tableDialogHooks().profile = nullptr;
+        // The hall's own profile opener stays for the tests after this one.
+        table::tableDialogHooks().profile = std::move(savedProfile_);
         logic.reset();
         // The table's sounds load on a worker of their own: let it finish while the resources are still there.
         waitForSoundPreload();
@@ -165,6 +167,9 @@ protected:
     int reveals = 0;                                         // the pairing screen revealed the opponent
     std::pair<std::int64_t, std::int32_t> hallBalance{0, 0}; // the hall's record of my gold and gems
     std::vector<std::string> played;
+
+private:
+    decltype(table::TableDialogHooks::profile) savedProfile_;
 };
 
 } // namespace hall::tournament::testing
