@@ -24,6 +24,8 @@
 //   wealth_hands=N     won hands offered to the God of Wealth before its draw opens (3 by default)
 //   partner=late       the first table's opponent sits down 6 s after I get ready and gets ready 5 s later
 //   partner=never      the first table stays without an opponent (a change of table finds one)
+//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (mahjong/TableTalk.h); speaker=S
+//                   the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 #include "FrameServer.h"
 #include "PracticeServers.h"
 #include "content/TaggedGame.h"
@@ -161,6 +163,7 @@ public:
         session.state.try_emplace(kSeatedKey, std::size_t{1}, '1');
         table_->login(
             [this, &session](std::uint32_t messageId, const Bytes& payload) { send(session, messageId, payload); });
+        countSeating(world_);
     }
 
     // A table request of the session that sat down.
@@ -343,6 +346,11 @@ void installMahjongGame(PracticeServers& servers, World& world) {
         Msg::kAskPartners,   Msg::kDissolveRoom, Msg::kUseProp,    Msg::kBuyGold,   Msg::kBuyPropPack,
         Msg::kBuySingleProp, Msg::kChangeDesk,   Msg::kWealthDraw, Msg::kTakeRelief};
     for (std::uint32_t id : kTableRequests)
+        frames.on(id, [server](Session& session, const hall::net::GameMessage& message) {
+            server->request(session, message);
+        });
+    // The table's talk, relayed to the seats (mahjong/TableTalk.h).
+    for (std::uint32_t id : {Msg::kQuickChat, Msg::kTypedChat, Msg::kVoice})
         frames.on(id, [server](Session& session, const hall::net::GameMessage& message) {
             server->request(session, message);
         });

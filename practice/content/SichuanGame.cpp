@@ -32,6 +32,8 @@
 //                      relief left today
 //   wealth_hands=N     won hands offered to the God of Wealth before its draw opens (3 by default)
 //   wealth=refuse      every God-of-Wealth draw is refused
+//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (mahjong/TableTalk.h); speaker=S
+//                   the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 // In every preset I am the banker and the swap goes across.
 #include "FrameServer.h"
 #include "PracticeServers.h"
@@ -109,6 +111,7 @@ public:
         while (back && table_->owesAwayMoves() && clock_.scheduler().runNext()) {}
         player_ = &session;
         table_->login([&session](std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); });
+        countSeating(world_);
     }
 
     void request(Session& session, const hall::net::GameMessage& message) {
