@@ -8,6 +8,7 @@
 #include "LobbyServer.h"
 #include "PracticeServers.h"
 #include "content/JsonReply.h"
+#include "content/TaggedGame.h"
 #include "content/World.h"
 
 #include <array>
@@ -99,14 +100,8 @@ void countSeating(World& world) {
 
 void installLoudspeaker(PracticeServers& servers, World& world) {
     auto speaker = std::make_shared<Loudspeaker>(servers.lobby(), world);
-    FrameServer& frames = servers.game();
-    std::function<void()> before = frames.tickHandler();
-    frames.onTick(
-        [speaker, before] {
-            if (before) before();
-            speaker->tick();
-        },
-        kTickMs);
+    addTick(
+        servers.game(), [speaker] { speaker->tick(); }, kTickMs);
 }
 
 } // namespace practice

@@ -4,6 +4,11 @@
 // dropped.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <filesystem>
+#include <ranges>
+
 #include "SichuanTableClient.h"
 #include "content/mahjong/TableTalk.h"
 #include "table/mahjong/protocol/RequestBody.h"
@@ -26,15 +31,22 @@ constexpr std::int32_t kMe = 80001;
 // The voice text split on "&", as the receivers split it.
 std::vector<std::string> partsOf(const std::string& text) {
     std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find('&', from)) != std::string::npos; from = at + 1)
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
+    for (const auto part : std::views::split(text, '&')) parts.emplace_back(part.begin(), part.end());
     return parts;
+}
+
+// The practice pictures the hall is built with, the computer players' clips among them.
+std::string builtPictures() {
+#ifdef HALL_PROGRAM
+    return (std::filesystem::path(HALL_PROGRAM).parent_path() / "res" / "practice").string();
+#else
+    return "/nonexistent";
+#endif
 }
 
 class TwoPlayerTalk : public MahjongGameServerTest {
 public:
+    TwoPlayerTalk() : MahjongGameServerTest(builtPictures()) {}
     void SetUp() override {
         MahjongGameServerTest::SetUp();
         choose("chat_delay", "0.2");
@@ -107,6 +119,13 @@ TEST_F(TwoPlayerTalk, MyVoiceMessageComesBackWithMyNameAndTheOpponentAnswersWith
     EXPECT_EQ(parts[0].rfind(base, 0), 0u) << parts[0];
     EXPECT_FALSE(parts[1].empty());
     EXPECT_GT(std::stoull(parts[2]), 0u);
+#ifdef HALL_PROGRAM
+    httplib::Client http("127.0.0.1", servers.pictures().port());
+    const auto fetched = http.Get(parts[0].substr(parts[0].find("/ponqres/")));
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->status, 200);
+    EXPECT_EQ(fetched->body.rfind("RIFF", 0), 0u) << "the clip is no WAV";
+#endif
 }
 
 TEST_F(TwoPlayerTalk, WhatNoReceiverCouldShowIsDroppedOrCutOnACharacter) {
