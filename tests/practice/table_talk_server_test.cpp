@@ -1,7 +1,7 @@
 // The talk at the practice two-player and Sichuan tables over a real socket: each chat of mine comes back to my seat
-// as the record every seat receives, the computer players answer it in kind and speak once a hand on their own, and
-// requests a receiver could not show (an index out of range, a text past its field, a short request) are cut or
-// dropped.
+// as the record every seat receives, the computer players answer it in kind and, when asked to, speak once a hand on
+// their own, and requests a receiver could not show (an index out of range, a text past its field, a short request)
+// are cut or dropped.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -159,6 +159,7 @@ TEST_F(TwoPlayerTalk, WhatNoReceiverCouldShowIsDroppedOrCutOnACharacter) {
 
 TEST_F(TwoPlayerTalk, TheOpponentSpeaksOnItsOwnOnceAHandAndASilencedOneAnswersNothing) {
     choose("chat_after_deal", "0");
+    choose("computer_chat", "on");
     auto t = seated();
     t->send(MJRequests::ready(kSession));
     const auto own = quick(*t, kWaitMs);

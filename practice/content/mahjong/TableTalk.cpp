@@ -84,8 +84,7 @@ bool TableTalk::request(std::uint32_t id, ByteSpan message) {
 void TableTalk::handDealt() {
     {
         std::lock_guard lock(world_.mutex);
-        const std::string chat = world_.scenario.get("computer_chat");
-        if (chat == "off" || chat == "answers") return;
+        if (!world_.scenario.is("computer_chat", "on")) return;
     }
     // A phrase, an emoji and a clip in turn, hand after hand; a game without emoji skips them.
     const std::array<Kind, 3> kinds = {Kind::Phrase, Kind::Emoji, Kind::Voice};

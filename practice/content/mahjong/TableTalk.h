@@ -2,12 +2,13 @@
 // text or a voice message of the player goes back to the seats, the player's own seat included, as the record
 // every seat receives, with the sender's name, face and level filled in from the world. The computer players answer
 // each chat of the player in kind a moment later (a phrase for a phrase, an emoji for an emoji, a text for a text, a
-// clip for a clip) and one of them speaks once a hand on its own. Their voice clips are spoken lines that the
-// picture server offers under the world's clip address.
+// clip for a clip), and, when the scenario asks for it, one of them speaks once a hand on its own. Their voice clips
+// are spoken lines that the picture server offers under the world's clip address.
 //
 // The scenario's choices:
+//   computer_chat=on       they also speak once a hand on their own (by default they only answer, so that a journey
+//                          that does not chat sees no talk)
 //   computer_chat=off      the computer players say nothing
-//   computer_chat=answers  they answer the player's chats but never speak on their own
 //   chat_delay=S           seconds of the table clock before an answer (1.5 by default)
 //   chat_after_deal=S      seconds of the table clock after the deal before a computer speaks on its own (6)
 #pragma once
