@@ -45,6 +45,7 @@ std::string resourceRoot() {
 }
 
 constexpr const char* kPracticePictures = "practice";
+constexpr const char* kStandInClip = "voice_clip_mic.wav"; // what a headless run's microphone hears
 // name=value pairs that make the practice servers misbehave on purpose (see practice/content/World.h).
 constexpr const char* kPracticeScenario = "HALL_PRACTICE";
 
@@ -177,6 +178,11 @@ int main(int argc, char** argv) {
     if (auto error = runner.open()) return refuse(kExitFailed, *error);
     // Headless means no sound device of any kind: the microphone stays shut as the speakers do.
     VoiceKit::VKPlatform::getSingletonPtr()->setSoundDevices(!options.headless);
+    // A headless run records the practice pictures' spoken clip in place of a microphone, so that a voice message
+    // can be held, sent and played end to end.
+    if (options.headless && !VoiceKit::VKPlatform::getSingletonPtr()->useStandInInput(
+                                (std::filesystem::path(resourceRoot()) / kPracticePictures / kStandInClip).string()))
+        std::fprintf(stderr, "hall: the stand-in microphone's clip is missing; voice messages cannot be recorded\n");
 
     hall::start(runner, {options.seed, prepared.settings, options.restricted});
     runner.setKeyHook([&phone](const std::string& key) { phone.keyPressed(key); });

@@ -48,12 +48,17 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installWheelGame(*this, world_);
     installDiceGame(*this, world_);
     installRewards(*this, world_);
+    installLoudspeaker(*this, world_);
 }
 
 PracticeServers::~PracticeServers() { stop(); }
 
 bool PracticeServers::start() {
-    if (game_.start() && lobby_.start() && pictures_.start()) return true;
+    if (game_.start() && lobby_.start() && pictures_.start()) {
+        std::lock_guard lock(world_.mutex);
+        world_.voiceClips = "http://127.0.0.1:" + std::to_string(pictures_.port()) + "/ponqres/";
+        return true;
+    }
     stop();
     return false;
 }

@@ -36,6 +36,8 @@
 //   wealth=refuse      every God-of-Wealth draw is refused
 //   red_packet=on      a red-packet event begins 3 s into the first hand at each table; my grabs (channel 2, under
 //                      the level's game id) are answered, and the final list closes it 8 s after its start
+//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (mahjong/TableTalk.h); speaker=S
+//                   the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 // In every preset I am the banker and the swap goes across.
 #include "FrameServer.h"
 #include "PracticeServers.h"
@@ -119,6 +121,7 @@ public:
         if (player_ && player_ != &session) table_->disconnect();
         player_ = &session;
         table_->login([&session](std::uint32_t id, const Bytes& payload) { session.send(0, id, payload); });
+        countSeating(world_);
     }
 
     void request(Session& session, const hall::net::GameMessage& message) {

@@ -65,13 +65,18 @@ void installTaggedGame(FrameServer& frames, TaggedGame game, std::span<const std
         if (taggedAs(session, shared->tag)) return shared->disconnected(session);
         if (gone) gone(session);
     });
-    std::function<void()> tick = frames.tickHandler();
+    addTick(
+        frames, [shared] { shared->tick(); }, tickMs);
+}
+
+void addTick(FrameServer& frames, std::function<void()> tick, int everyMs) {
+    std::function<void()> before = frames.tickHandler();
     frames.onTick(
-        [shared, tick] {
-            if (tick) tick();
-            shared->tick();
+        [before, tick = std::move(tick)] {
+            if (before) before();
+            tick();
         },
-        tickMs);
+        everyMs);
 }
 
 } // namespace practice

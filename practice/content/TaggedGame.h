@@ -63,6 +63,9 @@ void tagSession(FrameServer::FrameSession& session, const std::string& tag);
 
 // Wraps the frame server's login, the ids `requests`, the disconnect handler and the tick: the game takes what is
 // its own and hands the rest on to what was there before. Ticks every `tickMs` milliseconds.
+// Runs `tick` on the frame server's tick, after the tick that was set before; every `everyMs` milliseconds or sooner.
+void addTick(FrameServer& frames, std::function<void()> tick, int everyMs);
+
 void installTaggedGame(FrameServer& frames, TaggedGame game, std::span<const std::uint32_t> requests, int tickMs);
 
 // The same for a game server object with login(session, login bytes), request(session, message),

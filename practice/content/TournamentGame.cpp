@@ -42,6 +42,8 @@
 //   game=silent     answers the table login, then nothing at all (no heartbeat, no pairing, no hand)
 //   game_clock=N, turn_grace=S and deal=NAME as at the two-player tables (deal=match-win, deal=match-lose: the
 //                   first hand of the run; see mahjong/DealPresets.h)
+//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (mahjong/TableTalk.h); speaker=S
+//                   the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 #include "FrameServer.h"
 #include "PracticeServers.h"
 #include "content/TaggedGame.h"
@@ -148,6 +150,12 @@ public:
         case Msg::kBuyPropPack:
         case Msg::kBuySingleProp:
             // The shop is the table's: a purchase with no desk of mine is not answered.
+            if (table_) table_->request(message.w1, message.message);
+            return;
+        case Msg::kQuickChat:
+        case Msg::kTypedChat:
+        case Msg::kVoice:
+            // Talk needs a desk: in the hall there is nobody to hear it.
             if (table_) table_->request(message.w1, message.message);
             return;
         case Msg::kGame:
@@ -290,6 +298,7 @@ private:
         table_->onEnded([this](const TournamentTable::Outcome& outcome) { ended(outcome); });
         table_->pair([&session](std::uint32_t id, const Bytes& payload) { send(session, id, payload); },
                      pairingTimes(join));
+        countSeating(world_);
     }
 
     void ended(const TournamentTable::Outcome& outcome) {
@@ -388,9 +397,9 @@ private:
 
 // The ids a tournament session sends after its login.
 constexpr std::uint32_t kTableRequests[] = {
-    Msg::kHeart,     Msg::kLeave,          Msg::kGetMatchInfo, Msg::kJoinMatch, Msg::kRevive,
-    Msg::kPrizeDraw, Msg::kGetGamePlaying, Msg::kGame,         Msg::kTrust,     Msg::kUseProp,
-    Msg::kBuyGold,   Msg::kBuyPropPack,    Msg::kBuySingleProp};
+    Msg::kHeart,          Msg::kLeave,     Msg::kGetMatchInfo, Msg::kJoinMatch, Msg::kRevive,  Msg::kPrizeDraw,
+    Msg::kGetGamePlaying, Msg::kGame,      Msg::kTrust,        Msg::kUseProp,   Msg::kBuyGold, Msg::kBuyPropPack,
+    Msg::kBuySingleProp,  Msg::kQuickChat, Msg::kTypedChat,    Msg::kVoice};
 
 } // namespace
 

@@ -244,6 +244,25 @@ TEST_F(ScriptDriverTest, DragTapTypeAndBackArriveAsInput) {
     EXPECT_EQ(area.entries.back().location, eng::Vec2(200, 150));
 }
 
+// The finger stays down for the hold's seconds of game time, frame after frame, before it lifts.
+TEST_F(ScriptDriverTest, AHoldKeepsTheFingerDownForItsSecondsOfGameTime) {
+    const auto frames = [this](const std::string& script) {
+        TouchLog area;
+        const Outcome outcome = play(script, [&] {
+            auto scene = eng::Scene::create();
+            auto pad = eng::LayerColor::create(kBackdrop, 800, 450);
+            testing::logTouches(pad.get(), area, {}, false);
+            scene->addChild(pad);
+            return scene;
+        });
+        EXPECT_EQ(outcome.state, ScriptDriver::State::Passed) << outcome.failure;
+        EXPECT_EQ(area.entries.size(), 2u) << script;
+        return int(outcome.frames);
+    };
+    const int held = frames("hold 300 200 1.5\n") - frames("hold 300 200 0\n");
+    EXPECT_NEAR(held, 45, 1) << "frames of 1/30 s while the finger was down";
+}
+
 TEST_F(ScriptDriverTest, ShotWritesTheDrawnFrameAsPng) {
     const Outcome outcome = play("wait 0.1\nshot shots/felt.png\n", [] {
         auto scene = eng::Scene::create();

@@ -672,3 +672,45 @@ TEST_F(TournamentServer, ASilentServerAnswersOnlyTheLogin) {
 
 } // namespace
 } // namespace practice
+
+namespace practice {
+namespace {
+
+// Talk needs a desk: before the pairing nobody hears it; at the desk my phrase, text and voice come back to my seat
+// under the tournament's ids and the opponent answers each in kind.
+TEST_F(TournamentServer, AtTheDeskMyChatComesBackAndTheOpponentAnswersInKind) {
+    choose("chat_delay", "0.2");
+    auto t = loggedIn();
+    t->send(Req::quickChat(kSession, 52));
+    EXPECT_FALSE(t->until(tm::Msg::kQuickChat, 0, 800)) << "talk in the hall was relayed";
+    t->send(Req::joinMatch(kSession));
+    ASSERT_TRUE(t->until(tm::Msg::kNextPairing, 0, 3000));
+
+    hall::mahjong::GameRequest typed = hall::mahjong::MJRequests::typedChat(kSession, "加油");
+    typed.id = tm::Msg::kTypedChat;
+    const std::uint32_t myId = me().userId;
+    // The chair a record names: the voice message names only its sender.
+    const auto chairOf = [myId](const GameMessage& m) {
+        const ByteReader in(m.message);
+        if (m.w1 == tm::Msg::kQuickChat) return tm::QuickChat::read(in)->chair;
+        if (m.w1 == tm::Msg::kTypedChat) return tm::TypedChat::read(in)->chair;
+        return tm::VoiceMessage::read(in)->userId == static_cast<std::int32_t>(myId) ? 0 : 1;
+    };
+    const struct {
+        hall::mahjong::GameRequest request;
+        std::uint32_t answeredOn;
+    } cases[] = {{Req::quickChat(kSession, 52), tm::Msg::kQuickChat},
+                 {typed, tm::Msg::kTypedChat},
+                 {Req::voice(kSession, "http://127.0.0.1/ponqres/voice/rec_3.wav&快点&9"), tm::Msg::kVoice}};
+    for (const auto& c : cases) {
+        t->send(c.request);
+        for (int chair : {0, 1}) {
+            const auto got = t->until(c.answeredOn, 0, 3000);
+            ASSERT_TRUE(got) << c.answeredOn << " for chair " << chair;
+            EXPECT_EQ(chairOf(*got), chair) << c.answeredOn;
+        }
+    }
+}
+
+} // namespace
+} // namespace practice

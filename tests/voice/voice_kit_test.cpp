@@ -1,6 +1,7 @@
 // The voice kit: clip files checked within their bounds, listeners on a list once, one report a pump, a recording
 // from the capture device handed over with its length, an upload to the picture host and a clip fetched back by URL
-// and played to its end, a run without sound devices that never opens one, and a shutdown that stops everything once.
+// and played to its end, a run without sound devices that never opens one, a stand-in input that records a clip in
+// its place, and a shutdown that stops everything once.
 #include "engine/services/ScriptedHttpPeer.h"
 #include "engine/services/TempFolder.h"
 
@@ -147,6 +148,50 @@ TEST(Kit, ARunWithoutSoundDevicesRefusesToRecordWithoutOpeningTheSoundSystem) {
     EXPECT_FALSE(kit.getToolManager()->startRecord());
     EXPECT_FALSE(kit.getToolManager()->isRecording());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+TEST(Clips, SamplesAreReadOnlyInTheKitsOwnForm) {
+    const std::vector<std::int16_t> ramp{0, 1, -2, 300, -32768, 32767};
+    EXPECT_EQ(wav::samples(wav::encode(ramp)), ramp);
+    std::string stereo = wav::encode(ramp);
+    stereo[22] = 2;
+    std::string eightBit = wav::encode(ramp);
+    eightBit[34] = 8;
+    for (const std::string& other : {wav::encode(ramp, 44100), stereo, eightBit, std::string("RIFF")})
+        EXPECT_FALSE(wav::samples(other));
+}
+
+// Without sound devices a stand-in clip is recorded at the pump's pace, looping, and the sound system is never opened.
+TEST(Kit, AStandInInputRecordsItsClipAtThePumpsPace) {
+    VKPlatform kit;
+    eng::testing::TempFolder folder;
+    kit.getConfigManager()->setConfig(kSettingFolder, folder.path());
+    ASSERT_TRUE(kit.init());
+    kit.setSoundDevices(false);
+    std::vector<std::int16_t> source(8000); // half a second
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::int16_t>(i % 2000 - 1000);
+    const std::string clip = folder.path() + "/mic.wav";
+    const std::string wrong = folder.path() + "/wide.wav";
+    ASSERT_TRUE(wav::writeFile(clip, wav::encode(source)));
+    ASSERT_TRUE(wav::writeFile(wrong, wav::encode(source, 44100)));
+    EXPECT_FALSE(kit.useStandInInput(wrong));
+    EXPECT_FALSE(kit.useStandInInput(folder.path() + "/none.wav"));
+    EXPECT_FALSE(kit.hasStandInInput());
+    ASSERT_TRUE(kit.useStandInInput(clip));
+
+    Listener listener;
+    kit.getToolManager()->addStopRecordListern(&listener);
+    ASSERT_TRUE(kit.getToolManager()->startRecord());
+    for (int i = 0; i < 12; ++i) kit.updateSdk(0.1f);
+    ASSERT_TRUE(kit.getToolManager()->stopRecord());
+    ASSERT_TRUE(pumpUntil(kit, [&] { return !listener.stopped.empty(); }));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_NEAR(listener.stopped[0].duration, 1200, 1);
+    const auto recorded = wav::samples(*wav::readFile(listener.stopped[0].clip->getLocalPath(), 1 << 20));
+    ASSERT_TRUE(recorded);
+    ASSERT_GE(recorded->size(), 19000u);
+    for (std::size_t i : {std::size_t{0}, std::size_t{7999}, std::size_t{8000}, std::size_t{16123}})
+        EXPECT_EQ((*recorded)[i], source[i % source.size()]) << i;
 }
 
 TEST(Kit, AClipThatCannotBeFetchedStillEndsItsPlayback) {

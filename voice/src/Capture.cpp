@@ -1,4 +1,4 @@
-// SDL capture: the device's thread appends samples under the capture's lock.
+// SDL capture, whose device's thread appends samples under the capture's lock, and the stand-in.
 #include "Capture.h"
 
 #include "Wav.h"
@@ -67,6 +67,37 @@ void Capture::receive(void* self, std::uint8_t* stream, int length) {
     std::memcpy(capture->samples_.data() + start, stream, taken * 2);
     for (std::size_t i = start; i < start + taken; ++i)
         capture->peak_ = std::max(capture->peak_, std::abs(int(capture->samples_[i])));
+}
+
+bool StandInInput::open() {
+    if (open_ || source_.empty()) return false;
+    samples_.clear();
+    next_ = 0;
+    owed_ = 0;
+    peak_ = 0;
+    open_ = true;
+    return true;
+}
+
+std::vector<std::int16_t> StandInInput::close() {
+    open_ = false;
+    return std::exchange(samples_, {});
+}
+
+int StandInInput::takeLevel() { return std::exchange(peak_, 0) * 100 / 32768; }
+
+void StandInInput::advance(float dt) {
+    if (!open_ || dt <= 0) return;
+    owed_ += double(dt) * wav::kSampleRate;
+    const auto due = static_cast<std::size_t>(owed_);
+    owed_ -= double(due);
+    const std::size_t taken = std::min(due, kMaxSamples - std::min(kMaxSamples, samples_.size()));
+    for (std::size_t i = 0; i < taken; ++i) {
+        const std::int16_t sample = source_[next_];
+        next_ = (next_ + 1) % source_.size();
+        samples_.push_back(sample);
+        peak_ = std::max(peak_, std::abs(int(sample)));
+    }
 }
 
 } // namespace VoiceKit

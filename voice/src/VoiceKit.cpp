@@ -147,8 +147,16 @@ void VKPlayerManager::cpLogin(const std::string& uid, const std::string& nicknam
 
 // --- recording, transfers, playback ---
 
+bool VKPlatform::useStandInInput(const std::string& clipPath) {
+    const std::optional<std::string> bytes = wav::readFile(clipPath, kMaxClipBytes);
+    std::optional<std::vector<std::int16_t>> clip = bytes ? wav::samples(*bytes) : std::nullopt;
+    if (!clip || clip->empty()) return false;
+    standIn_ = std::move(*clip);
+    return true;
+}
+
 struct VKToolManager::Recording {
-    Capture capture;
+    std::unique_ptr<Input> input;
     ClipPtr clip;
     float sinceLevel = 0;
 };
@@ -163,9 +171,15 @@ VKToolManager::VKToolManager(VKPlatform& platform) : platform_(platform) {}
 VKToolManager::~VKToolManager() = default;
 
 bool VKToolManager::startRecord() {
-    if (!platform_.isStarted() || recording_ || !platform_.hasSoundDevices()) return false;
+    if (!platform_.isStarted() || recording_) return false;
     auto recording = std::make_unique<Recording>();
-    if (!recording->capture.open()) {
+    if (platform_.hasStandInInput())
+        recording->input = std::make_unique<StandInInput>(platform_.standIn_);
+    else if (platform_.hasSoundDevices())
+        recording->input = std::make_unique<Capture>();
+    else
+        return false;
+    if (!recording->input->open()) {
         eng::logWarning("voice: no microphone could be opened");
         return false;
     }
@@ -181,7 +195,7 @@ bool VKToolManager::isRecording() const { return recording_ != nullptr; }
 bool VKToolManager::stopRecord() {
     if (!recording_) return false;
     std::unique_ptr<Recording> recording = std::move(recording_);
-    const std::vector<std::int16_t> samples = recording->capture.close();
+    const std::vector<std::int16_t> samples = recording->input->close();
     const std::string bytes = wav::encode(samples);
     if (!wav::writeFile(recording->clip->getLocalPath(), bytes)) {
         eng::logWarning("voice: the clip could not be written");
@@ -294,10 +308,11 @@ bool VKToolManager::isPlaying() const { return playback_ != nullptr; }
 
 void VKToolManager::tick(float dt) {
     if (recording_) {
+        recording_->input->advance(dt);
         recording_->sinceLevel += dt;
         if (recording_->sinceLevel >= 0.1f) {
             recording_->sinceLevel = 0;
-            platform_.post([this, volume = recording_->capture.takeLevel()] {
+            platform_.post([this, volume = recording_->input->takeLevel()] {
                 RecordVoiceNotify level{volume};
                 recordVoice_.notify(&level);
             });
@@ -316,7 +331,7 @@ void VKToolManager::tick(float dt) {
 
 void VKToolManager::shutdown() {
     if (recording_) {
-        recording_->capture.close();
+        recording_->input->close();
         recording_.reset();
     }
     stopPlay();

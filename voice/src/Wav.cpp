@@ -25,6 +25,40 @@ std::uint16_t get16(std::string_view in, std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(in[at]) | static_cast<unsigned char>(in[at + 1]) << 8);
 }
 
+// The format and the data of PCM WAV bytes whose chunks all lie inside them, up to the data chunk.
+struct Pcm {
+    std::uint16_t channels = 0;
+    std::uint32_t rate = 0;
+    std::uint32_t byteRate = 0;
+    std::uint16_t bits = 0;
+    std::string_view data;
+};
+
+std::optional<Pcm> readPcm(std::string_view bytes) {
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+    Pcm pcm;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::string_view id = bytes.substr(at, 4);
+        const std::uint32_t size = get32(bytes, at + 4);
+        const std::size_t body = at + 8;
+        if (size > bytes.size() - body) return std::nullopt; // a chunk that runs past the end
+        if (id == "fmt ") {
+            if (size < 16 || get16(bytes, body) != 1) return std::nullopt; // PCM only
+            pcm.channels = get16(bytes, body + 2);
+            pcm.rate = get32(bytes, body + 4);
+            pcm.byteRate = get32(bytes, body + 8);
+            pcm.bits = get16(bytes, body + 14);
+        } else if (id == "data") {
+            if (pcm.byteRate == 0) return std::nullopt;
+            pcm.data = bytes.substr(body, size);
+            return pcm;
+        }
+        at = body + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string encode(std::span<const std::int16_t> samples, int sampleRate) {
@@ -46,24 +80,17 @@ std::string encode(std::span<const std::int16_t> samples, int sampleRate) {
 }
 
 std::optional<int> durationMs(std::string_view bytes) {
-    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return std::nullopt;
-    std::uint32_t byteRate = 0;
-    std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        const std::string_view id = bytes.substr(at, 4);
-        const std::uint32_t size = get32(bytes, at + 4);
-        const std::size_t body = at + 8;
-        if (size > bytes.size() - body) return std::nullopt; // a chunk that runs past the end
-        if (id == "fmt ") {
-            if (size < 16 || get16(bytes, body) != 1) return std::nullopt; // PCM only
-            byteRate = get32(bytes, body + 8);
-        } else if (id == "data") {
-            if (byteRate == 0) return std::nullopt;
-            return static_cast<int>(std::uint64_t(size) * 1000 / byteRate);
-        }
-        at = body + size + (size & 1);
-    }
-    return std::nullopt;
+    const std::optional<Pcm> pcm = readPcm(bytes);
+    if (!pcm) return std::nullopt;
+    return static_cast<int>(std::uint64_t(pcm->data.size()) * 1000 / pcm->byteRate);
+}
+
+std::optional<std::vector<std::int16_t>> samples(std::string_view bytes) {
+    const std::optional<Pcm> pcm = readPcm(bytes);
+    if (!pcm || pcm->channels != 1 || pcm->bits != 16 || pcm->rate != std::uint32_t(kSampleRate)) return std::nullopt;
+    std::vector<std::int16_t> out(pcm->data.size() / 2);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::int16_t>(get16(pcm->data, 2 * i));
+    return out;
 }
 
 bool writeFile(const std::string& path, std::string_view bytes) {

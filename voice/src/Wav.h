@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VoiceKit::wav {
 
@@ -15,6 +16,8 @@ inline constexpr int kSampleRate = 16000;
 std::string encode(std::span<const std::int16_t> samples, int sampleRate = kSampleRate);
 // The length in milliseconds of WAV bytes with a PCM format and a data chunk that lies inside them.
 std::optional<int> durationMs(std::string_view bytes);
+// The samples of a clip in the kit's own form (16-bit mono PCM at kSampleRate); nothing for any other.
+std::optional<std::vector<std::int16_t>> samples(std::string_view bytes);
 bool writeFile(const std::string& path, std::string_view bytes);
 std::optional<std::string> readFile(const std::string& path, std::size_t limit);
 

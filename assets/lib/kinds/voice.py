@@ -1,4 +1,5 @@
-"""[[voice]]: a spoken line in the boy's or the girl's voice, written as Ogg Vorbis.
+"""[[voice]]: a spoken line in the boy's or the girl's voice, written as Ogg Vorbis; or, under practice/, as a
+voice message's clip: 16-bit mono WAV at 16 kHz, the only form the voice layer records, uploads and plays.
 
     [[voice]]
     name = "audio/effect/game_boy_op_peng.ogg"
@@ -19,8 +20,14 @@
     voice = "girl"
     text_key = "game_girl_chat_txt_%d"   # filled with `index`, looked up in assets/text/strings.xml
 """
-from ..audio import common, speech
+import tempfile
+from pathlib import Path
+
+from ..audio import common, sound, speech
 from . import strings
+
+# A voice message's clip: its folder, suffix and rate.
+CLIP_FOLDER, CLIP_SUFFIX, CLIP_RATE = "practice/", ".wav", 16000
 
 KEYS = {"name", "index", "voice", "say", "text_key", "variant", "speed", "pitch", "loudness"}
 
@@ -48,7 +55,10 @@ def variant(entry):
 
 
 def validate(entry, ctx):
-    common.check_name(entry, ctx, "audio/effect/", [".ogg"])
+    if entry["name"].startswith(CLIP_FOLDER):
+        common.check_name(entry, ctx, CLIP_FOLDER, [CLIP_SUFFIX])
+    else:
+        common.check_name(entry, ctx, "audio/effect/", [".ogg"])
     for key in entry:
         if key not in KEYS:
             ctx.fail(f"a voice line takes no parameter '{key}'")
@@ -68,4 +78,15 @@ def sources(entry, ctx):
 def build(entry, ctx):
     samples = speech.say(words(entry, ctx), entry["voice"], variant(entry),
                          int(entry.get("speed", 0)), int(entry.get("pitch", 0)))
+    if entry["name"].startswith(CLIP_FOLDER):
+        return write_clip(ctx, samples, entry.get("loudness"))
     common.write(ctx, samples, "voice", rate=speech.RATE, loudness=entry.get("loudness"))
+
+
+def write_clip(ctx, samples, loudness):
+    """A voice message's clip: brought to the voices' loudness, then resampled by SoX to the clip's rate."""
+    target = common.TARGET_DB["voice"] if loudness is None else float(loudness)
+    with tempfile.TemporaryDirectory(prefix="hall-clip-") as work:
+        full = Path(work) / "full.wav"
+        sound.write_wav(full, sound.normalise(samples, target), speech.RATE)
+        sound.run(["sox", "-R", "-D", full, "-b", "16", ctx.output(), "rate", "-v", CLIP_RATE, "channels", "1"])

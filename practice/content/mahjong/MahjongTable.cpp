@@ -39,7 +39,9 @@ static_assert(kShopIds.answeredBy({Msg::kBuyGoldDone, Msg::kBuyGoldFailed, Msg::
 
 MahjongTable::MahjongTable(World& world, TableGoods& goods, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
                            std::int32_t opponent, TableTimes times)
-    : TwoSeatTable(world, clock, seed, room, opponent, times, TableIds::of(kMsgTable, kShopIds), scenarioDeal(world)),
+    : TwoSeatTable(world, clock, seed, room, opponent, times, TableIds::of(kMsgTable, kShopIds),
+                   TalkIds{.quick = Msg::kQuickChat, .typed = Msg::kTypedChat, .voice = Msg::kVoice},
+                   scenarioDeal(world)),
       goods_(goods) {
     std::lock_guard lock(world_.mutex);
     partnerSeated_ = !world_.scenario.is("partner", "late") && !world_.scenario.is("partner", "never");
@@ -117,7 +119,7 @@ Bytes MahjongTable::snapshot() const {
 // ---- requests ----
 
 void MahjongTable::request(std::uint32_t id, ByteSpan message) {
-    if (shop(id, message)) return;
+    if (shop(id, message) || talk(id, message)) return;
     switch (id) {
     case Msg::kReady: {
         if (handUnderWay() || player().gold < room_.entryGold) return;

@@ -83,7 +83,8 @@ TableIds TableIds::of(const hall::mjtable::MsgTable& table, ShopIds shop) {
 }
 
 TwoSeatTable::TwoSeatTable(World& world, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
-                           std::int32_t opponent, TableTimes times, TableIds ids, std::optional<DealPreset> firstDeal)
+                           std::int32_t opponent, TableTimes times, TableIds ids, TalkIds talk,
+                           std::optional<DealPreset> firstDeal)
     : world_(world), clock_(clock), room_(room), random_(seed), opponentId_(opponent), firstDeal_(std::move(firstDeal)),
       times_(times), ids_(ids), service_(std::in_place, *this, clock, random_, userOf(playerOf(world)),
                                          configOf(room, playerOf(world).gold, this->opponent())),
@@ -94,7 +95,10 @@ TwoSeatTable::TwoSeatTable(World& world, OfflineScheduler& clock, std::uint32_t 
               service_->OnGameMessage(kComputer, id, request);
           },
           room.minFans, kComputer),
-      turnTimer_(clock), checkTimer_(clock) {
+      turnTimer_(clock), checkTimer_(clock),
+      talk_(
+          world, clock, talk, [this] { return talkers(); },
+          [this](std::uint32_t id, const hall::net::Bytes& payload) { send(id, payload); }) {
     serviceGold_ = {service_->getUserGoldByChairId(kPlayer), service_->getUserGoldByChairId(kComputer)};
     if (firstDeal_) service_->presetNextDeal(firstDeal_->wall, firstDeal_->die1, firstDeal_->die2);
 }
@@ -119,6 +123,24 @@ Person TwoSeatTable::opponent() const {
     std::lock_guard lock(world_.mutex);
     const Person* seated = world_.roster.find(opponentId_);
     return seated ? *seated : nobody(opponentId_);
+}
+
+std::vector<Talker> TwoSeatTable::talkers() const {
+    const PracticePlayer me = player();
+    const Person other = opponent();
+    std::lock_guard lock(world_.mutex);
+    return {Talker{.chair = kPlayer,
+                   .userId = static_cast<std::int32_t>(me.userId),
+                   .nickname = me.nickname,
+                   .female = me.gender == kFemale,
+                   .faceId = me.faceId,
+                   .vipLevel = playerVipLevel(world_)},
+            Talker{.chair = kComputer,
+                   .userId = other.id,
+                   .nickname = other.nickname,
+                   .female = other.gender == kFemale,
+                   .faceId = other.faceId,
+                   .vipLevel = other.vip}};
 }
 
 MSG_GC_UserBaseInfo TwoSeatTable::opponentSeat(USER_STATUS status) const {
@@ -233,6 +255,7 @@ void TwoSeatTable::gameRecord(int chair, ByteSpan record) {
     if (id == MSG_S_SendHandCard::kId) {
         firstDeal_.reset();
         propUses_ = {};
+        talk_.handDealt();
     }
     playerRecord(id, record);
     // The service is in the middle of a step: look at the turn once the step is over.

@@ -16,6 +16,7 @@
 #include "content/World.h"
 #include "content/mahjong/DealPresets.h"
 #include "content/mahjong/TableGoods.h"
+#include "content/mahjong/TableTalk.h"
 #include "mahjong/offline/MJGameOfflinePlayer.h"
 #include "mahjong/offline/MJGameOfflineService.h"
 #include "mahjong/protocol/TableRecords.h"
@@ -82,10 +83,10 @@ public:
     // A message of the game connection to the player: its id and payload.
     using Send = std::function<void(std::uint32_t id, const hall::net::Bytes& payload)>;
 
-    // `opponent`: the roster id of the player who sits in chair 1 first; `firstDeal`: a deal laid out for the first
-    // hand instead of a shuffle.
+    // `opponent`: the roster id of the player who sits in chair 1 first; `talk`: the game's chat ids; `firstDeal`: a
+    // deal laid out for the first hand instead of a shuffle.
     TwoSeatTable(World& world, hall::mahjong::OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
-                 std::int32_t opponent, TableTimes times, TableIds ids,
+                 std::int32_t opponent, TableTimes times, TableIds ids, TalkIds talk,
                  std::optional<DealPreset> firstDeal = std::nullopt);
     ~TwoSeatTable() override;
 
@@ -142,6 +143,11 @@ protected:
     // This hand's prop uses, by props-bar index.
     const PropCounts& propUses() const { return propUses_; }
 
+    // A chat request of the player: relayed to both seats and answered by the opponent. False for any other.
+    bool talk(std::uint32_t id, ByteSpan message) { return talk_.request(id, message); }
+    // Both seats as the chat names them.
+    std::vector<Talker> talkers() const;
+
     // Seats the service afresh with both players' gold of the world, between hands.
     void reseat();
     // Hands the player's request to the service.
@@ -186,6 +192,7 @@ private:
     hall::mahjong::OfflineTimer checkTimer_; // looks at the turn once the service's step is over
     Send send_;
     PropCounts propUses_{};
+    TableTalk talk_;
 };
 
 } // namespace practice::mahjong

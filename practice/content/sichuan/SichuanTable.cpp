@@ -144,7 +144,11 @@ proto::XLCH_KongChoices kongChoices(const SichuanHand& hand, std::uint32_t mask)
 SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, hall::mahjong::OfflineScheduler& clock,
                            std::uint32_t seed, SichuanLevel level, int sat)
     : world_(world), goods_(goods), clock_(clock), level_(level), random_(seed), taskRandom_(seed ^ 0x7a5c), sat_(sat),
-      startTimer_(clock), myClock_(clock), shortTimer_(clock) {
+      startTimer_(clock), myClock_(clock), shortTimer_(clock),
+      talk_(
+          world, clock, {.quick = Msg::kQuickChat, .typed = 0, .voice = Msg::kVoice, .emoji = false},
+          [this] { return talkers(); },
+          [this](std::uint32_t id, const hall::net::Bytes& payload) { send(id, payload); }) {
     for (auto& timer : moves_) timer = std::make_unique<hall::mahjong::OfflineTimer>(clock);
     {
         std::lock_guard lock(world_.mutex);
@@ -291,6 +295,24 @@ std::int32_t SichuanTable::userIdOf(int chair) const {
     return static_cast<std::int32_t>(world_.player.userId);
 }
 
+std::vector<practice::mahjong::Talker> SichuanTable::talkers() const {
+    std::vector<practice::mahjong::Talker> seated;
+    std::lock_guard lock(world_.mutex);
+    for (int chair = 0; chair < kChairs; ++chair) {
+        const std::int32_t id =
+            chair == kMe ? static_cast<std::int32_t>(world_.player.userId) : opponentId(chair, opponentsAt_);
+        const std::optional<Person> who = personOf(world_, id);
+        if (!who) continue;
+        seated.push_back({.chair = chair,
+                          .userId = id,
+                          .nickname = who->nickname,
+                          .female = who->gender == kFemale,
+                          .faceId = who->faceId,
+                          .vipLevel = chair == kMe ? playerVipLevel(world_) : who->vip});
+    }
+    return seated;
+}
+
 std::int64_t SichuanTable::goldNow(int chair) const {
     return gold_[chair] + (handRunning() ? hand_->seat(chair).net : 0);
 }
@@ -303,7 +325,7 @@ void SichuanTable::sendStatus(int chair, int status) {
 }
 
 void SichuanTable::request(std::uint32_t id, ByteSpan message) {
-    if (shop(id, message)) return;
+    if (shop(id, message) || talk_.request(id, message)) return;
     switch (id) {
     case Msg::kUseProp:
         return useProp(message);
@@ -368,6 +390,7 @@ void SichuanTable::startHand() {
     banker_ = hand_->banker();
     hand_->start();
     flush();
+    talk_.handDealt();
 }
 
 void SichuanTable::gameRequest(ByteSpan message) {

@@ -18,6 +18,7 @@
 
 #include "content/World.h"
 #include "content/mahjong/TableGoods.h"
+#include "content/mahjong/TableTalk.h"
 #include "content/sichuan/SichuanHand.h"
 #include "mahjong/offline/OfflineScheduler.h"
 #include "mahjong/rules/RandomSource.h"
@@ -110,6 +111,8 @@ private:
     bool playedForMe() const { return !send_ || autoPlay_; }
     PracticePlayer player() const;
     std::int32_t userIdOf(int chair) const;
+    // Every seat as the chat names it, mine first.
+    std::vector<practice::mahjong::Talker> talkers() const;
     // A chair's gold as it stands now: its gold at the hand's start, purchases since, and what the hand moved.
     std::int64_t goldNow(int chair) const;
     // The running hand as chair 0 sees it.
@@ -171,6 +174,7 @@ private:
     hall::mahjong::OfflineTimer myClock_;
     hall::mahjong::OfflineTimer shortTimer_;
     std::array<std::unique_ptr<hall::mahjong::OfflineTimer>, kChairs> moves_;
+    practice::mahjong::TableTalk talk_; // phrases and voice messages: the Sichuan table has no emoji and no typing
 };
 
 } // namespace practice::sichuan

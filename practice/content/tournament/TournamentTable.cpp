@@ -83,6 +83,7 @@ static_assert(kShopIds.answeredBy({Msg::kBuyGoldDone, Msg::kBuyGoldFailed, Msg::
 TournamentTable::TournamentTable(World& world, OfflineScheduler& clock, std::uint32_t seed, const Grade& grade,
                                  mahjong::TableTimes times, std::optional<mahjong::DealPreset> firstDeal)
     : TwoSeatTable(world, clock, seed, roomOf(grade), grade.opponentId, times, TableIds::of(kMsgTable, kShopIds),
+                   mahjong::TalkIds{.quick = Msg::kQuickChat, .typed = Msg::kTypedChat, .voice = Msg::kVoice},
                    std::move(firstDeal)),
       grade_(grade) {}
 
@@ -159,7 +160,7 @@ void TournamentTable::sendRunningHand() {
 // ---- at the table ----
 
 void TournamentTable::request(std::uint32_t id, ByteSpan message) {
-    if (shop(id, message)) return;
+    if (shop(id, message) || talk(id, message)) return;
     switch (id) {
     case Msg::kGame:
         if (const auto requestId = hall::mahjong::gameRequestId(message)) play(*requestId, message);

@@ -193,8 +193,9 @@ class VKPlatform;
 class VKToolManager {
 public:
     ~VKToolManager();
-    // Starts recording from the default microphone into a new clip of the kit's folder; false when the run has no
-    // sound devices, no microphone can be opened or a recording is already running.
+    // Starts recording from the default microphone (or the platform's stand-in input) into a new clip of the kit's
+    // folder; false when the run has no sound devices and no stand-in, no microphone can be opened or a recording is
+    // already running.
     bool startRecord();
     // Ends the recording: the clip is written and stop-record listeners get its length and path. False when nothing
     // was being recorded or the clip could not be written.
@@ -281,6 +282,11 @@ public:
     // before the sound system is touched. Set on the pumping thread before the first recording.
     void setSoundDevices(bool available) { soundDevices_ = available; }
     bool hasSoundDevices() const { return soundDevices_; }
+    // Records from this clip (16-bit mono WAV at 16 kHz) in place of a microphone, whether or not the run has sound
+    // devices: the clip is heard from its start, looping, at the pace of updateSdk's time. False, and the microphone
+    // kept, when the file is no such clip. Set on the pumping thread before the first recording.
+    bool useStandInInput(const std::string& clipPath);
+    bool hasStandInInput() const { return !standIn_.empty(); }
 
     // Any thread: queues a report for the pump.
     void post(std::function<void()> report);
@@ -298,6 +304,7 @@ private:
     std::deque<std::function<void()>> queue_;
     bool started_ = false;
     bool soundDevices_ = true;
+    std::vector<std::int16_t> standIn_; // the stand-in input's clip; empty: the microphone
 };
 
 } // namespace VoiceKit

@@ -215,4 +215,14 @@ std::optional<TypedChat> TypedChat::read(net::ByteReader in) {
     return in.ok() ? std::optional{r} : std::nullopt;
 }
 
+net::Bytes TypedChat::write() const {
+    net::ByteWriter out;
+    out.zeros(1);
+    out.i32(userId);
+    out.zeros(8);
+    out.i32(chair);
+    out.text(text, text.size() + 1);
+    return out.take();
+}
+
 } // namespace hall::mjtable

@@ -215,6 +215,8 @@ struct TypedChat {
     std::int32_t chair = 0;
     std::string text;
     static std::optional<TypedChat> read(net::ByteReader in);
+    // The record with its text and a closing zero.
+    net::Bytes write() const;
 };
 
 // The bankruptcy record.

@@ -1,0 +1,107 @@
+// The practice lobby's loudspeaker: while the player sits at a mahjong table, the lobby pushes the broadcasts other
+// players and the system sent from the lobby ("SpeakerMessagePush", one message each): a notice of the system
+// (class 0), a player's loudspeaker (class 1) and a paid one of the VIP class (101) that carries an emoji tag.
+//
+// The scenario's choice:
+//   speaker=S   S seconds (of real time) after each sitting down at a two-player, Sichuan or tournament table, the
+//               three broadcasts go out, one a second; without it the lobby broadcasts nothing
+#include "LobbyServer.h"
+#include "PracticeServers.h"
+#include "content/JsonReply.h"
+#include "content/TaggedGame.h"
+#include "content/World.h"
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace practice {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Broadcast {
+    int messageClass;
+    std::int32_t sender; // 0: the system; otherwise a roster id
+    const char* content;
+};
+
+constexpr int kSystemClass = 0;
+constexpr int kPlayerClass = 1;
+constexpr int kVipClass = 101;
+
+// The opponents' ids are those of the roster (content/Roster.h).
+std::array<Broadcast, 3> broadcasts() {
+    const std::vector<std::int32_t>& people = opponentIds();
+    return {Broadcast{kSystemClass, 0, "欢迎来到雀友大厅，文明游戏，快乐竞技！"},
+            Broadcast{kPlayerClass, people.at(1), "今晚八点比赛场见，谁来跟我比一比？"},
+            Broadcast{kVipClass, people.at(2), "手气真好 /korsa_emoji:05"}};
+}
+
+std::string pushOf(const World& world, const Broadcast& line) {
+    cJSON* push = cJSON_CreateObject();
+    cJSON_AddStringToObject(push, "type", "SpeakerMessagePush");
+    cJSON* item = cJSON_CreateObject();
+    const Person* sender = world.roster.find(line.sender);
+    cJSON_AddNumberToObject(item, "sender", line.sender);
+    cJSON_AddStringToObject(item, "senderName", sender ? sender->nickname.c_str() : "");
+    cJSON_AddNumberToObject(item, "faceid", sender ? sender->faceId : 0);
+    cJSON_AddNumberToObject(item, "class", line.messageClass);
+    cJSON_AddStringToObject(item, "content", line.content);
+    cJSON_AddItemToArray(cJSON_AddArrayToObject(push, "list"), item);
+    return json::print(push);
+}
+
+// Watches the seatings the tables count and sends the broadcasts when they are due.
+class Loudspeaker {
+public:
+    Loudspeaker(LobbyServer& lobby, World& world) : lobby_(lobby), world_(world) {}
+
+    void tick() {
+        std::vector<std::string> due;
+        {
+            std::lock_guard lock(world_.mutex);
+            const double wait = std::atof(world_.scenario.get("speaker", "-1").c_str());
+            if (world_.mahjongSeatings != seen_) {
+                seen_ = world_.mahjongSeatings;
+                if (wait >= 0) {
+                    start_ = Clock::now() + std::chrono::milliseconds(static_cast<long>(wait * 1000));
+                    sent_ = 0;
+                }
+            }
+            if (!start_) return;
+            const std::array<Broadcast, 3> lines = broadcasts();
+            while (sent_ < lines.size() && Clock::now() >= *start_ + std::chrono::seconds(sent_))
+                due.push_back(pushOf(world_, lines[sent_++]));
+            if (sent_ == lines.size()) start_.reset();
+        }
+        for (const std::string& push : due) lobby_.pushToAll(push);
+    }
+
+private:
+    LobbyServer& lobby_;
+    World& world_;
+    int seen_ = 0;
+    std::optional<Clock::time_point> start_;
+    std::size_t sent_ = 0;
+};
+
+constexpr int kTickMs = 10; // the tables' own tick, which this one wraps
+
+} // namespace
+
+void countSeating(World& world) {
+    std::lock_guard lock(world.mutex);
+    ++world.mahjongSeatings;
+}
+
+void installLoudspeaker(PracticeServers& servers, World& world) {
+    auto speaker = std::make_shared<Loudspeaker>(servers.lobby(), world);
+    addTick(
+        servers.game(), [speaker] { speaker->tick(); }, kTickMs);
+}
+
+} // namespace practice

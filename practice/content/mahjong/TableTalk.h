@@ -1,0 +1,97 @@
+// The talk at a practice mahjong table, as a game server relays it: a quick chat (a phrase or an emoji), a typed
+// text or a voice message of the player goes back to the seats, the player's own seat included, as the record
+// every seat receives, with the sender's name, face and level filled in from the world. The computer players answer
+// each chat of the player in kind a moment later (a phrase for a phrase, an emoji for an emoji, a text for a text, a
+// clip for a clip), and, when the scenario asks for it, one of them speaks once a hand on its own. Their voice clips
+// are spoken lines that the picture server offers under the world's clip address.
+//
+// The scenario's choices:
+//   computer_chat=on       they also speak once a hand on their own (by default they only answer, so that a journey
+//                          that does not chat sees no talk)
+//   computer_chat=off      the computer players say nothing
+//   chat_delay=S           seconds of the table clock before an answer (1.5 by default)
+//   chat_after_deal=S      seconds of the table clock after the deal before a computer speaks on its own (6)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/World.h"
+#include "mahjong/offline/OfflineScheduler.h"
+#include "net/wire/ByteIo.h"
+
+namespace practice::mahjong {
+
+// A game's chat ids, and what its receivers take.
+struct TalkIds {
+    std::uint32_t quick = 0;
+    std::uint32_t typed = 0; // 0: the game has no typed text
+    std::uint32_t voice = 0;
+    bool emoji = true; // the game's receivers show emoji indices
+};
+
+// Somebody seated, as a chat record names them.
+struct Talker {
+    int chair = 0;
+    std::int32_t userId = 0;
+    std::string nickname;
+    bool female = false;
+    std::int32_t faceId = 0;
+    std::int32_t vipLevel = 0;
+};
+
+// Bounds of what a request carries: the quick-chat index after the request head, the typed text's field, and the
+// voice text's field after its 64-byte copy and the gap.
+inline constexpr std::size_t kTalkHead = 45;
+inline constexpr std::size_t kTypedTextField = 64;
+inline constexpr std::size_t kVoiceTextAt = 173;
+inline constexpr std::size_t kVoiceTextField = 1024;
+
+// Quick-chat indices: emoji 0 to 23, phrases 51 to 59.
+inline constexpr std::int32_t kEmojiCount = 24;
+inline constexpr std::int32_t kFirstPhrase = 51;
+inline constexpr std::int32_t kPhraseCount = 9;
+
+class TableTalk {
+public:
+    using Send = std::function<void(std::uint32_t id, const hall::net::Bytes& payload)>;
+    // Everybody seated now, the player first; the others are computer players.
+    using Seated = std::function<std::vector<Talker>()>;
+
+    TableTalk(World& world, hall::mahjong::OfflineScheduler& clock, TalkIds ids, Seated seated, Send send);
+
+    // Whether `id` is one of the game's chat requests; such a request is relayed (when it reads) and answered.
+    bool request(std::uint32_t id, hall::net::ByteSpan message);
+    // A hand was dealt: a computer player speaks once in it.
+    void handDealt();
+
+    // The voice text of a computer player's clip: its address, its words and its path id, joined by "&".
+    std::string clipText(bool female) const;
+
+private:
+    enum class Kind { Phrase, Emoji, Typed, Voice };
+
+    void relayQuick(std::int32_t index);
+    void relayTyped(const std::string& text);
+    void relayVoice(const std::string& text);
+    // A computer player's line of this kind, `delay` seconds from now.
+    void answer(Kind kind, std::int32_t index, double delay);
+    void speak(Kind kind, std::int32_t index);
+    std::optional<Talker> nextComputer();
+    double choice(const char* name, double fallback) const;
+
+    World& world_;
+    TalkIds ids_;
+    Seated seated_;
+    Send send_;
+    std::size_t turn_ = 0; // the computer who speaks next, by its place among them
+    int ownLines_ = 0;     // hands a computer spoke in on its own
+    int typedAnswers_ = 0; // which canned text answers next
+    hall::mahjong::OfflineTimer answerTimer_;
+    hall::mahjong::OfflineTimer ownTimer_;
+};
+
+} // namespace practice::mahjong
