@@ -3,7 +3,6 @@
 #include "chat/panel/ChatPanel.h"
 
 #include "app/Texts.h"
-#include "app/config/MyGameConfig.h"
 #include "app/data/UserData.h"
 #include "dialogs/shared/ComToastText.h"
 #include "net/hub/MsgControl.h"
@@ -17,7 +16,6 @@
 #include <eng/action/Instant.h>
 #include <eng/action/Transform.h>
 #include <eng/render/ClippingNode.h>
-#include <eng/render/TextureCache.h>
 #include <eng/scene/Director.h>
 #include <eng/sprite/Scale9Sprite.h>
 #include <eng/sprite/SpriteFrame.h>
@@ -35,7 +33,7 @@ constexpr const char* kRecordingAnimation = "mic_recoding";
 constexpr const char* kPlayingAnimation = "mic_playing";
 
 constexpr eng::Size kBodySize{280, 444};
-const eng::Rect kBodyInsets{0, 0, 1, 444};
+const eng::Rect kBodyInsets{0, 0, 2, 444};
 const eng::Rect kListInsets{16, 16, 1, 1};
 constexpr eng::Vec2 kListAt{4, 8}; // from the root's top-left
 constexpr float kListWidth = 294;
@@ -51,8 +49,7 @@ constexpr eng::Vec2 kRecordingMicAt{34, 76}, kRecordingLevelAt{100, 76};
 constexpr float kRecordingSecondsY = 22, kRecordingSecondsSize = 40;
 constexpr eng::Color3B kRecordingSecondsColor{160, 255, 183};
 
-constexpr float kHeadSize = 48, kHeadFrameScale = 0.84f;
-constexpr int kStockFaces = 3;
+constexpr float kHeadSize = 48, kFrameOverHead = 1.12f, kBadgeWidth = 20;
 constexpr int kTopVipBadge = 10;
 constexpr eng::Vec2 kVipBadgeAt{20, -3};
 constexpr float kOwnHeadX = 278, kOwnTitleX = 218, kOtherHeadX = 10, kOtherTitleX = 70, kHeadGap = 8;
@@ -84,17 +81,9 @@ VoiceKit::VKToolManager* kit() {
 eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge) {
     auto head = eng::Node::create();
     head->setContentSize(eng::Size(kHeadSize, kHeadSize));
-    eng::RefPtr<eng::Sprite> picture;
-    const std::string cached = MyGameConfig::getLocalUserImage(item.userId);
-    if (!cached.empty()) {
-        eng::TextureCache::instance().removeTexture(cached); // a refreshed file shows
-        picture = eng::Sprite::create(cached);
-    }
-    if (!picture) {
-        const int face = item.faceId >= 0 && item.faceId < kStockFaces ? item.faceId : 0;
-        picture =
-            eng::Sprite::createWithSpriteFrameName(printed(item.female ? "lob_women_%d.jpg" : "lob_men_%d.jpg", face));
-    }
+    // The downloaded picture of the player when there is one (dropped from the cache first, so that a newer file
+    // shows), else the stock face of the gender and face id.
+    eng::RefPtr<eng::Sprite> picture = social::headSprite(item.userId, item.female, item.faceId);
     const eng::Vec2 middle(kHeadSize / 2, kHeadSize / 2);
     if (picture && picture->getContentSize().width > 0) {
         picture->setScale(kHeadSize / picture->getContentSize().width);
@@ -102,14 +91,15 @@ eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge) {
         if (mask) mask->setScale(kHeadSize / std::max(1.0f, mask->getContentSize().width));
         MyPixoUtils::addCliperSprite(head.get(), picture, mask, middle, eng::Vec2(0.5f, 0.5f), 0, -1);
     }
+    // The frame and the badge are drawn for the lobby's larger heads: they are fitted to this one.
     if (auto frame = MyPixoUtils::addImageWithFrameName(head.get(), "game_user_head_box_1.png", middle,
                                                         eng::Vec2(0.5f, 0.5f), 1, -1))
-        frame->setScale(kHeadFrameScale);
+        frame->setScale(kHeadSize * kFrameOverHead / std::max(1.0f, frame->getContentSize().width));
     if (item.vipLv <= 0) return head;
     const int badge = std::min(item.vipLv - 1, kTopVipBadge);
     auto vip = MyPixoUtils::addImageWithFrameName(head.get(), printed("lob_vip_v%d.png", badge), kVipBadgeAt,
                                                   eng::Vec2(0, 0), 2, -1);
-    if (vip) vip->setScale(kHeadFrameScale);
+    if (vip) vip->setScale(kBadgeWidth / std::max(1.0f, vip->getContentSize().width));
     if (vip && restrictedBadge && UserData::getInstance()->getisCheck())
         MyPixoUtils::addImageWithFrameName(vip.get(), printed("lob_vip_v%d.png", ((badge + 1) >> 1) + 11),
                                            eng::Vec2(0, 0), eng::Vec2(0, 0), 1, -1);
