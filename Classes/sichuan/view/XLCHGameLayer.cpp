@@ -92,6 +92,7 @@ void XLCHGameLayer::buildTable() {
     initEffectViews();
     initEndViews();
     initPropViews();
+    initSpeaker();
     logic_->getGameMsg()->connect();
 }
 

@@ -249,6 +249,8 @@ public:
     void hideSpeaker() override;
     // With true the loudspeaker's line is emptied, with false only hidden.
     void clearSpeaker(bool all);
+    // The loudspeaker ticker, once for the table.
+    void initSpeaker();
     class XLCHGamePlayDJManage* getXLCHGamePlayDJManage() const;
     class XLCHGamePlayDJTS* getXLCHGamePlayDJTSEffect() const;
     // --- the in-table shop, the relief dialog and the gold-short panel: XLCHGameLayerShop.cpp ---

@@ -5,6 +5,7 @@
 #include "tournament/view/MatchGameLayer.h"
 
 #include "app/Texts.h"
+#include "chat/speaker/TableSpeaker.h"
 #include "table/shop/ShopPurchase.h"
 #include "tournament/logic/MatchGameLogic.h"
 #include "tournament/view/MatchScreens.h"
@@ -102,8 +103,14 @@ void MatchGameLayer::initGameInfo() {
     initHandViews();
 }
 
-// The room's own widgets: the desk menu. The loudspeaker ticker and the table chat come with the tables' chat.
-void MatchGameLayer::initRoomInfo() { initDeskMenu(); }
+// The room's own widgets: the desk menu and the loudspeaker ticker (once for the table). The table chat comes with
+// the tables' chat.
+void MatchGameLayer::initRoomInfo() {
+    initDeskMenu();
+    if (!getSpeaker())
+        addChild(chat::MatchSpeaker::create([this] { return logic_ && logic_->isSpeakerCanDisplay(); }),
+                 zOf(MatchZ::Speaker), tagOf(MatchTag::Speaker));
+}
 
 void MatchGameLayer::entryPZLayer(bool showOnly) {
     const auto& make = matchScreenHooks().pairing;
@@ -181,8 +188,17 @@ void MatchGameLayer::displayGoldNotEnoughDialog(const std::string& text) {
     RoomLayer::displayGoldNotEnoughDialog(text);
 }
 
-// The loudspeaker ticker and the table chat are not on this table yet: there is nothing to empty or hide.
-void MatchGameLayer::clearSpeaker(bool /*all*/) {}
+// With true the ticker forgets its lines and stops (the table ends), with false its bar only hides.
+void MatchGameLayer::clearSpeaker(bool all) {
+    auto* ticker = dynamic_cast<chat::TableSpeaker*>(getSpeaker());
+    if (!ticker) return;
+    if (all)
+        ticker->clear();
+    else
+        ticker->disappear2();
+}
+
+// The table chat is not on this table yet: there is nothing to empty.
 void MatchGameLayer::clearChatLayer() {}
 
 void MatchGameLayer::playMusic(const std::string& name) { Audio::getInstance()->playMusic(name, true); }
