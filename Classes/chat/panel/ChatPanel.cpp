@@ -78,52 +78,6 @@ VoiceKit::VKToolManager* kit() {
     return platform ? platform->getToolManager() : nullptr;
 }
 
-eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge) {
-    auto head = eng::Node::create();
-    head->setContentSize(eng::Size(kHeadSize, kHeadSize));
-    // The downloaded picture of the player when there is one (dropped from the cache first, so that a newer file
-    // shows), else the stock face of the gender and face id.
-    eng::RefPtr<eng::Sprite> picture = social::headSprite(item.userId, item.female, item.faceId);
-    const eng::Vec2 middle(kHeadSize / 2, kHeadSize / 2);
-    if (picture && picture->getContentSize().width > 0) {
-        picture->setScale(kHeadSize / picture->getContentSize().width);
-        auto mask = eng::Sprite::createWithSpriteFrameName("game_user_head_zz.png");
-        if (mask) mask->setScale(kHeadSize / std::max(1.0f, mask->getContentSize().width));
-        MyPixoUtils::addCliperSprite(head.get(), picture, mask, middle, eng::Vec2(0.5f, 0.5f), 0, -1);
-    }
-    // The frame and the badge are drawn for the lobby's larger heads: they are fitted to this one.
-    if (auto frame = MyPixoUtils::addImageWithFrameName(head.get(), "game_user_head_box_1.png", middle,
-                                                        eng::Vec2(0.5f, 0.5f), 1, -1))
-        frame->setScale(kHeadSize * kFrameOverHead / std::max(1.0f, frame->getContentSize().width));
-    if (item.vipLv <= 0) return head;
-    const int badge = std::min(item.vipLv - 1, kTopVipBadge);
-    auto vip = MyPixoUtils::addImageWithFrameName(head.get(), printed("lob_vip_v%d.png", badge), kVipBadgeAt,
-                                                  eng::Vec2(0, 0), 2, -1);
-    if (vip) vip->setScale(kBadgeWidth / std::max(1.0f, vip->getContentSize().width));
-    if (vip && restrictedBadge && UserData::getInstance()->getisCheck())
-        MyPixoUtils::addImageWithFrameName(vip.get(), printed("lob_vip_v%d.png", ((badge + 1) >> 1) + 11),
-                                           eng::Vec2(0, 0), eng::Vec2(0, 0), 1, -1);
-    return head;
-}
-
-// "[room] name time": the room in its own colour, the rest in the own or the others' colour.
-eng::RefPtr<eng::Node> titleOf(const ChatRowItem& item, bool own) {
-    auto title = eng::Node::create();
-    float x = 0, height = 0;
-    auto add = [&](const std::string& text, eng::Color3B color) {
-        auto label = social::textLabel(text, kTitleSize, color);
-        label->setAnchorPoint(eng::Vec2(0, 0));
-        label->setPosition(eng::Vec2(x, 0));
-        x += label->getContentSize().width;
-        height = std::max(height, label->getContentSize().height);
-        title->addChild(label);
-    };
-    if (!item.roomName.empty()) add("[" + item.roomName + "] ", kRoomColor);
-    add(item.name + " " + item.time, own ? kOwnTitleColor : kOtherTitleColor);
-    title->setContentSize(eng::Size(x, height));
-    return title;
-}
-
 } // namespace
 
 ChatPanel::~ChatPanel() {
@@ -142,6 +96,8 @@ bool ChatPanel::init(const ChatPanelLook& look, PanelTable table, PanelChatStore
     social::loadSocialSheets();
     AnimatePacker::getInstance()->loadAnimations(kAnimationFile);
     talk_.emplace(look_.talk, device);
+    outFlag_ = In;
+    curState_ = look_.firstView;
     listenToTouches(true);
     MsgControl::getInstance()->regPauseCallBack(this, &ChatPanel::appPause);
     initChatLayer();
@@ -181,9 +137,53 @@ eng::Node* ChatPanel::part(Tag tag) const {
 
 // --- layout ---
 
+eng::RefPtr<eng::Node> ChatPanel::headOf(const ChatRowItem& item, bool restrictedBadge) {
+    auto head = eng::Node::create();
+    head->setContentSize(eng::Size(kHeadSize, kHeadSize));
+    // The downloaded picture of the player when there is one (dropped from the cache first, so that a newer file
+    // shows), else the stock face of the gender and face id.
+    eng::RefPtr<eng::Sprite> picture = social::headSprite(item.userId, item.female, item.faceId);
+    const eng::Vec2 middle(kHeadSize / 2, kHeadSize / 2);
+    if (picture && picture->getContentSize().width > 0) {
+        picture->setScale(kHeadSize / picture->getContentSize().width);
+        auto mask = eng::Sprite::createWithSpriteFrameName("game_user_head_zz.png");
+        if (mask) mask->setScale(kHeadSize / std::max(1.0f, mask->getContentSize().width));
+        MyPixoUtils::addCliperSprite(head.get(), picture, mask, middle, eng::Vec2(0.5f, 0.5f), 0, -1);
+    }
+    // The frame and the badge are drawn for the lobby's larger heads: they are fitted to this one.
+    if (auto frame = MyPixoUtils::addImageWithFrameName(head.get(), "game_user_head_box_1.png", middle,
+                                                        eng::Vec2(0.5f, 0.5f), 1, -1))
+        frame->setScale(kHeadSize * kFrameOverHead / std::max(1.0f, frame->getContentSize().width));
+    if (item.vipLv <= 0) return head;
+    const int badge = std::min(item.vipLv - 1, kTopVipBadge);
+    auto vip = MyPixoUtils::addImageWithFrameName(head.get(), printed("lob_vip_v%d.png", badge), kVipBadgeAt,
+                                                  eng::Vec2(0, 0), 2, -1);
+    if (vip) vip->setScale(kBadgeWidth / std::max(1.0f, vip->getContentSize().width));
+    if (vip && restrictedBadge && UserData::getInstance()->getisCheck())
+        MyPixoUtils::addImageWithFrameName(vip.get(), printed("lob_vip_v%d.png", ((badge + 1) >> 1) + 11),
+                                           eng::Vec2(0, 0), eng::Vec2(0, 0), 1, -1);
+    return head;
+}
+
+// "[room] name time": the room in its own colour, the rest in the own or the others' colour.
+eng::RefPtr<eng::Node> ChatPanel::titleOf(const ChatRowItem& item, bool own) {
+    auto title = eng::Node::create();
+    float x = 0, height = 0;
+    auto add = [&](const std::string& text, eng::Color3B color) {
+        auto label = social::textLabel(text, kTitleSize, color);
+        label->setAnchorPoint(eng::Vec2(0, 0));
+        label->setPosition(eng::Vec2(x, 0));
+        x += label->getContentSize().width;
+        height = std::max(height, label->getContentSize().height);
+        title->addChild(label);
+    };
+    if (!item.roomName.empty()) add("[" + item.roomName + "] ", kRoomColor);
+    add(item.name + " " + item.time, own ? kOwnTitleColor : kOtherTitleColor);
+    title->setContentSize(eng::Size(x, height));
+    return title;
+}
+
 void ChatPanel::initChatLayer() {
-    outFlag_ = In;
-    curState_ = ChatView;
     auto top = eng::Node::create();
     auto handle = eng::Sprite::createWithSpriteFrameName("ttz_talk_bg_2.png");
     const eng::Size handleSize = handle ? handle->getContentSize() : eng::Size(60, kBodySize.height);
@@ -253,7 +253,7 @@ void ChatPanel::setLayerTitle() {
         handle->setSpriteFrame(curState_ == ChatView ? "ttz_talk_bg_2.png" : "ttz_talk_bg_1.png");
 }
 
-// The view of `curState` is built again: the other list goes and the frame takes the view's height.
+// The other list goes and the frame takes the view's height.
 void ChatPanel::showView() {
     auto* frame = dynamic_cast<eng::Scale9Sprite*>(part(Tag::ListFrame));
     if (!frame) return;
@@ -265,24 +265,37 @@ void ChatPanel::showView() {
         talk->setVisible(chat);
         talk->setPosition(eng::Vec2(frame->getPositionX() + s.width / 2, kTalkButtonY));
     }
-    const Tag tag = chat ? Tag::ChatList : Tag::PhraseList;
-    auto* list = dynamic_cast<eng::TableView*>(frame->getChildByTag(tagOf(tag)));
+    if (chat)
+        showList(*frame, Tag::ChatList, tagOf(Tag::ChatList), eng::Size(s.width - 10, s.height - 10), eng::Vec2(5, 5),
+                 101);
+    else
+        showList(*frame, Tag::PhraseList, tagOf(Tag::PhraseList), eng::Size(s.width - 13, s.height - 20),
+                 eng::Vec2(6, 10), 101);
+}
+
+eng::TableView& ChatPanel::showList(eng::Node& parent, Tag which, int nodeTag, eng::Size size, eng::Vec2 at, int z) {
+    auto* list = dynamic_cast<eng::TableView*>(parent.getChildByTag(nodeTag));
     if (!list) {
-        const eng::Size size = chat ? eng::Size(s.width - 10, s.height - 10) : eng::Size(s.width - 13, s.height - 20);
         auto made = eng::TableView::create(this, size);
         made->setDirection(eng::ScrollView::Direction::Vertical);
         made->setFillOrder(eng::TableView::FillOrder::TopDown);
         made->setTableDelegate(this);
-        made->setPosition(chat ? eng::Vec2(5, 5) : eng::Vec2(6, 10));
-        frame->addChild(made, 101, tagOf(tag));
+        made->setPosition(at);
+        parent.addChild(made, z, nodeTag);
         list = made.get();
     }
+    const bool chat = which == Tag::ChatList;
     if (chat) {
         rows_ = store_->getRoomChatItems();
         rowIcons_.assign(rows_.size(), nullptr);
     }
     list->reloadData();
     if (chat) list->setContentOffset(list->clampedOffset(list->maxContainerOffset()), false);
+    return *list;
+}
+
+bool ChatPanel::isOwn(const ChatRowItem& item) const {
+    return table_.myGameInfo && item.userId == table_.myGameInfo().userId;
 }
 
 void ChatPanel::setTalkPicture(bool pressed) {
@@ -314,6 +327,15 @@ void ChatPanel::clickMenuBack(Tag tab) {
     if (outFlag_ == In && !sliding()) viewState_ = SlideAsked;
 }
 
+void ChatPanel::display() {
+    if (outFlag_ == In && !sliding()) viewState_ = SlideAsked;
+}
+
+float ChatPanel::slideDistance() const {
+    eng::Node* top = root();
+    return top ? top->getContentSize().width - kShownHandle : 0;
+}
+
 void ChatPanel::askSlideIn() {
     if (outFlag_ == Out && !sliding()) viewState_ = SlideAsked;
 }
@@ -322,7 +344,7 @@ void ChatPanel::startSlide() {
     eng::Node* top = root();
     if (!top) return;
     viewState_ = Sliding;
-    const float distance = top->getContentSize().width - kShownHandle;
+    const float distance = slideDistance();
     const bool out = outFlag_ == In;
     outFlag_ = out ? Out : In;
     auto move = eng::MoveBy::create(kSlideSeconds, eng::Vec2(out ? distance : -distance, 0));
@@ -398,16 +420,14 @@ void ChatPanel::appPause(CCProtocol*) {
 // --- the lists ---
 
 std::size_t ChatPanel::numberOfCellsInTableView(eng::TableView& table) {
-    return table.getTag() == tagOf(Tag::PhraseList) ? kPhrases : rows_.size();
+    return isPhraseList(table) ? kPhrases : rows_.size();
 }
 
-eng::Size ChatPanel::cellSizeForTable(eng::TableView& table) {
-    return table.getTag() == tagOf(Tag::PhraseList) ? kPhraseRow : kChatRow;
-}
+eng::Size ChatPanel::cellSizeForTable(eng::TableView& table) { return isPhraseList(table) ? kPhraseRow : kChatRow; }
 
 eng::RefPtr<eng::TableViewCell> ChatPanel::tableCellAtIndex(eng::TableView& table, std::size_t index) {
     eng::RefPtr<eng::TableViewCell> cell = table.dequeueOrCreateCell();
-    if (table.getTag() == tagOf(Tag::PhraseList)) {
+    if (isPhraseList(table)) {
         fillPhraseRow(*cell, static_cast<int>(index));
     } else if (index < rows_.size()) {
         rowIcons_.resize(rows_.size());
@@ -417,13 +437,13 @@ eng::RefPtr<eng::TableViewCell> ChatPanel::tableCellAtIndex(eng::TableView& tabl
 }
 
 void ChatPanel::tableCellTouched(eng::TableView& table, eng::TableViewCell& cell) {
-    if (table.getTag() == tagOf(Tag::PhraseList)) return sendPhrase(static_cast<int>(cell.getIndex()));
+    if (isPhraseList(table)) return sendPhrase(static_cast<int>(cell.getIndex()));
     playRow(cell.getIndex());
 }
 
 std::string ChatPanel::phraseText(int number) const {
     const bool female = table_.myGameInfo && table_.myGameInfo().female;
-    return textFor(printed(female ? "game_girl_chat_txt_%d" : "game_boy_chat_txt_%d", number));
+    return textFor(printed(female ? look_.femalePhrases : look_.malePhrases, number));
 }
 
 void ChatPanel::fillPhraseRow(eng::TableViewCell& cell, int row) {
@@ -445,7 +465,7 @@ void ChatPanel::fillPhraseRow(eng::TableViewCell& cell, int row) {
 }
 
 eng::RefPtr<eng::Node> ChatPanel::fillChatRow(eng::TableViewCell& cell, const ChatRowItem& item) {
-    const bool own = table_.myGameInfo && item.userId == table_.myGameInfo().userId;
+    const bool own = isOwn(item);
     const float top = kChatRow.height;
     auto head = headOf(item, look_.restrictedBadge);
     head->setAnchorPoint(own ? eng::Vec2(1, 1) : eng::Vec2(0, 1));
@@ -548,7 +568,7 @@ void ChatPanel::showRecording() {
 }
 
 void ChatPanel::removeRecording() {
-    if (eng::Node* top = root()) top->removeChildByTag(tagOf(Tag::Recording));
+    if (eng::Node* card = part(Tag::Recording)) card->removeFromParent();
 }
 
 void ChatPanel::recodingTimer(float) {

@@ -84,10 +84,19 @@ struct PanelTable {
 struct ChatPanelLook {
     TalkLimits talk = kTwoPlayerTalk;
     bool restrictedBadge = true; // the restricted display mode lays a second badge on the VIP one
+    int firstView = 0;           // the view shown at creation: 0 chat, 1 phrases
+    // The phrases' text keys, numbered from 1, by the own player's gender.
+    const char* malePhrases = "game_boy_chat_txt_%d";
+    const char* femalePhrases = "game_girl_chat_txt_%d";
 };
 
 inline constexpr ChatPanelLook kTwoPlayerPanel{};
 inline constexpr ChatPanelLook kTournamentPanel{.talk = kTournamentTalk, .restrictedBadge = false};
+inline constexpr ChatPanelLook kSichuanPanel{.talk = kSichuanTalk,
+                                             .restrictedBadge = false,
+                                             .firstView = 1,
+                                             .malePhrases = "xlch_com_chat_txt_%d",
+                                             .femalePhrases = "xlch_com_chat_txt_%d"};
 
 class ChatPanel : public eng::Layer,
                   public eng::TableViewDataSource,
@@ -149,6 +158,8 @@ public:
 
     // The two tabs; `tab` is Tag::ChatTab or Tag::PhraseTab.
     void clickMenuBack(Tag tab);
+    // Opens the panel (the table's chat button).
+    void display();
     // The phrase of a row of the phrase view is sent, or refused with a toast.
     void sendPhrase(int row);
     // A history row touched: its clip plays.
@@ -179,29 +190,48 @@ public:
     eng::RefPtr<eng::TableViewCell> tableCellAtIndex(eng::TableView& table, std::size_t index) override;
     void tableCellTouched(eng::TableView& table, eng::TableViewCell& cell) override;
 
-    eng::Node* root() const { return getChildByTag(static_cast<int>(Tag::Root)); }
-    eng::Node* part(Tag tag) const;
+    // The node that slides, and the panel's parts by their two-player tags (a table with its own layout maps them to
+    // its own nodes).
+    virtual eng::Node* root() const { return getChildByTag(static_cast<int>(Tag::Root)); }
+    virtual eng::Node* part(Tag tag) const;
+
+protected:
+    // --- what a table with its own layout overrides ---
+    virtual void initChatLayer();
+    virtual void setLayerTitle();
+    // The view of `curState` is built again.
+    virtual void showView();
+    virtual float slideDistance() const;
+    virtual void setTalkPicture(bool pressed);
+    virtual void showRecording();
+    // The row's voice icon when its item is a voice message.
+    virtual eng::RefPtr<eng::Node> fillChatRow(eng::TableViewCell& cell, const ChatRowItem& item);
+    virtual void fillPhraseRow(eng::TableViewCell& cell, int row);
+
+    // The chat or phrase list (`which`) under `nodeTag` in `parent`, made the first time; reloaded (the chat list on
+    // its newest rows).
+    eng::TableView& showList(eng::Node& parent, Tag which, int nodeTag, eng::Size size, eng::Vec2 at, int z);
+    bool isPhraseList(const eng::TableView& table) const { return &table == part(Tag::PhraseList); }
+    bool isOwn(const ChatRowItem& item) const;
+    // A history row's 48 × 48 head with its frame and VIP badge, and its title "[room] name time".
+    static eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge);
+    static eng::RefPtr<eng::Node> titleOf(const ChatRowItem& item, bool own);
+    std::string phraseText(int number) const;
+    const ChatPanelLook& look() const { return look_; }
+    const std::vector<ChatRowItem>& listedRows() const { return rows_; }
+    eng::Size visibleSize() const { return visible_; }
 
 private:
-    void initChatLayer();
     void buildHandle(eng::Node& root);
-    void setLayerTitle();
-    void showView();
     void startSlide();
     void slideEnded();
     void askSlideIn();
     bool sliding() const { return viewState_ == Sliding; }
-    void setTalkPicture(bool pressed);
-    void showRecording();
     void removeRecording();
     void addVoiceListern();
     void delVoiceListern();
     void playClip(const std::string& path, const std::string& url, std::uint64_t pathId);
     bool hits(Tag tag, const eng::Touch& touch) const;
-    std::string phraseText(int number) const;
-    // The row's voice icon when its item is a voice message.
-    eng::RefPtr<eng::Node> fillChatRow(eng::TableViewCell& cell, const ChatRowItem& item);
-    void fillPhraseRow(eng::TableViewCell& cell, int row);
 
     ChatPanelLook look_;
     PanelTable table_;

@@ -90,13 +90,13 @@ void XLCHGameLayer::propsCostRise() {
 void XLCHGameLayer::hideSpeaker() { clearSpeaker(false); }
 
 void XLCHGameLayer::initSpeaker() {
-    if (getChildByTag(tagOf(TableTag::Speaker))) return;
-    addChild(chat::XLCHSpeaker::create([this] { return logic_ && logic_->isSpeakerCanDisplay(); }),
-             zOf(TableZ::Speaker), tagOf(TableTag::Speaker));
+    if (child(TableTag::Speaker)) return;
+    addTableChild(chat::XLCHSpeaker::create([this] { return logic_ && logic_->isSpeakerCanDisplay(); }),
+                  TableTag::Speaker, TableZ::Speaker);
 }
 
 void XLCHGameLayer::clearSpeaker(bool all) {
-    auto* ticker = dynamic_cast<chat::TableSpeaker*>(getChildByTag(tagOf(TableTag::Speaker)));
+    auto* ticker = child<chat::TableSpeaker>(TableTag::Speaker);
     if (!ticker) return;
     if (all)
         ticker->clear();

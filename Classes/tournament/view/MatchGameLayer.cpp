@@ -5,6 +5,7 @@
 #include "tournament/view/MatchGameLayer.h"
 
 #include "app/Texts.h"
+#include "chat/panel/ChatPanel.h"
 #include "chat/speaker/TableSpeaker.h"
 #include "table/shop/ShopPurchase.h"
 #include "tournament/logic/MatchGameLogic.h"
@@ -198,8 +199,10 @@ void MatchGameLayer::clearSpeaker(bool all) {
         ticker->disappear2();
 }
 
-// The table chat is not on this table yet: there is nothing to empty.
-void MatchGameLayer::clearChatLayer() {}
+// The chat panel stops its timers and leaves the voice kit.
+void MatchGameLayer::clearChatLayer() {
+    if (auto* panel = dynamic_cast<chat::ChatPanel*>(getChatLayer())) panel->clear();
+}
 
 void MatchGameLayer::playMusic(const std::string& name) { Audio::getInstance()->playMusic(name, true); }
 void MatchGameLayer::stopMusic() { Audio::getInstance()->stopMusic(); }

@@ -59,9 +59,9 @@ def tab_arrow(cr, w, h, ctx, pointing="left"):
 
 
 @recipe("record_card")
-def record_card(cr, w, h, ctx):
+def record_card(cr, w, h, ctx, radius=16):
     """The card shown while recording: a dark translucent square with a thin gold rim."""
-    draw.rounded_rect(cr, 1, 1, w - 2, h - 2, 16)
+    draw.rounded_rect(cr, 1, 1, w - 2, h - 2, radius)
     cr.set_source_rgba(0.03, 0.12, 0.08, 0.82)
     cr.fill_preserve()
     draw.stroke_path(cr, "gold_dark", 1.5, alpha=0.9)
@@ -99,3 +99,29 @@ def ticker_bar(cr, w, h, ctx, radius=5, alpha=0.72):
     cr.set_source_rgba(0.06, 0.1, 0.08, alpha)
     cr.fill_preserve()
     draw.stroke_path(cr, "gold_dark", 1.2, alpha=0.9)
+
+
+@recipe("side_tab")
+def side_tab(cr, w, h, ctx, text="", on=False):
+    """A tab down the left of the Sichuan panel: raised jade with light lettering when its view shows, sunk dark
+    jade with dim lettering otherwise; its characters stand one above the other."""
+    draw.rounded_rect(cr, 3, 4, w - 4, h - 8, 10)
+    face = ("jade_light", "jade_dark") if on else ("jade_dark", "jade_deep")
+    draw.fill_path(cr, draw.linear(0, 0, w, 0, [(0, face[0]), (1, face[1])]), preserve=True)
+    draw.stroke_path(cr, "gold_light" if on else "gold_deep", 1.4)
+    step = min(w * 0.62, (h - 40) / max(1, len(text)))
+    top = h / 2 - step * len(text) / 2
+    for i, ch in enumerate(text):
+        draw.outlined_text(cr, ch, w / 2, top + step * (i + 0.5), step * 0.9, family="label",
+                           fill="cream" if on else "grey_light", outline="jade_deep")
+
+
+@recipe("panel_light")
+def panel_light(cr, w, h, ctx):
+    """The soft light along the top of the Sichuan panel."""
+    pattern = draw.radial(w / 2, 0, 0, w / 2, [(0, "white", 0.35), (1, "white", 0.0)])
+    cr.save()
+    cr.scale(1, h * 2 / w)
+    cr.rectangle(0, 0, w, w / 2)
+    cr.restore()
+    draw.fill_path(cr, pattern)

@@ -4,6 +4,7 @@
 
 #include "../dialogs/DialogFixture.h"
 #include "chat/panel/ChatPanel.h"
+#include "chat/panel/XLCHChatLayer.h"
 #include "net/wire/ByteIo.h"
 
 namespace hall::chat::testing {
@@ -64,6 +65,14 @@ protected:
         scene_->addChild(panel, 27, 28);
         step();
         return *panel;
+    }
+    XLCHChatLayer& makeSichuanPanel() {
+        auto made = XLCHChatLayer::create(boundTable(), store, device);
+        XLCHChatLayer& sichuan = *made;
+        panel = made;
+        scene_->addChild(panel, 32, 30);
+        step();
+        return sichuan;
     }
     // The panel slid out (or in) and settled.
     void settle() { step(ChatPanel::kSlideSeconds + 0.2f); }
