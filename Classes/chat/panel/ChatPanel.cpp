@@ -82,7 +82,8 @@ VoiceKit::VKToolManager* kit() {
 
 ChatPanel::~ChatPanel() {
     MsgControl::getInstance()->unregPauseCallBack(this, &ChatPanel::appPause);
-    if (talk_) talk_->restore();
+    // The volumes taken at creation come back; a panel that takes them at each press leaves them alone.
+    if (talk_ && !look_.talk.volumesAtPress) talk_->restore();
 }
 
 bool ChatPanel::init(const ChatPanelLook& look, PanelTable table, PanelChatStore& store, TalkDevice& device) {
@@ -137,7 +138,9 @@ eng::Node* ChatPanel::part(Tag tag) const {
 
 // --- layout ---
 
-eng::RefPtr<eng::Node> ChatPanel::headOf(const ChatRowItem& item, bool restrictedBadge) {
+namespace {
+
+eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge) {
     auto head = eng::Node::create();
     head->setContentSize(eng::Size(kHeadSize, kHeadSize));
     // The downloaded picture of the player when there is one (dropped from the cache first, so that a newer file
@@ -166,7 +169,7 @@ eng::RefPtr<eng::Node> ChatPanel::headOf(const ChatRowItem& item, bool restricte
 }
 
 // "[room] name time": the room in its own colour, the rest in the own or the others' colour.
-eng::RefPtr<eng::Node> ChatPanel::titleOf(const ChatRowItem& item, bool own) {
+eng::RefPtr<eng::Node> titleOf(const ChatRowItem& item, bool own) {
     auto title = eng::Node::create();
     float x = 0, height = 0;
     auto add = [&](const std::string& text, eng::Color3B color) {
@@ -182,6 +185,8 @@ eng::RefPtr<eng::Node> ChatPanel::titleOf(const ChatRowItem& item, bool own) {
     title->setContentSize(eng::Size(x, height));
     return title;
 }
+
+} // namespace
 
 void ChatPanel::initChatLayer() {
     auto top = eng::Node::create();
@@ -292,6 +297,21 @@ eng::TableView& ChatPanel::showList(eng::Node& parent, Tag which, int nodeTag, e
     list->reloadData();
     if (chat) list->setContentOffset(list->clampedOffset(list->maxContainerOffset()), false);
     return *list;
+}
+
+eng::Node& ChatPanel::addHeadAndTitle(eng::TableViewCell& cell, const ChatRowItem& item, float headX, float titleX) {
+    const bool own = isOwn(item);
+    const float top = cell.getContentSize().height > 0 ? cell.getContentSize().height : kChatRow.height;
+    const eng::Vec2 corner = own ? eng::Vec2(1, 1) : eng::Vec2(0, 1);
+    auto head = headOf(item, look_.restrictedBadge);
+    head->setAnchorPoint(corner);
+    head->setPosition(eng::Vec2(headX, top));
+    cell.addChild(head);
+    auto title = titleOf(item, own);
+    title->setAnchorPoint(corner);
+    title->setPosition(eng::Vec2(titleX, top));
+    cell.addChild(title);
+    return *title;
 }
 
 bool ChatPanel::isOwn(const ChatRowItem& item) const {
@@ -467,20 +487,13 @@ void ChatPanel::fillPhraseRow(eng::TableViewCell& cell, int row) {
 eng::RefPtr<eng::Node> ChatPanel::fillChatRow(eng::TableViewCell& cell, const ChatRowItem& item) {
     const bool own = isOwn(item);
     const float top = kChatRow.height;
-    auto head = headOf(item, look_.restrictedBadge);
-    head->setAnchorPoint(own ? eng::Vec2(1, 1) : eng::Vec2(0, 1));
-    head->setPosition(eng::Vec2(own ? kOwnHeadX : kOtherHeadX, top));
-    cell.addChild(head);
-    auto title = titleOf(item, own);
-    title->setAnchorPoint(own ? eng::Vec2(1, 1) : eng::Vec2(0, 1));
-    title->setPosition(eng::Vec2(own ? kOwnTitleX : kOtherTitleX, top));
-    cell.addChild(title);
+    eng::Node& title = addHeadAndTitle(cell, item, own ? kOwnHeadX : kOtherHeadX, own ? kOwnTitleX : kOtherTitleX);
 
     auto bubble = eng::Scale9Sprite::createWithSpriteFrameName(own ? "ttz_talk_bg_5.png" : "ttz_talk_bg_4.png",
                                                                own ? kOwnBubbleInsets : kOtherBubbleInsets);
     if (!bubble) return nullptr;
     bubble->setContentSize(kBubble);
-    const float bubbleTop = top - title->getContentSize().height;
+    const float bubbleTop = top - title.getContentSize().height;
     bubble->setAnchorPoint(own ? eng::Vec2(1, 1) : eng::Vec2(0, 1));
     bubble->setPosition(
         eng::Vec2(own ? kOwnHeadX - kHeadSize - kHeadGap : kOtherHeadX + kHeadSize + kHeadGap, bubbleTop));

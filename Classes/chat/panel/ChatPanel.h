@@ -213,9 +213,9 @@ protected:
     eng::TableView& showList(eng::Node& parent, Tag which, int nodeTag, eng::Size size, eng::Vec2 at, int z);
     bool isPhraseList(const eng::TableView& table) const { return &table == part(Tag::PhraseList); }
     bool isOwn(const ChatRowItem& item) const;
-    // A history row's 48 × 48 head with its frame and VIP badge, and its title "[room] name time".
-    static eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge);
-    static eng::RefPtr<eng::Node> titleOf(const ChatRowItem& item, bool own);
+    // A history row's 48 × 48 head with its frame and VIP badge, and its title "[room] name time", both hung from
+    // the row's top at their x (by their right corner for my own items); the title, for what goes below it.
+    eng::Node& addHeadAndTitle(eng::TableViewCell& cell, const ChatRowItem& item, float headX, float titleX);
     std::string phraseText(int number) const;
     const ChatPanelLook& look() const { return look_; }
     const std::vector<ChatRowItem>& listedRows() const { return rows_; }

@@ -174,15 +174,7 @@ XLCHChatLayer::BubbleFit XLCHChatLayer::fitBubble(float width) {
 
 eng::RefPtr<eng::Node> XLCHChatLayer::fillChatRow(eng::TableViewCell& cell, const ChatRowItem& item) {
     const bool mine = isOwn(item);
-    const float top = kChatRow.height;
-    auto head = headOf(item, look().restrictedBadge);
-    head->setAnchorPoint(mine ? eng::Vec2(1, 1) : eng::Vec2(0, 1));
-    head->setPosition(eng::Vec2(mine ? kOwnHeadX : kOtherHeadX, top));
-    cell.addChild(head);
-    auto title = titleOf(item, mine);
-    title->setAnchorPoint(mine ? eng::Vec2(1, 1) : eng::Vec2(0, 1));
-    title->setPosition(eng::Vec2(mine ? kOwnTitleX : kOtherTitleX, top));
-    cell.addChild(title);
+    addHeadAndTitle(cell, item, mine ? kOwnHeadX : kOtherHeadX, mine ? kOwnTitleX : kOtherTitleX);
 
     auto text = social::textLabel(item.content, kBubbleTextSize, mine ? kOwnTextColor : kOtherTextColor);
     const BubbleFit fit = fitBubble(text->getContentSize().width);

@@ -74,6 +74,23 @@ protected:
         step();
         return sichuan;
     }
+    // A short history: someone's phrase, my voice message, and someone's voice message with `voiceText`.
+    static std::vector<ChatRowItem> history(const std::string& phrase, const std::string& voiceText) {
+        const ChatRowItem other{.userId = kOther, .faceId = 1, .female = true, .name = "小青"};
+        ChatRowItem first = other, second{.userId = kMe, .faceId = 2, .vipLv = 3, .name = "我"}, third = other;
+        first.content = phrase;
+        first.time = "9:05:12";
+        second.type = third.type = ChatRowItem::Voice;
+        second.content = "语音信息";
+        second.time = "9:05:40";
+        second.url = "http://pics/voice/a.wav";
+        second.timeStamp = "77";
+        third.content = voiceText;
+        third.time = "9:06:02";
+        third.url = "http://pics/voice/b.wav";
+        third.timeStamp = "78";
+        return {first, second, third};
+    }
     // The panel slid out (or in) and settled.
     void settle() { step(ChatPanel::kSlideSeconds + 0.2f); }
     eng::Vec2 centreOf(ChatPanel::Tag tag) const {

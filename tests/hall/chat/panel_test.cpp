@@ -4,6 +4,7 @@
 
 #include "chat/panel/ChatPanel.h"
 #include "hall/chat/ChatViewsFixture.h"
+#include "net/hub/MsgControl.h"
 
 namespace hall::chat::testing {
 namespace {
@@ -115,6 +116,23 @@ TEST_F(Panel, HoldingTheTalkButtonRecordsForFiveSecondsAtMost) {
     EXPECT_EQ(device.stops, 1);
 }
 
+TEST_F(Panel, GoingToTheBackgroundStopsTheRecordingAtTheNextFrame) {
+    ChatPanel& p = makePanel();
+    p.clickMenuBack(Tag::ChatTab);
+    settle();
+    events().touchesBegan(1, centreOf(Tag::TalkButton));
+    step();
+    ASSERT_EQ(p.getRecodeState(), int(PushToTalk::State::Recording));
+    eng::RefPtr<CCProtocol> notice(new CCProtocol(kProtocolTyped, kNoticeEnterBackground, 0u), eng::adopt);
+    MsgControl::getInstance()->handoutProtocol(kNoticeEnterBackground, notice.get());
+    EXPECT_EQ(p.getRecodeState(), int(PushToTalk::State::StopRequested));
+    step();
+    EXPECT_EQ(p.getRecodeState(), int(PushToTalk::State::Idle));
+    EXPECT_EQ(device.stops, 1);
+    events().touchesEnded(1, centreOf(Tag::TalkButton));
+    step();
+}
+
 TEST_F(Panel, APressWhileSlidingOrInThePhraseViewStartsNothing) {
     ChatPanel& p = makePanel();
     p.clickMenuBack(Tag::ChatTab);
@@ -181,34 +199,7 @@ protected:
         ChatViewsTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         addLobbyGround();
-        store.items = {
-            {.type = ChatRowItem::Text,
-             .userId = kOther,
-             .faceId = 1,
-             .female = true,
-             .vipLv = 2,
-             .name = "小青",
-             .content = textFor("game_girl_chat_txt_1"),
-             .time = "9:05:12"},
-            {.type = ChatRowItem::Voice,
-             .userId = kMe,
-             .faceId = 2,
-             .vipLv = 3,
-             .name = "我",
-             .content = "语音信息",
-             .time = "9:05:40",
-             .url = "http://pics/voice/a.wav",
-             .timeStamp = "77"},
-            {.type = ChatRowItem::Voice,
-             .userId = kOther,
-             .faceId = 1,
-             .female = true,
-             .name = "小青",
-             .content = "好呀，这把我要胡了",
-             .time = "9:06:02",
-             .url = "http://pics/voice/b.wav",
-             .timeStamp = "78"},
-        };
+        store.items = history(textFor("game_girl_chat_txt_1"), "好呀，这把我要胡了");
     }
 };
 

@@ -88,33 +88,7 @@ TEST_F(SichuanPanel, BubblesFitTheirText) {
 
 TEST_F(SichuanPanel, BothViewsDrawn) {
     addLobbyGround();
-    store.items = {
-        {.type = ChatRowItem::Text,
-         .userId = kOther,
-         .faceId = 1,
-         .female = true,
-         .name = "小青",
-         .content = textFor("xlch_com_chat_txt_2"),
-         .time = "20:15:02"},
-        {.type = ChatRowItem::Voice,
-         .userId = kMe,
-         .faceId = 2,
-         .vipLv = 3,
-         .name = "我",
-         .content = "好",
-         .time = "20:15:30",
-         .url = "http://pics/voice/a.wav",
-         .timeStamp = "77"},
-        {.type = ChatRowItem::Voice,
-         .userId = kOther,
-         .faceId = 1,
-         .female = true,
-         .name = "小青",
-         .content = "这把牌好得很，我要胡清一色了哦，你们小心点",
-         .time = "20:16:00",
-         .url = "http://pics/voice/b.wav",
-         .timeStamp = "78"},
-    };
+    store.items = history(textFor("xlch_com_chat_txt_2"), "这把牌好得很，我要胡清一色了哦，你们小心点");
     XLCHChatLayer& p = makeSichuanPanel();
     p.display();
     settle();
@@ -124,7 +98,7 @@ TEST_F(SichuanPanel, BothViewsDrawn) {
     step();
     shoot();
     EXPECT_FALSE(p.own(XTag::EmptyHint)->isVisible());
-    EXPECT_TRUE(showsText(*p.part(Tag::ChatList), "小青 20:16:00"));
+    EXPECT_TRUE(showsText(*p.part(Tag::ChatList), "小青 9:06:02"));
 }
 
 } // namespace
