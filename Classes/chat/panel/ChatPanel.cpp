@@ -73,11 +73,6 @@ std::uint64_t pathIdOf(const std::string& text) {
     return id;
 }
 
-VoiceKit::VKToolManager* kit() {
-    VoiceKit::VKPlatform* platform = VoiceKit::VKPlatform::getSingletonPtr();
-    return platform ? platform->getToolManager() : nullptr;
-}
-
 } // namespace
 
 ChatPanel::~ChatPanel() {
@@ -541,7 +536,7 @@ void ChatPanel::playRow(std::size_t row) {
 }
 
 void ChatPanel::playClip(const std::string& path, const std::string& url, std::uint64_t pathId) {
-    VoiceKit::VKToolManager* tools = kit();
+    VoiceKit::VKToolManager* tools = voiceTools();
     if (!tools) return;
     tools->stopPlay();
     VoiceKit::ClipPtr clip(new VoiceKit::_VKFilePath(path, url));
@@ -609,7 +604,7 @@ void ChatPanel::onStopRecordListern(VoiceKit::RecordStopNotify* notify) {
     item.path = clip->getLocalPath();
     store_->setVKMsgLayer(item);
     askSlideIn();
-    if (VoiceKit::VKToolManager* tools = kit()) tools->speechVoice(clip);
+    if (VoiceKit::VKToolManager* tools = voiceTools()) tools->speechVoice(clip);
 }
 
 void ChatPanel::onFinishSpeechListern(VoiceKit::SpeechStopRespond* respond) {
@@ -634,7 +629,7 @@ void ChatPanel::onRecordVoiceListern(VoiceKit::RecordVoiceNotify*) {}
 // --- the voice kit's listeners ---
 
 void ChatPanel::addVoiceListern() {
-    VoiceKit::VKToolManager* tools = kit();
+    VoiceKit::VKToolManager* tools = voiceTools();
     if (!tools) return;
     tools->addStopRecordListern(this); // each add removes the listener first
     tools->addFinishSpeechListern(this);
@@ -645,7 +640,7 @@ void ChatPanel::addVoiceListern() {
 }
 
 void ChatPanel::delVoiceListern() {
-    VoiceKit::VKToolManager* tools = kit();
+    VoiceKit::VKToolManager* tools = voiceTools();
     if (!tools) return;
     tools->delStopRecordListern(this);
     tools->delFinishSpeechListern(this);

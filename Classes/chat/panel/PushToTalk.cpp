@@ -7,28 +7,27 @@
 
 namespace hall::chat {
 
+VoiceKit::VKToolManager* voiceTools() {
+    VoiceKit::VKPlatform* platform = VoiceKit::VKPlatform::getSingletonPtr();
+    return platform ? platform->getToolManager() : nullptr;
+}
+
 namespace {
 
 class KitDevice : public TalkDevice {
 public:
     bool startRecord() override {
-        VoiceKit::VKToolManager* tools = kit();
+        VoiceKit::VKToolManager* tools = voiceTools();
         return tools && tools->startRecord();
     }
     void stopRecord() override {
-        if (VoiceKit::VKToolManager* tools = kit(); tools && tools->isRecording()) tools->stopRecord();
+        if (VoiceKit::VKToolManager* tools = voiceTools(); tools && tools->isRecording()) tools->stopRecord();
     }
     float musicVolume() const override { return Audio::getInstance()->getMusicVolume(); }
     float effectVolume() const override { return Audio::getInstance()->getEffectVolume(); }
     void setVolumes(float music, float effect) override {
         Audio::getInstance()->setMusicVolume(music);
         Audio::getInstance()->setEffectsVolume(effect);
-    }
-
-private:
-    static VoiceKit::VKToolManager* kit() {
-        VoiceKit::VKPlatform* platform = VoiceKit::VKPlatform::getSingletonPtr();
-        return platform ? platform->getToolManager() : nullptr;
     }
 };
 

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+namespace VoiceKit {
+class VKToolManager;
+}
+
 namespace hall::chat {
 
 struct TalkLimits {
@@ -35,6 +39,8 @@ public:
 
 // The voice kit's recorder and the hall's audio.
 TalkDevice& voiceKitDevice();
+// The voice kit's tools, or null while the kit is not there.
+VoiceKit::VKToolManager* voiceTools();
 
 class PushToTalk {
 public:
