@@ -5,35 +5,13 @@
 #include "../dialogs/DialogFixture.h"
 #include "chat/panel/ChatPanel.h"
 #include "chat/panel/XLCHChatLayer.h"
+#include "hall/chat/ChatFakes.h"
 #include "net/wire/ByteIo.h"
 
 namespace hall::chat::testing {
 
 inline constexpr std::int32_t kMe = 5001;
 inline constexpr std::int32_t kOther = 5002;
-
-class KeptStore : public PanelChatStore {
-public:
-    std::vector<ChatRowItem> getRoomChatItems() const override { return items; }
-    void setVKMsgLayer(const OwnVoiceItem& item) override { filed.push_back(item); }
-    void freshRoomChatData(const std::string& pathId, const std::string& url, const std::string& text) override {
-        freshened.push_back(pathId + "|" + url + "|" + text);
-    }
-    std::vector<ChatRowItem> items;
-    std::vector<OwnVoiceItem> filed;
-    std::vector<std::string> freshened;
-};
-
-class QuietDevice : public TalkDevice {
-public:
-    bool startRecord() override { return ++starts, true; }
-    void stopRecord() override { ++stops; }
-    float musicVolume() const override { return music; }
-    float effectVolume() const override { return effect; }
-    void setVolumes(float m, float e) override { music = m, effect = e; }
-    int starts = 0, stops = 0;
-    float music = 0.9f, effect = 0.7f;
-};
 
 class ChatViewsTest : public hall::testing::DialogTest {
 protected:
@@ -74,22 +52,8 @@ protected:
         step();
         return sichuan;
     }
-    // A short history: someone's phrase, my voice message, and someone's voice message with `voiceText`.
     static std::vector<ChatRowItem> history(const std::string& phrase, const std::string& voiceText) {
-        const ChatRowItem other{.userId = kOther, .faceId = 1, .female = true, .name = "小青"};
-        ChatRowItem first = other, second{.userId = kMe, .faceId = 2, .vipLv = 3, .name = "我"}, third = other;
-        first.content = phrase;
-        first.time = "9:05:12";
-        second.type = third.type = ChatRowItem::Voice;
-        second.content = "语音信息";
-        second.time = "9:05:40";
-        second.url = "http://pics/voice/a.wav";
-        second.timeStamp = "77";
-        third.content = voiceText;
-        third.time = "9:06:02";
-        third.url = "http://pics/voice/b.wav";
-        third.timeStamp = "78";
-        return {first, second, third};
+        return sampleHistory(kMe, kOther, phrase, voiceText);
     }
     // The panel slid out (or in) and settled.
     void settle() { step(ChatPanel::kSlideSeconds + 0.2f); }
