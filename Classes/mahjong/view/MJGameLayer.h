@@ -24,6 +24,10 @@
 #include "table/TableDialogHooks.h"
 #include "table/mahjong/view/MahjongTableLayer.h"
 
+namespace hall::chat {
+class ChatPanel;
+}
+
 namespace hall::mahjong {
 
 class MJGameLogic;
@@ -68,6 +72,11 @@ public:
     void initDeskInfo();
     void initGameInfo();
     void initLogic();
+    // The chat panel under its tag, when the table has one (never offline or in the restricted display mode); it
+    // stops when the table ends.
+    chat::ChatPanel* getNewChatLayer() const;
+    void clearChatLayer();
+    void clearForLeaving() override;
 
     // --- dialogs ---
     void jieSanPrivateRoom();

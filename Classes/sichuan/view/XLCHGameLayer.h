@@ -236,6 +236,9 @@ public:
     void wealthDrawResult(bool won) override { disBCSResult(won); }
     // The chat panel, when the table has one.
     void displayChatLayer();
+    // The panel stops and the ticker forgets its lines when the table ends.
+    void clearChatLayer();
+    void clearForLeaving() override;
     // --- the props bar, the see-through effect and the loudspeaker's hiding: XLCHGameLayerProps.cpp ---
     void initPropViews();
     void propsAddConfig(const GameDJConfig& prop) override;

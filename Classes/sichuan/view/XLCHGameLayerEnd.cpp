@@ -97,4 +97,14 @@ void XLCHGameLayer::displayChatLayer() {
     if (auto* panel = child<chat::ChatPanel>(TableTag::ChatLayer)) panel->display();
 }
 
+void XLCHGameLayer::clearChatLayer() {
+    if (auto* panel = child<chat::ChatPanel>(TableTag::ChatLayer)) panel->clear();
+}
+
+void XLCHGameLayer::clearForLeaving() {
+    MahjongTableLayer::clearForLeaving();
+    clearChatLayer();
+    clearSpeaker(true);
+}
+
 } // namespace hall::sichuan
