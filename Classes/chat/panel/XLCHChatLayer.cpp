@@ -202,7 +202,21 @@ eng::RefPtr<eng::Node> XLCHChatLayer::fillChatRow(eng::TableViewCell& cell, cons
     return icon;
 }
 
+void XLCHChatLayer::tableCellHighlight(eng::TableView& table, eng::TableViewCell& cell) {
+    if (!isPhraseList(table)) return;
+    if (eng::Node* pressed = cell.getChildByTag(tagOf(XTag::PhrasePressed))) pressed->setVisible(true);
+}
+
+void XLCHChatLayer::tableCellUnhighlight(eng::TableView& table, eng::TableViewCell& cell) {
+    if (!isPhraseList(table)) return;
+    if (eng::Node* pressed = cell.getChildByTag(tagOf(XTag::PhrasePressed))) pressed->setVisible(false);
+}
+
 void XLCHChatLayer::fillPhraseRow(eng::TableViewCell& cell, int row) {
+    if (auto pressed = MyPixoUtils::addImageWithFrameName(&cell, "ttz_talk_bg_9.png",
+                                                          eng::Vec2(kPhraseRow.width / 2, kPhraseRow.height / 2),
+                                                          eng::Vec2(0.5f, 0.5f), 100, tagOf(XTag::PhrasePressed)))
+        pressed->setVisible(false);
     MyPixoUtils::addImageWithFrameName(&cell, "xlch_chat_line.png", eng::Vec2(kPhraseRow.width / 2, 0),
                                        eng::Vec2(0.5f, 0), 100, -1);
     auto text = eng::Label::create(phraseText(row + 1), "Arial", kPhraseTextSize);

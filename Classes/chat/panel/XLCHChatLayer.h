@@ -24,6 +24,7 @@ public:
         VoiceIcon = 11,
         Recording = 12,
         RecordingSeconds = 13,
+        PhrasePressed = 200, // in each phrase row
     };
     static constexpr eng::Size kBodySize{336, 445};
     static constexpr eng::Size kChatRow{280, 94};
@@ -39,6 +40,9 @@ public:
     eng::Node* part(Tag tag) const override;
     eng::Node* own(XTag tag) const;
     eng::Size cellSizeForTable(eng::TableView& table) override;
+    // A phrase row shows its pressed ground while the finger is on it.
+    void tableCellHighlight(eng::TableView& table, eng::TableViewCell& cell) override;
+    void tableCellUnhighlight(eng::TableView& table, eng::TableViewCell& cell) override;
 
     // A bubble's size for a label `width` wide: its counted width, height and whether the label wraps.
     struct BubbleFit {

@@ -40,7 +40,13 @@ TEST_F(SichuanPanel, PhrasesAreTheTablesOwnForBothGendersAndGoOutAsTheirIndex) {
         p.display();
         settle();
         EXPECT_TRUE(showsText(*p.part(Tag::PhraseList), textFor("xlch_com_chat_txt_1")));
-        p.sendPhrase(0);
+        auto* list = dynamic_cast<eng::TableView*>(p.part(Tag::PhraseList));
+        eng::TableViewCell* row = list->cellAtIndex(0);
+        ASSERT_NE(row, nullptr);
+        // The first row, through the list's own touch handling.
+        tap(row->convertToWorldSpace(
+            eng::Vec2(XLCHChatLayer::kPhraseRow.width / 2, XLCHChatLayer::kPhraseRow.height / 2)));
+        EXPECT_FALSE(row->getChildByTag(int(XTag::PhrasePressed))->isVisible()) << "pressed only while held";
         settle();
         EXPECT_EQ(p.getOutFlag(), ChatPanel::In);
         panel->removeFromParent();
