@@ -5,7 +5,7 @@
 #include "tournament/view/MatchGameLayer.h"
 
 #include "app/Texts.h"
-#include "chat/panel/ChatPanel.h"
+#include "chat/panel/PanelBinding.h"
 #include "chat/speaker/TableSpeaker.h"
 #include "table/shop/ShopPurchase.h"
 #include "tournament/logic/MatchGameLogic.h"
@@ -104,13 +104,21 @@ void MatchGameLayer::initGameInfo() {
     initHandViews();
 }
 
-// The room's own widgets: the desk menu and the loudspeaker ticker (once for the table). The table chat comes with
-// the tables' chat.
+// The room's own widgets: the desk menu, the loudspeaker ticker and the chat panel, each once for the table. The
+// panel comes when the table's chat store can list a history.
 void MatchGameLayer::initRoomInfo() {
     initDeskMenu();
     if (!getSpeaker())
         addChild(chat::MatchSpeaker::create([this] { return logic_ && logic_->isSpeakerCanDisplay(); }),
                  zOf(MatchZ::Speaker), tagOf(MatchTag::Speaker));
+    if (getChatLayer() || !logic_) return;
+    if (auto* store = dynamic_cast<chat::PanelChatStore*>(&logic_->getChatDataMgr())) {
+        MatchGameLogic& logic = *logic_;
+        auto send = [&logic](std::int32_t index) { logic.getGameMsg()->sendGameChatEmojAndMsgIndex(index); };
+        auto voice = [&logic](std::string_view text) { logic.getGameMsg()->sendVKVoiceMsg(text); };
+        addChild(chat::MatchChatLayer::create(chat::panelTableOf(logic, send, voice), *store), zOf(MatchZ::ChatLayer),
+                 tagOf(MatchTag::ChatLayer));
+    }
 }
 
 void MatchGameLayer::entryPZLayer(bool showOnly) {

@@ -67,5 +67,26 @@ TEST_F(MatchChatViews, APhraseTouchedGoesOutAsTheTablesQuickChat) {
     EXPECT_EQ(panel.getOutFlag(), chat::ChatPanel::Out);
 }
 
+// A chat store that can also list a history: the table then gets its panel, once.
+class ListingStore : public MatchChatDataMgr, public chat::testing::KeptStore {};
+
+class MatchChatStore : public MatchTableTest {
+protected:
+    MatchChatStore() { chatStore = std::make_unique<ListingStore>(); }
+};
+
+TEST_F(MatchChatStore, AStoreThatListsAHistoryBringsThePanelOnce) {
+    makeTable();
+    seatBoth();
+    table->matchEntry();
+    eng::Node* panel = table->getChatLayer();
+    ASSERT_NE(dynamic_cast<chat::MatchChatLayer*>(panel), nullptr);
+    EXPECT_EQ(panel->getLocalZOrder(), int(MatchZ::ChatLayer));
+    table->matchEntry(); // the next match
+    EXPECT_EQ(table->getChatLayer(), panel);
+}
+
+TEST_F(MatchChatViews, AStoreThatListsNothingBringsNoPanel) { EXPECT_EQ(table->getChatLayer(), nullptr); }
+
 } // namespace
 } // namespace hall::tournament::testing
