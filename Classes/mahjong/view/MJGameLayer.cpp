@@ -6,6 +6,7 @@
 #include "app/Texts.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
+#include "chat/panel/ChatPanel.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameThrowCard.h"
@@ -94,6 +95,17 @@ void MJGameLayer::initDeskInfo() {
          }},
     });
     initChatPop();
+}
+
+chat::ChatPanel* MJGameLayer::getNewChatLayer() const { return child<chat::ChatPanel>(TableTag::NewChat); }
+
+void MJGameLayer::clearChatLayer() {
+    if (chat::ChatPanel* panel = getNewChatLayer()) panel->clear();
+}
+
+void MJGameLayer::clearForLeaving() {
+    MahjongTableLayer::clearForLeaving();
+    clearChatLayer();
 }
 
 // A child of the play area that takes the table and its logic.

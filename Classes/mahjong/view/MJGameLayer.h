@@ -26,6 +26,7 @@
 
 namespace hall::chat {
 class MJChatPop;
+class ChatPanel;
 }
 
 namespace hall::mahjong {
@@ -75,6 +76,11 @@ public:
     // The holder of the seat bubbles (MJGameLayerBubbles.cpp): none offline or in the restricted display mode.
     void initChatPop();
     chat::MJChatPop* getChatPop() const;
+    // The chat panel under its tag, when the table has one (never offline or in the restricted display mode); it
+    // stops when the table ends.
+    chat::ChatPanel* getNewChatLayer() const;
+    void clearChatLayer();
+    void clearForLeaving() override;
 
     // --- dialogs ---
     void jieSanPrivateRoom();

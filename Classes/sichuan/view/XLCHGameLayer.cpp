@@ -95,6 +95,7 @@ void XLCHGameLayer::buildTable() {
     initEndViews();
     initPropViews();
     initChatPop();
+    initSpeaker();
     logic_->getGameMsg()->connect();
 }
 

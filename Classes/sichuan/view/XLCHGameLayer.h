@@ -244,6 +244,9 @@ public:
     // (XLCHGameLayerBubbles.cpp).
     void initChatPop();
     chat::XLCHChatPop* getChatPop() const;
+    // The panel stops and the ticker forgets its lines when the table ends.
+    void clearChatLayer();
+    void clearForLeaving() override;
     // --- the props bar, the see-through effect and the loudspeaker's hiding: XLCHGameLayerProps.cpp ---
     void initPropViews();
     void propsAddConfig(const GameDJConfig& prop) override;
@@ -257,6 +260,8 @@ public:
     void hideSpeaker() override;
     // With true the loudspeaker's line is emptied, with false only hidden.
     void clearSpeaker(bool all);
+    // The loudspeaker ticker, once for the table.
+    void initSpeaker();
     class XLCHGamePlayDJManage* getXLCHGamePlayDJManage() const;
     class XLCHGamePlayDJTS* getXLCHGamePlayDJTSEffect() const;
     // --- the in-table shop, the relief dialog and the gold-short panel: XLCHGameLayerShop.cpp ---

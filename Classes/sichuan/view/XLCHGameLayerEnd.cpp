@@ -4,6 +4,7 @@
 
 #include "app/data/GameData.h"
 #include "app/data/RoomInfo.h"
+#include "chat/panel/ChatPanel.h"
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/end/XLCHGameEndLayer.h"
 #include "sichuan/view/end/XLCHGameFlow.h"
@@ -91,7 +92,19 @@ void XLCHGameLayer::wealthBadgePlayAdd() {
     if (XLCHDeskMenuTis* badge = getDeskMenuTis()) badge->addCSDAction();
 }
 
-// The chat panel comes with the table's chat; until it is there the button opens nothing.
-void XLCHGameLayer::displayChatLayer() {}
+// The chat button opens the chat panel, when the table has one.
+void XLCHGameLayer::displayChatLayer() {
+    if (auto* panel = child<chat::ChatPanel>(TableTag::ChatLayer)) panel->display();
+}
+
+void XLCHGameLayer::clearChatLayer() {
+    if (auto* panel = child<chat::ChatPanel>(TableTag::ChatLayer)) panel->clear();
+}
+
+void XLCHGameLayer::clearForLeaving() {
+    MahjongTableLayer::clearForLeaving();
+    clearChatLayer();
+    clearSpeaker(true);
+}
 
 } // namespace hall::sichuan

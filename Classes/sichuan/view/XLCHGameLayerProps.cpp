@@ -4,6 +4,8 @@
 
 #include <eng/sprite/SpriteFrame.h>
 
+#include "chat/speaker/TableSpeaker.h"
+#include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/props/XLCHGamePlayDJManage.h"
 
 namespace hall::sichuan {
@@ -87,11 +89,19 @@ void XLCHGameLayer::propsCostRise() {
 
 void XLCHGameLayer::hideSpeaker() { clearSpeaker(false); }
 
+void XLCHGameLayer::initSpeaker() {
+    if (child(TableTag::Speaker)) return;
+    addTableChild(chat::XLCHSpeaker::create([this] { return logic_ && logic_->isSpeakerCanDisplay(); }),
+                  TableTag::Speaker, TableZ::Speaker);
+}
+
 void XLCHGameLayer::clearSpeaker(bool all) {
-    eng::Node* speaker = getChildByTag(tagOf(TableTag::Speaker));
-    if (!speaker) return;
-    speaker->setVisible(false);
-    if (all) speaker->removeAllChildren();
+    auto* ticker = child<chat::TableSpeaker>(TableTag::Speaker);
+    if (!ticker) return;
+    if (all)
+        ticker->clear();
+    else
+        ticker->disappear2();
 }
 
 } // namespace hall::sichuan

@@ -5,6 +5,8 @@
 #include "tournament/view/MatchGameLayer.h"
 
 #include "app/Texts.h"
+#include "chat/panel/PanelBinding.h"
+#include "chat/speaker/TableSpeaker.h"
 #include "table/shop/ShopPurchase.h"
 #include "tournament/logic/MatchGameLogic.h"
 #include "tournament/view/MatchScreens.h"
@@ -102,10 +104,22 @@ void MatchGameLayer::initGameInfo() {
     initHandViews();
 }
 
-// The room's own widgets: the desk menu. The loudspeaker ticker and the table chat come with the tables' chat.
+// The room's own widgets: the desk menu, the seat bubbles' holder, the loudspeaker ticker and the chat panel, each
+// once for the table. The panel comes when the table's chat store can list a history.
 void MatchGameLayer::initRoomInfo() {
     initDeskMenu();
     initChatPop();
+    if (!getSpeaker())
+        addChild(chat::MatchSpeaker::create([this] { return logic_ && logic_->isSpeakerCanDisplay(); }),
+                 zOf(MatchZ::Speaker), tagOf(MatchTag::Speaker));
+    if (getChatLayer() || !logic_) return;
+    if (auto* store = dynamic_cast<chat::PanelChatStore*>(&logic_->getChatDataMgr())) {
+        MatchGameLogic& logic = *logic_;
+        auto send = [&logic](std::int32_t index) { logic.getGameMsg()->sendGameChatEmojAndMsgIndex(index); };
+        auto voice = [&logic](std::string_view text) { logic.getGameMsg()->sendVKVoiceMsg(text); };
+        addChild(chat::MatchChatLayer::create(chat::panelTableOf(logic, send, voice), *store), zOf(MatchZ::ChatLayer),
+                 tagOf(MatchTag::ChatLayer));
+    }
 }
 
 void MatchGameLayer::entryPZLayer(bool showOnly) {
@@ -184,9 +198,20 @@ void MatchGameLayer::displayGoldNotEnoughDialog(const std::string& text) {
     RoomLayer::displayGoldNotEnoughDialog(text);
 }
 
-// The loudspeaker ticker and the table chat are not on this table yet: there is nothing to empty or hide.
-void MatchGameLayer::clearSpeaker(bool /*all*/) {}
-void MatchGameLayer::clearChatLayer() {}
+// With true the ticker forgets its lines and stops (the table ends), with false its bar only hides.
+void MatchGameLayer::clearSpeaker(bool all) {
+    auto* ticker = dynamic_cast<chat::TableSpeaker*>(getSpeaker());
+    if (!ticker) return;
+    if (all)
+        ticker->clear();
+    else
+        ticker->disappear2();
+}
+
+// The chat panel stops its timers and leaves the voice kit.
+void MatchGameLayer::clearChatLayer() {
+    if (auto* panel = dynamic_cast<chat::ChatPanel*>(getChatLayer())) panel->clear();
+}
 
 void MatchGameLayer::playMusic(const std::string& name) { Audio::getInstance()->playMusic(name, true); }
 void MatchGameLayer::stopMusic() { Audio::getInstance()->stopMusic(); }

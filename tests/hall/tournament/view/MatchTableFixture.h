@@ -66,6 +66,7 @@ protected:
         setup.text = [](const std::string& key) { return key; };
         setup.myUserId = kMe;
         setup.hallBalance = [this] { return hallBalance; };
+        setup.chat = std::move(chatStore);
         logic = std::make_unique<MatchGameLogic>(std::move(setup));
         savedProfile_ = table::tableDialogHooks().profile;
         table::tableDialogHooks().profile = [this](int userId, table::TableDialogHooks::Close) {
@@ -158,6 +159,7 @@ protected:
             {"g":8,"eg":8000,"Award":[102,10000,103,1]}])";
 
     TableScene scene;
+    std::unique_ptr<MatchChatDataMgr> chatStore; // the logic's chat store, when a test gives one before set-up
     std::vector<std::uint32_t> sent;
     std::vector<mjtable::GameRequest> requests;
     std::unique_ptr<MatchGameLogic> logic;
