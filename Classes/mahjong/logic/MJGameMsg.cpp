@@ -239,6 +239,8 @@ void MJGameMsg::sendQuickBuyDJMsg(std::int32_t offerId) { send(MJRequests::buyPr
 void MJGameMsg::sendQuickBuyDJSingleMsg(std::int32_t offerId) { send(MJRequests::buySingleProp(session(), offerId)); }
 void MJGameMsg::sendTakeReliefMsg() { send(MJRequests::takeRelief(session())); }
 void MJGameMsg::sendWealthDrawMsg(std::int32_t value) { send(MJRequests::wealthDraw(session(), value)); }
+void MJGameMsg::sendGameChatEmojAndMsgIndex(std::int32_t index) { send(MJRequests::quickChat(session(), index)); }
+void MJGameMsg::sendVKVoiceMsg(std::string_view text) { send(MJRequests::voice(session(), text)); }
 void MJGameMsg::reqQHBMsg() {
     send(MJRequests::grabRedPacket(session(), GameData::getInstance()->getCurRoomGameId(),
                                    logic_.getMyGameInfo().nickname, UserData::getInstance()->getTicket()));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "mahjong/protocol/Requests.h"
 #include "net/wire/ByteIo.h"
@@ -60,6 +61,9 @@ public:
     void sendQuickBuyDJSingleMsg(std::int32_t offerId);
     void sendTakeReliefMsg();
     void sendWealthDrawMsg(std::int32_t value);
+    // Table chat: a quick-chat index (an emoji or a phrase), and a voice text (clip address, words and clip id).
+    void sendGameChatEmojAndMsgIndex(std::int32_t index);
+    void sendVKVoiceMsg(std::string_view text);
     void reqQHBMsg(); // a grab at the red packets: my nickname and tickets, under the room's game id
 
 protected:

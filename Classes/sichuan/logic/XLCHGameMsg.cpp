@@ -186,6 +186,10 @@ void XLCHGameMsg::sendWealthDrawMsg(std::int32_t prizeType) {
     sendToServer(XLCHRequests::wealthDraw(session(), prizeType));
 }
 void XLCHGameMsg::reqAddCSNumMsg() { sendToServer(XLCHRequests::addCSNum(session())); }
+void XLCHGameMsg::sendGameChatEmojAndMsgIndex(std::int32_t phrase) {
+    sendToServer(XLCHRequests::quickChat(session(), phrase));
+}
+void XLCHGameMsg::sendVKVoiceMsg(std::string_view text) { sendToServer(XLCHRequests::voice(session(), text)); }
 void XLCHGameMsg::reqQHBMsg() {
     sendToServer(XLCHRequests::grabRedPacket(session(), GameData::getInstance()->getCurXLCHRoomGameId(),
                                              logic_.getMyGameInfo().nickname, UserData::getInstance()->getTicket()));

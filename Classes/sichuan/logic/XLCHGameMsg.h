@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "sichuan/protocol/Requests.h"
 #include "table/mahjong/logic/GameMsgNode.h"
@@ -47,6 +48,9 @@ public:
     void sendQuickBuyDJSingleMsg(std::int32_t offerId);
     void sendTakeReliefMsg();
     void sendWealthDrawMsg(std::int32_t prizeType);
+    // Table chat: a phrase (51 to 59), and a voice text (clip address, words and clip id).
+    void sendGameChatEmojAndMsgIndex(std::int32_t phrase);
+    void sendVKVoiceMsg(std::string_view text);
     void reqAddCSNumMsg(); // add my won hand to the God-of-Wealth meter
     void reqQHBMsg();      // a grab at the red packets: my nickname and tickets, under the room's game id
 
