@@ -27,8 +27,8 @@
 #include "net/records/rewards/WealthDraw.h"
 #include "table/Heartbeat.h"
 #include "table/mahjong/logic/FailureDialogs.h"
-#include "table/mahjong/logic/WealthCounter.h"
 #include "table/mahjong/logic/QuickBuyOffers.h"
+#include "table/mahjong/logic/WealthCounter.h"
 
 namespace hall::mahjong {
 

@@ -77,7 +77,7 @@ public:
         std::function<int()> matchingSeconds;                             // the room's wait for a table
         std::function<void(std::int32_t roomGameId)> loggedIn;            // the hall remembers the room entered
         std::function<void(std::int64_t gold, std::int32_t gems)> myGold; // the hall's balance follows mine
-        std::unique_ptr<XLCHChatDataMgr> chat; // the chat and red-packet stores; an empty one when null
+        std::unique_ptr<XLCHChatDataMgr> chat;         // the chat and red-packet stores; an empty one when null
         std::function<std::optional<int>()> roomLevel; // the level of the room played, for the God-of-Wealth meter
         std::function<mjtable::FeeRule()> feeRule; // the phone's wish for fee codes with the offers; none when empty
     };

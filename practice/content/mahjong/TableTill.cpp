@@ -84,10 +84,8 @@ bool payPropUse(World& world, int propId, int cost, int price, bool& gemsPaid) {
     return true;
 }
 
-namespace {
-
-std::optional<hall::mjtable::BankruptInfo> bankruptcyHolding(World& world, const TableGoods& goods,
-                                                             std::optional<std::int64_t> held) {
+std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods,
+                                                        std::optional<std::int64_t> held) {
     std::lock_guard lock(world.mutex);
     const std::int64_t gold = held.value_or(world.player.gold);
     const bool always = world.scenario.is("relief", "always");
@@ -99,7 +97,7 @@ std::optional<hall::mjtable::BankruptInfo> bankruptcyHolding(World& world, const
                                        .reliefsAllowed = kRelief.perDay};
 }
 
-std::int32_t reliefHolding(World& world, TableGoods& goods, std::optional<std::int64_t> held) {
+std::int32_t grantRelief(World& world, TableGoods& goods, std::optional<std::int64_t> held) {
     std::lock_guard lock(world.mutex);
     if (world.scenario.is("relief", "none")) return 0;
     const std::int64_t gold = held.value_or(world.player.gold);
@@ -108,22 +106,6 @@ std::int32_t reliefHolding(World& world, TableGoods& goods, std::optional<std::i
     world.player.gold += kRelief.gold;
     ++goods.reliefsTaken;
     return kRelief.gold;
-}
-
-} // namespace
-
-std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods) {
-    return bankruptcyHolding(world, goods, std::nullopt);
-}
-
-std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods, std::int64_t gold) {
-    return bankruptcyHolding(world, goods, gold);
-}
-
-std::int32_t grantRelief(World& world, TableGoods& goods) { return reliefHolding(world, goods, std::nullopt); }
-
-std::int32_t grantRelief(World& world, TableGoods& goods, std::int64_t gold) {
-    return reliefHolding(world, goods, gold);
 }
 
 int wealthHandsNeeded(World& world) {

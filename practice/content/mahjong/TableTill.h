@@ -36,14 +36,12 @@ bool payPropUse(World& world, int propId, int cost, int price, bool& gemsPaid);
 
 // The bankruptcy record of the player when it has less gold than relief is given below ("relief=always": after
 // every hand, whatever the gold; "relief=none": no relief left today); nothing otherwise.
-std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods);
-// The same for a player in a running hand, whose gold as the table counts it (the hand's payments so far included)
-// is `gold`.
-std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods, std::int64_t gold);
-// Relief taken: the gold granted, 0 when none is due (gold enough, or none left today).
-std::int32_t grantRelief(World& world, TableGoods& goods);
-// The same in a running hand, where the player holds `gold`.
-std::int32_t grantRelief(World& world, TableGoods& goods, std::int64_t gold);
+// `held` is the player's gold as a running hand counts it (its payments so far included); none outside a hand, where
+// the world's gold counts.
+std::optional<hall::mjtable::BankruptInfo> bankruptcyOf(World& world, const TableGoods& goods,
+                                                        std::optional<std::int64_t> held = std::nullopt);
+// Relief taken: the gold granted, 0 when none is due (gold enough, or none left today); `held` as above.
+std::int32_t grantRelief(World& world, TableGoods& goods, std::optional<std::int64_t> held = std::nullopt);
 
 // The God-of-Wealth counter of a room level: won hands offered before its draw opens ("wealth_hands=N", 3 by
 // default), one more offered (false when the level has no draw or its counter is full), and the draw, which pays a

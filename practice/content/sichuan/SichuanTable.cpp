@@ -635,7 +635,7 @@ void SichuanTable::armClocks() {
     for (auto& timer : moves_) timer->stop();
     if (!handRunning()) return;
     // Away with the moves asked for played: everyone waits for me.
-    if (!send_ && choices_.awayMoves > 0 && absences_ == 1 && awayMoves_ >= choices_.awayMoves) return;
+    if (!send_ && awayMovesPlayed()) return;
     if (holdsHand()) {
         // A computer tops up after a moment; I have my turn's time to buy or give up, then the table gives up for me.
         const int chair = shortChair_;

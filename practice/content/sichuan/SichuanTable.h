@@ -73,9 +73,7 @@ public:
     // "away_moves=N": the first time the player is away the table plays N of its moves and then waits for it. Whether
     // some of them are still to play, so that a player back sooner finds them played (the server runs the clock on).
     // Away again later, the table plays the hand out for it.
-    bool owesAwayMoves() const {
-        return !send_ && handRunning() && choices_.awayMoves > 0 && (absences_ > 1 || awayMoves_ < choices_.awayMoves);
-    }
+    bool owesAwayMoves() const { return !send_ && handRunning() && choices_.awayMoves > 0 && !awayMovesPlayed(); }
     // A request of the player on the table channel: ready, an in-game request, auto-play, a prop, a purchase,
     // relief, the God-of-Wealth draw, a change of table or waiting on for players.
     void request(std::uint32_t id, hall::net::ByteSpan message);
@@ -115,6 +113,12 @@ private:
     std::vector<practice::mahjong::Talker> talkers() const;
     // A chair's gold as it stands now: its gold at the hand's start, purchases since, and what the hand moved.
     std::int64_t goldNow(int chair) const;
+    // My gold as a running hand counts it; none between hands, where the world's gold counts.
+    std::optional<std::int64_t> heldGold() const { return handRunning() ? std::optional(goldNow(kMe)) : std::nullopt; }
+    // Away for the first time, with the moves "away_moves" asks for played: the table waits for me.
+    bool awayMovesPlayed() const {
+        return choices_.awayMoves > 0 && absences_ == 1 && awayMoves_ >= choices_.awayMoves;
+    }
     // The running hand as chair 0 sees it.
     hall::net::Bytes snapshot() const;
 

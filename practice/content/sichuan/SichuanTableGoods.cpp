@@ -139,14 +139,11 @@ bool SichuanTable::shop(std::uint32_t id, ByteSpan message) {
 
 // In a running hand the gold the hand has moved counts too.
 void SichuanTable::checkBankrupt() {
-    const auto record =
-        handRunning() ? till::bankruptcyOf(world_, goods_, goldNow(kMe)) : till::bankruptcyOf(world_, goods_);
-    if (record) send(Msg::kBankrupt, record->write());
+    if (const auto record = till::bankruptcyOf(world_, goods_, heldGold())) send(Msg::kBankrupt, record->write());
 }
 
 void SichuanTable::takeRelief() {
-    const std::int32_t given =
-        handRunning() ? till::grantRelief(world_, goods_, goldNow(kMe)) : till::grantRelief(world_, goods_);
+    const std::int32_t given = till::grantRelief(world_, goods_, heldGold());
     send(Msg::kGoldPresent, proto::GoldPresent{.value = given}.write());
     if (given == 0) return;
     sendMyGold();

@@ -37,6 +37,12 @@ public:
 // The hall's game connection; `connect` asks the shell to open it for this game.
 std::unique_ptr<GameTransport> socketGameTransport(std::function<void()> connect);
 
+// Reads a record from the payload and hands it on; a record that does not read is dropped.
+template <class Record, class Handler>
+void deliverRecord(net::ByteSpan payload, Handler handler) {
+    if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
+}
+
 class GameMsgNode : public eng::Ref {
 public:
     // `hub` may be null (nothing is registered); `session` gives the session text every request carries.
@@ -70,7 +76,7 @@ protected:
     // Reads the record and hands it on; a record that does not read is dropped.
     template <class Record, class Handler>
     static void deliver(net::ByteSpan payload, Handler handler) {
-        if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
+        deliverRecord<Record>(payload, handler);
     }
     // Puts a request on the game connection, when there is one.
     void sendToServer(const GameRequest& request);
@@ -91,48 +97,45 @@ private:
 // dispatches itself.
 template <class Logic>
 bool deliverShared(Logic& l, Role role, net::ByteSpan payload) {
-    auto deliver = [payload]<class Record>(auto handler) {
-        if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
-    };
     switch (role) {
     case Role::Heart:
         l.receiveHeart();
         return true;
     case Role::ConnectError:
-        deliver.template operator()<ConnectError>([&](auto& r) { l.connectError(r); });
+        deliverRecord<ConnectError>(payload, [&](auto& r) { l.connectError(r); });
         return true;
     case Role::LoginOtherPlace:
-        deliver.template operator()<LoginOtherPlace>([&](auto& r) { l.loginOtherPlace(r); });
+        deliverRecord<LoginOtherPlace>(payload, [&](auto& r) { l.loginOtherPlace(r); });
         return true;
     case Role::UserInOtherGame:
-        deliver.template operator()<UserInOtherGame>([&](auto& r) { l.userInOtherGame(r); });
+        deliverRecord<UserInOtherGame>(payload, [&](auto& r) { l.userInOtherGame(r); });
         return true;
     case Role::LoginSuccess:
-        deliver.template operator()<LoginSuccess>([&](auto& r) { l.loginSuccess(r); });
+        deliverRecord<LoginSuccess>(payload, [&](auto& r) { l.loginSuccess(r); });
         return true;
     case Role::LoginFailed:
-        deliver.template operator()<LoginFailed>([&](auto& r) { l.loginFaild(r); });
+        deliverRecord<LoginFailed>(payload, [&](auto& r) { l.loginFaild(r); });
         return true;
     case Role::LoginFinished:
-        deliver.template operator()<LoginFinished>([&](auto& r) { l.loginFinished(r); });
+        deliverRecord<LoginFinished>(payload, [&](auto& r) { l.loginFinished(r); });
         return true;
     case Role::RoomConfig:
-        deliver.template operator()<RoomConfig>([&](auto& r) { l.gameRoomConfigData(r); });
+        deliverRecord<RoomConfig>(payload, [&](auto& r) { l.gameRoomConfigData(r); });
         return true;
     case Role::UserGold:
-        deliver.template operator()<UserGoldChange>([&](auto& r) { l.userGoldChange(r); });
+        deliverRecord<UserGoldChange>(payload, [&](auto& r) { l.userGoldChange(r); });
         return true;
     case Role::GoldPresent:
-        deliver.template operator()<GoldPresent>([&](auto& r) { l.userGoldPresent(r); });
+        deliverRecord<GoldPresent>(payload, [&](auto& r) { l.userGoldPresent(r); });
         return true;
     case Role::NewPlayerFlag:
-        deliver.template operator()<NewPlayerFlag>([&](auto& r) { l.userNewFlag(r); });
+        deliverRecord<NewPlayerFlag>(payload, [&](auto& r) { l.userNewFlag(r); });
         return true;
     case Role::Trust:
-        deliver.template operator()<TrustResult>([&](auto& r) { l.gameTrustMsg(r); });
+        deliverRecord<TrustResult>(payload, [&](auto& r) { l.gameTrustMsg(r); });
         return true;
     case Role::Bankrupt:
-        deliver.template operator()<BankruptInfo>([&](auto& r) { l.bankruptMsg(r); });
+        deliverRecord<BankruptInfo>(payload, [&](auto& r) { l.bankruptMsg(r); });
         return true;
     default:
         return false;
@@ -143,9 +146,6 @@ bool deliverShared(Logic& l, Role role, net::ByteSpan payload) {
 // names them as the four-seat and tournament tables do; answers false for any other role.
 template <class Logic>
 bool deliverGoods(Logic& l, Role role, net::ByteSpan payload) {
-    auto deliver = [payload]<class Record>(auto handler) {
-        if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
-    };
     switch (role) {
     case Role::PropConfig:
         l.gameDJConfigData(payloadText(payload));
@@ -154,10 +154,10 @@ bool deliverGoods(Logic& l, Role role, net::ByteSpan payload) {
         l.gameDJListData(payloadText(payload));
         return true;
     case Role::PropFailed:
-        deliver.template operator()<PropFailed>([&](auto& r) { l.gameDJFail(r); });
+        deliverRecord<PropFailed>(payload, [&](auto& r) { l.gameDJFail(r); });
         return true;
     case Role::PropUsed:
-        deliver.template operator()<PropUsed>([&](auto& r) { l.gameDJResult(r); });
+        deliverRecord<PropUsed>(payload, [&](auto& r) { l.gameDJResult(r); });
         return true;
     case Role::GoldOffers:
         l.gameQuickBuyGoldConfig(payloadText(payload));
@@ -169,7 +169,7 @@ bool deliverGoods(Logic& l, Role role, net::ByteSpan payload) {
         l.gameQuickBuySingleDJCongig(payloadText(payload));
         return true;
     case Role::BuyGoldDone:
-        deliver.template operator()<BuyGoldDone>([&](auto& r) { l.quickBuyGoldSuc(r); });
+        deliverRecord<BuyGoldDone>(payload, [&](auto& r) { l.quickBuyGoldSuc(r); });
         return true;
     default:
         return false;
@@ -180,24 +180,21 @@ bool deliverGoods(Logic& l, Role role, net::ByteSpan payload) {
 // read). Every mahjong table names these handlers alike.
 template <class Logic>
 void deliverRedPacket(Logic& l, RedPacketMessage kind, net::ByteSpan payload) {
-    auto deliver = [payload]<class Record>(auto handler) {
-        if (std::optional<Record> record = Record::read(net::ByteReader(payload))) handler(*record);
-    };
     switch (kind) {
     case RedPacketMessage::Begin:
-        deliver.template operator()<RedPacketBegin>([&](auto& r) { l.beginQHBMsg(r); });
+        deliverRecord<RedPacketBegin>(payload, [&](auto& r) { l.beginQHBMsg(r); });
         break;
     case RedPacketMessage::Counts:
-        deliver.template operator()<RedPacketCounts>([&](auto& r) { l.broadcastQHBMsg(r); });
+        deliverRecord<RedPacketCounts>(payload, [&](auto& r) { l.broadcastQHBMsg(r); });
         break;
     case RedPacketMessage::Grabbers:
-        deliver.template operator()<RedPacketGrabbers>([&](auto& r) { l.broadQHBPlayers(r); });
+        deliverRecord<RedPacketGrabbers>(payload, [&](auto& r) { l.broadQHBPlayers(r); });
         break;
     case RedPacketMessage::GrabResult:
-        deliver.template operator()<RedPacketGrabResult>([&](auto& r) { l.userQHBResultMsg(r); });
+        deliverRecord<RedPacketGrabResult>(payload, [&](auto& r) { l.userQHBResultMsg(r); });
         break;
     case RedPacketMessage::LastResult:
-        deliver.template operator()<RedPacketFinal>([&](auto& r) { l.userLastResultData(r); });
+        deliverRecord<RedPacketFinal>(payload, [&](auto& r) { l.userLastResultData(r); });
         break;
     }
 }
