@@ -4,6 +4,7 @@
 
 #include "app/Texts.h"
 #include "app/data/UserData.h"
+#include "chat/VoiceText.h"
 #include "dialogs/shared/ComToastText.h"
 #include "net/hub/MsgControl.h"
 #include "social/SocialArt.h"
@@ -609,11 +610,13 @@ void ChatPanel::onStopRecordListern(VoiceKit::RecordStopNotify* notify) {
 
 void ChatPanel::onFinishSpeechListern(VoiceKit::SpeechStopRespond* respond) {
     if (!respond || !respond->clip) return;
-    const std::string text = respond->text.empty() ? kVoiceFallback : respond->text;
+    const std::string text = spokenWords(respond->text);
     const std::string pathId = std::to_string(respond->clip->getPathId());
     playClip(respond->clip->getLocalPath(), "", respond->clip->getPathId());
     store_->freshRoomChatData(pathId, respond->url, text);
-    if (table_.sendVoiceText) table_.sendVoiceText(respond->url + "&" + text + "&" + pathId);
+    // A clip with no address or id could not be played by anyone: it stays listed here and is not sent.
+    if (std::optional<std::string> voiceText = joinVoiceText(respond->url, text, pathId); voiceText && table_.sendVoiceText)
+        table_.sendVoiceText(*voiceText);
     if (curState_ == ChatView && outFlag_ == Out && !sliding()) viewState_ = ReloadAsked;
 }
 

@@ -142,7 +142,6 @@ public:
     static constexpr eng::Size kChatRow{288, 94};
     static constexpr eng::Size kPhraseRow{292, 56};
     static constexpr const char* kRecognising = "正在识别语音...";
-    static constexpr const char* kVoiceFallback = "语音信息";
 
     static eng::RefPtr<ChatPanel> create(const ChatPanelLook& look, PanelTable table, PanelChatStore& store,
                                          TalkDevice& device = voiceKitDevice()) {

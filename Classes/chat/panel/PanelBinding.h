@@ -1,10 +1,26 @@
-// What a table hands its chat panel, read from the table's logic: my record, the room's chat settings, my chair and
-// my seat. The three mahjong tables' logics answer these alike; the two requests are the table's own.
+// What a table hands its chat panel: the table's chat store as the panel lists it, and what the table's logic reads:
+// my record, the room's chat settings, my chair and my seat. The three mahjong tables' logics answer these alike; the
+// two requests are the table's own.
 #pragma once
 
+#include "chat/ChatStore.h"
 #include "chat/panel/ChatPanel.h"
 
 namespace hall::chat {
+
+// A table's chat store as its panel lists and files it.
+class PanelStore : public PanelChatStore {
+public:
+    explicit PanelStore(ChatStore& store) : store_(store) {}
+    std::vector<ChatRowItem> getRoomChatItems() const override;
+    void setVKMsgLayer(const OwnVoiceItem& item) override;
+    void freshRoomChatData(const std::string& pathId, const std::string& url, const std::string& text) override {
+        store_.freshRoomChatData(pathId, url, text);
+    }
+
+private:
+    ChatStore& store_;
+};
 
 // The logic must outlive the panel (the panel is a child of the table layer that owns it).
 template <class Logic>

@@ -6,7 +6,6 @@
 #include "app/Texts.h"
 #include "app/data/GameData.h"
 #include "app/data/UserData.h"
-#include "chat/panel/ChatPanel.h"
 #include "mahjong/logic/MJGameLogic.h"
 #include "mahjong/view/MJDeskMenu.h"
 #include "mahjong/view/MJGameThrowCard.h"
@@ -69,6 +68,7 @@ MJGameLayer::~MJGameLayer() {
 void MJGameLayer::buildTable() {
     initDeskInfo();
     initGameInfo();
+    initChatViews();
     initInfoViews();
     initSeatViews();
     initAnimViews();
@@ -94,13 +94,6 @@ void MJGameLayer::initDeskInfo() {
              return menu;
          }},
     });
-    initChatPop();
-}
-
-chat::ChatPanel* MJGameLayer::getNewChatLayer() const { return child<chat::ChatPanel>(TableTag::NewChat); }
-
-void MJGameLayer::clearChatLayer() {
-    if (chat::ChatPanel* panel = getNewChatLayer()) panel->clear();
 }
 
 void MJGameLayer::clearForLeaving() {

@@ -73,7 +73,9 @@ public:
     void initDeskInfo();
     void initGameInfo();
     void initLogic();
-    // The holder of the seat bubbles (MJGameLayerBubbles.cpp): none offline or in the restricted display mode.
+    // The seat bubbles' holder and the chat panel, bound to the logic's chat store (MJGameLayerChat.cpp): none
+    // offline or in the restricted display mode, where the store still keeps the history.
+    void initChatViews();
     void initChatPop();
     chat::MJChatPop* getChatPop() const;
     // The chat panel under its tag, when the table has one (never offline or in the restricted display mode); it

@@ -68,6 +68,7 @@ enum class TableZ : int {
     Dialog = 39,
     Logic = 0,
     ChatPop = 22,
+    NewChat = 27,
     RedPacket = 36,
 };
 

@@ -38,7 +38,7 @@ XLCHGameLogic::XLCHGameLogic(Setup setup)
     heart_ = std::make_unique<table::Heartbeat>(
         *setup.scheduler, [this] { msg_->sendHeartMsg(); },
         [this] { view_->displayGameBackDialog(text("game_network_fail_tip")); });
-    chat_ = setup.chat ? std::move(setup.chat) : XLCHChatDataMgr::create();
+    chat_ = setup.chat ? std::move(setup.chat) : XLCHChatDataMgr::create(mjtable::ChatTableKind::Sichuan);
 }
 
 XLCHGameLogic::~XLCHGameLogic() {

@@ -94,7 +94,7 @@ void XLCHGameLayer::buildTable() {
     initEffectViews();
     initEndViews();
     initPropViews();
-    initChatPop();
+    initChatViews();
     initSpeaker();
     logic_->getGameMsg()->connect();
 }

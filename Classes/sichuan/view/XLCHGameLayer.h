@@ -20,8 +20,9 @@
 #include "table/mahjong/view/MahjongTableLayer.h"
 
 namespace hall::chat {
+class ChatPanel;
 class XLCHChatPop;
-}
+} // namespace hall::chat
 
 namespace hall::sichuan {
 
@@ -240,10 +241,12 @@ public:
     void wealthDrawResult(bool won) override { disBCSResult(won); }
     // The chat panel, when the table has one.
     void displayChatLayer();
-    // The holder of the seat bubbles, on every table; unseen in the restricted display mode
-    // (XLCHGameLayerBubbles.cpp).
+    // The seat bubbles' holder (unseen in the restricted display mode) and the chat panel, on every table, with the
+    // logic's chat store bound to them (XLCHGameLayerChat.cpp).
+    void initChatViews();
     void initChatPop();
     chat::XLCHChatPop* getChatPop() const;
+    chat::ChatPanel* getChatLayer() const;
     // The panel stops and the ticker forgets its lines when the table ends.
     void clearChatLayer();
     void clearForLeaving() override;

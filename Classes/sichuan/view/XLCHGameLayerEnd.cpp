@@ -92,15 +92,6 @@ void XLCHGameLayer::wealthBadgePlayAdd() {
     if (XLCHDeskMenuTis* badge = getDeskMenuTis()) badge->addCSDAction();
 }
 
-// The chat button opens the chat panel, when the table has one.
-void XLCHGameLayer::displayChatLayer() {
-    if (auto* panel = child<chat::ChatPanel>(TableTag::ChatLayer)) panel->display();
-}
-
-void XLCHGameLayer::clearChatLayer() {
-    if (auto* panel = child<chat::ChatPanel>(TableTag::ChatLayer)) panel->clear();
-}
-
 void XLCHGameLayer::clearForLeaving() {
     MahjongTableLayer::clearForLeaving();
     clearChatLayer();

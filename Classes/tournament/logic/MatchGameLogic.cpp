@@ -82,7 +82,7 @@ MatchGameLogic::MatchGameLogic(Setup setup)
       roomGameId_(std::move(setup.roomGameId)), feeRule_(std::move(setup.feeRule)), myGold_(std::move(setup.myGold)),
       hallBalance_(std::move(setup.hallBalance)), finalAward_(std::move(setup.finalAward)),
       roomEntered_(std::move(setup.roomEntered)),
-      chat_(setup.chat ? std::move(setup.chat) : MatchChatDataMgr::create()),
+      chat_(setup.chat ? std::move(setup.chat) : MatchChatDataMgr::create(mjtable::ChatTableKind::Tournament)),
       data_(setup.handConfig ? setup.handConfig() : mahjong::HandConfig{}), driver_(data_, *this, kMatchHandRules) {
     msg_ = eng::RefPtr<MatchGameMsg>(
         new MatchGameMsg(*this, setup.hub, std::move(setup.transport), std::move(setup.session)), eng::adopt);

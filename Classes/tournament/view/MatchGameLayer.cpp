@@ -5,7 +5,6 @@
 #include "tournament/view/MatchGameLayer.h"
 
 #include "app/Texts.h"
-#include "chat/panel/PanelBinding.h"
 #include "chat/speaker/TableSpeaker.h"
 #include "table/shop/ShopPurchase.h"
 #include "tournament/logic/MatchGameLogic.h"
@@ -105,21 +104,13 @@ void MatchGameLayer::initGameInfo() {
 }
 
 // The room's own widgets: the desk menu, the seat bubbles' holder, the loudspeaker ticker and the chat panel, each
-// once for the table. The panel comes when the table's chat store can list a history.
+// once for the table.
 void MatchGameLayer::initRoomInfo() {
     initDeskMenu();
-    initChatPop();
     if (!getSpeaker())
         addChild(chat::MatchSpeaker::create([this] { return logic_ && logic_->isSpeakerCanDisplay(); }),
                  zOf(MatchZ::Speaker), tagOf(MatchTag::Speaker));
-    if (getChatLayer() || !logic_) return;
-    if (auto* store = dynamic_cast<chat::PanelChatStore*>(&logic_->getChatDataMgr())) {
-        MatchGameLogic& logic = *logic_;
-        auto send = [&logic](std::int32_t index) { logic.getGameMsg()->sendGameChatEmojAndMsgIndex(index); };
-        auto voice = [&logic](std::string_view text) { logic.getGameMsg()->sendVKVoiceMsg(text); };
-        addChild(chat::MatchChatLayer::create(chat::panelTableOf(logic, send, voice), *store), zOf(MatchZ::ChatLayer),
-                 tagOf(MatchTag::ChatLayer));
-    }
+    initChatViews();
 }
 
 void MatchGameLayer::entryPZLayer(bool showOnly) {
@@ -206,11 +197,6 @@ void MatchGameLayer::clearSpeaker(bool all) {
         ticker->clear();
     else
         ticker->disappear2();
-}
-
-// The chat panel stops its timers and leaves the voice kit.
-void MatchGameLayer::clearChatLayer() {
-    if (auto* panel = dynamic_cast<chat::ChatPanel*>(getChatLayer())) panel->clear();
 }
 
 void MatchGameLayer::playMusic(const std::string& name) { Audio::getInstance()->playMusic(name, true); }

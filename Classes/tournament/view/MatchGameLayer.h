@@ -89,7 +89,9 @@ public:
     void matchEntry();
     void clearSpeaker(bool all);
     void clearChatLayer();
-    // The holder of the seat bubbles, once (MatchGameLayerBubbles.cpp).
+    // The seat bubbles' holder and the chat panel, once for the table, and the logic's chat store bound to them
+    // (MatchGameLayerChat.cpp).
+    void initChatViews();
     void initChatPop();
     void displayBackToLobbyConfirm(const std::string& text);
     using mjtable::MahjongTableLayer::displayBackToLobbyConfirm;

@@ -17,13 +17,13 @@ std::optional<VoiceChat> voiceChatOf(const VoiceMessage& record, int chair, Voic
                      .nickname = record.nickname};
 }
 
-std::function<std::unique_ptr<TableChat>()>& TableChat::factory() {
-    static std::function<std::unique_ptr<TableChat>()> make;
+std::function<std::unique_ptr<TableChat>(ChatTableKind)>& TableChat::factory() {
+    static std::function<std::unique_ptr<TableChat>(ChatTableKind)> make;
     return make;
 }
 
-std::unique_ptr<TableChat> TableChat::create() {
-    std::unique_ptr<TableChat> chat = factory() ? factory()() : nullptr;
+std::unique_ptr<TableChat> TableChat::create(ChatTableKind kind) {
+    std::unique_ptr<TableChat> chat = factory() ? factory()(kind) : nullptr;
     return chat ? std::move(chat) : std::make_unique<TableChat>();
 }
 

@@ -16,8 +16,10 @@
 #include "table/mahjong/protocol/TableRecords.h"
 
 namespace hall::chat {
+class ChatStore;
+class PanelChatStore;
 class RedPacketStore;
-}
+} // namespace hall::chat
 
 namespace hall::mjtable {
 
@@ -39,14 +41,18 @@ using chat::VoiceSplit;
 // The voice message as filed, from a sender in `chair`: nothing unless its text cuts into exactly three parts.
 std::optional<VoiceChat> voiceChatOf(const VoiceMessage& record, int chair, VoiceSplit split);
 
+// The kind of mahjong table a chat area files for: the tables differ in the quick chat they take and in how their
+// seat bubbles wait.
+enum class ChatTableKind { TwoPlayer, Tournament, Sichuan };
+
 class TableChat {
 public:
     virtual ~TableChat() = default;
 
     // The table's chat and red-packet stores: the registered area's, or this empty one.
-    static std::unique_ptr<TableChat> create();
+    static std::unique_ptr<TableChat> create(ChatTableKind kind);
     // Filled by the chat area; read at each table's set-up.
-    static std::function<std::unique_ptr<TableChat>()>& factory();
+    static std::function<std::unique_ptr<TableChat>(ChatTableKind)>& factory();
 
     // --- chat ---
     virtual void setUserCommonChat(const QuickChat&) {}
@@ -65,6 +71,10 @@ public:
     virtual void setResultItem(const RedPacketRow&) {}
     // What the red-packet overlay reads and drains; none while no chat area keeps red packets.
     virtual chat::RedPacketStore* redPacketStore() { return nullptr; }
+    // The chat store the table binds to its seats and bubbles, and the same store as the chat panel lists it; none
+    // while no chat area keeps chat.
+    virtual chat::ChatStore* chatStore() { return nullptr; }
+    virtual chat::PanelChatStore* panelStore() { return nullptr; }
 
     // A rain begins: the last one's grabbers, results and grabs are forgotten before its event is filed.
     void takeRedPacketBegin(const RedPacketBegin& record);

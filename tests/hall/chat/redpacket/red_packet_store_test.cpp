@@ -144,7 +144,7 @@ TEST(RedPacketStoreRules, ABeginForgetsTheLastEventsQueuesAndAFinalListReplacesT
 }
 
 TEST(RedPacketStoreRules, TheTablesKeepTheirRedPacketsInThisStore) {
-    std::unique_ptr<mjtable::TableChat> chat = mjtable::TableChat::create();
+    std::unique_ptr<mjtable::TableChat> chat = mjtable::TableChat::create(mjtable::ChatTableKind::TwoPlayer);
     ASSERT_NE(chat->redPacketStore(), nullptr);
     chat->setRedPacketCounts({.packetsLeft = 4, .grabbers = 1});
     EXPECT_EQ(chat->redPacketStore()->getHBNums(), 4);

@@ -1,8 +1,7 @@
 // The Sichuan table with its loudspeaker ticker and a chat panel bound to its logic: a pushed line scrolling in the
-// narrower bar, and the desk menu's chat button opening the panel in its phrase view.
+// narrower bar, and the desk menu's chat button opening the table's panel in its phrase view.
 #include <gtest/gtest.h>
 
-#include "chat/panel/PanelBinding.h"
 #include "chat/panel/XLCHChatLayer.h"
 #include "hall/chat/ChatFakes.h"
 #include "hall/sichuan/view/SichuanTableFixture.h"
@@ -11,11 +10,7 @@
 namespace hall::sichuan::testing {
 namespace {
 
-class SichuanChatViews : public SichuanLoadedTable {
-protected:
-    chat::testing::KeptStore store;
-    std::vector<std::int32_t> phrases;
-};
+class SichuanChatViews : public SichuanLoadedTable {};
 
 TEST_F(SichuanChatViews, ALoudspeakerLineScrollsInTheNarrowerBar) {
     auto* ticker = dynamic_cast<chat::TableSpeaker*>(table_->getChildByTag(int(TableTag::Speaker)));
@@ -27,13 +22,10 @@ TEST_F(SichuanChatViews, ALoudspeakerLineScrollsInTheNarrowerBar) {
     EXPECT_TRUE(lit(int(ticker->getPositionX()) + 15, int(ticker->getPositionY()) - 14, 120)) << "the horn";
 }
 
-TEST_F(SichuanChatViews, TheChatButtonOpensThePanelInItsPhraseView) {
-    auto panel = chat::XLCHChatLayer::create(
-        chat::panelTableOf(
-            *logic_, [this](std::int32_t index) { phrases.push_back(index); }, [](std::string_view) {}),
-        store);
-    table_->addChild(panel, int(TableZ::ChatLayer), int(TableTag::ChatLayer));
-    step();
+TEST_F(SichuanChatViews, TheChatButtonOpensTheTablesPanelInItsPhraseView) {
+    chat::ChatPanel* panel = table_->getChatLayer();
+    ASSERT_NE(dynamic_cast<chat::XLCHChatLayer*>(panel), nullptr);
+    EXPECT_EQ(panel->getLocalZOrder(), int(TableZ::ChatLayer));
     table_->displayChatLayer();
     step(1);
     shoot();

@@ -2,6 +2,8 @@
 // the top, the panel's two views over the table, and a phrase touched going out as the table's quick chat.
 #include <gtest/gtest.h>
 
+#include "chat/ChatStore.h"
+#include "chat/SeatBubbles.h"
 #include "chat/panel/PanelBinding.h"
 #include "hall/chat/ChatFakes.h"
 #include "hall/tournament/view/MatchTableFixture.h"
@@ -10,8 +12,10 @@
 namespace hall::tournament::testing {
 namespace {
 
+// The table's own chat seam keeps nothing here, so the panel added is the only one.
 class MatchChatViews : public MatchTableTest {
 protected:
+    MatchChatViews() { chatStore = std::make_unique<MatchChatDataMgr>(); }
     void SetUp() override {
         MatchTableTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -67,18 +71,19 @@ TEST_F(MatchChatViews, APhraseTouchedGoesOutAsTheTablesQuickChat) {
     EXPECT_EQ(panel.getOutFlag(), chat::ChatPanel::Out);
 }
 
-// A chat store that can also list a history: the table then gets its panel, once.
-class ListingStore : public MatchChatDataMgr, public chat::testing::KeptStore {};
-
-class MatchChatStore : public MatchTableTest {
+// The table's own chat area: the panel comes once and lists what the store files, and the seat bubbles show it.
+class MatchChatArea : public MatchTableTest {
 protected:
-    MatchChatStore() { chatStore = std::make_unique<ListingStore>(); }
+    void SetUp() override {
+        MatchTableTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        makeTable();
+        seatBoth();
+        table->matchEntry();
+    }
 };
 
-TEST_F(MatchChatStore, AStoreThatListsAHistoryBringsThePanelOnce) {
-    makeTable();
-    seatBoth();
-    table->matchEntry();
+TEST_F(MatchChatArea, TheChatAreaBringsThePanelOnce) {
     eng::Node* panel = table->getChatLayer();
     ASSERT_NE(dynamic_cast<chat::MatchChatLayer*>(panel), nullptr);
     EXPECT_EQ(panel->getLocalZOrder(), int(MatchZ::ChatLayer));
@@ -86,7 +91,41 @@ TEST_F(MatchChatStore, AStoreThatListsAHistoryBringsThePanelOnce) {
     EXPECT_EQ(table->getChatLayer(), panel);
 }
 
-TEST_F(MatchChatViews, AStoreThatListsNothingBringsNoPanel) { EXPECT_EQ(table->getChatLayer(), nullptr); }
+TEST_F(MatchChatArea, AnOpponentsPhraseIsListedAndShownAtTheirSeat) {
+    chat::PanelChatStore* listing = logic->getChatDataMgr().panelStore();
+    ASSERT_NE(listing, nullptr);
+    top(Msg::kQuickChat, mjtable::QuickChat{.userId = kOther, .chair = 1, .index = 52}.write());
+    const std::vector<chat::ChatRowItem> rows = listing->getRoomChatItems();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].userId, kOther);
+    EXPECT_EQ(rows[0].name, "南山竹");
+    EXPECT_EQ(rows[0].content, textFor("game_boy_chat_txt_2"));
+    ASSERT_NE(table->getChatPop(), nullptr);
+    EXPECT_TRUE(table->getChatPop()->showing());
+
+    // The table ends: the bubble goes with it and what waited for its seats is forgotten, the history stays.
+    top(Msg::kQuickChat, mjtable::QuickChat{.userId = kOther, .chair = 1, .index = 3}.write());
+    chat::ChatStore* store = logic->getChatDataMgr().chatStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->waitingBubbles(), 1u);
+    table->clearChatLayer();
+    EXPECT_EQ(store->waitingBubbles(), 0u);
+    EXPECT_EQ(listing->getRoomChatItems().size(), 2u);
+}
+
+// A table whose chat seam keeps no chat has no panel.
+class MatchBareChat : public MatchTableTest {
+protected:
+    MatchBareChat() { chatStore = std::make_unique<MatchChatDataMgr>(); }
+};
+
+TEST_F(MatchBareChat, ASeamThatKeepsNoChatBringsNoPanel) {
+    makeTable();
+    seatBoth();
+    table->matchEntry();
+    EXPECT_EQ(table->getChatLayer(), nullptr);
+    EXPECT_NE(table->getChatPop(), nullptr);
+}
 
 } // namespace
 } // namespace hall::tournament::testing

@@ -1,0 +1,38 @@
+// The chat store's items as rows of the panel, and the panel's own voice message as an item of the store.
+#include "chat/panel/PanelBinding.h"
+
+namespace hall::chat {
+
+std::vector<ChatRowItem> PanelStore::getRoomChatItems() const {
+    std::vector<ChatRowItem> rows;
+    for (const ChatItem* item : store_.getRoomChatItems())
+        rows.push_back({.type = static_cast<int>(item->type),
+                        .userId = item->userId,
+                        .faceId = item->faceId,
+                        .female = item->gender,
+                        .vipLv = item->vipLv,
+                        .name = item->name,
+                        .roomName = item->roomName,
+                        .content = item->content,
+                        .time = item->time,
+                        .url = item->url,
+                        .timeStamp = item->timeStamp,
+                        .path = item->path});
+    return rows;
+}
+
+void PanelStore::setVKMsgLayer(const OwnVoiceItem& item) {
+    store_.setVKMsgLayer({.type = ChatKind::Voice,
+                          .userId = item.userId,
+                          .chairId = item.chair,
+                          .faceId = item.faceId,
+                          .gender = item.female,
+                          .vipLv = item.vipLv,
+                          .name = item.name,
+                          .content = item.content,
+                          .url = item.url,
+                          .timeStamp = item.timeStamp,
+                          .path = item.path});
+}
+
+} // namespace hall::chat
