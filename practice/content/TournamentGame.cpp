@@ -249,6 +249,8 @@ private:
                                .gold = me.gold}
                  .write());
         rec::RoomConfig room;
+        room.lead[0] = 1; // chat enabled
+        room.tail[1] = 1; // voice playback at the seats
         room.minReadyGold = static_cast<std::uint32_t>(current ? current->entryGold : 0);
         send(session, Msg::kRoomConfig, room.write());
         send(session, Msg::kPropConfig, mahjong::propConfigText());

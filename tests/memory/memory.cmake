@@ -1,4 +1,4 @@
-# Trips from the lobby to the two-player and the Sichuan tables and back, in a program of their own that runs the whole hall: every
+# Trips from the lobby to the two-player, Sichuan and tournament tables and back, in a program of their own that runs the whole hall: every
 # counter must stand after the last trip where it stood after the first. Ten trips each way here; HALL_TRIPS=200 in
 # the environment makes the long run. A loaded machine under the sanitizers takes minutes over ten trips.
 if(NOT TARGET hall)
@@ -19,5 +19,6 @@ add_dependencies(hall-trips resources)
 add_test(NAME memory.trips.offline COMMAND hall-trips --trips 10)
 add_test(NAME memory.trips.online COMMAND hall-trips --trips 10 --online)
 add_test(NAME memory.trips.sichuan COMMAND hall-trips --trips 10 --sichuan)
-set_tests_properties(memory.trips.offline memory.trips.online memory.trips.sichuan
+add_test(NAME memory.trips.tournament COMMAND hall-trips --trips 10 --tournament)
+set_tests_properties(memory.trips.offline memory.trips.online memory.trips.sichuan memory.trips.tournament
                      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 900 PROCESSORS 2)

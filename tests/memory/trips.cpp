@@ -1,9 +1,11 @@
 // hall-trips: goes from the lobby to a table and back again and again, and checks that every trip gives back what it
 // took. The counters read after the first trip are the level; after the last one they must stand there again. The
 // offline two-player table needs nothing but the hall; --online takes the quick start to the practice game server;
-// --sichuan takes the lobby's Sichuan button and its first level to the practice Sichuan table.
+// --sichuan takes the lobby's Sichuan button and its first level to the practice Sichuan table; --tournament signs up
+// in the tournament hall once and comes back into the running match each trip. At the practice tables the computer
+// players talk all through each hand and the lobby's loudspeaker broadcasts reach the tickers.
 //
-//   hall-trips [--trips N] [--online | --sichuan]      (HALL_TRIPS=N overrides --trips; 10 by default)
+//   hall-trips [--trips N] [--online | --sichuan | --tournament]      (HALL_TRIPS=N overrides --trips; 10 by default)
 //
 // Prints the counters at a few trips on the way and exits 0 when the last reading equals the first.
 #include "memory/HallSession.h"
@@ -35,18 +37,35 @@ constexpr const char* kOfflineButton = "lob_dj_btn_1.png";
 constexpr const char* kQuickStartButton = "lob_ksks_btn_1.png";
 // The Sichuan levels open once from the lobby's Sichuan button; leaving the table comes back to them. A trip enters
 // the first level, stays some seconds once the table has set itself up (its back key does nothing before), leaves by
-// the back key's confirmation and waits in the levels again.
+// the back key's confirmation and waits in the levels again. The confirmation is touched where its button stands and
+// asked for again until the levels show, since the swap's countdown running out takes an open dialog away.
 constexpr const char* kSichuanArrival = "press lob_room_7_btn_1.png\nexpect lob_room_chu.png\nwait 1\n";
 constexpr const char* kSichuanButton = "lob_room_chu.png";
 constexpr const char* kSichuanTripOut =
-    "expect four_game_bg.png\nwait 6\nrepeat 60 until sz_an_wz_2.png\nback\nwait 0.5\n"
-    "end\npress sz_an_wz_2.png\nexpect lob_room_xlch_name.png\nwait 3\n";
+    "expect four_game_bg.png\nwait 6\nrepeat 60 until lob_room_xlch_name.png\nback\n"
+    "wait 0.5\ntap 496 160\nwait 1\nend\nwait 3\n";
+// The tournament hall opens from the lobby; its sign-up seats me at a match table, which I leave at once by its back
+// button. Each trip after comes back into that running match by the hall's offer and leaves it again.
+constexpr const char* kTournamentArrival =
+    "press lob_room_2_btn_1.png\nexpect match_bm_bt_1.png\nrepeat 100 until match_bg.png\npress match_bm_bt_1.png\n"
+    "wait 0.5\nend\nexpect game_time_bg.png\nwait 3\npress game_bt_back_1.png\nexpect sz_an_wz_2.png\n"
+    "press sz_an_wz_2.png\nexpect lob_room_2_btn_1.png\nwait 3\n";
+constexpr const char* kTournamentButton = "lob_room_2_btn_1.png";
+constexpr const char* kTournamentTripOut =
+    "expect sz_an_wz_2.png\npress sz_an_wz_2.png\nexpect game_bt_back_1.png\nwait 6\npress game_bt_back_1.png\n"
+    "expect sz_an_wz_2.png\npress sz_an_wz_2.png\nexpect lob_room_2_btn_1.png\nwait 3\n";
+// The computer players' talk, a line a table second, and the loudspeaker's broadcasts at each sitting down.
+constexpr const char* kTalk = " computer_chat=on chat_after_deal=1 chat_gap=1 chat_delay=1 speaker=0";
 // The stepped hall runs far ahead of the wall clock: the practice game server's clock runs faster to keep up.
 constexpr const char* kOnlineScenario = "game_clock=20 turn_grace=600";
+// The match must still be running at the last trip: my turn waits for me all along.
+constexpr const char* kTournamentScenario = "turn_grace=100000 pairing=2";
 
-// The picture client's workers each keep a wake-up socket pair and one connection for the next request.
+// The picture client's workers each keep a wake-up socket pair and one connection for the next request; so do the
+// voice kit's two, which send and fetch the tables' voice clips at the same server.
 constexpr std::int64_t kPictureWorkers = 4;
-constexpr std::int64_t kPictureClientBound = kPictureWorkers * 3;
+constexpr std::int64_t kVoiceWorkers = 2;
+constexpr std::int64_t kPictureClientBound = (kPictureWorkers + kVoiceWorkers) * 3;
 
 hall::memory::SocketRoles socketRoles(const std::map<std::string, std::string>& config) {
     hall::memory::SocketRoles roles;
@@ -59,7 +78,8 @@ hall::memory::SocketRoles socketRoles(const std::map<std::string, std::string>& 
 struct Options {
     int trips = kDefaultTrips;
     bool online = false;
-    bool sichuan = false; // online too
+    bool sichuan = false;    // online too
+    bool tournament = false; // online too
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -69,6 +89,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.online = true;
         } else if (arg == "--sichuan") {
             options.online = options.sichuan = true;
+        } else if (arg == "--tournament") {
+            options.online = options.tournament = true;
         } else if (arg == "--trips" && i + 1 < argc) {
             options.trips = std::atoi(argv[++i]);
         } else {
@@ -89,14 +111,18 @@ std::vector<int> checkpoints(int trips) {
 }
 
 std::string tripsText(int count, const Options& options) {
-    const std::string button = options.sichuan ? kSichuanButton : options.online ? kQuickStartButton : kOfflineButton;
+    const std::string button = options.sichuan      ? kSichuanButton
+                               : options.tournament ? kTournamentButton
+                               : options.online     ? kQuickStartButton
+                                                    : kOfflineButton;
+    const char* out = options.sichuan ? kSichuanTripOut : options.tournament ? kTournamentTripOut : kTripOut;
     std::string text;
-    for (int i = 0; i < count; ++i) text += "press " + button + "\n" + (options.sichuan ? kSichuanTripOut : kTripOut);
+    for (int i = 0; i < count; ++i) text += "press " + button + "\n" + out;
     return text;
 }
 
 const char* tableName(const Options& options) {
-    return options.sichuan ? "Sichuan" : options.online ? "online" : "offline";
+    return options.sichuan ? "Sichuan" : options.tournament ? "tournament" : options.online ? "online" : "offline";
 }
 
 } // namespace
@@ -104,7 +130,8 @@ const char* tableName(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: hall-trips [--trips N] [--online | --sichuan]   (or %s=N, N >= 1)\n",
+        std::fprintf(stderr,
+                     "usage: hall-trips [--trips N] [--online | --sichuan | --tournament]   (or %s=N, N >= 1)\n",
                      kTripsVariable);
         return 2;
     }
@@ -118,8 +145,11 @@ int main(int argc, char** argv) {
     std::map<int, std::string> lastDescriptors;
     hall::memory::SocketRoles roles;
     int done = 0;
-    stages.push_back(
-        {hall::memory::scriptFrom(std::string(kArrival) + (options.sichuan ? kSichuanArrival : ""), "arrival"), {}});
+    stages.push_back({hall::memory::scriptFrom(std::string(kArrival) + (options.sichuan      ? kSichuanArrival
+                                                                        : options.tournament ? kTournamentArrival
+                                                                                             : ""),
+                                               "arrival"),
+                      {}});
     for (int mark : checkpoints(options.trips)) {
         const int count = mark - done;
         stages.push_back(
@@ -134,7 +164,9 @@ int main(int argc, char** argv) {
     }
     hall::memory::SessionOptions session;
     session.dataDir = data.string();
-    session.scenario = options.online ? kOnlineScenario : "";
+    session.scenario = options.tournament ? std::string(kTournamentScenario) + kTalk
+                       : options.online   ? std::string(kOnlineScenario) + kTalk
+                                          : std::string();
     const std::string failure =
         hall::memory::playStages(session, std::move(stages),
                                  [&roles](const hall::memory::SessionInfo& info) { roles = socketRoles(info.config); });
@@ -154,9 +186,11 @@ int main(int argc, char** argv) {
                          target.c_str());
     const bool cacheBounded = readings.back().pictureClientSockets <= kPictureClientBound;
     if (!cacheBounded)
-        std::fprintf(stderr, "hall-trips: the picture client holds %lld sockets, more than its %lld workers can keep\n",
-                     static_cast<long long>(readings.back().pictureClientSockets),
-                     static_cast<long long>(kPictureWorkers));
+        std::fprintf(
+            stderr,
+            "hall-trips: the picture and voice clients hold %lld sockets, more than their %lld workers can keep\n",
+            static_cast<long long>(readings.back().pictureClientSockets),
+            static_cast<long long>(kPictureWorkers + kVoiceWorkers));
     const bool passed = changes.empty() && cacheBounded;
     std::printf("%d trips to the %s table: %s\n", options.trips, tableName(options),
                 passed ? "every counter back at its level" : "counters changed");

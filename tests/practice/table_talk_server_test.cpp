@@ -1,5 +1,5 @@
 // The talk at the practice two-player and Sichuan tables over a real socket: each chat of mine comes back to my seat
-// as the record every seat receives, the computer players answer it in kind and, when asked to, speak once a hand on
+// as the record every seat receives, the computer players answer it in kind and, when asked to, speak in every hand on
 // their own, and requests a receiver could not show (an index out of range, a text past its field, a short request)
 // are cut or dropped.
 #include <gtest/gtest.h>
@@ -157,15 +157,25 @@ TEST_F(TwoPlayerTalk, WhatNoReceiverCouldShowIsDroppedOrCutOnACharacter) {
     EXPECT_EQ(texts[0].text, full.substr(0, full.size() - 1));
 }
 
-TEST_F(TwoPlayerTalk, TheOpponentSpeaksOnItsOwnOnceAHandAndASilencedOneAnswersNothing) {
+TEST_F(TwoPlayerTalk, TheOpponentSaysAPhraseAnEmojiATextAndAClipInEachHandAndASilencedOneAnswersNothing) {
     choose("chat_after_deal", "0");
+    choose("chat_gap", "0.1");
     choose("computer_chat", "on");
     auto t = seated();
     t->send(MJRequests::ready(kSession));
-    const auto own = quick(*t, kWaitMs);
-    ASSERT_TRUE(own);
-    EXPECT_EQ(own->chair, 1);
-    EXPECT_EQ(own->index, kFirstPhrase);
+    const auto phrase = quick(*t, kWaitMs);
+    ASSERT_TRUE(phrase);
+    EXPECT_EQ(phrase->chair, 1);
+    EXPECT_EQ(phrase->index, kFirstPhrase);
+    const auto emoji = quick(*t);
+    ASSERT_TRUE(emoji);
+    EXPECT_EQ(emoji->index, 0);
+    const auto typed = t->until(Msg::kTypedChat, 0, 3000);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(TypedChat::read(ByteReader(typed->message))->chair, 1);
+    const auto voice = t->until(Msg::kVoice, 0, 3000);
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(partsOf(VoiceMessage::read(ByteReader(voice->message))->text).size(), 3u);
     t.reset();
 
     // Back at the running hand: with the opponent silenced, my phrase is still relayed but never answered.

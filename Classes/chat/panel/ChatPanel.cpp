@@ -4,6 +4,7 @@
 
 #include "app/Texts.h"
 #include "app/data/UserData.h"
+#include "chat/ChatText.h"
 #include "chat/VoiceText.h"
 #include "dialogs/shared/ComToastText.h"
 #include "net/hub/MsgControl.h"
@@ -60,6 +61,7 @@ constexpr eng::Size kBubble{196, 62};
 const eng::Rect kOtherBubbleInsets{12, 30, 1, 1}, kOwnBubbleInsets{6, 30, 1, 1};
 constexpr eng::Vec2 kOtherIconAt{14, 52}, kOwnIconAt{182, 52};
 constexpr float kBubbleTextSize = 14, kBubbleWrap = 150, kTextAfterIcon = 10;
+constexpr float kEmojiRowHeight = 40; // an emoji in a history bubble, at most this high
 constexpr eng::Vec2 kOwnTextAt{10, 58};
 constexpr eng::Color3B kOtherTextColor{0, 36, 19}, kOwnTextColor{37, 37, 37};
 constexpr float kPhraseTextX = 10, kPhraseTextSize = 18, kPhraseMargin = 20;
@@ -503,10 +505,23 @@ eng::RefPtr<eng::Node> ChatPanel::fillChatRow(eng::TableViewCell& cell, const Ch
         icon->setVisible(voice);
         bubble->addChild(icon, 1, tagOf(Tag::VoiceIcon));
     }
+    const float iconRight = icon && voice ? kOtherIconAt.x + icon->getContentSize().width : kOtherIconAt.x;
+    const eng::Vec2 textAt = own ? kOwnTextAt : eng::Vec2(iconRight + kTextAfterIcon, kOtherIconAt.y);
+    if (item.type == ChatRowItem::Emoji) {
+        // An emoji shows its picture where the text would start; a tag naming no picture shows nothing.
+        const std::optional<int> emoji = knownEmoji(item.content);
+        if (auto face = emoji ? eng::Sprite::createWithSpriteFrameName(emojiPicture(*emoji)) : nullptr) {
+            const float height = face->getContentSize().height;
+            if (height > kEmojiRowHeight) face->setScale(kEmojiRowHeight / height);
+            face->setAnchorPoint(eng::Vec2(0, 1));
+            face->setPosition(textAt);
+            bubble->addChild(face, 2);
+        }
+        return nullptr;
+    }
     auto text = social::textLabel(item.content, kBubbleTextSize, own ? kOwnTextColor : kOtherTextColor, kBubbleWrap);
     text->setAnchorPoint(eng::Vec2(0, 1));
-    const float iconRight = icon && voice ? kOtherIconAt.x + icon->getContentSize().width : kOtherIconAt.x;
-    text->setPosition(own ? kOwnTextAt : eng::Vec2(iconRight + kTextAfterIcon, kOtherIconAt.y));
+    text->setPosition(textAt);
     bubble->addChild(text, 2);
     return voice ? icon : nullptr;
 }
@@ -615,7 +630,8 @@ void ChatPanel::onFinishSpeechListern(VoiceKit::SpeechStopRespond* respond) {
     playClip(respond->clip->getLocalPath(), "", respond->clip->getPathId());
     store_->freshRoomChatData(pathId, respond->url, text);
     // A clip with no address or id could not be played by anyone: it stays listed here and is not sent.
-    if (std::optional<std::string> voiceText = joinVoiceText(respond->url, text, pathId); voiceText && table_.sendVoiceText)
+    if (std::optional<std::string> voiceText = joinVoiceText(respond->url, text, pathId);
+        voiceText && table_.sendVoiceText)
         table_.sendVoiceText(*voiceText);
     if (curState_ == ChatView && outFlag_ == Out && !sliding()) viewState_ = ReloadAsked;
 }

@@ -73,8 +73,8 @@ void MJGameLogic::desInstance() { instance().reset(); }
 MJGameLogic::MJGameLogic(Setup setup)
     : scheduler_(setup.scheduler), text_(std::move(setup.text)), offline_(setup.offline),
       fallbackUserId_(setup.myUserId), feeRule_(std::move(setup.feeRule)),
-      chat_(setup.chat ? std::move(setup.chat) : MJTableChat::create(mjtable::ChatTableKind::TwoPlayer)), data_(roomConfig(setup.offline)),
-      driver_(data_, *this) {
+      chat_(setup.chat ? std::move(setup.chat) : MJTableChat::create(mjtable::ChatTableKind::TwoPlayer)),
+      data_(roomConfig(setup.offline)), driver_(data_, *this) {
     msg_ = eng::RefPtr<MJGameMsg>(new MJGameMsg(*this, setup.hub, std::move(setup.transport), std::move(setup.session)),
                                   eng::adopt);
     if (setup.view) setView(setup.view);

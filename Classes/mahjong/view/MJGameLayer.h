@@ -27,7 +27,7 @@
 namespace hall::chat {
 class MJChatPop;
 class ChatPanel;
-}
+} // namespace hall::chat
 
 namespace hall::mahjong {
 

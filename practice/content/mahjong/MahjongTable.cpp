@@ -82,6 +82,8 @@ void MahjongTable::login(Send send) {
                                                 .gold = me.gold}
                                        .write());
     RoomConfig config;
+    config.lead[0] = 1; // chat enabled
+    config.tail[1] = 1; // voice playback at the seats
     config.changeDeskWait = room_.changeDeskWait;
     config.minReadyGold = static_cast<std::uint32_t>(std::max<std::int64_t>(room_.entryGold, 0));
     config.inWealthDraw = !room_.isPrivate();

@@ -86,13 +86,23 @@ void TableTalk::handDealt() {
         std::lock_guard lock(world_.mutex);
         if (!world_.scenario.is("computer_chat", "on")) return;
     }
-    // A phrase, an emoji and a clip in turn, hand after hand; a game without emoji skips them.
-    const std::array<Kind, 3> kinds = {Kind::Phrase, Kind::Emoji, Kind::Voice};
-    Kind kind = kinds[ownLines_ % kinds.size()];
-    if (kind == Kind::Emoji && !ids_.emoji) kind = Kind::Voice;
-    const std::int32_t index = kind == Kind::Phrase ? kFirstPhrase + ownLines_ % kPhraseCount : ownLines_ % kEmojiCount;
-    ++ownLines_;
-    ownTimer_.start(choice("chat_after_deal", 6), [this, kind, index] { speak(kind, index); });
+    // Each hand, one computer after another says a phrase, an emoji, a typed line and a clip, a gap apart; a game
+    // without emoji or typed text skips them.
+    ownRound_.clear();
+    const std::int32_t hand = ownLines_++;
+    ownRound_.push_back({Kind::Phrase, kFirstPhrase + hand % kPhraseCount});
+    if (ids_.emoji) ownRound_.push_back({Kind::Emoji, hand % kEmojiCount});
+    if (ids_.typed) ownRound_.push_back({Kind::Typed, 0});
+    ownRound_.push_back({Kind::Voice, 0});
+    ownTimer_.start(choice("chat_after_deal", 6), [this] { speakOwnLine(); });
+}
+
+void TableTalk::speakOwnLine() {
+    if (ownRound_.empty()) return;
+    const auto [kind, index] = ownRound_.front();
+    ownRound_.erase(ownRound_.begin());
+    speak(kind, index);
+    if (!ownRound_.empty()) ownTimer_.start(choice("chat_gap", 4), [this] { speakOwnLine(); });
 }
 
 std::string TableTalk::clipText(bool female) const {

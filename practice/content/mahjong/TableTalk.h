@@ -2,21 +2,24 @@
 // text or a voice message of the player goes back to the seats, the player's own seat included, as the record
 // every seat receives, with the sender's name, face and level filled in from the world. The computer players answer
 // each chat of the player in kind a moment later (a phrase for a phrase, an emoji for an emoji, a text for a text, a
-// clip for a clip), and, when the scenario asks for it, one of them speaks once a hand on its own. Their voice clips
+// clip for a clip), and, when the scenario asks for it, they speak in every hand on their own. Their voice clips
 // are spoken lines that the picture server offers under the world's clip address.
 //
 // The scenario's choices:
-//   computer_chat=on       they also speak once a hand on their own (by default they only answer, so that a journey
-//                          that does not chat sees no talk)
+//   computer_chat=on       they also speak on their own in every hand: a phrase, an emoji, a typed line and a clip,
+//                          one after another (by default they only answer, so that a journey that does not chat sees
+//                          no talk)
 //   computer_chat=off      the computer players say nothing
 //   chat_delay=S           seconds of the table clock before an answer (1.5 by default)
 //   chat_after_deal=S      seconds of the table clock after the deal before a computer speaks on its own (6)
+//   chat_gap=S             seconds of the table clock between those lines (4)
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/World.h"
@@ -65,7 +68,7 @@ public:
 
     // Whether `id` is one of the game's chat requests; such a request is relayed (when it reads) and answered.
     bool request(std::uint32_t id, hall::net::ByteSpan message);
-    // A hand was dealt: a computer player speaks once in it.
+    // A hand was dealt: the computer players' own lines of this hand begin.
     void handDealt();
 
     // The voice text of a computer player's clip: its address, its words and its path id, joined by "&".
@@ -80,6 +83,7 @@ private:
     // A computer player's line of this kind, `delay` seconds from now.
     void answer(Kind kind, std::int32_t index, double delay);
     void speak(Kind kind, std::int32_t index);
+    void speakOwnLine();
     std::optional<Talker> nextComputer();
     double choice(const char* name, double fallback) const;
 
@@ -87,9 +91,10 @@ private:
     TalkIds ids_;
     Seated seated_;
     Send send_;
-    std::size_t turn_ = 0; // the computer who speaks next, by its place among them
-    int ownLines_ = 0;     // hands a computer spoke in on its own
-    int typedAnswers_ = 0; // which canned text answers next
+    std::size_t turn_ = 0;                                // the computer who speaks next, by its place among them
+    int ownLines_ = 0;                                    // hands the computers spoke in on their own
+    std::vector<std::pair<Kind, std::int32_t>> ownRound_; // this hand's own lines still to say
+    int typedAnswers_ = 0;                                // which canned text answers next
     hall::mahjong::OfflineTimer answerTimer_;
     hall::mahjong::OfflineTimer ownTimer_;
 };

@@ -193,6 +193,28 @@ TEST_F(Panel, TheTournamentPanelSendsAShortClipAndLeavesTheVolumesAlone) {
     EXPECT_FLOAT_EQ(device.music, 0.9f);
 }
 
+TEST_F(Panel, TheVoiceTextSentKeepsItsThreePartsOrIsNotSentAtAll) {
+    ChatPanel& p = makePanel(kTournamentPanel);
+    struct Case {
+        const char* words;
+        const char* url;
+        std::uint64_t pathId;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"  你好  ", "u", 9, {"u&你好&9"}},
+        {"A&B", "u", 9, {"u&A＆B&9"}}, // an "&" in the words would make four parts
+        {"你好", "", 9, {}},           // nobody could fetch a clip with no address
+    };
+    for (const Case& c : cases) {
+        voiceTexts.clear();
+        VoiceKit::ClipPtr clip = VoiceKit::makeClip("/tmp/c.wav", "");
+        clip->setPathId(c.pathId);
+        VoiceKit::SpeechStopRespond speech{.text = c.words, .clip = clip, .url = c.url};
+        p.onFinishSpeechListern(&speech);
+        EXPECT_EQ(voiceTexts, c.sent) << c.words;
+    }
+}
+
 class PanelShots : public ChatViewsTest {
 protected:
     void SetUp() override {
@@ -221,6 +243,22 @@ TEST_F(PanelShots, TheChatViewWithTheHistoryAndTheRecordingCard) {
     EXPECT_TRUE(showsText(*p.part(Tag::Recording), "1''"));
     events().touchesEnded(1, centreOf(Tag::TalkButton));
     step();
+}
+
+TEST_F(PanelShots, AnEmojiIsListedAsItsPictureAndAnUnknownTagAsNothing) {
+    store.items = {ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:05"},
+                   ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:77"}};
+    ChatPanel& p = makePanel();
+    p.clickMenuBack(Tag::ChatTab);
+    settle();
+    step();
+    shoot();
+    auto* list = dynamic_cast<eng::TableView*>(p.part(Tag::ChatList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(showsText(*list, "chat_emoji_05.png"));
+    EXPECT_FALSE(showsText(*list, "/korsa_emoji:05"));
+    EXPECT_FALSE(showsText(*list, "/korsa_emoji:77"));
+    EXPECT_FALSE(showsText(*list, "chat_emoji_77.png"));
 }
 
 TEST_F(PanelShots, ThePhraseView) {
