@@ -35,7 +35,7 @@ constexpr const char* kRecordingAnimation = "mic_recoding";
 constexpr const char* kPlayingAnimation = "mic_playing";
 
 constexpr eng::Size kBodySize{280, 444};
-const eng::Rect kBodyInsets{0, 0, 2, 444};
+const eng::Rect kBodyInsets{0, 0, 1, 444};
 const eng::Rect kListInsets{16, 16, 1, 1};
 constexpr eng::Vec2 kListAt{4, 8}; // from the root's top-left
 constexpr float kListWidth = 294;

@@ -88,7 +88,8 @@ struct Cuts {
 // `lead` and `middle` are the first corner and the middle along an axis of length `picture`, stretched to
 // `target`. Insets reaching past the picture are cut back to it; a target too small for both corners squeezes
 // them in proportion and leaves no middle. A stretched middle samples half a pixel inside its own part of the
-// picture, so that filtering does not smear the corners' colours along it.
+// picture, so that filtering does not smear the corners' colours along it; a middle narrower than two pixels
+// samples only its own centre, since half a pixel in from both ends would leave it nothing of its own.
 Cuts cutAxis(float lead, float middle, float picture, float target) {
     lead = std::clamp(lead, 0.0f, picture);
     middle = std::clamp(middle, 0.0f, picture - lead);
@@ -101,10 +102,17 @@ Cuts cutAxis(float lead, float middle, float picture, float target) {
     }
     const float p = picture > 0 ? picture : 1;
     const float stretchedMiddle = target - leadOnScreen - trailOnScreen;
-    const float inset = middle >= 2 && stretchedMiddle != middle ? 0.5f : 0.0f;
+    const bool stretched = stretchedMiddle != middle;
+    float middleFrom = lead, middleTo = lead + middle;
+    if (stretched && middle >= 2) {
+        middleFrom += 0.5f;
+        middleTo -= 0.5f;
+    } else if (stretched && middle > 0) {
+        middleFrom = middleTo = lead + middle / 2;
+    }
     return {{0, leadOnScreen, target - trailOnScreen, target},
-            {0, (lead + inset) / p, (lead + middle) / p},
-            {lead / p, (lead + middle - inset) / p, 1}};
+            {0, middleFrom / p, (lead + middle) / p},
+            {lead / p, middleTo / p, 1}};
 }
 
 // The same cut seen from the other end: rows are cut from the picture's top, the node counts them from the bottom.

@@ -54,6 +54,21 @@ TEST_F(NineSliceTest, CornersKeepTheirSizeAndEdgesStretch) {
     }
 }
 
+TEST_F(NineSliceTest, AOnePixelMiddleStretchesItsOwnColourOnly) {
+    // The middle is the picture's column 10 and row 10: white inside, magenta along the edges.
+    auto panel = Scale9Sprite::create("nine.png", Rect(10, 10, 1, 1));
+    ASSERT_NE(panel, nullptr);
+    panel->setAnchorPoint({0, 0});
+    panel->setPosition(100, 100);
+    panel->setPreferredSize(Size(200, 100));
+    drawFrame(*panel);
+    for (int x : {112, 150, 175}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(near(pixel(x, 150), kWhite)) << "the left corner's edge bled into the middle";
+        EXPECT_TRUE(near(pixel(x, 195), kMagenta));
+    }
+}
+
 TEST_F(NineSliceTest, TooSmallSquashesTheCornersAndDropsTheMiddle) {
     auto panel = nine(100, 100, Size(10, 10));
     drawFrame(*panel);

@@ -246,8 +246,9 @@ TEST_F(PanelShots, TheChatViewWithTheHistoryAndTheRecordingCard) {
 }
 
 TEST_F(PanelShots, AnEmojiIsListedAsItsPictureAndAnUnknownTagAsNothing) {
-    store.items = {ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:05"},
-                   ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:77"}};
+    store.items = {
+        ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:05"},
+        ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:77"}};
     ChatPanel& p = makePanel();
     p.clickMenuBack(Tag::ChatTab);
     settle();
