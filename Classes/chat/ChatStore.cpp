@@ -33,7 +33,7 @@ void ChatStore::fileTypedText(std::int32_t userId, int chair, const std::string&
     if (!sender) return;
     ChatItem item = fromSender(userId, chair, *sender);
     item.faceId = 0;
-    item.content = text;
+    item.content = wholeCharacters(text);
     addToRoomChat(item);
     addToDeskChat(std::move(item));
 }
@@ -42,6 +42,7 @@ void ChatStore::fileVoice(ChatItem voice) {
     voice.type = ChatKind::Voice;
     voice.chatIndex = 0;
     voice.name = shortName(voice.name);
+    voice.content = wholeCharacters(voice.content);
     voice.time = getcurrTime();
     const bool mine = table_.myUserId && table_.myUserId() == voice.userId;
     if (!mine) addToRoomChat(voice);

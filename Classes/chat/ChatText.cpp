@@ -44,6 +44,17 @@ int fullWidthCommas(std::string_view text) {
     return commas;
 }
 
+std::string wholeCharacters(std::string_view text) {
+    std::size_t start = text.size(); // where the last character begins
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+    if (start == 0) return {}; // nothing but continuation bytes
+    --start;
+    const unsigned char lead = static_cast<unsigned char>(text[start]);
+    if (lead < 0x80) return std::string(text.substr(0, start + 1)); // stray continuation bytes after it go
+    // The last sequence is whole when its lead byte announces no more bytes than follow it.
+    return std::string(text.substr(0, sequenceLength(lead) <= text.size() - start ? text.size() : start));
+}
+
 std::string clockText(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
@@ -52,7 +63,7 @@ std::string clockText(std::time_t when) {
 
 std::string shortName(const std::string& name) {
     std::string cut;
-    MyPixoUtils::getStringByLength(cut, name, kNameCharacters);
+    MyPixoUtils::getStringByLength(cut, wholeCharacters(name), kNameCharacters);
     return cut;
 }
 

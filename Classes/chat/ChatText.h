@@ -23,9 +23,12 @@ std::string emojiPicture(int index);
 
 // The number of "，" in the text, walked character by character by the lengths its lead bytes announce.
 int fullWidthCommas(std::string_view text);
+// The text without a last character that its field cut short: a peer's text fills its field to the last byte,
+// which may fall inside a character.
+std::string wholeCharacters(std::string_view text);
 // "9:05:07": the hour unpadded, minutes and seconds.
 std::string clockText(std::time_t when);
-// The sender's name as the chat shows it: its first six characters.
+// The sender's name as the chat shows it: its first six whole characters.
 std::string shortName(const std::string& name);
 
 } // namespace hall::chat

@@ -1,4 +1,4 @@
-// The emoji a text names and the full-width commas it holds.
+// The emoji a text names, the full-width commas it holds, and a peer's text and name kept to whole characters.
 #include <gtest/gtest.h>
 
 #include "chat/ChatText.h"
@@ -38,6 +38,26 @@ TEST(ChatText, FullWidthCommasAreCountedByCharacter) {
         {"\xC3\xEF\xBC\x8C", 0}, // a two-byte lead swallows the comma's first byte
     };
     for (const Case& c : cases) EXPECT_EQ(fullWidthCommas(c.text), c.commas) << c.text;
+}
+
+TEST(ChatText, APeersTextKeepsOnlyWholeCharacters) {
+    struct Case {
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {"你好", "你好"},
+        {"你\xE5\xA5", "你"},     // the field ended inside 好
+        {"你\xE5", "你"},         // after its lead byte only
+        {"ab\x80\x80", "ab"},     // stray continuation bytes
+        {"\x80\xBF", ""},         // nothing else
+        {"好\xF0\x9F\x98", "好"}, // a four-byte character cut short
+    };
+    for (const Case& c : cases) EXPECT_EQ(wholeCharacters(c.text), c.kept) << c.text;
+    EXPECT_EQ(shortName("一二三四五六七八"), "一二三四五六");
+    EXPECT_EQ(shortName("一二\xE4\xB8"), "一二");
 }
 
 } // namespace

@@ -223,17 +223,21 @@ protected:
         addLobbyGround();
         store.items = history(textFor("game_girl_chat_txt_1"), "好呀，这把我要胡了");
     }
+    // The panel slid out in its chat view and drawn: its list.
+    eng::TableView* openChatView(ChatPanel& p) {
+        p.clickMenuBack(Tag::ChatTab);
+        settle();
+        step();
+        shoot();
+        return dynamic_cast<eng::TableView*>(p.part(Tag::ChatList));
+    }
 };
 
 TEST_F(PanelShots, TheChatViewWithTheHistoryAndTheRecordingCard) {
     ChatPanel& p = makePanel();
     shoot();
     EXPECT_TRUE(lit(10, 225, 60)) << "the handle shows at the left edge";
-    p.clickMenuBack(Tag::ChatTab);
-    settle();
-    step();
-    shoot();
-    auto* list = dynamic_cast<eng::TableView*>(p.part(Tag::ChatList));
+    eng::TableView* list = openChatView(p);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(p.numberOfCellsInTableView(*list), 3u);
     EXPECT_TRUE(showsText(*list, "好呀，这把我要胡了"));
@@ -249,12 +253,7 @@ TEST_F(PanelShots, AnEmojiIsListedAsItsPictureAndAnUnknownTagAsNothing) {
     store.items = {
         ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:05"},
         ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:77"}};
-    ChatPanel& p = makePanel();
-    p.clickMenuBack(Tag::ChatTab);
-    settle();
-    step();
-    shoot();
-    auto* list = dynamic_cast<eng::TableView*>(p.part(Tag::ChatList));
+    eng::TableView* list = openChatView(makePanel());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(showsText(*list, "chat_emoji_05.png"));
     EXPECT_FALSE(showsText(*list, "/korsa_emoji:05"));

@@ -12,16 +12,25 @@
 namespace hall::tournament::testing {
 namespace {
 
-// The table's own chat seam keeps nothing here, so the panel added is the only one.
-class MatchChatViews : public MatchTableTest {
+// Both players seated and the match begun, with the table's own chat area.
+class MatchChatArea : public MatchTableTest {
 protected:
-    MatchChatViews() { chatStore = std::make_unique<MatchChatDataMgr>(); }
     void SetUp() override {
         MatchTableTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         makeTable();
         seatBoth();
         table->matchEntry();
+    }
+};
+
+// The table's own chat seam keeps nothing here, so the panel added is the only one.
+class MatchChatViews : public MatchChatArea {
+protected:
+    MatchChatViews() { chatStore = std::make_unique<MatchChatDataMgr>(); }
+    void SetUp() override {
+        MatchChatArea::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         step(0.5f);
         mjtable::RoomConfig room;
         room.lead[0] = 1;
@@ -72,17 +81,6 @@ TEST_F(MatchChatViews, APhraseTouchedGoesOutAsTheTablesQuickChat) {
 }
 
 // The table's own chat area: the panel comes once and lists what the store files, and the seat bubbles show it.
-class MatchChatArea : public MatchTableTest {
-protected:
-    void SetUp() override {
-        MatchTableTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        makeTable();
-        seatBoth();
-        table->matchEntry();
-    }
-};
-
 TEST_F(MatchChatArea, TheChatAreaBringsThePanelOnce) {
     eng::Node* panel = table->getChatLayer();
     ASSERT_NE(dynamic_cast<chat::MatchChatLayer*>(panel), nullptr);
