@@ -110,6 +110,7 @@ public:
     void setDeskChatOver() { showNext(); }
     // The table goes: what waits for its seats goes with it.
     void tableGone() { queue_.clear(); }
+    void clearHistory() { history_.clear(); }
     void clear();
 
     int getCurTagIndx() const { return curTagIndx_; }

@@ -1,12 +1,25 @@
-// Stand-ins for the chat views' tests: a chat store that keeps what the panel hands it, a recorder that needs no
-// microphone, and a loudspeaker line handed to a ticker as the message store announces it.
+// Stand-ins for the chat tests: a bubble holder ended at the test's word, a chat store that keeps what the panel hands
+// it, a recorder that needs no microphone, and a loudspeaker line handed to a ticker as the message store announces it.
 #pragma once
 
+#include "chat/ChatStore.h"
 #include "chat/panel/ChatPanel.h"
 #include "chat/speaker/TableSpeaker.h"
 #include "net/store/DBMsgLogic.h"
 
 namespace hall::chat::testing {
+
+// Shows one bubble at a time and ends it when the test says so.
+struct FakeHolder : BubbleShow {
+    std::vector<ChatItem> shown;
+    std::function<void()> done;
+    bool showing() const override { return static_cast<bool>(done); }
+    void show(const ChatItem& item, std::function<void()> end) override {
+        shown.push_back(item);
+        done = std::move(end);
+    }
+    void end() { std::exchange(done, nullptr)(); }
+};
 
 class KeptStore : public PanelChatStore {
 public:

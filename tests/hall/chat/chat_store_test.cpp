@@ -8,6 +8,7 @@
 
 #include "chat/MahjongChatStores.h"
 #include "engine/services/TempFolder.h"
+#include "hall/chat/ChatFakes.h"
 #include "utils/text/StringLoader.h"
 
 namespace hall::chat {
@@ -16,17 +17,7 @@ namespace {
 constexpr std::int32_t kMe = 1001;
 constexpr std::int32_t kOpponent = 2002;
 
-// Shows one bubble at a time and ends it when the test says so.
-struct FakeHolder : BubbleShow {
-    std::vector<ChatItem> shown;
-    std::function<void()> done;
-    bool showing() const override { return static_cast<bool>(done); }
-    void show(const ChatItem& item, std::function<void()> end) override {
-        shown.push_back(item);
-        done = std::move(end);
-    }
-    void end() { std::exchange(done, nullptr)(); }
-};
+using testing::FakeHolder;
 
 class ChatStoreTest : public ::testing::Test {
 protected:

@@ -9,6 +9,11 @@
 #include <memory>
 #include <string>
 
+namespace hall::chat {
+class BettingChatStore;
+class PanelChatStore;
+} // namespace hall::chat
+
 namespace hall::bets {
 
 // An emoji or quick phrase of the chat.
@@ -54,6 +59,10 @@ public:
     virtual void setVKVoiceMsg(const RoomVoiceChat&) {}
     // A red-packet notice of the system in the room's history and the bubble queue.
     virtual void setHongBaoMsg(const std::string& /*notice*/) {}
+    // The chat store the table binds to its bubbles, ticker and drawer, and the same store as the drawer lists it;
+    // none while no chat area keeps chat.
+    virtual chat::BettingChatStore* chatStore() { return nullptr; }
+    virtual chat::PanelChatStore* panelStore() { return nullptr; }
 };
 
 } // namespace hall::bets
