@@ -111,16 +111,21 @@ bool MJChatAction::buildEmoji(const std::string& content, eng::Vec2 head) {
     if (!face) return false;
     face->setPosition(head);
     addChild(face.get());
-    seconds_ = kEmojiHold + kEmojiFade;
+    seconds_ = bounceEmoji(*face, kEmojiHold, kEmojiFade);
+    return true;
+}
+
+float bounceEmoji(eng::Node& face, float hold, float fade) {
+    float seconds = hold + fade;
     std::vector<eng::RefPtr<eng::FiniteTimeAction>> steps;
     for (const EmojiStep& step : kEmojiBounce) {
         steps.push_back(eng::MoveBy::create(step.seconds, {0, step.rise}));
-        seconds_ += step.seconds;
+        seconds += step.seconds;
     }
-    steps.push_back(eng::DelayTime::create(kEmojiHold));
-    steps.push_back(eng::FadeOut::create(kEmojiFade));
-    face->runAction(eng::Sequence::create(steps));
-    return true;
+    steps.push_back(eng::DelayTime::create(hold));
+    steps.push_back(eng::FadeOut::create(fade));
+    face.runAction(eng::Sequence::create(steps));
+    return seconds;
 }
 
 BubbleHolder::Built MJChatPop::build(const ChatItem& item) {

@@ -9,6 +9,9 @@
 
 namespace hall::chat {
 
+// An emoji's bounce: down, up past where it began and back, then a hold and a fade; answers its seconds.
+float bounceEmoji(eng::Node& face, float hold, float fade);
+
 // One bubble of the two-player and tournament tables, built for the view of its sender's seat and the centre of
 // that seat's head picture.
 class MJChatAction : public eng::Node {

@@ -144,6 +144,9 @@ public:
     // The desk's furniture, each piece only when its tag is free: the buttons, the clock and phase, the room board,
     // the gold rain (and, once the tables' chat is built, its panel, bubbles and ticker).
     void initDeskInfo();
+    // The chat's bubble holder and ticker, bound to the logic's chat store; stopped when the table is left.
+    void initChatViews();
+    void clearChatViews();
 
     // --- pop-ups ---
     void displayHistoryLayer();
@@ -242,7 +245,10 @@ protected:
     void sendLeaveRequest() override;
     void closeGameConnection() override;
     mjtable::UserInOtherGame otherGameInfo() const override;
-    void clearForLeaving() override { clearGameDesk(); }
+    void clearForLeaving() override {
+        clearGameDesk();
+        clearChatViews();
+    }
 
 private:
     void buildRound();

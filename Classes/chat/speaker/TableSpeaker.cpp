@@ -1,4 +1,4 @@
-// The table ticker: its queue and 6-s timer, the line of one message with its class's colours, the scroll of a long
+// The table ticker: its queue and timer, the line of one message with its class's colours, the scroll of a long
 // line inside its window, and the bar's fade.
 #include "chat/speaker/TableSpeaker.h"
 
@@ -45,14 +45,16 @@ bool TableSpeaker::init(const SpeakerBarLook& look, CanDisplay canDisplay) {
     DBMsgLogic::getInstance()->setObserveSpeaker(this, &TableSpeaker::gameSpeakerNotice);
     observing_ = true;
     initBG();
-    schedule([this](float dt) { speakerTimer(dt); }, kTimerSeconds, kTimerKey);
+    schedule([this](float dt) { speakerTimer(dt); }, look_.timerSeconds, kTimerKey);
     return true;
 }
 
 void TableSpeaker::initBG() {
     const eng::Size visible = eng::Director::instance().getVisibleSize();
     setContentSize(look_.bar);
-    setPosition(eng::Vec2(look_.belowTop.x, visible.height - look_.belowTop.y));
+    const float x = look_.centred ? (visible.width - look_.bar.width) / 2 : look_.belowTop.x;
+    const float top = look_.aboveMiddle ? visible.height / 2 + look_.belowTop.y : visible.height - look_.belowTop.y;
+    setPosition(eng::Vec2(x, top));
     auto ground = eng::Scale9Sprite::createWithSpriteFrameName(kBarPicture, kBarInsets);
     if (!ground) return;
     ground->setContentSize(look_.bar);
@@ -67,6 +69,7 @@ void TableSpeaker::initBG() {
 
 void TableSpeaker::gameSpeakerNotice(CCProtocol* envelope) {
     if (!envelope || envelope->type() != kSpeakerMessageNotice || !Settings::getInstance()->getReceiveSpeaker()) return;
+    if (look_.queueLimit != 0 && queue_.size() >= look_.queueLimit) return;
     if (auto* line = dynamic_cast<SpeakerMsg*>(envelope->record())) queue_.push_back(*line);
 }
 
@@ -74,6 +77,10 @@ void TableSpeaker::speakerTimer(float) {
     if (queue_.empty() || !Settings::getInstance()->getReceiveSpeaker()) return;
     const SpeakerMsg line = queue_.front();
     queue_.pop_front();
+    takeLine(line);
+}
+
+void TableSpeaker::takeLine(const SpeakerMsg& line) {
     // The classes' colours are the lobby strip's; players' lines (every class but 0 and 1) get a colon.
     const auto [nameColor, contentColor] = social::LobbySpeakerLayer::colorsOf(line.getMsgClass());
     std::string name = line.getSenderName();
@@ -122,9 +129,9 @@ void TableSpeaker::displayContent(const std::string& name, const std::string& co
         ground->addChild(line, 0, tagOf(Tag::Line));
     }
     stopAllActions();
-    runAction(
-        eng::Sequence::create({eng::DelayTime::create(kShowSeconds), eng::CallFunc::create([this] { disappear1(); }),
-                               eng::DelayTime::create(kFadeSeconds), eng::CallFunc::create([this] { disappear2(); })}));
+    runAction(eng::Sequence::create(
+        {eng::DelayTime::create(look_.showSeconds), eng::CallFunc::create([this] { disappear1(); }),
+         eng::DelayTime::create(kFadeSeconds), eng::CallFunc::create([this] { disappear2(); })}));
 }
 
 void TableSpeaker::clear() {

@@ -73,6 +73,7 @@ void YBaoLayer::buildChildren() {
     addTableChild(makeMenu(), Tag::Menu, Z::Menu);
     addTableChild(YBaoLogicLayer::create(*this), Tag::LogicLayer, Z::LogicLayer);
     addTableChild(bets::GoldRain::create(), Tag::GoldRain, Z::GoldRain);
+    initChatViews();
 }
 
 // Messages pass once the table is built.
@@ -161,7 +162,12 @@ void YBaoLayer::initXZRound() {
 // The cloth tilts while the big dealer shakes the cup; the ticker stays out of the way meanwhile.
 void YBaoLayer::rollDice() {
     YBaoLogicLayer* working = getYBaoLogicLayer();
-    if (YBaoGround* ground = getGround()) ground->rollDice(nullptr);
+    if (YBaoGround* ground = getGround()) {
+        showSpeaker(false);
+        ground->rollDice([table = eng::WeakRef<YBaoLayer>(this)] {
+            if (YBaoLayer* layer = table.get()) layer->showSpeaker(true);
+        });
+    }
     if (YBaoHumanBig* dealer = working ? working->getYBaoHumanBig() : nullptr) dealer->rollAnimation();
 }
 

@@ -96,9 +96,15 @@ public:
     // The count-up's end: my seat shows my real gold, and the round's big winner comes up.
     void countUpEnded(bool counted) override;
 
+    // The chat's bubble holder and ticker, bound to the logic's chat store; stopped when the table is left.
+    void initChatViews();
+    void clearChatViews();
+    void showSpeaker(bool shown);
+
 protected:
     std::unique_ptr<YBaoLogic> makeLogic() override { return YBaoLogic::create(*this); }
     void buildChildren() override;
+    void clearForLeaving() override { clearChatViews(); }
     void tableBuilt() override;
     eng::RefPtr<eng::Node> makeShop(int type) override;
 

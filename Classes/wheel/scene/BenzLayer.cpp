@@ -86,6 +86,7 @@ void BenzLayer::buildChildren() {
     if (BenzTipLayer* tip = addTableChild(BenzTipLayer::create(), Tag::Tip, Z::Table))
         tip->setClosed([this](bets::PhaseKind kind) { tipClosed(kind); });
     addTableChild(BenzWaitTipLayer::create(), Tag::WaitTip, Z::Table);
+    initChatViews();
     addTableChild(bets::GoldRain::create(), Tag::GoldRain, Z::Table);
 }
 

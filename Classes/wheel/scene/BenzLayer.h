@@ -119,8 +119,13 @@ public:
     int bombSeats() override;
     eng::Node* shakeTarget() override { return this; }
 
+    // The chat's bubble holder and ticker, bound to the logic's chat store; stopped when the table is left.
+    void initChatViews();
+    void clearChatViews();
+
 protected:
     std::unique_ptr<BenzLogic> makeLogic() override { return BenzLogic::create(*this); }
+    void clearForLeaving() override { clearChatViews(); }
     void buildChildren() override;
     eng::RefPtr<eng::Node> makeShop(int type) override;
     std::optional<std::int64_t> myProfileChange() const override;

@@ -1,0 +1,37 @@
+// The banker table layer's chat: the bubble holder (tag 18, under the drawer) and the loudspeaker ticker (tag 2),
+// bound to the chat store the table's logic owns and to the room configuration's chat bytes 230 to 232.
+#include "banker/scene/TTZGameLayer.h"
+#include "chat/bets/BettingTableChat.h"
+
+namespace hall::banker {
+
+namespace {
+
+constexpr chat::BettingChatPlaces kChatPlaces{
+    .popTag = static_cast<int>(TTZGameLayer::Tag::ChatPop),
+    .popZ = static_cast<int>(TTZGameLayer::Z::ChatPop),
+    .speakerTag = static_cast<int>(TTZGameLayer::Tag::Speaker),
+    .speakerZ = static_cast<int>(TTZGameLayer::Z::Speaker),
+    .drawerTag = static_cast<int>(TTZGameLayer::Tag::ChatPanel),
+};
+
+} // namespace
+
+void TTZGameLayer::initChatViews() {
+    chat::BettingChatStore* store = logic_ ? logic_->getChatDataMgr().chatStore() : nullptr;
+    if (!store) return;
+    const TTZGameLogic& logic = *logic_;
+    chat::attachBettingChat(
+        {.layer = *this,
+         .store = *store,
+         .roomBytes = [&logic] { return chat::roomBytesOf(logic.getGameRoomConfig()); },
+         .myUserId = [&logic] { return logic.myUserId(); }},
+        kChatPlaces, [] { return chat::TTChatPop::create(); },
+        [](chat::BettingSpeakerTable ticker) { return chat::TTSpeaker::create(std::move(ticker)); });
+}
+
+void TTZGameLayer::clearChatViews() {
+    chat::detachBettingChat(*this, logic_ ? logic_->getChatDataMgr().chatStore() : nullptr, kChatPlaces);
+}
+
+} // namespace hall::banker

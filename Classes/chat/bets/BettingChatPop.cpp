@@ -1,0 +1,149 @@
+// Building the betting tables' bubbles: the text frame, the emoji frame and the raw-voice frame, each with its hold
+// and fade.
+#include "chat/bets/BettingChatPop.h"
+
+#include <eng/action/Actions.h>
+#include <eng/scene/Director.h>
+#include <eng/sprite/Scale9Sprite.h>
+#include <eng/sprite/Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
+#include <eng/text/Label.h>
+
+#include "chat/ChatText.h"
+#include "chat/SeatBubbles.h"
+#include "utils/ui/AnimatePacker.h"
+
+namespace hall::chat {
+
+namespace {
+
+const char* const kFont = "Arial";
+const eng::Rect kFrameInsets{20, 24, 1, 1};
+constexpr float kTextRight = 10;
+constexpr float kTextBelow = 10;
+constexpr float kEmojiGap = 2;
+constexpr float kEmojiRight = 32 - BettingChatPop::kLabelX - kEmojiGap; // the frame is picture + label + 32 wide
+constexpr float kEmojiBelow = 8;
+constexpr float kVoiceRight = 36 - BettingChatPop::kLabelX;
+constexpr float kVoiceBelow = 10;
+constexpr int kOnTop = 100;
+
+eng::RefPtr<eng::Label> whiteLabel(const std::string& text) {
+    eng::RefPtr<eng::Label> label = eng::Label::create(text, kFont, BettingChatPop::kFontSize);
+    if (label) label->setAnchorPoint({0, 0.5f});
+    return label;
+}
+
+// A frame of `size` whose top-left corner is at `corner` of the table, inside a bubble node of the same size.
+eng::RefPtr<eng::Node> framed(eng::Size size, eng::Vec2 corner, eng::RefPtr<eng::Scale9Sprite>& frame) {
+    frame = eng::Scale9Sprite::createWithSpriteFrameName(BettingChatPop::kFrame, kFrameInsets);
+    if (!frame) return nullptr;
+    frame->setContentSize(size);
+    frame->setAnchorPoint({0, 1});
+    frame->setCascadeOpacityEnabled(true);
+    eng::RefPtr<eng::Node> bubble = eng::Node::create();
+    bubble->setContentSize(size);
+    bubble->setCascadeOpacityEnabled(true);
+    bubble->setPosition(corner);
+    bubble->addChild(frame.get(), kOnTop);
+    return bubble;
+}
+
+void holdAndFade(eng::Node& node, float hold, float fade) {
+    node.runAction(eng::Sequence::create(eng::DelayTime::create(hold), eng::FadeOut::create(fade)));
+}
+
+} // namespace
+
+bool BettingChatPop::init(const BettingBubbleLook& look) {
+    if (!eng::Node::init()) return false;
+    look_ = look;
+    eng::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
+    eng::SpriteFrameCache::instance().addSpriteFramesWithFile(kVoiceSheet);
+    return true;
+}
+
+void BettingChatPop::bindRoom(const BettingChatStore& store) {
+    setSeats({.roomVoiceOn = [&store] { return store.roomBytes().voicePlays(); }});
+}
+
+BubbleHolder::Built BettingChatPop::build(const ChatItem& item) {
+    switch (item.type) {
+    case ChatKind::Text:
+        return textBubble(item);
+    case ChatKind::Voice: {
+        Built built = textBubble(item);
+        playClip(item);
+        return built;
+    }
+    case ChatKind::Emoji:
+        return emojiBubble(item);
+    case ChatKind::RawVoice:
+        return rawVoiceBubble(item);
+    default:
+        return {};
+    }
+}
+
+BubbleHolder::Built BettingChatPop::textBubble(const ChatItem& item) const {
+    eng::RefPtr<eng::Label> label = whiteLabel(item.name + ":" + item.content);
+    if (!label) return {};
+    if (label->getContentSize().width > kWrapWidth) label->setDimensions({kWrapWidth, 0});
+    const eng::Size text = label->getContentSize();
+    const eng::Size size{text.width + kLabelX + kTextRight, text.height + kTextBelow};
+    eng::RefPtr<eng::Scale9Sprite> frame;
+    eng::RefPtr<eng::Node> bubble = framed(size, kTextAt, frame);
+    if (!bubble) return {};
+    label->setPosition({kLabelX, size.height / 2});
+    frame->addChild(label.get(), 1);
+    holdAndFade(*bubble, kTextHold, look_.fade);
+    return {bubble, kTextHold + look_.fade};
+}
+
+BubbleHolder::Built BettingChatPop::emojiBubble(const ChatItem& item) const {
+    // Content without a known emoji builds nothing: the holder still keeps the bubble's time.
+    const std::optional<int> emoji = knownEmoji(item.content);
+    eng::RefPtr<eng::Label> label = whiteLabel(item.name + " :");
+    eng::RefPtr<eng::Sprite> face = emoji ? eng::Sprite::createWithSpriteFrameName(emojiPicture(*emoji)) : nullptr;
+    if (!label || !face) return {};
+    face->setScale(kEmojiHeight / face->getContentSize().height);
+    const eng::Size shown{face->getContentSize().width * face->getScale(), kEmojiHeight};
+    const eng::Size size{shown.width + label->getContentSize().width + kLabelX + kEmojiGap + kEmojiRight,
+                         shown.height + kEmojiBelow};
+    eng::RefPtr<eng::Scale9Sprite> frame;
+    eng::RefPtr<eng::Node> bubble = framed(size, kEmojiAt, frame);
+    if (!bubble) return {};
+    label->setPosition({kLabelX, size.height / 2});
+    face->setAnchorPoint({0, 0.5f});
+    face->setPosition({kLabelX + label->getContentSize().width + kEmojiGap, size.height / 2});
+    frame->addChild(label.get(), kOnTop);
+    frame->addChild(face.get(), kOnTop);
+    if (look_.emojiBounces) return {bubble, bounceEmoji(*bubble, kEmojiBounceHold, kEmojiBounceFade)};
+    holdAndFade(*bubble, kTextHold, look_.fade);
+    return {bubble, kTextHold + look_.fade};
+}
+
+BubbleHolder::Built BettingChatPop::rawVoiceBubble(const ChatItem& item) const {
+    eng::RefPtr<eng::Label> label = whiteLabel(item.name + ":");
+    eng::RefPtr<eng::Sprite> icon = eng::Sprite::createWithSpriteFrameName(kVoiceIcon);
+    if (!label || !icon) return {};
+    const eng::Size picture = icon->getContentSize();
+    const eng::Size size{picture.width + label->getContentSize().width + kLabelX + kVoiceRight,
+                         std::max(picture.height, label->getContentSize().height) + kVoiceBelow};
+    const float middle = eng::Director::instance().getVisibleSize().height / 2;
+    const eng::Vec2 corner{look_.rawVoiceAt.x, look_.rawVoiceAt.y + (look_.rawVoiceFromMiddle ? middle : 0)};
+    eng::RefPtr<eng::Scale9Sprite> frame;
+    eng::RefPtr<eng::Node> bubble = framed(size, corner, frame);
+    if (!bubble) return {};
+    label->setPosition({kLabelX, size.height / 2});
+    icon->setAnchorPoint({0, 0.5f});
+    icon->setPosition({kLabelX + label->getContentSize().width, size.height / 2});
+    frame->addChild(label.get(), kOnTop);
+    frame->addChild(icon.get(), kOnTop);
+    if (eng::RefPtr<eng::Animate> speaking = AnimatePacker::getInstance()->getAnimate(kSpeakingAnimation))
+        icon->runAction(eng::RepeatForever::create(speaking));
+    holdAndFade(*bubble, kRawVoiceHold, look_.fade);
+    return {bubble, kRawVoiceHold + look_.fade};
+}
+
+} // namespace hall::chat

@@ -1,0 +1,43 @@
+// The dice table layer's chat: the bubble holder (tag 127, z 9, under the drawer and the gold rain) and the
+// loudspeaker ticker (tag 121, z 3), bound to the chat store the table's logic owns and to the room configuration's
+// chat bytes 66 to 68. The ticker stays out of the way while the cup rolls.
+#include "chat/bets/BettingTableChat.h"
+#include "dice/scene/YBaoLayer.h"
+
+namespace hall::dice {
+
+namespace {
+
+constexpr chat::BettingChatPlaces kChatPlaces{
+    .popTag = static_cast<int>(YBaoLayer::Tag::ChatPop),
+    .popZ = static_cast<int>(YBaoLayer::Z::ChatPop),
+    .speakerTag = static_cast<int>(YBaoLayer::Tag::Speaker),
+    .speakerZ = static_cast<int>(YBaoLayer::Z::Speaker),
+    .drawerTag = static_cast<int>(YBaoLayer::Tag::ChatPanel),
+};
+
+} // namespace
+
+void YBaoLayer::initChatViews() {
+    YBaoLogic* logic = getLogic();
+    chat::BettingChatStore* store = logic ? logic->getChatDataMgr().chatStore() : nullptr;
+    if (!store) return;
+    chat::attachBettingChat(
+        {.layer = *this,
+         .store = *store,
+         .roomBytes = [logic] { return chat::roomBytesOf(logic->getGameRoomConfig().chat); },
+         .myUserId = [logic] { return logic->myUserId(); }},
+        kChatPlaces, [] { return chat::YBaoChatPop::create(); },
+        [](chat::BettingSpeakerTable ticker) { return chat::YBaoSpeaker::create(std::move(ticker)); });
+}
+
+void YBaoLayer::clearChatViews() {
+    YBaoLogic* logic = getLogic();
+    chat::detachBettingChat(*this, logic ? logic->getChatDataMgr().chatStore() : nullptr, kChatPlaces);
+}
+
+void YBaoLayer::showSpeaker(bool shown) {
+    if (eng::Node* ticker = child(Tag::Speaker)) ticker->setVisible(shown);
+}
+
+} // namespace hall::dice
