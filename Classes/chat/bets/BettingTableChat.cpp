@@ -12,13 +12,15 @@ void attachBettingChat(const BettingChatTable& table, const BettingChatPlaces& p
     BettingChatStore& store = table.store;
     eng::WeakRef<table::RoomLayer> weak(&layer);
     store.bindRoom(table.roomBytes);
+    std::function<bool()> drawerIn = table.drawerIn;
+    if (!drawerIn)
+        drawerIn = [weak, tag = places.drawerTag] {
+            table::RoomLayer* shown = weak.get();
+            auto* drawer = shown ? dynamic_cast<ChatPanel*>(shown->getChildByTag(tag)) : nullptr;
+            return drawer && drawer->getOutFlag() == ChatPanel::In;
+        };
     store.bind({.myUserId = table.myUserId,
-                .panelIn =
-                    [weak, tag = places.drawerTag] {
-                        table::RoomLayer* shown = weak.get();
-                        auto* drawer = shown ? dynamic_cast<ChatPanel*>(shown->getChildByTag(tag)) : nullptr;
-                        return drawer && drawer->getOutFlag() == ChatPanel::In;
-                    },
+                .panelIn = std::move(drawerIn),
                 .holder = [weak, tag = places.popTag]() -> BubbleShow* {
                     table::RoomLayer* shown = weak.get();
                     return shown ? dynamic_cast<BettingChatPop*>(shown->getChildByTag(tag)) : nullptr;

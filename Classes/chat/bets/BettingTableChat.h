@@ -35,6 +35,8 @@ struct BettingChatTable {
     BettingChatStore& store;
     std::function<BettingRoomBytes()> roomBytes;
     std::function<std::int32_t()> myUserId;
+    // Whether the drawer is in; left empty, the drawer is the chat panel under the drawer's tag.
+    std::function<bool()> drawerIn = {};
 };
 
 // Adds the holder and the ticker `makePop` and `makeSpeaker` build, each unless its tag is taken, and binds the
