@@ -142,7 +142,7 @@ public:
     eng::Node* getSpeaker() const { return child(Tag::Speaker); }
 
     // The desk's furniture, each piece only when its tag is free: the buttons, the clock and phase, the room board,
-    // the gold rain (and, once the tables' chat is built, its panel, bubbles and ticker).
+    // the gold rain, and the chat's bubble holder and ticker.
     void initDeskInfo();
     // The chat's bubble holder and ticker, bound to the logic's chat store; stopped when the table is left.
     void initChatViews();

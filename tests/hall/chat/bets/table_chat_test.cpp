@@ -79,6 +79,18 @@ TEST_F(BankerTableChat, BubblesShowOneAtATimeAtTheTablesPlacesOverTheTable) {
     step(1);
     shoot();
 
+    // A text wider than 200 wraps; the frame grows down from the same corner.
+    step(10);
+    logic().userInputChatMsg(
+        {.userId = kTalker, .nickname = "白虎", .text = "今天手气真不错，连赢了五把，庄家快顶不住了，大家一起上！"});
+    ASSERT_TRUE(pop->showing());
+    const eng::Node* frame = pop->getBubble()->getChildren().front().get();
+    EXPECT_FLOAT_EQ(frame->getContentSize().width, BettingChatPop::kWrapWidth + BettingChatPop::kLabelX + 10);
+    EXPECT_GT(frame->getContentSize().height, 3 * BettingChatPop::kFontSize);
+    EXPECT_EQ(pop->getBubble()->getPosition(), BettingChatPop::kTextAt);
+    step(1);
+    shoot();
+
     banker::MSG_SC_TTZ_FHBSucc packet;
     packet.userId = kTalker;
     packet.gold = 500;
