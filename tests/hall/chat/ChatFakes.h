@@ -63,9 +63,11 @@ inline std::vector<ChatRowItem> sampleHistory(int me, int someone, const std::st
     return {first, second, third};
 }
 
-inline void speak(TableSpeaker& ticker, int msgClass, const std::string& name, const std::string& content) {
+inline void speak(TableSpeaker& ticker, int msgClass, const std::string& name, const std::string& content,
+                  int senderId = 0) {
     auto line = std::make_unique<SpeakerMsg>();
     line->setMsgClass(msgClass);
+    line->setMsgId(senderId);
     line->setSenderName(name);
     line->setMsgContent(content);
     eng::RefPtr<CCProtocol> notice(

@@ -31,14 +31,7 @@ protected:
         return *ticker;
     }
     void speak(int msgClass, const std::string& name, const std::string& content, int senderId = kOther) {
-        auto line = std::make_unique<SpeakerMsg>();
-        line->setMsgClass(msgClass);
-        line->setMsgId(senderId);
-        line->setSenderName(name);
-        line->setMsgContent(content);
-        eng::RefPtr<CCProtocol> notice(
-            new CCProtocol(kProtocolTyped, kSpeakerMessageNotice, std::move(line), ClassType::SpeakerMsg), eng::adopt);
-        ticker->gameSpeakerNotice(notice.get());
+        testing::speak(*ticker, msgClass, name, content, senderId);
     }
     eng::Node* bar() { return at(ticker.get(), Tag::Bar); }
     eng::Label* nameLabel() {
