@@ -23,12 +23,13 @@ void expectTextThenEmoji(BettingChatStore& store, BettingChatPop& pop, float tex
     store.setUserCommonChat({.userId = kTalker, .nickname = "青龙", .index = 5});
     ASSERT_TRUE(pop.showing());
     EXPECT_EQ(store.waitingBubbles(), 1u) << "the emoji waits for the text";
-    eng::Node* text = pop.getBubble();
-    EXPECT_EQ(text->getPosition(), BettingChatPop::kTextAt);
+    eng::WeakRef<eng::Node> text(pop.getBubble());
+    EXPECT_EQ(pop.getBubble()->getPosition(), BettingChatPop::kTextAt);
     step(textSeconds - 0.1f);
-    EXPECT_EQ(pop.getBubble(), text) << "the text keeps the place for its time";
+    EXPECT_EQ(pop.getBubble(), text.get()) << "the text keeps the place for its time";
     step(0.2f);
-    ASSERT_NE(pop.getBubble(), text);
+    ASSERT_TRUE(pop.showing());
+    ASSERT_NE(pop.getBubble()->getPosition(), BettingChatPop::kTextAt) << "the emoji's turn";
     // A bouncing emoji has moved a little since it came: no more than its first drop.
     const eng::Vec2 emoji = pop.getBubble()->getPosition();
     EXPECT_EQ(emoji.x, BettingChatPop::kEmojiAt.x);
@@ -100,7 +101,7 @@ TEST_F(BankerTableChat, BubblesShowOneAtATimeAtTheTablesPlacesOverTheTable) {
     logic().userFHBSucc(packet);
     EXPECT_EQ(store().getRoomChatItems().back()->roomName, "系统");
     EXPECT_FALSE(pop->showing()) << "no drawer, no bubble";
-    expectTickerStopsOnLeaving(*ticker, [this] { layer()->clearChatViews(); });
+    expectTickerStopsOnLeaving(*ticker, [this] { layer()->exitGameEnd(); });
 }
 
 // --- the wheel and dice tables ---
@@ -144,7 +145,7 @@ TEST_F(WheelTableChat, BubblesShowOneAtATimeAtTheTablesPlacesOverTheTable) {
     step(kBettingSpeakerTimer + 0.2f);
     shoot();
     EXPECT_TRUE(at(ticker, TableSpeaker::Tag::Bar)->isVisible());
-    expectTickerStopsOnLeaving(*ticker, [this] { layer()->clearChatViews(); });
+    expectTickerStopsOnLeaving(*ticker, [this] { layer()->exitGameEnd(); });
 }
 
 class DiceTableChat : public hall::testing::AreaLayerTest<dice::YBaoScene, dice::YBaoLayer, GameScreen::Dice> {
@@ -177,7 +178,7 @@ TEST_F(DiceTableChat, BubblesShowOneAtATimeAndTheTickerStepsAsideForTheCup) {
     EXPECT_FALSE(ticker->isVisible()) << "out of the way while the cup rolls";
     step(5);
     EXPECT_TRUE(ticker->isVisible());
-    expectTickerStopsOnLeaving(*ticker, [this] { layer()->clearChatViews(); });
+    expectTickerStopsOnLeaving(*ticker, [this] { layer()->exitGameEnd(); });
 }
 
 } // namespace
