@@ -30,8 +30,8 @@ namespace hall::banker {
 // One player seated at the banker table (message 1200), with the VIP level and tag of message 1201.
 using TTZDeskPlayerInfo = bets::DeskPlayer<kAreas>;
 using TTZDeskPlayers = bets::DeskPlayers<TTZDeskPlayerInfo>;
-// The betting rooms' chat store, as the banker table's logic owns it.
-using TTChatDataMgr = bets::RoomChat;
+// The banker table's chat store, which the room's chat area keeps.
+using TTChatDataMgr = chat::BettingChatStore;
 
 class TTZGameLogic : public bets::RoomLogic {
 public:
@@ -51,7 +51,7 @@ public:
     const TTZGameLogicData& getGameLogicData() const { return data_; }
     TTSubDataMgr& getTTSubDataMgr() { return lists_; }
     const TTSubDataMgr& getTTSubDataMgr() const { return lists_; }
-    TTChatDataMgr& getTTChatDataMgr() const { return getChatDataMgr(); }
+    TTChatDataMgr* getTTChatDataMgr() const { return getChatDataMgr().chatStore(); } // none without a chat area
     const MSG_SC_TTZ_MyGameInfo& getMyGameInfo() const { return myInfo_; }
     const MSG_SC_TTZ_RoomConfig& getGameRoomConfig() const { return roomConfig_; }
     const MSG_SC_TTZ_Bankrupt& getBankruptInfo() const { return bankrupt_; }

@@ -18,7 +18,7 @@ constexpr chat::BettingChatPlaces kChatPlaces{
 } // namespace
 
 void TTZGameLayer::initChatViews() {
-    chat::BettingChatStore* store = logic_ ? logic_->getChatDataMgr().chatStore() : nullptr;
+    chat::BettingChatStore* store = logic_ ? logic_->getTTChatDataMgr() : nullptr;
     if (!store) return;
     const TTZGameLogic& logic = *logic_;
     chat::attachBettingChat(
@@ -31,7 +31,7 @@ void TTZGameLayer::initChatViews() {
 }
 
 void TTZGameLayer::clearChatViews() {
-    chat::detachBettingChat(*this, logic_ ? logic_->getChatDataMgr().chatStore() : nullptr, kChatPlaces);
+    chat::detachBettingChat(*this, logic_ ? logic_->getTTChatDataMgr() : nullptr, kChatPlaces);
 }
 
 } // namespace hall::banker
