@@ -72,8 +72,11 @@ void BettingChatStore::setVKMsgDesk(const bets::RoomVoiceChat& voice) {
 }
 
 void BettingChatStore::setHongBaoMsg(const std::string& notice, std::int32_t userId, const std::string& name) {
-    ChatItem item = stamped(
-        {.type = ChatKind::Text, .userId = userId, .roomName = kSystemRoomName, .name = name, .content = notice});
+    ChatItem item = stamped({.type = ChatKind::Text,
+                             .userId = userId,
+                             .roomName = kSystemRoomName,
+                             .name = name,
+                             .content = wholeCharacters(notice)});
     addToRoomChat(item);
     if (drawerIn()) addToDeskChat(std::move(item));
 }

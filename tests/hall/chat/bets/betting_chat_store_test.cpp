@@ -194,6 +194,23 @@ TEST_F(BettingChatStoreTest, BubblesWaitInTurnAndNeedAHolder) {
     EXPECT_EQ(listed().size(), 11u);
 }
 
+// A peer's text fills its field to the last byte, which may fall inside a character: the store keeps whole ones.
+TEST_F(BettingChatStoreTest, APeersTextCutInsideACharacterKeepsOnlyWholeOnes) {
+    const std::string cut = std::string("你好") + "\xE5\xA5"; // the first two of the three bytes of 好
+    const std::function<void(BettingChatStore&)> intakes[] = {
+        [&](BettingChatStore& s) { s.setUserInputChat({.userId = kSender, .nickname = "老张", .text = cut}); },
+        [&](BettingChatStore& s) { s.setVKVoiceMsg(voice(cut)); },
+        [&](BettingChatStore& s) { s.setHongBaoMsg(cut); },
+        [&](BettingChatStore& s) { s.setSpeakerMsg(cut, kSender, "老张"); },
+    };
+    for (const auto& file : intakes) {
+        store_.clear();
+        file(store_);
+        ASSERT_EQ(listed().size(), 1u);
+        EXPECT_EQ(listed()[0]->content, "你好");
+    }
+}
+
 TEST_F(BettingChatStoreTest, EachContainerEmptiesAlone) {
     store_.setUserInputChat({.userId = kSender, .text = "a"});
     store_.setUserInputChat({.userId = kSender, .text = "b"});
