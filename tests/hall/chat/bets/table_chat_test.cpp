@@ -2,14 +2,21 @@
 // room's chat showing one bubble at a time at the table's places for the table's time, a voice message or red-packet
 // notice kept to the history while no drawer is in, the dice table's ticker out of the way while the cup rolls, and
 // the ticker stopped when the table is left. Each table is looked at with a bubble up.
+#include "app/config/Settings.h"
 #include "banker/scene/TTZGameLayer.h"
 #include "chat/bets/BettingChatPop.h"
 #include "chat/bets/BettingSpeaker.h"
 #include "dice/scene/YBaoScene.h"
+#include "engine/services/TempFolder.h"
 #include "hall/banker/scene/BankerLayerFixture.h"
 #include "hall/chat/ChatFakes.h"
 #include "hall/support/AreaLayerFixture.h"
 #include "wheel/scene/BenzScene.h"
+
+#include <voice/VoiceKit.h>
+
+#include <chrono>
+#include <thread>
 
 namespace hall::chat {
 namespace {
@@ -102,6 +109,63 @@ TEST_F(BankerTableChat, BubblesShowOneAtATimeAtTheTablesPlacesOverTheTable) {
     EXPECT_EQ(store().getRoomChatItems().back()->roomName, "系统");
     EXPECT_FALSE(pop->showing()) << "no drawer, no bubble";
     expectTickerStopsOnLeaving(*ticker, [this] { layer()->exitGameEnd(); });
+}
+
+// A voice message's bubble fetches and plays its clip only while the room's bubble byte (232) is 1 and the player
+// takes voice; the clip here lies nowhere, so its fetch reports a failure, which is enough to see it was asked for.
+class BankerVoiceBubble : public BankerTableChat, public VoiceKit::VKListern::VKDownLoadFileListern {
+protected:
+    void SetUp() override {
+        BankerTableChat::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VoiceKit::VKConfigManager& config = *kit().getConfigManager();
+        config.setConfig(VoiceKit::kSettingFolder, folder_.path() + "/voice");
+        ASSERT_TRUE(kit().init());
+        kit().getToolManager()->addDownLoadFileListern(this);
+    }
+    void TearDown() override {
+        if (!res_.empty()) {
+            kit().getToolManager()->delDownLoadFileListern(this);
+            kit().destory();
+            Settings::getInstance()->setReceiveVoice(true);
+        }
+        BankerTableChat::TearDown();
+    }
+    void onDownLoadFileListern(VoiceKit::DownLoadFileRespond*) override { ++fetches; }
+    static VoiceKit::VKPlatform& kit() { return *VoiceKit::VKPlatform::getSingletonPtr(); }
+    // A voice message's bubble, then the kit pumped for a while as the shell pumps it.
+    void voiceBubble(std::uint8_t bubbleByte) {
+        banker::MSG_SC_TTZ_RoomConfig config;
+        config.bubbleMode = bubbleByte;
+        logic().gameRoomConfigData(config);
+        store().setVKMsgDesk({.clipAddress = "http://127.0.0.1:9/voice/none.wav",
+                              .recognisedText = "押天门",
+                              .clipId = "77",
+                              .userId = kTalker,
+                              .nickname = "白虎"});
+        for (int i = 0; i < 100 && fetches == 0; ++i) {
+            kit().updateSdk(1.0f / 30);
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        step(6);
+    }
+    eng::testing::TempFolder folder_;
+    int fetches = 0;
+};
+
+TEST_F(BankerVoiceBubble, PlaysOnlyWhileTheRoomAndThePlayerTakeVoice) {
+    startedTable();
+    logIn();
+    Settings::getInstance()->setReceiveVoice(true);
+    voiceBubble(0);
+    EXPECT_EQ(fetches, 0) << "byte 232 is not 1";
+    Settings::getInstance()->setReceiveVoice(false);
+    voiceBubble(1);
+    EXPECT_EQ(fetches, 0) << "the player takes no voice";
+    Settings::getInstance()->setReceiveVoice(true);
+    voiceBubble(1);
+    EXPECT_EQ(fetches, 1);
 }
 
 // --- the wheel and dice tables ---
