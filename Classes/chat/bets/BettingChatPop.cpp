@@ -9,8 +9,12 @@
 #include <eng/sprite/SpriteFrame.h>
 #include <eng/text/Label.h>
 
+#include <memory>
+#include <vector>
+
 #include "chat/ChatText.h"
 #include "chat/SeatBubbles.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 
 namespace hall::chat {
@@ -27,6 +31,11 @@ constexpr float kEmojiBelow = 8;
 constexpr float kVoiceRight = 36 - BettingChatPop::kLabelX;
 constexpr float kVoiceBelow = 10;
 constexpr int kOnTop = 100;
+const eng::Rect kWaveInsets{6, 6, 16, 20};
+constexpr int kWaveCount = 3;
+constexpr eng::Vec2 kWaveLabelAt{4, 4};
+constexpr float kWaveGap = 4;
+constexpr float kWaveTailBelowTop = 6;
 
 eng::RefPtr<eng::Label> whiteLabel(const std::string& text) {
     eng::RefPtr<eng::Label> label = eng::Label::create(text, kFont, BettingChatPop::kFontSize);
@@ -59,7 +68,7 @@ bool BettingChatPop::init(const BettingBubbleLook& look) {
     if (!eng::Node::init()) return false;
     look_ = look;
     eng::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
-    eng::SpriteFrameCache::instance().addSpriteFramesWithFile(kVoiceSheet);
+    AnimatePacker::getInstance()->loadAnimations(kAnimationFile);
     return true;
 }
 
@@ -124,26 +133,81 @@ BubbleHolder::Built BettingChatPop::emojiBubble(const ChatItem& item) const {
 }
 
 BubbleHolder::Built BettingChatPop::rawVoiceBubble(const ChatItem& item) const {
-    eng::RefPtr<eng::Label> label = whiteLabel(item.name + ":");
-    eng::RefPtr<eng::Sprite> icon = eng::Sprite::createWithSpriteFrameName(kVoiceIcon);
-    if (!label || !icon) return {};
-    const eng::Size picture = icon->getContentSize();
-    const eng::Size size{picture.width + label->getContentSize().width + kLabelX + kVoiceRight,
-                         std::max(picture.height, label->getContentSize().height) + kVoiceBelow};
-    const float middle = eng::Director::instance().getVisibleSize().height / 2;
-    const eng::Vec2 corner{look_.rawVoiceAt.x, look_.rawVoiceAt.y + (look_.rawVoiceFromMiddle ? middle : 0)};
-    eng::RefPtr<eng::Scale9Sprite> frame;
-    eng::RefPtr<eng::Node> bubble = framed(size, corner, frame);
+    eng::RefPtr<eng::Node> bubble;
+    if (look_.rawVoiceWaves) {
+        bubble = wavesBubble(item.name);
+    } else {
+        eng::RefPtr<eng::Label> label = whiteLabel(item.name + ":");
+        eng::RefPtr<eng::Sprite> mark = eng::Sprite::createWithSpriteFrameName(kSpeakingMark);
+        if (!label || !mark) return {};
+        const eng::Size picture = mark->getContentSize();
+        const eng::Size size{picture.width + label->getContentSize().width + kLabelX + kVoiceRight,
+                             picture.height + kVoiceBelow};
+        eng::RefPtr<eng::Scale9Sprite> frame;
+        bubble = framed(size, kEmojiAt, frame);
+        if (!bubble) return {};
+        label->setPosition({kLabelX, size.height / 2});
+        mark->setAnchorPoint({0, 0.5f});
+        mark->setPosition({kLabelX + label->getContentSize().width, size.height / 2});
+        frame->addChild(label.get(), kOnTop);
+        frame->addChild(mark.get(), kOnTop);
+        if (eng::RefPtr<eng::Animate> speaking = AnimatePacker::getInstance()->getAnimate(kSpeakingAnimation))
+            mark->runAction(eng::RepeatForever::create(speaking));
+    }
     if (!bubble) return {};
-    label->setPosition({kLabelX, size.height / 2});
-    icon->setAnchorPoint({0, 0.5f});
-    icon->setPosition({kLabelX + label->getContentSize().width, size.height / 2});
-    frame->addChild(label.get(), kOnTop);
-    frame->addChild(icon.get(), kOnTop);
-    if (eng::RefPtr<eng::Animate> speaking = AnimatePacker::getInstance()->getAnimate(kSpeakingAnimation))
-        icon->runAction(eng::RepeatForever::create(speaking));
     holdAndFade(*bubble, kRawVoiceHold, look_.fade);
     return {bubble, kRawVoiceHold + look_.fade};
+}
+
+// The wheel and dice tables' raw-voice bubble: the name, then three mirrored waves shown one at a time, in a frame
+// whose tail juts out at its left.
+eng::RefPtr<eng::Node> BettingChatPop::wavesBubble(const std::string& name) const {
+    eng::RefPtr<eng::Label> label = whiteLabel(name + ":");
+    eng::RefPtr<eng::Scale9Sprite> frame = eng::Scale9Sprite::createWithSpriteFrameName(kWaveFrame, kWaveInsets);
+    eng::RefPtr<eng::Sprite> tail = eng::Sprite::createWithSpriteFrameName(kWaveTail);
+    if (!label || !frame || !tail) return nullptr;
+    std::vector<eng::RefPtr<eng::Sprite>> waves;
+    for (int k = 1; k <= kWaveCount; ++k)
+        if (eng::RefPtr<eng::Sprite> wave = eng::Sprite::createWithSpriteFrameName(printed(kWaves, k)))
+            waves.push_back(wave);
+    if (waves.size() != kWaveCount) return nullptr;
+    const eng::Size text = label->getContentSize();
+    const eng::Size wave = waves.front()->getContentSize();
+    const eng::Size size{kWaveLabelAt.x + text.width + kWaveGap + wave.width + kWaveLabelAt.x,
+                         std::max(text.height, wave.height) + 2 * kWaveLabelAt.y};
+    frame->setContentSize(size);
+    frame->setAnchorPoint({0, 1});
+    frame->setCascadeOpacityEnabled(true);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(kWaveLabelAt);
+    frame->addChild(label.get(), kOnTop);
+    for (std::size_t k = 0; k < waves.size(); ++k) {
+        waves[k]->setFlippedX(true);
+        waves[k]->setAnchorPoint({0, 0.5f});
+        waves[k]->setPosition({kWaveLabelAt.x + text.width + kWaveGap, size.height / 2});
+        waves[k]->setVisible(k == 0);
+        frame->addChild(waves[k].get(), kOnTop);
+    }
+    tail->setAnchorPoint({1, 1});
+    tail->setPosition({1, size.height - kWaveTailBelowTop});
+    frame->addChild(tail.get());
+    // One wave at a time, the next every quarter second.
+    std::vector<eng::Sprite*> shown;
+    for (const eng::RefPtr<eng::Sprite>& w : waves) shown.push_back(w.get());
+    auto turn = std::make_shared<std::size_t>(0);
+    frame->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(kWaveSeconds), eng::CallFunc::create(frame.get(), [shown, turn] {
+                                  shown[*turn]->setVisible(false);
+                                  *turn = (*turn + 1) % shown.size();
+                                  shown[*turn]->setVisible(true);
+                              }))));
+    eng::RefPtr<eng::Node> bubble = eng::Node::create();
+    bubble->setContentSize(size);
+    bubble->setCascadeOpacityEnabled(true);
+    const float middle = eng::Director::instance().getVisibleSize().height / 2;
+    bubble->setPosition({kWavesAboveMiddle.x, middle + kWavesAboveMiddle.y});
+    bubble->addChild(frame.get(), kOnTop);
+    return bubble;
 }
 
 } // namespace hall::chat

@@ -17,21 +17,23 @@ namespace hall::chat {
 struct BettingBubbleLook {
     float fade = 0.5f;         // a text, voice or held emoji bubble's fade after its hold
     bool emojiBounces = false; // the emoji bounces and fades quickly instead of holding for the text's time
-    // The raw-voice bubble's top-left corner: x, and y above the visible middle (or from the bottom when not).
-    eng::Vec2 rawVoiceAt{60, 80};
-    bool rawVoiceFromMiddle = false;
+    // The raw-voice bubble: on the banker table the text frame with a speaking mark; on the wheel and dice tables a
+    // frame of its own with a tail and waves that change every 0.25 s, its top-left corner 84 above the middle.
+    bool rawVoiceWaves = false;
 };
 inline constexpr BettingBubbleLook kBankerBubbles{};
-inline constexpr BettingBubbleLook kAreaBubbles{
-    .fade = 0.4f, .emojiBounces = true, .rawVoiceAt = {68, 84}, .rawVoiceFromMiddle = true};
+inline constexpr BettingBubbleLook kAreaBubbles{.fade = 0.4f, .emojiBounces = true, .rawVoiceWaves = true};
 
 class BettingChatPop : public BubbleHolder {
 public:
     static constexpr const char* kFrame = "ttz_talk_p1.png";
-    static constexpr const char* kVoiceIcon = "ttz_talk_bg_6a.png";
-    static constexpr const char* kSpeakingAnimation = "mic_playing";
-    static constexpr const char* kSheet = "chatEmojiRes.plist";      // the frame and the emoji
-    static constexpr const char* kVoiceSheet = "chatPanelRes.plist"; // the voice icon
+    static constexpr const char* kSpeakingMark = "ttz_talk_yy_5c.png";
+    static constexpr const char* kSpeakingAnimation = "spk_saying";
+    static constexpr const char* kWaveFrame = "game_play_talk_bg3a.png";
+    static constexpr const char* kWaveTail = "game_play_talk_bg3c.png";
+    static constexpr const char* kWaves = "game_chat_vioce_0%d.png"; // 1 to 3
+    static constexpr const char* kSheet = "chatEmojiRes.plist";      // the frames, marks and emoji
+    static constexpr const char* kAnimationFile = "action/chat/chat_fx.xml";
     static constexpr float kFontSize = 18;
     static constexpr float kWrapWidth = 200;
     static constexpr float kLabelX = 18;
@@ -40,8 +42,10 @@ public:
     static constexpr float kEmojiBounceHold = 1;
     static constexpr float kEmojiBounceFade = 0.25f;
     static constexpr float kRawVoiceHold = 4;
+    static constexpr float kWaveSeconds = 0.25f;
     static constexpr eng::Vec2 kTextAt{30, 330};
     static constexpr eng::Vec2 kEmojiAt{60, 80};
+    static constexpr eng::Vec2 kWavesAboveMiddle{68, 84};
 
     static eng::RefPtr<BettingChatPop> create(const BettingBubbleLook& look) { return eng::make<BettingChatPop>(look); }
     bool init(const BettingBubbleLook& look);
@@ -58,6 +62,7 @@ private:
     Built textBubble(const ChatItem& item) const;
     Built emojiBubble(const ChatItem& item) const;
     Built rawVoiceBubble(const ChatItem& item) const;
+    eng::RefPtr<eng::Node> wavesBubble(const std::string& name) const;
 
     BettingBubbleLook look_;
 };

@@ -190,3 +190,18 @@ def seat_voice_icon(cr, w, h, ctx, color="jade_dark"):
     from .social import waves
 
     waves(cr, w / 2, h / 2, min(w, h), color)
+
+
+@recipe("bubble_tail")
+def bubble_tail(cr, w, h, ctx, look="lacquer"):
+    """The tail a betting table's voice bubble puts out at its left: a small wedge pointing left, whose right edge
+    meets the bubble's body."""
+    if look not in SEAT_BUBBLES:
+        ctx.fail(f"unknown bubble look '{look}' (known: {', '.join(sorted(SEAT_BUBBLES))})")
+    top, bottom, rim = SEAT_BUBBLES[look]
+    cr.new_path()
+    cr.move_to(w, 1)
+    cr.line_to(1, h * 0.55)
+    cr.line_to(w, h - 1)
+    draw.fill_path(cr, draw.vertical(0, h, top, bottom), preserve=True)
+    draw.stroke_path(cr, rim, 1.4)

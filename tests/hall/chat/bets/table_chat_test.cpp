@@ -212,6 +212,35 @@ TEST_F(WheelTableChat, BubblesShowOneAtATimeAtTheTablesPlacesOverTheTable) {
     expectTickerStopsOnLeaving(*ticker, [this] { layer()->exitGameEnd(); });
 }
 
+// An older raw-voice message (no message of the rooms brings one today) speaks for 4 s: on the wheel table its waves
+// take turns, and its frame's top-left corner stands 84 above the middle.
+TEST_F(WheelTableChat, AnOlderRawVoiceMessageShowsItsWavesInTurn) {
+    startedTable();
+    layer()->loadingDismiss();
+    auto* pop = dynamic_cast<BenzChatPop*>(child(wheel::BenzLayer::Tag::ChatPop));
+    ASSERT_NE(pop, nullptr);
+    logic().getChatDataMgr().chatStore()->setVoiceChatMsg("clip", kTalker, "朱雀");
+    ASSERT_TRUE(pop->showing());
+    const float middle = director().getVisibleSize().height / 2;
+    EXPECT_EQ(pop->getBubble()->getPosition(), eng::Vec2(68, middle + 84));
+    const eng::Node* frame = pop->getBubble()->getChildren().front().get();
+    auto shownWave = [frame] {
+        int shown = -1, count = 0;
+        for (const auto& c : frame->getChildren())
+            if (auto* wave = dynamic_cast<eng::Sprite*>(c.get()); wave && wave->isFlippedX()) {
+                if (wave->isVisible()) shown = count;
+                ++count;
+            }
+        return shown;
+    };
+    EXPECT_EQ(shownWave(), 0);
+    step(0.3f);
+    EXPECT_EQ(shownWave(), 1);
+    shoot();
+    step(4.2f);
+    EXPECT_FALSE(pop->showing()) << "gone after 4.4 s";
+}
+
 class DiceTableChat : public hall::testing::AreaLayerTest<dice::YBaoScene, dice::YBaoLayer, GameScreen::Dice> {
 protected:
     std::unique_ptr<dice::YBaoLogic> makeLogic(dice::DiceTableView& view, bets::RoomSetup setup) override {
