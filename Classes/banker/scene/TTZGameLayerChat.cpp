@@ -18,20 +18,11 @@ constexpr chat::BettingChatPlaces kChatPlaces{
 } // namespace
 
 void TTZGameLayer::initChatViews() {
-    chat::BettingChatStore* store = logic_ ? logic_->getTTChatDataMgr() : nullptr;
-    if (!store) return;
-    const TTZGameLogic& logic = *logic_;
-    chat::attachBettingChat(
-        {.layer = *this,
-         .store = *store,
-         .roomBytes = [&logic] { return chat::roomBytesOf(logic.getGameRoomConfig()); },
-         .myUserId = [&logic] { return logic.myUserId(); }},
-        kChatPlaces, [] { return chat::TTChatPop::create(); },
-        [](chat::BettingSpeakerTable ticker) { return chat::TTSpeaker::create(std::move(ticker)); });
+    chat::attachTableChat<chat::TTChatPop, chat::TTSpeaker>(
+        *this, logic_.get(), kChatPlaces,
+        [](const TTZGameLogic& logic) { return chat::roomBytesOf(logic.getGameRoomConfig()); });
 }
 
-void TTZGameLayer::clearChatViews() {
-    chat::detachBettingChat(*this, logic_ ? logic_->getTTChatDataMgr() : nullptr, kChatPlaces);
-}
+void TTZGameLayer::clearChatViews() { chat::detachTableChat(*this, logic_.get(), kChatPlaces); }
 
 } // namespace hall::banker

@@ -49,4 +49,24 @@ void attachBettingChat(const BettingChatTable& table, const BettingChatPlaces& p
 // The table is left: the ticker forgets its lines and stops, and what waits for a bubble goes.
 void detachBettingChat(table::RoomLayer& layer, BettingChatStore* store, const BettingChatPlaces& places);
 
+// The same for a table whose room logic (owned by `layer`, freed after its children) keeps the chat store: the
+// table's holder `Pop` and ticker `Speaker`, and how its room configuration gives the chat bytes. Nothing without a
+// logic or a chat store.
+template <class Pop, class Speaker, class Logic, class BytesOf>
+void attachTableChat(table::RoomLayer& layer, const Logic* logic, const BettingChatPlaces& places, BytesOf bytesOf) {
+    BettingChatStore* store = logic ? logic->getChatDataMgr().chatStore() : nullptr;
+    if (!store) return;
+    attachBettingChat(
+        {.layer = layer,
+         .store = *store,
+         .roomBytes = [logic, bytesOf] { return bytesOf(*logic); },
+         .myUserId = [logic] { return logic->myUserId(); }},
+        places, [] { return Pop::create(); },
+        [](BettingSpeakerTable ticker) { return Speaker::create(std::move(ticker)); });
+}
+template <class Logic>
+void detachTableChat(table::RoomLayer& layer, const Logic* logic, const BettingChatPlaces& places) {
+    detachBettingChat(layer, logic ? logic->getChatDataMgr().chatStore() : nullptr, places);
+}
+
 } // namespace hall::chat

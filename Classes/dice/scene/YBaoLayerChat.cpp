@@ -19,22 +19,12 @@ constexpr chat::BettingChatPlaces kChatPlaces{
 } // namespace
 
 void YBaoLayer::initChatViews() {
-    YBaoLogic* logic = getLogic();
-    chat::BettingChatStore* store = logic ? logic->getChatDataMgr().chatStore() : nullptr;
-    if (!store) return;
-    chat::attachBettingChat(
-        {.layer = *this,
-         .store = *store,
-         .roomBytes = [logic] { return chat::roomBytesOf(logic->getGameRoomConfig().chat); },
-         .myUserId = [logic] { return logic->myUserId(); }},
-        kChatPlaces, [] { return chat::YBaoChatPop::create(); },
-        [](chat::BettingSpeakerTable ticker) { return chat::YBaoSpeaker::create(std::move(ticker)); });
+    chat::attachTableChat<chat::YBaoChatPop, chat::YBaoSpeaker>(
+        *this, getLogic(), kChatPlaces,
+        [](const YBaoLogic& logic) { return chat::roomBytesOf(logic.getGameRoomConfig().chat); });
 }
 
-void YBaoLayer::clearChatViews() {
-    YBaoLogic* logic = getLogic();
-    chat::detachBettingChat(*this, logic ? logic->getChatDataMgr().chatStore() : nullptr, kChatPlaces);
-}
+void YBaoLayer::clearChatViews() { chat::detachTableChat(*this, getLogic(), kChatPlaces); }
 
 void YBaoLayer::showSpeaker(bool shown) {
     if (eng::Node* ticker = child(Tag::Speaker)) ticker->setVisible(shown);

@@ -19,21 +19,11 @@ constexpr chat::BettingChatPlaces kChatPlaces{
 } // namespace
 
 void BenzLayer::initChatViews() {
-    BenzLogic* logic = getLogic();
-    chat::BettingChatStore* store = logic ? logic->getChatDataMgr().chatStore() : nullptr;
-    if (!store) return;
-    chat::attachBettingChat(
-        {.layer = *this,
-         .store = *store,
-         .roomBytes = [logic] { return chat::roomBytesOf(logic->getGameRoomConfig()); },
-         .myUserId = [logic] { return logic->myUserId(); }},
-        kChatPlaces, [] { return chat::BenzChatPop::create(); },
-        [](chat::BettingSpeakerTable ticker) { return chat::BenzSpeaker::create(std::move(ticker)); });
+    chat::attachTableChat<chat::BenzChatPop, chat::BenzSpeaker>(
+        *this, getLogic(), kChatPlaces,
+        [](const BenzLogic& logic) { return chat::roomBytesOf(logic.getGameRoomConfig()); });
 }
 
-void BenzLayer::clearChatViews() {
-    BenzLogic* logic = getLogic();
-    chat::detachBettingChat(*this, logic ? logic->getChatDataMgr().chatStore() : nullptr, kChatPlaces);
-}
+void BenzLayer::clearChatViews() { chat::detachTableChat(*this, getLogic(), kChatPlaces); }
 
 } // namespace hall::wheel
