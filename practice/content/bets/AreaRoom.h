@@ -27,6 +27,7 @@
 #include "content/World.h"
 #include "content/bets/RequestFields.h"
 #include "content/bets/RoomDesk.h"
+#include "content/bets/RoomTalk.h"
 #include "mahjong/offline/OfflineScheduler.h"
 #include "mahjong/rules/RandomSource.h"
 #include "net/wire/ByteIo.h"
@@ -103,13 +104,15 @@ struct AreaRules {
     AreaTimes times;
     int bankerTerm = 5;
     RedPacketRule redPacket;
+    ChatSettings chat;
     std::int64_t systemBank = 88'000'000;
     std::vector<GoldOffer> offers{{6, 60'000}, {30, 320'000}, {98, 1'100'000}};
 };
 
 struct AreaOptions {
     BankerMode banker = BankerMode::Usual;
-    std::optional<std::int64_t> myGold; // my gold when I first come in
+    std::optional<std::int64_t> myGold;      // my gold when I first come in
+    std::optional<double> computerRedPacket; // a regular's red packet, seconds after I come in
 };
 
 enum class AreaRefusal {
@@ -232,8 +235,8 @@ private:
     // Requests.
     void applyToBank(hall::net::ByteSpan message);
     void quickBuy(hall::net::ByteSpan message);
-    void redPacket();
-    void voice(hall::net::ByteSpan message);
+    void redPacket(std::int32_t sender);
+    void computerRedPacket();
     // Records.
     void send(std::uint32_t id, const hall::net::Bytes& payload) const;
     void sendLogin();
@@ -259,6 +262,8 @@ private:
     RoomDesk desk_;
     hall::mahjong::OfflineTimer phaseTimer_{clock_};
     hall::mahjong::OfflineTimer crowdTimer_{clock_};
+    hall::mahjong::OfflineTimer redPacketTimer_{clock_};
+    talk::TableTalk talk_;
     Send me_;
     bool open_ = false;
 
