@@ -3,7 +3,8 @@
 // first tiles face up), a betting phase in which the regulars and the practice player bet on the three areas, and an
 // opening phase that settles every bet. The room keeps its regulars (BankerCrowd.h) at twelve seats and around them
 // (a banker sits in the banker's seat instead), the banker queue and its bankers (the system banker, an id of 1 to
-// 100 banking from the house's bank while nobody queues), the last eight results, the quick-buy offers and the relief.
+// 100 banking from the house's bank while nobody queues), the last eight results, the quick-buy offers and the relief,
+// and its talk and red packets (bets/RoomTalk.h): the regulars answer my chat and hand out a red packet when asked.
 //
 // Gold: a bet leaves the bettor's purse when it is placed and is held by the room until the opening returns it with
 // its win, or less its loss; the banker pays or takes the difference. A bet binds the room's multiplier times its

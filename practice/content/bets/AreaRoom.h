@@ -1,7 +1,8 @@
 // A practice room of a table that bets on many areas (the wheel and the dice): its rounds on the tables' clock, its
-// bets and their checks, the settling, the history, the banker queue, the shop and the red packets, and the answers
-// to the table's small requests. The people and purses are the room's desk (RoomDesk.h). What differs between the
-// games is a `Game`: its count of areas, its records' writers, how a result is drawn and which areas it pays.
+// bets and their checks, the settling, the history, the banker queue, the shop and the red packets, the voice
+// messages (RoomTalk.h), and the answers to the table's small requests. The people and purses are the room's desk
+// (RoomDesk.h). What differs between the games is a `Game`: its count of areas, its records' writers, how a result is
+// drawn and which areas it pays.
 //
 // A round: the wait (the countdown to the round, with the banker), the betting, in which the regulars and the practice
 // player bet on the areas, and the reveal, which settles every bet. Without a banker the room only says so and waits
