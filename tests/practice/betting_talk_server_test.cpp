@@ -54,6 +54,8 @@ struct TalkGame {
     std::int32_t room;
     GameRequest (*login)(std::string_view, std::int32_t);
     std::uint32_t loginFinish;
+    std::uint32_t roomConfig;
+    std::size_t chatBytesAt;  // the configuration's three chat bytes
     std::uint32_t roundStart; // the record that starts a round
     GameRequest (*voice)(std::string_view, std::string_view);
     std::uint32_t voiceId;
@@ -93,6 +95,8 @@ TalkGame areaGame(const char* name, const char* tag, std::int32_t room, const ha
             .room = room,
             .login = &Requests::login,
             .loginFinish = Msg::kLoginFinish,
+            .roomConfig = Msg::kRoomConfig,
+            .chatBytesAt = 66,
             .roundStart = Msg::kWait,
             .voice = &Requests::voiceText,
             .voiceId = Msg::kVoiceText,
@@ -117,6 +121,8 @@ const TalkGame kBanker{
     .room = banker::kBankerRoomId,
     .login = &bk::TTZRequests::login,
     .loginFinish = bk::Msg::kLoginFinish,
+    .roomConfig = bk::Msg::kRoomConfig,
+    .chatBytesAt = 230,
     .roundStart = bk::Msg::kFaPai,
     .voice = &bk::TTZRequests::voiceText,
     .voiceId = bk::Msg::kVoiceText,
@@ -153,11 +159,13 @@ protected:
         choose("game_clock=10 chat_delay=0.5 " + tag + "_pause=0 " + tag + "_times=1+20+1");
         PracticeServersTest::SetUp();
     }
-    // A connection logged in to the game's room, its login answered.
-    std::unique_ptr<Connection> seated() {
+    // A connection logged in to the game's room, its login answered (into `login` when given).
+    std::unique_ptr<Connection> seated(std::vector<GameMessage>* login = nullptr) {
         auto table = std::make_unique<Connection>(servers.game().port(), keys.game);
         table->send(game_.login(kSession, game_.room));
-        EXPECT_TRUE(table->upTo(game_.loginFinish, 3000)) << game_.name;
+        auto answered = table->upTo(game_.loginFinish, 3000);
+        EXPECT_TRUE(answered) << game_.name;
+        if (answered && login) *login = std::move(*answered);
         return table;
     }
     // The room's players as the drawer lists them.
@@ -303,6 +311,44 @@ TEST_P(BettingTalk, ARegularsRedPacketRaisesMyGold) {
     const auto purse = table->upTo(game_.purse);
     ASSERT_TRUE(purse);
     EXPECT_EQ(hall::bets::GemGoldChange::read(purse->back().message)->gold, mine + packet->gold);
+}
+
+// ---- the configuration's chat bytes, one room each ----
+
+struct ChatBytes {
+    const char* name;
+    const char* scenario; // after the room's prefix
+    std::array<std::uint8_t, 3> bytes;
+};
+
+class ConfigurationChat : public TalkFixture,
+                          public ::testing::WithParamInterface<std::tuple<const TalkGame*, ChatBytes>> {
+protected:
+    ConfigurationChat() : TalkFixture(*std::get<0>(GetParam())) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ConfigurationChat,
+    ::testing::Combine(::testing::Values(&kBanker, &kWheel, &kDice),
+                       ::testing::Values(ChatBytes{"Default", "", {0, 1, 1}}, ChatBytes{"Chosen",
+                                                                                        "_speaker=2 _voice_speaker=on "
+                                                                                        "_voice_play=off",
+                                                                                        {2, 0, 0}})),
+    [](const auto& info) { return std::string(std::get<0>(info.param)->name) + std::get<1>(info.param).name; });
+
+TEST_P(ConfigurationChat, BytesFollowTheScenario) {
+    const ChatBytes& chat = std::get<1>(GetParam());
+    std::istringstream choices(chat.scenario);
+    for (std::string choice; choices >> choice;)
+        this->choose(game_.tag + choice.substr(0, choice.find('=')), choice.substr(choice.find('=') + 1));
+    std::vector<GameMessage> login;
+    seated(&login);
+    const auto config = std::ranges::find(login, game_.roomConfig, &GameMessage::w1);
+    ASSERT_NE(config, login.end());
+    ASSERT_GE(config->message.size(), game_.chatBytesAt + 3);
+    const std::array<std::uint8_t, 3> bytes{config->message[game_.chatBytesAt], config->message[game_.chatBytesAt + 1],
+                                            config->message[game_.chatBytesAt + 2]};
+    EXPECT_EQ(bytes, chat.bytes);
 }
 
 // ---- refusals: one room each, as the scenario makes it ----
