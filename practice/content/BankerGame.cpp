@@ -6,7 +6,10 @@
 // (1200, 1201), the finish (1005), then the round as it stands (1101, 1102, or 1104 while the hands are opened), my
 // place in the banker queue when I have one, and the relief offer when my gold is below the room's floor. Refusals
 // (1004): 100 when the session text is not one the login server gave the practice player, 111 for another room,
-// 106 when my gold is below the room's entry.
+// 106 when my gold is below the room's entry. The talk: a phrase or an emoji (1410), a typed text (1411) and a voice
+// message (1413) of mine go out to the room and a regular answers in kind. The chat drawer's: the room's players (1250,
+// their VIP levels 1251) and online count (1921), my red packet (1900) handed out to the room (1901, and my gold 1150)
+// or refused (1902).
 //
 // The scenario's choices:
 //   banker_login=N    the login is refused with the code N (1004)
@@ -20,6 +23,11 @@
 //   banker_seats=full the twelve seats are taken when I first come in; I sit down when one is free
 //   banker_times=D+B+O the deal, betting and opening phases' seconds (12+15+26 by default)
 //   banker_pause=S    seconds from the room's opening to its first deal (2 by default)
+//   banker_red_packet=N, banker_red_packet_gold=N, banker_speaker=N, banker_voice_speaker=on, banker_voice_play=off,
+//   computer_red_packet=S   red packets and the configuration's chat bytes (bets/RoomTalk.h)
+//   computer_chat=..., chat_delay=S, chat_after_deal=S, chat_gap=S   the regulars' talk: they answer my phrase, emoji,
+//                     typed text and voice message, and speak on their own each round (talk/TableTalk.h)
+//   speaker=S         the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 //   game=silent       answers the table login, then nothing at all (no heartbeat, no round)
 //   game_clock=N      the tables' clock runs N times as fast
 #include "FrameServer.h"
@@ -52,6 +60,9 @@ std::unique_ptr<BankerRoom> makeRoom(World& world, hall::mahjong::ManualSchedule
                                 .deals = banker::chosenDeals(scenario.get("banker_deal")),
                                 .myGold = std::nullopt};
     if (const std::string gold = scenario.get("banker_gold"); !gold.empty()) options.myGold = std::atoll(gold.c_str());
+    const bets::TalkChoices talk = bets::readTalkScenario(scenario, "banker", rules.redPacket);
+    rules.chat = talk.chat;
+    options.computerRedPacket = talk.computerRedPacket;
     return std::make_unique<BankerRoom>(world, clock, seed, std::move(rules), std::move(options));
 }
 

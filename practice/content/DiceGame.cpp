@@ -7,7 +7,9 @@
 // chips and the multipliers (3008), the quick-buy offers (3009), the chip sets (3010), the seated players (3200), the
 // finish (3005), then the round as it stands: the wait (3111), the betting (3102 with the seats' bets 3103 and the
 // totals 3112) or the reveal (3110). A round: 3111, 3102, the bets (3121 for the seated players and mine, 3112 for the
-// others), 3110 with three dice, then my gems and gold (3150). Refusals (3004) as the wheel's.
+// others), 3110 with three dice, then my gems and gold (3150). Refusals (3004) as the wheel's. The chat drawer's: the
+// room's players (3201) and online count (3705), my red packet (3900) handed out to the room (3901, and my gold 3150)
+// or refused (3902), and voice messages (3412), mine relayed to the room and answered with a regular's clip.
 //
 // The scenario's choices:
 //   dice_login=N      the login is refused with the code N (3004)
@@ -20,6 +22,11 @@
 //   dice_banker_gold=N the least gold to apply to be banker (2,000,000 by default)
 //   dice_times=W+B+R  the wait, betting and reveal phases' seconds (5+20+18 by default)
 //   dice_pause=S      seconds from the room's opening to its first round (2 by default)
+//   dice_red_packet=N, dice_red_packet_gold=N, dice_speaker=N, dice_voice_speaker=on, dice_voice_play=off,
+//   computer_red_packet=S   red packets and the configuration's chat bytes (bets/RoomTalk.h)
+//   computer_chat=..., chat_delay=S, chat_after_deal=S, chat_gap=S   the regulars' talk: they answer my voice
+//                     message with a clip, and send one of their own each round (talk/TableTalk.h)
+//   speaker=S         the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 //   game=silent       answers the table login, then nothing at all (no heartbeat, no round)
 //   game_clock=N      the tables' clock runs N times as fast
 #include "PracticeServers.h"

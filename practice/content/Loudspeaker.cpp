@@ -1,10 +1,12 @@
-// The practice lobby's loudspeaker: while the player sits at a mahjong table, the lobby pushes the broadcasts other
+// The practice lobby's loudspeaker: while the player sits at a table, the lobby pushes the broadcasts other
 // players and the system sent from the lobby ("SpeakerMessagePush", one message each): a notice of the system
-// (class 0), a player's loudspeaker (class 1) and a paid one of the VIP class (101) that carries an emoji tag.
+// (class 0), a player's loudspeaker (class 1) and a paid one of the VIP class (101) that carries an emoji tag. A
+// loudspeaker message the player sends is answered and broadcast to every hall as a player's message (class 2).
 //
 // The scenario's choice:
-//   speaker=S   S seconds (of real time) after each sitting down at a two-player, Sichuan or tournament table, the
-//               three broadcasts go out, one a second; without it the lobby broadcasts nothing
+//   speaker=S   S seconds (of real time) after each sitting down at a two-player, Sichuan or tournament table, or
+//               at a banker, wheel or dice room, the three broadcasts go out, one a second; without it the lobby
+//               broadcasts nothing
 #include "LobbyServer.h"
 #include "PracticeServers.h"
 #include "content/JsonReply.h"
@@ -32,6 +34,7 @@ struct Broadcast {
 constexpr int kSystemClass = 0;
 constexpr int kPlayerClass = 1;
 constexpr int kVipClass = 101;
+constexpr int kOwnClass = 2; // what the practice player sends from a table
 
 // The opponents' ids are those of the roster (content/Roster.h).
 std::array<Broadcast, 3> broadcasts() {
@@ -41,18 +44,33 @@ std::array<Broadcast, 3> broadcasts() {
             Broadcast{kVipClass, people.at(2), "手气真好 /korsa_emoji:05"}};
 }
 
-std::string pushOf(const World& world, const Broadcast& line) {
+// One broadcast as the lobby pushes it: who sent it (0 for the system), of which class, saying what.
+std::string pushOf(std::int32_t sender, const std::string& senderName, int faceId, int messageClass,
+                   const std::string& content) {
     cJSON* push = cJSON_CreateObject();
     cJSON_AddStringToObject(push, "type", "SpeakerMessagePush");
     cJSON* item = cJSON_CreateObject();
-    const Person* sender = world.roster.find(line.sender);
-    cJSON_AddNumberToObject(item, "sender", line.sender);
-    cJSON_AddStringToObject(item, "senderName", sender ? sender->nickname.c_str() : "");
-    cJSON_AddNumberToObject(item, "faceid", sender ? sender->faceId : 0);
-    cJSON_AddNumberToObject(item, "class", line.messageClass);
-    cJSON_AddStringToObject(item, "content", line.content);
+    cJSON_AddNumberToObject(item, "sender", sender);
+    cJSON_AddStringToObject(item, "senderName", senderName.c_str());
+    cJSON_AddNumberToObject(item, "faceid", faceId);
+    cJSON_AddNumberToObject(item, "class", messageClass);
+    cJSON_AddStringToObject(item, "content", content.c_str());
     cJSON_AddItemToArray(cJSON_AddArrayToObject(push, "list"), item);
     return json::print(push);
+}
+
+std::string pushOf(const World& world, const Broadcast& line) {
+    const Person* sender = world.roster.find(line.sender);
+    return pushOf(line.sender, sender ? sender->nickname : "", sender ? sender->faceId : 0, line.messageClass,
+                  line.content);
+}
+
+// The player's own loudspeaker message (a betting table sends a recognised voice text so): answered, and broadcast
+// to every hall as a player's message of its own class.
+std::string ownBroadcast(World& world, const std::string& request) {
+    std::lock_guard lock(world.mutex);
+    return pushOf(static_cast<std::int32_t>(world.player.userId), world.player.nickname, world.player.faceId, kOwnClass,
+                  json::requestText(request, "content"));
 }
 
 // Watches the seatings the tables count and sends the broadcasts when they are due.
@@ -65,8 +83,8 @@ public:
         {
             std::lock_guard lock(world_.mutex);
             const double wait = std::atof(world_.scenario.get("speaker", "-1").c_str());
-            if (world_.mahjongSeatings != seen_) {
-                seen_ = world_.mahjongSeatings;
+            if (world_.tableSeatings != seen_) {
+                seen_ = world_.tableSeatings;
                 if (wait >= 0) {
                     start_ = Clock::now() + std::chrono::milliseconds(static_cast<long>(wait * 1000));
                     sent_ = 0;
@@ -95,11 +113,17 @@ constexpr int kTickMs = 10; // the tables' own tick, which this one wraps
 
 void countSeating(World& world) {
     std::lock_guard lock(world.mutex);
-    ++world.mahjongSeatings;
+    ++world.tableSeatings;
 }
 
 void installLoudspeaker(PracticeServers& servers, World& world) {
-    auto speaker = std::make_shared<Loudspeaker>(servers.lobby(), world);
+    LobbyServer& lobby = servers.lobby();
+    lobby.on("sendSpeakerMessageReq",
+             [&world, &lobby](LobbyServer::LobbySession& session, const hall::net::LobbyMessage& message) {
+                 session.send(json::print(json::answer("sendSpeakerMessageRsp")));
+                 lobby.pushToAll(ownBroadcast(world, message.text));
+             });
+    auto speaker = std::make_shared<Loudspeaker>(lobby, world);
     addTick(
         servers.game(), [speaker] { speaker->tick(); }, kTickMs);
 }

@@ -26,7 +26,7 @@
 //   partner=never      the first table stays without an opponent (a change of table finds one)
 //   red_packet=on      a red-packet event begins 3 s into the first hand at each table; my grabs (channel 2, under
 //                      the level's game id) are answered, and the final list closes it 8 s after its start
-//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (mahjong/TableTalk.h); speaker=S
+//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (talk/TableTalk.h); speaker=S
 //                   the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 #include "FrameServer.h"
 #include "PracticeServers.h"
@@ -370,7 +370,7 @@ void installMahjongGame(PracticeServers& servers, World& world) {
         frames.on(
             static_cast<std::uint32_t>(level.gameId),
             [server](Session& session, const hall::net::GameMessage& message) { server->grab(session, message); });
-    // The table's talk, relayed to the seats (mahjong/TableTalk.h).
+    // The table's talk, relayed to the seats (talk/TableTalk.h).
     for (std::uint32_t id : {Msg::kQuickChat, Msg::kTypedChat, Msg::kVoice})
         frames.on(id, [server](Session& session, const hall::net::GameMessage& message) {
             server->request(session, message);

@@ -36,7 +36,7 @@
 //   wealth=refuse      every God-of-Wealth draw is refused
 //   red_packet=on      a red-packet event begins 3 s into the first hand at each table; my grabs (channel 2, under
 //                      the level's game id) are answered, and the final list closes it 8 s after its start
-//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (mahjong/TableTalk.h); speaker=S
+//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (talk/TableTalk.h); speaker=S
 //                   the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 // In every preset I am the banker and the swap goes across.
 #include "FrameServer.h"

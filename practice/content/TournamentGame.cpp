@@ -42,7 +42,7 @@
 //   game=silent     answers the table login, then nothing at all (no heartbeat, no pairing, no hand)
 //   game_clock=N, turn_grace=S and deal=NAME as at the two-player tables (deal=match-win, deal=match-lose: the
 //                   first hand of the run; see mahjong/DealPresets.h)
-//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (mahjong/TableTalk.h); speaker=S
+//   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (talk/TableTalk.h); speaker=S
 //                   the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 #include "FrameServer.h"
 #include "PracticeServers.h"

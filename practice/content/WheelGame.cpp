@@ -7,7 +7,10 @@
 // then the round as it stands: the wait (2111), the betting (2102 with the seats' bets 2103 and the totals 2112) or
 // the reveal (2110). A round: 2111, 2102, the bets (2121 for the seated players and mine, 2112 for the others), 2110
 // with a win slot of the ring, then my gems and gold (2150). Refusals (2004): 100 when the session text is not one
-// the login server gave the practice player, 111 for another room, 106 when my gold is below 5,000.
+// the login server gave the practice player, 111 for another room, 106 when my gold is below 5,000. The chat
+// drawer's: the room's players (2201) and online count (2705), my red packet (2900) handed out to the room (2901, and
+// my gold 2150) or refused (2902), and voice messages (2412), mine relayed to the room and answered with a regular's
+// clip.
 //
 // The scenario's choices:
 //   wheel_login=N     the login is refused with the code N (2004)
@@ -21,6 +24,11 @@
 //   wheel_banker_gold=N the least gold to apply to be banker (2,000,000 by default)
 //   wheel_times=W+B+R the wait, betting and reveal phases' seconds (5+15+25 by default)
 //   wheel_pause=S     seconds from the room's opening to its first round (2 by default)
+//   wheel_red_packet=N, wheel_red_packet_gold=N, wheel_speaker=N, wheel_voice_speaker=on, wheel_voice_play=off,
+//   computer_red_packet=S   red packets and the configuration's chat bytes (bets/RoomTalk.h)
+//   computer_chat=..., chat_delay=S, chat_after_deal=S, chat_gap=S   the regulars' talk: they answer my voice
+//                     message with a clip, and send one of their own each round (talk/TableTalk.h)
+//   speaker=S         the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 //   game=silent       answers the table login, then nothing at all (no heartbeat, no round)
 //   game_clock=N      the tables' clock runs N times as fast
 #include "PracticeServers.h"

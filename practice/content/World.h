@@ -105,9 +105,9 @@ struct World {
     std::optional<PracticeInvitation> invitation;
     // Where the picture server offers its files (the computer players' voice clips among them), once it listens.
     std::string voiceClips;
-    // How often the player has sat down at a two-player, Sichuan or tournament table; the lobby's loudspeaker
-    // broadcasts follow each.
-    int mahjongSeatings = 0;
+    // How often the player has sat down at a table (mahjong or betting); the lobby's loudspeaker broadcasts follow
+    // each.
+    int tableSeatings = 0;
 };
 
 // Anybody of the world as the others see them, the practice player included; nothing for an id nobody has.
@@ -146,9 +146,9 @@ void installBankerGame(PracticeServers& servers, World& world);
 void installWheelGame(PracticeServers& servers, World& world);
 void installDiceGame(PracticeServers& servers, World& world);
 void installRewards(PracticeServers& servers, World& world);
-// After the games, whose tick it wraps: the loudspeaker broadcasts while the player sits at a mahjong table.
+// After the games, whose tick it wraps: the loudspeaker broadcasts while the player sits at a table.
 void installLoudspeaker(PracticeServers& servers, World& world);
-// The player sat down at a mahjong table (takes the world's lock).
+// The player sat down at a table (takes the world's lock).
 void countSeating(World& world);
 // The daily login reward's push, as the session's start sends it (under the world's lock).
 std::string dailyAwardPush(const World& world);

@@ -39,6 +39,18 @@ public:
         inbox_.pop_front();
         return message;
     }
+    // Messages up to and including the first with the id; nothing when it did not come in time.
+    std::optional<std::vector<hall::net::GameMessage>> upTo(std::uint32_t id, int waitMs = 5000) {
+        std::vector<hall::net::GameMessage> got;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            auto message = next(100);
+            if (!message) continue;
+            got.push_back(*message);
+            if (message->w1 == id) return got;
+        }
+        return std::nullopt;
+    }
 
 private:
     Client socket_;

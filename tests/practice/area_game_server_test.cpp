@@ -16,22 +16,7 @@ using testing::DiceSide;
 using testing::kAreaSession;
 using testing::WheelSide;
 
-class Connection : public testing::GameConnection {
-public:
-    using GameConnection::GameConnection;
-    // Messages up to and including the first with the id; nothing when it did not come in time.
-    std::optional<std::vector<GameMessage>> upTo(std::uint32_t id, int waitMs = 5000) {
-        std::vector<GameMessage> got;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            auto message = next(100);
-            if (!message) continue;
-            got.push_back(*message);
-            if (message->w1 == id) return got;
-        }
-        return std::nullopt;
-    }
-};
+using Connection = testing::GameConnection;
 
 std::vector<std::uint32_t> idsOf(const std::vector<GameMessage>& messages) {
     std::vector<std::uint32_t> ids;

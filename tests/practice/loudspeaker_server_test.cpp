@@ -1,11 +1,13 @@
-// The practice lobby's loudspeaker over real sockets: sitting down at a mahjong table brings, when the scenario asks
-// for it, the system's, a player's and a VIP player's broadcast (this one with an emoji tag) as lobby pushes; without
-// the choice the lobby stays quiet.
+// The practice lobby's loudspeaker over real sockets: sitting down at a mahjong table or at a betting room brings, when
+// the scenario asks for it, the system's, a player's and a VIP player's broadcast (this one with an emoji tag) as
+// lobby pushes; without the choice the lobby stays quiet. A loudspeaker message of mine is answered and broadcast.
 #include <gtest/gtest.h>
 
 #include <cjson/cJSON.h>
 
 #include "MahjongTableClient.h"
+#include "content/wheel/WheelTable.h"
+#include "wheel/protocol/Requests.h"
 
 namespace practice {
 namespace {
@@ -81,6 +83,32 @@ TEST_F(Loudspeaker, WithoutTheChoiceTheLobbyStaysQuiet) {
     auto hall = lobby();
     auto t = seated();
     EXPECT_TRUE(pushes(*hall, 1, 1500).empty());
+}
+
+TEST_F(Loudspeaker, SittingDownAtABettingRoomBringsTheBroadcastsToo) {
+    choose("speaker", "0.2");
+    auto hall = lobby();
+    GameConnection table(servers.game().port(), keys.game);
+    table.send(hall::wheel::BenzRequests::login("PS80001-1", wheel::kWheelRoomId));
+    ASSERT_TRUE(table.upTo(hall::wheel::Msg::kLoginFinish, 3000));
+    const std::vector<Broadcast> got = pushes(*hall, 3, 5000);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].messageClass, 0);
+}
+
+TEST_F(Loudspeaker, MyOwnMessageIsAnsweredAndBroadcastUnderMyName) {
+    auto hall = lobby();
+    const std::string request = R"({"sid":"s","type":"sendSpeakerMessageReq","paid":0,"content":"语音转的文字"})";
+    std::optional<AesCipher> cipher = AesCipher::fromText(keys.lobby);
+    hall->send(*encodeLobbyFrame(request, *cipher));
+    const std::vector<Broadcast> got = pushes(*hall, 2, 3000);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].type, "sendSpeakerMessageRsp");
+    EXPECT_EQ(got[1].type, "SpeakerMessagePush");
+    EXPECT_EQ(got[1].sender, 80001);
+    EXPECT_EQ(got[1].senderName, "雀友八零零一");
+    EXPECT_EQ(got[1].messageClass, 2) << "a player's message, which the tables copy into the chat";
+    EXPECT_EQ(got[1].content, "语音转的文字");
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <ranges>
 
 #include "SichuanTableClient.h"
-#include "content/mahjong/TableTalk.h"
+#include "content/talk/TableTalk.h"
 #include "table/mahjong/protocol/RequestBody.h"
 
 namespace practice {
@@ -22,9 +22,9 @@ using namespace practice::testing;
 using hall::mjtable::QuickChat;
 using hall::mjtable::TypedChat;
 using hall::mjtable::VoiceMessage;
-using practice::mahjong::kFirstPhrase;
-using practice::mahjong::kTalkHead;
-using practice::mahjong::kTypedTextField;
+using practice::talk::kFirstPhrase;
+using practice::talk::kTalkHead;
+using practice::talk::kTypedTextField;
 
 constexpr std::int32_t kMe = 80001;
 

@@ -28,7 +28,10 @@ bets::DeskRules deskRules(const RoomRules& rules) {
 BankerRoom::BankerRoom(World& world, hall::mahjong::ManualScheduler& clock, std::uint32_t seed, RoomRules rules,
                        RoomOptions options)
     : world_(world), clock_(clock), random_(seed), rules_(std::move(rules)), options_(std::move(options)),
-      desk_(world_, random_, regulars(), deskRules(rules_), options_.banker, options_.seatsFull) {}
+      desk_(world_, random_, regulars(), deskRules(rules_), options_.banker, options_.seatsFull),
+      talk_(
+          world_, clock_, talkIds(), talkRecords(), [this] { return bets::roomTalkers(desk_); },
+          [this](std::uint32_t id, const hall::net::Bytes& payload) { send(id, payload); }) {}
 
 void BankerRoom::open(double pause) {
     if (open_) return;
@@ -46,10 +49,12 @@ void BankerRoom::enter(Send send) {
     desk_.enterMe(roundsPlayed_ == 0);
     sendLogin();
     offerRelief();
+    if (options_.computerRedPacket) redPacketTimer_.start(*options_.computerRedPacket, [this] { computerRedPacket(); });
 }
 
 void BankerRoom::leave() {
     me_ = nullptr;
+    redPacketTimer_.stop();
     if (!desk_.meHere()) return;
     desk_.leaveMe();
     myQueuePlace_ = 0;
@@ -84,6 +89,7 @@ void BankerRoom::startRound() {
     tellDesk();
     sendDeal();
     tellQueuePlace();
+    talk_.handDealt();
     phaseTimer_.start(rules_.times.deal, [this] { startBetting(); });
 }
 

@@ -3,7 +3,8 @@
 // first tiles face up), a betting phase in which the regulars and the practice player bet on the three areas, and an
 // opening phase that settles every bet. The room keeps its regulars (BankerCrowd.h) at twelve seats and around them
 // (a banker sits in the banker's seat instead), the banker queue and its bankers (the system banker, an id of 1 to
-// 100 banking from the house's bank while nobody queues), the last eight results, the quick-buy offers and the relief.
+// 100 banking from the house's bank while nobody queues), the last eight results, the quick-buy offers and the relief,
+// and its talk and red packets (bets/RoomTalk.h): the regulars answer my chat and hand out a red packet when asked.
 //
 // Gold: a bet leaves the bettor's purse when it is placed and is held by the room until the opening returns it with
 // its win, or less its loss; the banker pays or takes the difference. A bet binds the room's multiplier times its
@@ -31,6 +32,7 @@
 #include "content/banker/BankerRules.h"
 #include "content/bets/RequestFields.h"
 #include "content/bets/RoomDesk.h"
+#include "content/bets/RoomTalk.h"
 #include "mahjong/offline/OfflineScheduler.h"
 #include "mahjong/rules/RandomSource.h"
 #include "net/wire/ByteIo.h"
@@ -68,6 +70,7 @@ struct RoomRules {
     PhaseTimes times;
     ReliefRule relief;
     bets::RedPacketRule redPacket;
+    bets::ChatSettings chat;
     std::int64_t systemBank = 88'000'000;
     std::vector<GoldOffer> offers{{6, 60'000}, {30, 320'000}, {98, 1'100'000}};
 };
@@ -79,9 +82,10 @@ using bets::QueueRefusal;
 
 struct RoomOptions {
     BankerMode banker = BankerMode::Usual;
-    bool seatsFull = false;             // the twelve seats are taken when I first come in
-    std::vector<ChosenDeal> deals;      // the first wall's first rounds
-    std::optional<std::int64_t> myGold; // my gold when I first come in
+    bool seatsFull = false;                  // the twelve seats are taken when I first come in
+    std::vector<ChosenDeal> deals;           // the first wall's first rounds
+    std::optional<std::int64_t> myGold;      // my gold when I first come in
+    std::optional<double> computerRedPacket; // a regular's red packet, seconds after I come in
 };
 
 using bets::requestFields;
@@ -152,11 +156,13 @@ private:
     void applyToBank(hall::net::ByteSpan body);
     void quickBuy(hall::net::ByteSpan body);
     void takeRelief();
-    void redPacket();
     void offerRelief();
     void tellMyPurse();
-    // Chat (BankerRoomChat.cpp).
-    void chat(std::uint32_t id, hall::net::ByteSpan message);
+    // Talk and red packets (BankerRoomChat.cpp).
+    static talk::TalkIds talkIds();
+    static talk::TalkRecords talkRecords();
+    void redPacket(std::int32_t sender);
+    void computerRedPacket();
     // Records (BankerRoomRecords.cpp).
     void send(std::uint32_t id, const hall::net::Bytes& payload) const;
     void sendLogin();
@@ -208,6 +214,8 @@ private:
     // The desk, the crowd, the banker and their purses.
     bets::RoomDesk desk_;
     std::uint8_t myQueuePlace_ = 0;
+    talk::TableTalk talk_;
+    hall::mahjong::OfflineTimer redPacketTimer_{clock_};
 
     // The house.
     std::int64_t held_ = 0; // the bets of the round, out of their bettors' purses

@@ -1,56 +1,77 @@
-// The practice banker room's chat: a phrase, a typed text or a voice message of mine goes out to everybody in the room,
-// me included, as the chat records the tables show. The voice message's text travels as it came.
+// The practice banker room's talk and red packets. A phrase, an emoji, a typed text or a voice message of mine goes out
+// to everybody in the room, me included, as the chat records the tables show, and the regulars answer in kind
+// (talk/TableTalk.h). A red packet, mine or a regular's, gives the sender's gold to everybody else in the room.
 #include "content/banker/BankerRoom.h"
 
 #include "banker/protocol/ChatRecords.h"
+#include "table/bets/protocol/Requests.h"
 
 namespace practice::banker {
 
 namespace Msg = hall::banker::Msg;
 namespace rec = hall::banker;
-using hall::net::ByteSpan;
 
-namespace {
+talk::TalkIds BankerRoom::talkIds() {
+    return {.quick = Msg::kQuickChat,
+            .typed = Msg::kTypedChat,
+            .voice = Msg::kVoiceText,
+            .emoji = true,
+            .voiceTextAt = hall::bets::kBankerVoiceForm.textAt};
+}
 
-constexpr std::size_t kTypedField = hall::banker::TTZRequests::kTypedChatField;
-constexpr std::size_t kVoiceGap = 128; // zeros between the head and the voice text
-constexpr std::size_t kVoiceField = rec::MSG_SC_TTZ_VoiceText::kTextField;
+// The voice message names the room its sender plays in, which is this one for everybody here.
+talk::TalkRecords BankerRoom::talkRecords() {
+    const auto gender = [](const talk::Talker& who) { return static_cast<std::uint8_t>(who.female ? kFemale : kMale); };
+    return {.quick =
+                [](const talk::Talker& who, std::int32_t index) {
+                    return rec::MSG_CGS_Rtn_SysFace{
+                        .userId = who.userId, .nickname = who.nickname, .index = index, .vipLevel = who.vipLevel}
+                        .write();
+                },
+            .typed =
+                [gender](const talk::Talker& who, const std::string& text) {
+                    return rec::MSG_CGS_Rtn_TextChat{.userId = who.userId,
+                                                     .nickname = who.nickname,
+                                                     .gender = gender(who),
+                                                     .text = text,
+                                                     .vipLevel = who.vipLevel}
+                        .write();
+                },
+            .voice =
+                [gender](const talk::Talker& who, const std::string& text) {
+                    return rec::MSG_SC_TTZ_VoiceText{.userId = who.userId,
+                                                     .nickname = who.nickname,
+                                                     .gender = gender(who),
+                                                     .faceId = who.faceId,
+                                                     .roomId = kBankerRoomId,
+                                                     .roomName = kBankerRoomName,
+                                                     .text = text,
+                                                     .vipLevel = who.vipLevel}
+                        .write();
+                }};
+}
 
-} // namespace
+// ---- red packets ----
 
-void BankerRoom::chat(std::uint32_t id, ByteSpan message) {
+void BankerRoom::redPacket(std::int32_t sender) {
     const std::int32_t me = myId();
-    const UserTTZData mine = userOf(me);
-    if (id == Msg::kQuickChat) {
-        auto in = requestFields(message, 4);
-        if (!in) return;
-        return send(
-            Msg::kQuickChat,
-            rec::MSG_CGS_Rtn_SysFace{.userId = me, .nickname = mine.nickname, .index = in->i32(), .vipLevel = vipOf(me)}
-                .write());
+    const auto refusal = desk_.handOutRedPacket(sender, rules_.redPacket, clock_.now());
+    if (refusal) {
+        if (sender == me)
+            send(Msg::kFHBFail, rec::MSG_SC_TTZ_FHBFail{.value = static_cast<std::uint8_t>(*refusal)}.write());
+        return;
     }
-    if (id == Msg::kTypedChat) {
-        auto in = requestFields(message, kTypedField);
-        if (!in) return;
-        return send(Msg::kTypedChat, rec::MSG_CGS_Rtn_TextChat{.userId = me,
-                                                               .nickname = mine.nickname,
-                                                               .gender = mine.gender,
-                                                               .text = in->text(kTypedField),
-                                                               .vipLevel = vipOf(me)}
-                                         .write());
-    }
-    auto in = requestFields(message, kVoiceGap + kVoiceField);
-    if (!in) return;
-    in->skip(kVoiceGap);
-    send(Msg::kVoiceText, rec::MSG_SC_TTZ_VoiceText{.userId = me,
-                                                    .nickname = mine.nickname,
-                                                    .gender = mine.gender,
-                                                    .faceId = mine.faceId,
-                                                    .roomId = kBankerRoomId,
-                                                    .roomName = kBankerRoomName,
-                                                    .text = in->text(kVoiceField),
-                                                    .vipLevel = vipOf(me)}
-                              .write());
+    const UserTTZData giver = userOf(sender);
+    send(Msg::kFHBSucc, rec::MSG_SC_TTZ_FHBSucc{.userId = sender,
+                                                .gold = rules_.redPacket.gold,
+                                                .notice = bets::redPacketNotice(giver.nickname, rules_.redPacket.gold),
+                                                .nickname = giver.nickname}
+                            .write());
+    tellMyPurse();
+}
+
+void BankerRoom::computerRedPacket() {
+    if (const auto giver = desk_.redPacketGiver(rules_.redPacket, clock_.now())) redPacket(*giver);
 }
 
 } // namespace practice::banker

@@ -95,8 +95,9 @@ void BankerRoom::sendLogin() {
     config.multiplier = static_cast<std::uint32_t>(rules_.limits.multiplier);
     config.chips = rules_.chips;
     config.startOnThirdChip = true;
-    config.voiceToSpeaker = 1;
-    config.bubbleMode = 1; // voice messages play at the seats
+    config.speakerMode = rules_.chat.speakerMode;
+    config.voiceToSpeaker = rules_.chat.voiceToSpeaker;
+    config.bubbleMode = rules_.chat.bubbleMode;
     send(Msg::kRoomConfig, config.write());
     std::vector<hall::bets::QuickBuyOffer> offers;
     for (std::size_t i = 0; i < rules_.offers.size(); ++i)

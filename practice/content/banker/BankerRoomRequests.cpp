@@ -1,7 +1,8 @@
 // The practice banker room's answers to the practice player's requests: bets (a chip on an area, or the last round's
-// bets again), the banker queue, the room's lists, the quick buy, the relief and the red packet. A request too short
+// bets again), the banker queue, the room's lists, the quick buy and the relief. A request too short
 // for its fields, or naming a chip or an area that does not exist, is dropped; a refused bet is answered by nothing,
-// as the table shows a bet only once it is accepted. The chat is handed back to the room (BankerRoomChat.cpp).
+// as the table shows a bet only once it is accepted. The talk and the red packets are the room's own
+// (BankerRoomChat.cpp).
 #include "content/banker/BankerRoom.h"
 
 #include <algorithm>
@@ -45,16 +46,13 @@ void BankerRoom::request(std::uint32_t id, ByteSpan message) {
             Msg::kRoomOnline,
             hall::banker::MSG_SC_TTZ_RoomOnline{.value = static_cast<std::int32_t>(desk_.present().size())}.write());
     case Msg::kFHB:
-        return redPacket();
+        return redPacket(myId());
     case Msg::kQuickBuy:
         return quickBuy(message);
     case Msg::kTakeRelief:
         return takeRelief();
-    case Msg::kQuickChat:
-    case Msg::kTypedChat:
-    case Msg::kVoiceText:
-        return chat(id, message);
     default:
+        talk_.request(id, message);
         return;
     }
 }
@@ -181,25 +179,6 @@ void BankerRoom::takeRelief() {
     }
     send(Msg::kGoldPresent, hall::banker::MSG_SC_TTZ_GoldPresent{.value = due ? rules_.relief.gold : 0}.write());
     if (due) tellMyPurse();
-}
-
-// ---- red packets: my gold to everybody else in the room ----
-
-void BankerRoom::redPacket() {
-    const std::int32_t me = myId();
-    const auto refuse = [this](std::uint8_t code) {
-        send(Msg::kFHBFail, hall::banker::MSG_SC_TTZ_FHBFail{.value = code}.write());
-    };
-    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now()))
-        return refuse(static_cast<std::uint8_t>(*refusal));
-    const UserTTZData sender = userOf(me);
-    send(Msg::kFHBSucc,
-         hall::banker::MSG_SC_TTZ_FHBSucc{.userId = me,
-                                          .gold = rules_.redPacket.gold,
-                                          .notice = bets::redPacketNotice(sender.nickname, rules_.redPacket.gold),
-                                          .nickname = sender.nickname}
-             .write());
-    tellMyPurse();
 }
 
 } // namespace practice::banker

@@ -1,7 +1,8 @@
 // A practice room of a table that bets on many areas (the wheel and the dice): its rounds on the tables' clock, its
-// bets and their checks, the settling, the history, the banker queue, the shop and the red packets, and the answers
-// to the table's small requests. The people and purses are the room's desk (RoomDesk.h). What differs between the
-// games is a `Game`: its count of areas, its records' writers, how a result is drawn and which areas it pays.
+// bets and their checks, the settling, the history, the banker queue, the shop and the red packets, the voice
+// messages (RoomTalk.h), and the answers to the table's small requests. The people and purses are the room's desk
+// (RoomDesk.h). What differs between the games is a `Game`: its count of areas, its records' writers, how a result is
+// drawn and which areas it pays.
 //
 // A round: the wait (the countdown to the round, with the banker), the betting, in which the regulars and the practice
 // player bet on the areas, and the reveal, which settles every bet. Without a banker the room only says so and waits
@@ -27,6 +28,7 @@
 #include "content/World.h"
 #include "content/bets/RequestFields.h"
 #include "content/bets/RoomDesk.h"
+#include "content/bets/RoomTalk.h"
 #include "mahjong/offline/OfflineScheduler.h"
 #include "mahjong/rules/RandomSource.h"
 #include "net/wire/ByteIo.h"
@@ -103,13 +105,15 @@ struct AreaRules {
     AreaTimes times;
     int bankerTerm = 5;
     RedPacketRule redPacket;
+    ChatSettings chat;
     std::int64_t systemBank = 88'000'000;
     std::vector<GoldOffer> offers{{6, 60'000}, {30, 320'000}, {98, 1'100'000}};
 };
 
 struct AreaOptions {
     BankerMode banker = BankerMode::Usual;
-    std::optional<std::int64_t> myGold; // my gold when I first come in
+    std::optional<std::int64_t> myGold;      // my gold when I first come in
+    std::optional<double> computerRedPacket; // a regular's red packet, seconds after I come in
 };
 
 enum class AreaRefusal {
@@ -232,8 +236,8 @@ private:
     // Requests.
     void applyToBank(hall::net::ByteSpan message);
     void quickBuy(hall::net::ByteSpan message);
-    void redPacket();
-    void voice(hall::net::ByteSpan message);
+    void redPacket(std::int32_t sender);
+    void computerRedPacket();
     // Records.
     void send(std::uint32_t id, const hall::net::Bytes& payload) const;
     void sendLogin();
@@ -259,6 +263,8 @@ private:
     RoomDesk desk_;
     hall::mahjong::OfflineTimer phaseTimer_{clock_};
     hall::mahjong::OfflineTimer crowdTimer_{clock_};
+    hall::mahjong::OfflineTimer redPacketTimer_{clock_};
+    talk::TableTalk talk_;
     Send me_;
     bool open_ = false;
 

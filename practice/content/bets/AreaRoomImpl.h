@@ -14,7 +14,6 @@ namespace area {
 
 inline constexpr double kCrowdTickSeconds = 0.5; // the regulars' bets and the pushed totals, while betting runs
 inline constexpr std::uint8_t kApply = 1;
-inline constexpr std::size_t kVoiceField = hall::bets::VoiceMessage::kTextField;
 
 inline hall::net::Bytes withNul(const std::string& text) {
     hall::net::Bytes bytes(text.begin(), text.end());
@@ -53,7 +52,10 @@ AreaRoom<Game>::AreaRoom(World& world, hall::mahjong::ManualScheduler& clock, st
                       .systemBankerName = Game::kSystemBankerName,
                       .systemBank = rules_.systemBank,
                       .seatsMe = false},
-            options_.banker, false) {}
+            options_.banker, false),
+      talk_(
+          world_, clock_, areaTalkIds(Game::kRecords.voice), areaTalkRecords(), [this] { return roomTalkers(desk_); },
+          [this](std::uint32_t id, const hall::net::Bytes& payload) { send(id, payload); }) {}
 
 template <class Game>
 void AreaRoom<Game>::open(double pause) {
@@ -72,11 +74,13 @@ void AreaRoom<Game>::enter(Send send) {
     }
     desk_.enterMe(roundsPlayed_ == 0);
     sendLogin();
+    if (options_.computerRedPacket) redPacketTimer_.start(*options_.computerRedPacket, [this] { computerRedPacket(); });
 }
 
 template <class Game>
 void AreaRoom<Game>::leave() {
     me_ = nullptr;
+    redPacketTimer_.stop();
     desk_.leaveMe();
 }
 
@@ -99,6 +103,7 @@ void AreaRoom<Game>::startRound() {
     phaseStart_ = clock_.now();
     sendDesk();
     sendWait();
+    talk_.handDealt();
     phaseTimer_.start(rules_.times.wait, [this] { startBetting(); });
 }
 
@@ -296,9 +301,9 @@ void AreaRoom<Game>::request(std::uint32_t id, hall::net::ByteSpan message) {
     if (id == ids.roomOnline)
         return send(Game::kRecords.roomOnline,
                     hall::bets::WordAt<0>{.value = static_cast<std::int32_t>(desk_.present().size())}.write());
-    if (id == ids.redPacket) return redPacket();
+    if (id == ids.redPacket) return redPacket(desk_.myId());
     if (id == ids.quickBuy) return quickBuy(message);
-    if (id == ids.voiceText) return voice(message);
+    talk_.request(id, message);
 }
 
 template <class Game>
@@ -327,38 +332,28 @@ void AreaRoom<Game>::quickBuy(hall::net::ByteSpan message) {
          hall::bets::QuickBuyDone{.value = area::clampedI32(rules_.offers[offer].gold)}.write());
 }
 
-// My gold to everybody else in the room.
+// A red packet of mine or a regular's: the sender's gold to everybody else in the room.
 template <class Game>
-void AreaRoom<Game>::redPacket() {
-    const std::int32_t me = desk_.myId();
-    const auto refuse = [this](std::uint8_t code) {
-        send(Game::kRecords.redPacketRefused, hall::bets::RedPacketRefused{.value = code}.write());
-    };
-    if (const auto refusal = desk_.handOutRedPacket(rules_.redPacket, clock_.now()))
-        return refuse(static_cast<std::uint8_t>(*refusal));
-    const hall::bets::BetPlayer sender = desk_.playerOf(me);
+void AreaRoom<Game>::redPacket(std::int32_t sender) {
+    if (const auto refusal = desk_.handOutRedPacket(sender, rules_.redPacket, clock_.now())) {
+        if (sender == desk_.myId())
+            send(Game::kRecords.redPacketRefused,
+                 hall::bets::RedPacketRefused{.value = static_cast<std::uint8_t>(*refusal)}.write());
+        return;
+    }
+    const hall::bets::BetPlayer giver = desk_.playerOf(sender);
     send(Game::kRecords.redPacketDone,
-         hall::bets::RedPacketHanded{.userId = me,
+         hall::bets::RedPacketHanded{.userId = sender,
                                      .gold = rules_.redPacket.gold,
-                                     .notice = redPacketNotice(sender.nickname, rules_.redPacket.gold),
-                                     .nickname = sender.nickname}
+                                     .notice = redPacketNotice(giver.nickname, rules_.redPacket.gold),
+                                     .nickname = giver.nickname}
              .write());
     sendMyPurse();
 }
 
-// A voice message of mine goes out to the room as it came.
 template <class Game>
-void AreaRoom<Game>::voice(hall::net::ByteSpan message) {
-    auto in = requestFields(message, area::kVoiceField);
-    if (!in) return;
-    const hall::bets::BetPlayer mine = desk_.playerOf(desk_.myId());
-    send(Game::kRecords.voice, hall::bets::VoiceMessage{.userId = mine.userId,
-                                                        .nickname = mine.nickname,
-                                                        .gender = mine.gender,
-                                                        .faceId = mine.faceId,
-                                                        .vipLevel = mine.vipLevel,
-                                                        .text = in->text(area::kVoiceField)}
-                                   .write());
+void AreaRoom<Game>::computerRedPacket() {
+    if (const auto giver = desk_.redPacketGiver(rules_.redPacket, clock_.now())) redPacket(*giver);
 }
 
 // ---- records ----

@@ -4,6 +4,7 @@
 //   <p>_gold=N           my gold when I first come in (below the room's least gold to bet, the table offers the shop)
 //   <p>_times=W+B+R      the wait, betting and reveal phases' seconds
 //   <p>_banker_gold=N    the least gold to apply to be banker
+// and the talk's options (RoomTalk.h).
 #pragma once
 
 #include "content/bets/AreaRoom.h"
@@ -22,6 +23,9 @@ void readAreaScenario(const ScenarioReader& scenario, const std::string& prefix,
     options.banker = bankerModeOf(scenario.get(prefix));
     if (const std::string gold = scenario.get(prefix + "_gold"); !gold.empty())
         options.myGold = std::atoll(gold.c_str());
+    const TalkChoices talk = readTalkScenario(scenario, prefix, rules.redPacket);
+    rules.chat = talk.chat;
+    options.computerRedPacket = talk.computerRedPacket;
 }
 
 } // namespace practice::bets

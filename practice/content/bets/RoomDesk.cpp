@@ -242,22 +242,36 @@ std::optional<BuyRefusal> RoomDesk::buy(std::span<const GoldOffer> offers, std::
     return std::nullopt;
 }
 
-std::optional<RedPacketRefusal> RoomDesk::handOutRedPacket(const RedPacketRule& rule, double now) {
-    const std::int32_t me = myId();
-    if (me == bankerId()) return RedPacketRefusal::NotNow;
-    if (now - lastRedPacket_ < rule.pause) return RedPacketRefusal::TooSoon;
+std::optional<RedPacketRefusal> RoomDesk::handOutRedPacket(std::int32_t sender, const RedPacketRule& rule, double now) {
+    if (rule.refusal && sender == myId()) return static_cast<RedPacketRefusal>(*rule.refusal);
+    if (rule.gold <= 0 || sender == bankerId()) return RedPacketRefusal::NotNow;
+    if (const auto last = lastRedPacket_.find(sender); last != lastRedPacket_.end() && now - last->second < rule.pause)
+        return RedPacketRefusal::TooSoon;
     std::vector<std::int32_t> others;
     std::copy_if(present_.begin(), present_.end(), std::back_inserter(others),
-                 [me](std::int32_t id) { return id != me; });
+                 [sender](std::int32_t id) { return id != sender; });
     if (others.empty()) return RedPacketRefusal::NobodyElse;
-    const std::int64_t gold = goldOf(me);
+    const std::int64_t gold = goldOf(sender);
     const std::int64_t total = static_cast<std::int64_t>(others.size()) * rule.gold;
     if (gold < rule.minGold) return RedPacketRefusal::GoldBelowMinimum;
     if (gold < total) return RedPacketRefusal::GoldShort;
-    addGold(me, -total);
+    addGold(sender, -total);
     for (const std::int32_t id : others) addGold(id, rule.gold);
-    lastRedPacket_ = now;
+    lastRedPacket_[sender] = now;
     return std::nullopt;
+}
+
+std::optional<std::int32_t> RoomDesk::redPacketGiver(const RedPacketRule& rule, double now) const {
+    std::optional<std::int32_t> richest;
+    for (const std::int32_t id : present_) {
+        if (!regularOf(id) || id == bankerId()) continue;
+        if (const auto last = lastRedPacket_.find(id); last != lastRedPacket_.end() && now - last->second < rule.pause)
+            continue;
+        if (!richest || goldOf(id) > goldOf(*richest)) richest = id;
+    }
+    if (richest && goldOf(*richest) < std::max(rule.minGold, static_cast<std::int64_t>(present_.size()) * rule.gold))
+        return std::nullopt;
+    return richest;
 }
 
 std::int64_t RoomDesk::goldInPlay(std::int64_t held) const {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,12 +31,13 @@ struct GoldOffer {
 };
 enum class BuyRefusal : std::uint8_t { NoSuchOffer = 0, GemsShort = 1 };
 
-// The red packets of a room: each other player in the room gets `gold`; mine needs `minGold` and waits `pause`
-// seconds after the last.
+// The red packets of a room: each other player in the room gets `gold` (none are handed out at 0); a sender needs
+// `minGold` and waits `pause` seconds after their last. `refusal`: the scenario refuses every one of mine so.
 struct RedPacketRule {
     std::int32_t gold = 200;
     std::int64_t minGold = 50'000;
     double pause = 30;
+    std::optional<std::uint8_t> refusal;
 };
 // The refusal codes the tables name.
 enum class RedPacketRefusal : std::uint8_t {
@@ -132,8 +134,10 @@ public:
     void houseGives(std::int32_t id, std::int64_t amount);
     // My purchase of an offer: my gems pay, the house gives the gold.
     std::optional<BuyRefusal> buy(std::span<const GoldOffer> offers, std::size_t offer);
-    // My red packet at `now` (a banker hands out none): my gold to everybody else in the room.
-    std::optional<RedPacketRefusal> handOutRedPacket(const RedPacketRule& rule, double now);
+    // A red packet of `sender` at `now` (a banker hands out none): the sender's gold to everybody else in the room.
+    std::optional<RedPacketRefusal> handOutRedPacket(std::int32_t sender, const RedPacketRule& rule, double now);
+    // The richest of the regulars in the room who may hand out a red packet now, if any.
+    std::optional<std::int32_t> redPacketGiver(const RedPacketRule& rule, double now) const;
     std::int64_t bank() const { return bank_; }
     std::int64_t houseGave() const { return houseGave_; }
     // Every purse of the room's people, `held` and the bank, less what the house gave.
@@ -165,7 +169,7 @@ private:
     bool stepsDown_ = false;
     std::int64_t bank_ = 0;
     std::int64_t houseGave_ = 0;
-    double lastRedPacket_ = -1e9;
+    std::map<std::int32_t, double> lastRedPacket_; // by sender
 };
 
 } // namespace practice::bets

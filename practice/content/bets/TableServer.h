@@ -109,6 +109,7 @@ public:
         if (player_ && player_ != &session) room.leave();
         player_ = &session;
         room.enter([&session](std::uint32_t id, const hall::net::Bytes& payload) { session.send(0, id, payload); });
+        countSeating(world_); // the lobby's loudspeaker follows
         if (!silent()) room.open(pause());
     }
 

@@ -151,9 +151,9 @@ Bytes DiceTable::roomConfig(const bets::AreaRules<kAreas>& rules) const {
     return rec::MSG_GC_YBao_GameRoomOtherCfg{
         .chat = {.redPacketGold = rules.redPacket.gold,
                  .redPacketMinGold = static_cast<std::int32_t>(rules.redPacket.minGold),
-                 .speakerMode = 0,
-                 .voiceToSpeaker = 1,
-                 .bubbleMode = 1},
+                 .speakerMode = rules.chat.speakerMode,
+                 .voiceToSpeaker = rules.chat.voiceToSpeaker,
+                 .bubbleMode = rules.chat.bubbleMode},
         .bankerLossVoiceChance = 1,
         .bigWinnerVoiceChance = 1,
         .redPacketVoiceChance = 1,

@@ -97,7 +97,7 @@ TwoSeatTable::TwoSeatTable(World& world, OfflineScheduler& clock, std::uint32_t 
           room.minFans, kComputer),
       turnTimer_(clock), checkTimer_(clock),
       talk_(
-          world, clock, talk, [this] { return talkers(); },
+          world, clock, talk, mahjongTalkRecords(), [this] { return talkers(); },
           [this](std::uint32_t id, const hall::net::Bytes& payload) { send(id, payload); }) {
     serviceGold_ = {service_->getUserGoldByChairId(kPlayer), service_->getUserGoldByChairId(kComputer)};
     if (firstDeal_) service_->presetNextDeal(firstDeal_->wall, firstDeal_->die1, firstDeal_->die2);

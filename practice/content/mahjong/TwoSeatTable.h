@@ -15,8 +15,8 @@
 
 #include "content/World.h"
 #include "content/mahjong/DealPresets.h"
+#include "content/mahjong/MahjongTalk.h"
 #include "content/mahjong/TableGoods.h"
-#include "content/mahjong/TableTalk.h"
 #include "mahjong/offline/MJGameOfflinePlayer.h"
 #include "mahjong/offline/MJGameOfflineService.h"
 #include "mahjong/protocol/TableRecords.h"

@@ -147,7 +147,7 @@ SichuanTable::SichuanTable(World& world, practice::mahjong::TableGoods& goods, h
       startTimer_(clock), myClock_(clock), shortTimer_(clock),
       talk_(
           world, clock, {.quick = Msg::kQuickChat, .typed = 0, .voice = Msg::kVoice, .emoji = false},
-          [this] { return talkers(); },
+          practice::mahjong::mahjongTalkRecords(), [this] { return talkers(); },
           [this](std::uint32_t id, const hall::net::Bytes& payload) { send(id, payload); }) {
     for (auto& timer : moves_) timer = std::make_unique<hall::mahjong::OfflineTimer>(clock);
     {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "content/World.h"
+#include "content/mahjong/MahjongTalk.h"
 #include "content/mahjong/TableGoods.h"
-#include "content/mahjong/TableTalk.h"
 #include "content/sichuan/SichuanHand.h"
 #include "mahjong/offline/OfflineScheduler.h"
 #include "mahjong/rules/RandomSource.h"

@@ -182,9 +182,9 @@ Bytes WheelTable::myInfo(const BetPlayer& me) const {
 Bytes WheelTable::roomConfig(const bets::AreaRules<kAreas>& rules) const {
     return rec::MSG_GC_BZBM_GameRoomOtherCfg{.redPacketGold = rules.redPacket.gold,
                                              .redPacketMinGold = static_cast<std::int32_t>(rules.redPacket.minGold),
-                                             .speakerMode = 0,
-                                             .voiceToSpeaker = 1,
-                                             .bubbleMode = 1}
+                                             .speakerMode = rules.chat.speakerMode,
+                                             .voiceToSpeaker = rules.chat.voiceToSpeaker,
+                                             .bubbleMode = rules.chat.bubbleMode}
         .write();
 }
 

@@ -1,13 +1,12 @@
 // The practice tables' talk: relays of the player's chat and the computer players' lines.
-#include "content/mahjong/TableTalk.h"
+#include "content/talk/TableTalk.h"
 
 #include <array>
 #include <cstdlib>
 
 #include "table/mahjong/protocol/RequestBody.h"
-#include "table/mahjong/protocol/TableRecords.h"
 
-namespace practice::mahjong {
+namespace practice::talk {
 
 namespace {
 
@@ -47,9 +46,10 @@ std::string fieldText(ByteReader& in, std::size_t field) {
 
 } // namespace
 
-TableTalk::TableTalk(World& world, hall::mahjong::OfflineScheduler& clock, TalkIds ids, Seated seated, Send send)
-    : world_(world), ids_(ids), seated_(std::move(seated)), send_(std::move(send)), answerTimer_(clock),
-      ownTimer_(clock) {}
+TableTalk::TableTalk(World& world, hall::mahjong::OfflineScheduler& clock, TalkIds ids, TalkRecords records,
+                     Seated seated, Send send)
+    : world_(world), ids_(ids), records_(std::move(records)), seated_(std::move(seated)), send_(std::move(send)),
+      answerTimer_(clock), ownTimer_(clock) {}
 
 bool TableTalk::request(std::uint32_t id, ByteSpan message) {
     if (id == 0 || (id != ids_.quick && id != ids_.typed && id != ids_.voice)) return false;
@@ -58,9 +58,9 @@ bool TableTalk::request(std::uint32_t id, ByteSpan message) {
         if (!in) return true;
         const std::int32_t index = in->i32();
         if (!isChatIndex(index, ids_.emoji)) return true;
-        relayQuick(index);
-        const bool phrase = index >= kFirstPhrase;
-        answer(phrase ? Kind::Phrase : Kind::Emoji, index, choice("chat_delay", 1.5));
+        const Kind kind = index >= kFirstPhrase ? Kind::Phrase : Kind::Emoji;
+        relay(kind, index, {});
+        answer(kind, index, choice("chat_delay", 1.5));
         return true;
     }
     if (id == ids_.typed) {
@@ -68,15 +68,15 @@ bool TableTalk::request(std::uint32_t id, ByteSpan message) {
         if (!in) return true;
         const std::string text = fieldText(*in, kTypedTextField);
         if (text.empty()) return true;
-        relayTyped(text);
+        relay(Kind::Typed, 0, text);
         answer(Kind::Typed, 0, choice("chat_delay", 1.5));
         return true;
     }
-    if (message.size() < kVoiceTextAt) return true;
-    ByteReader in(message.subspan(kVoiceTextAt));
+    if (message.size() < ids_.voiceTextAt) return true;
+    ByteReader in(message.subspan(ids_.voiceTextAt));
     const std::string text = fieldText(in, kVoiceTextField);
     if (text.empty()) return true;
-    relayVoice(text);
+    relay(Kind::Voice, 0, text);
     answer(Kind::Voice, 0, choice("chat_delay", 1.5));
     return true;
 }
@@ -90,8 +90,8 @@ void TableTalk::handDealt() {
     // without emoji or typed text skips them.
     ownRound_.clear();
     const std::int32_t hand = ownLines_++;
-    ownRound_.push_back({Kind::Phrase, kFirstPhrase + hand % kPhraseCount});
-    if (ids_.emoji) ownRound_.push_back({Kind::Emoji, hand % kEmojiCount});
+    if (ids_.quick) ownRound_.push_back({Kind::Phrase, kFirstPhrase + hand % kPhraseCount});
+    if (ids_.quick && ids_.emoji) ownRound_.push_back({Kind::Emoji, hand % kEmojiCount});
     if (ids_.typed) ownRound_.push_back({Kind::Typed, 0});
     ownRound_.push_back({Kind::Voice, 0});
     ownTimer_.start(choice("chat_after_deal", 6), [this] { speakOwnLine(); });
@@ -115,31 +115,10 @@ std::string TableTalk::clipText(bool female) const {
     return base + clip.file + "&" + clip.words + "&" + std::to_string(clip.pathId);
 }
 
-void TableTalk::relayQuick(std::int32_t index) {
+// My line goes back to everybody, me included, as the seats receive it.
+void TableTalk::relay(Kind kind, std::int32_t index, const std::string& text) {
     const std::vector<Talker> seated = seated_();
-    if (seated.empty()) return;
-    send_(ids_.quick,
-          hall::mjtable::QuickChat{.userId = seated[0].userId, .chair = seated[0].chair, .index = index}.write());
-}
-
-void TableTalk::relayTyped(const std::string& text) {
-    const std::vector<Talker> seated = seated_();
-    if (seated.empty()) return;
-    send_(ids_.typed,
-          hall::mjtable::TypedChat{.userId = seated[0].userId, .chair = seated[0].chair, .text = text}.write());
-}
-
-void TableTalk::relayVoice(const std::string& text) {
-    const std::vector<Talker> seated = seated_();
-    if (seated.empty()) return;
-    const Talker& me = seated[0];
-    send_(ids_.voice, hall::mjtable::VoiceMessage{.userId = me.userId,
-                                                  .nickname = me.nickname,
-                                                  .female = me.female,
-                                                  .faceId = me.faceId,
-                                                  .text = text,
-                                                  .vipLevel = me.vipLevel}
-                          .write());
+    if (!seated.empty()) say(seated[0], kind, index, text);
 }
 
 void TableTalk::answer(Kind kind, std::int32_t index, double delay) {
@@ -160,22 +139,26 @@ void TableTalk::speak(Kind kind, std::int32_t index) {
     switch (kind) {
     case Kind::Phrase:
     case Kind::Emoji:
-        return send_(ids_.quick,
-                     hall::mjtable::QuickChat{.userId = who->userId, .chair = who->chair, .index = index}.write());
+        return say(*who, kind, index, {});
     case Kind::Typed:
-        if (!ids_.typed) return;
-        return send_(ids_.typed, hall::mjtable::TypedChat{.userId = who->userId,
-                                                          .chair = who->chair,
-                                                          .text = kTypedAnswers[typedAnswers_++ % kTypedAnswers.size()]}
-                                     .write());
+        return say(*who, kind, 0, kTypedAnswers[typedAnswers_++ % kTypedAnswers.size()]);
     case Kind::Voice:
-        return send_(ids_.voice, hall::mjtable::VoiceMessage{.userId = who->userId,
-                                                             .nickname = who->nickname,
-                                                             .female = who->female,
-                                                             .faceId = who->faceId,
-                                                             .text = clipText(who->female),
-                                                             .vipLevel = who->vipLevel}
-                                     .write());
+        return say(*who, kind, 0, clipText(who->female));
+    }
+}
+
+void TableTalk::say(const Talker& who, Kind kind, std::int32_t index, const std::string& text) {
+    switch (kind) {
+    case Kind::Phrase:
+    case Kind::Emoji:
+        if (ids_.quick && records_.quick) send_(ids_.quick, records_.quick(who, index));
+        return;
+    case Kind::Typed:
+        if (ids_.typed && records_.typed) send_(ids_.typed, records_.typed(who, text));
+        return;
+    case Kind::Voice:
+        if (ids_.voice && records_.voice) send_(ids_.voice, records_.voice(who, text));
+        return;
     }
 }
 
@@ -193,4 +176,4 @@ double TableTalk::choice(const char* name, double fallback) const {
     return value >= 0 ? value : fallback;
 }
 
-} // namespace practice::mahjong
+} // namespace practice::talk
