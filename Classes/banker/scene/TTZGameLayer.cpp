@@ -126,6 +126,7 @@ void TTZGameLayer::initDeskInfo() {
         {n(Tag::RoomBoard), n(Z::RoomBoard), [] { return TTRoomBoard::create(); }},
         {n(Tag::GoldRain), n(Z::GoldRain), [] { return TTGoldHB::create(); }},
     });
+    initChatDrawer();
 }
 
 // What plays the round, in the order the round's widgets find one another.

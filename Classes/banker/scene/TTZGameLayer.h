@@ -150,8 +150,8 @@ public:
     void displayHelpLayer();
     void displaySZLayer();
     void displayBankrupt();
-    // The chat panel, once the tables' chat brings one.
-    void displayChatLayer() {}
+    // The chat drawer slides out (the menu's chat button).
+    void displayChatLayer();
 
     // --- touches: my panel first, then the betting areas; the layer keeps every touch ---
     bool onTouchBegan(eng::Touch& touch) override;
@@ -177,7 +177,7 @@ public:
     void playEffect(const std::string& name) override;
     void goldRainStart() override;
     void displayGoldFall(std::int64_t gold) override;
-    void chatRefreshPlayers() override {}
+    void chatRefreshPlayers() override;
     void requestPlayerInfo(std::int32_t userId) override { openPlayerInfo(userId); }
 
     void clearGamePlayData() override;
@@ -242,10 +242,16 @@ protected:
     void sendLeaveRequest() override;
     void closeGameConnection() override;
     mjtable::UserInOtherGame otherGameInfo() const override;
-    void clearForLeaving() override { clearGameDesk(); }
+    void clearForLeaving() override {
+        clearGameDesk();
+        clearChatDrawer();
+    }
 
 private:
     void buildRound();
+    // The chat drawer at the left edge, and its end when the table is left.
+    void initChatDrawer();
+    void clearChatDrawer();
 
     std::unique_ptr<TTZGameLogic> logic_;
     std::unique_ptr<BankerTable> table_;

@@ -73,6 +73,7 @@ void YBaoLayer::buildChildren() {
     addTableChild(makeMenu(), Tag::Menu, Z::Menu);
     addTableChild(YBaoLogicLayer::create(*this), Tag::LogicLayer, Z::LogicLayer);
     addTableChild(bets::GoldRain::create(), Tag::GoldRain, Z::GoldRain);
+    showChatLayer();
 }
 
 // Messages pass once the table is built.

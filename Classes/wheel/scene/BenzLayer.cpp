@@ -87,6 +87,7 @@ void BenzLayer::buildChildren() {
         tip->setClosed([this](bets::PhaseKind kind) { tipClosed(kind); });
     addTableChild(BenzWaitTipLayer::create(), Tag::WaitTip, Z::Table);
     addTableChild(bets::GoldRain::create(), Tag::GoldRain, Z::Table);
+    initChatLayer();
 }
 
 eng::RefPtr<eng::Node> BenzLayer::makeMenu() {
