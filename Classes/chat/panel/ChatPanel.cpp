@@ -136,8 +136,6 @@ eng::Node* ChatPanel::part(Tag tag) const {
 
 // --- layout ---
 
-namespace {} // namespace
-
 eng::RefPtr<eng::Node> chatHead(const ChatRowItem& item, bool restrictedBadge, const std::string& framePicture) {
     auto head = eng::Node::create();
     head->setContentSize(eng::Size(kHeadSize, kHeadSize));

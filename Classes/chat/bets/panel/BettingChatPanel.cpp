@@ -80,8 +80,9 @@ bool BettingChatPanel::init(const DrawerRules& rules, DrawerTable table, PanelCh
     PanelTable panel = panelTableOf(drawer_);
     // Recognised words go out as a loudspeaker line too when the room asks for it; nobody waits for the answer.
     panel.sendSpeaker = [this](std::string_view words) {
-        if (drawer_.voiceToSpeaker && drawer_.voiceToSpeaker())
-            MsgControl::getInstance()->sendSpeakerMsg(std::string(words), false, this, &BettingChatPanel::speakerSent);
+        if (!drawer_.voiceToSpeaker || !drawer_.voiceToSpeaker()) return;
+        if (drawer_.sendSpeaker) return drawer_.sendSpeaker(words);
+        MsgControl::getInstance()->sendSpeakerMsg(std::string(words), false, this, &BettingChatPanel::speakerSent);
     };
     return ChatPanel::init(kBettingDrawerLook, std::move(panel), store, device);
 }

@@ -56,6 +56,8 @@ struct DrawerTable {
     std::function<void()> sendRedPacket;
     std::function<void(std::string_view)> sendVoiceText;
     std::function<void(std::int32_t userId)> openProfile;
+    // The loudspeaker line of recognised words; the lobby's loudspeaker request when empty.
+    std::function<void(std::string_view)> sendSpeaker;
 };
 
 // The drawer's talk limits: a recording ends by itself after 8 s.
