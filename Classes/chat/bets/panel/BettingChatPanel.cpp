@@ -243,7 +243,11 @@ bool BettingChatPanel::onTouchBegan(eng::Touch& touch) {
         sendRedPacket();
         return true;
     }
-    return ChatPanel::onTouchBegan(touch);
+    if (ChatPanel::onTouchBegan(touch)) return true;
+    // The open drawer keeps the touches on its body, so that none reaches the betting cloth under it.
+    eng::Node* top = root();
+    return getOutFlag() == Out && !sliding() && top &&
+           top->getBoundingBox().contains(convertToNodeSpace(touch.getLocation()));
 }
 
 bool BettingChatPanel::autoRefreshing() const { return isScheduled(kRefreshKey); }

@@ -113,6 +113,20 @@ TEST_F(Drawer, TheListedPlayersComeWithTheirRowsAndAnArrivedListShowsOnTheNextFr
     EXPECT_TRUE(d.part(Tag::TalkButton)->isVisible());
 }
 
+TEST_F(Drawer, TheOpenDrawerKeepsTouchesOnItsBodyAndTheClosedOneLetsTheTableHaveThem) {
+    make(kBankerDrawer);
+    const eng::Vec2 onBody(270, 10), offDrawer(600, 200); // under the list, beside the red-packet button
+    tap(onBody);                                          // the closed drawer: that is the table
+    EXPECT_EQ(heardBeneath_, 1);
+    press(Tag::PhraseTab);
+    tap(onBody);
+    EXPECT_EQ(heardBeneath_, 1);
+    tap(offDrawer); // taken too, and the drawer slides in
+    settle();
+    EXPECT_EQ(heardBeneath_, 1);
+    EXPECT_EQ(drawer->getOutFlag(), ChatPanel::In);
+}
+
 TEST_F(Drawer, TheRedPacketGoesOrIsRefusedWithItsToast) {
     BettingChatPanel& d = make(kDiceDrawer);
     press(Tag::PhraseTab);
