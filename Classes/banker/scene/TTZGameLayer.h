@@ -13,6 +13,10 @@
 #include "banker/view/BankerTable.h"
 #include "table/bets/room/BettingRoomLayer.h"
 
+namespace hall::chat {
+class OlderChatPanel;
+}
+
 namespace hall::bets {
 class GoldRain;
 }
@@ -152,6 +156,8 @@ public:
     void displayBankrupt();
     // The chat drawer slides out (the menu's chat button).
     void displayChatLayer();
+    // The older chat panel, bound to this table, for a caller to add as child 17 (no screen does today).
+    eng::RefPtr<chat::OlderChatPanel> createOlderChatLayer();
 
     // --- touches: my panel first, then the betting areas; the layer keeps every touch ---
     bool onTouchBegan(eng::Touch& touch) override;

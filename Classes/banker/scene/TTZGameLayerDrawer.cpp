@@ -1,7 +1,9 @@
 // The banker table's chat drawer: what it reads of the banker logic, and where the table keeps it.
 #include "banker/scene/TTZGameLayer.h"
 
+#include "app/config/Settings.h"
 #include "chat/bets/panel/DrawerBindings.h"
+#include "chat/bets/panel/OlderChatPanel.h"
 
 namespace hall::banker {
 
@@ -50,6 +52,37 @@ chat::DrawerTable bankerDrawerTable(TTZGameLayer& layer) {
     return table;
 }
 
+chat::OlderPanelTable olderPanelTable(TTZGameLayer& layer) {
+    auto logic = [&layer] { return layer.getGameLogic(); };
+    chat::OlderPanelTable table;
+    table.myUserId = [logic] { return logic() ? logic()->myUserId() : 0; };
+    table.female = [logic] { return logic() && logic()->getMyGameInfo().gender != 0; };
+    table.room = [logic]() -> std::optional<chat::OlderChatRoom> {
+        if (!logic()) return std::nullopt;
+        const MSG_SC_TTZ_RoomConfig& room = logic()->getGameRoomConfig();
+        return chat::OlderChatRoom{.quickOpen = room.quickChatOpen,
+                                   .typedOpen = room.typedChatOpen,
+                                   .quickMinGold = room.quickChatMinGold,
+                                   .typedMinGold = room.typedChatMinGold,
+                                   .quickMinGems = room.quickChatMinGems,
+                                   .typedMinGems = room.typedChatMinGems};
+    };
+    table.myGold = [logic] { return logic() ? logic()->getMyGameInfo().gold : 0; };
+    table.myGems = [logic] { return logic() ? logic()->getMyGameInfo().gems : 0; };
+    table.receiveVoice = [] { return Settings::getInstance()->getReceiveVoice(); };
+    table.sendQuickChat = [logic](std::int32_t index) {
+        if (logic()) logic()->getGameMsg().sendGameChatEmojAndMsgIndex(index);
+    };
+    table.sendTypedText = [logic](std::string_view text) {
+        if (logic()) logic()->getGameMsg().sendGameChatMsg(text);
+    };
+    table.sendRawVoice = [logic](std::string_view clip) {
+        if (logic()) logic()->getGameMsg().sendGameVoiceMsg(clip);
+    };
+    table.forget = [&layer] { layer.cleanGameLayer(static_cast<int>(TTZGameLayer::Tag::ChatPanel)); };
+    return table;
+}
+
 chat::TTNewChatLayer* drawerOf(const TTZGameLayer& layer) {
     return dynamic_cast<chat::TTNewChatLayer*>(layer.getNewChatLayer());
 }
@@ -60,6 +93,11 @@ void TTZGameLayer::initChatDrawer() {
     if (!logic_ || getNewChatLayer()) return;
     addTableChild(chat::TTNewChatLayer::create(bankerDrawerTable(*this), chat::drawerStore(logic_->getTTChatDataMgr())),
                   Tag::ChatPanel, Z::ChatPanel);
+}
+
+eng::RefPtr<chat::OlderChatPanel> TTZGameLayer::createOlderChatLayer() {
+    if (!logic_) return nullptr;
+    return chat::TTChatLayer::create(olderPanelTable(*this), chat::drawerStore(logic_->getTTChatDataMgr()));
 }
 
 void TTZGameLayer::displayChatLayer() {

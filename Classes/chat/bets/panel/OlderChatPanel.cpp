@@ -94,6 +94,10 @@ bool OlderChatPanel::init(OlderPanelTable table, PanelChatStore& store, RawRecor
     return true;
 }
 
+OlderChatPanel::~OlderChatPanel() {
+    MsgControl::getInstance()->cancelSendSpeakerMsg(this, &OlderChatPanel::speakerSent);
+}
+
 eng::Node* OlderChatPanel::part(Tag tag) const {
     eng::Node* body = getChildByTag(tagOf(Tag::Body));
     if (tag == Tag::Body || !body) return body;
@@ -298,7 +302,10 @@ void OlderChatPanel::sendText(const std::string& text) {
     if (text.empty()) return;
     if (editState_) {
         editState_ = false;
-        if (table_.sendSpeaker) table_.sendSpeaker(text);
+        if (table_.sendSpeaker)
+            table_.sendSpeaker(text);
+        else
+            MsgControl::getInstance()->sendSpeakerMsg(text, false, this, &OlderChatPanel::speakerSent);
     } else if (const auto refused =
                    olderChatRefusal(OlderChatKind::Typed, table_.room ? table_.room() : std::nullopt,
                                     table_.myGold ? table_.myGold() : 0, table_.myGems ? table_.myGems() : 0)) {

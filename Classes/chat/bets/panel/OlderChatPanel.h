@@ -50,8 +50,8 @@ struct OlderPanelTable {
     std::function<void(std::int32_t)> sendQuickChat;
     std::function<void(std::string_view)> sendTypedText;
     std::function<void(std::string_view)> sendRawVoice;
-    std::function<void(std::string_view)> sendSpeaker;
-    std::function<void()> forget; // the table lets go of its panel before it goes
+    std::function<void(std::string_view)> sendSpeaker; // the lobby's loudspeaker request when empty
+    std::function<void()> forget;                      // the table lets go of its panel before it goes
 };
 
 class OlderChatPanel : public eng::Layer,
@@ -82,6 +82,7 @@ public:
         return eng::make<OlderChatPanel>(std::move(table), store, recorder);
     }
     bool init(OlderPanelTable table, PanelChatStore& store, RawRecorder& recorder);
+    ~OlderChatPanel() override;
 
     bool onTouchBegan(eng::Touch& touch) override;
     void onTouchMoved(eng::Touch& touch) override;
@@ -124,6 +125,7 @@ private:
     void showTip(const std::string& text);
     void toast(const std::string& text) const;
     bool insideBody(const eng::Touch& touch) const;
+    void speakerSent(CCProtocol*) {}
 
     OlderPanelTable table_;
     PanelChatStore* store_ = nullptr;

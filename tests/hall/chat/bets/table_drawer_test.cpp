@@ -1,6 +1,7 @@
 // The chat drawer on each built betting table: under the table's tag and z-order, the players tab's requests, the
 // players list the server sends listed, and the red packet's request or refusal by the table's rules.
 #include "chat/bets/panel/BettingChatPanel.h"
+#include "chat/bets/panel/OlderChatPanel.h"
 #include "dice/protocol/MessageIds.h"
 #include "dice/scene/YBaoScene.h"
 #include "hall/banker/scene/BankerLayerFixture.h"
@@ -46,6 +47,24 @@ TEST_F(BankerDrawer, TheDrawerAsksForThePlayersOnceListsThemAndSendsAFreeRedPack
     // The room gives no share per player: on this table such a packet costs nothing and goes.
     drawer()->sendRedPacket();
     EXPECT_EQ(sentOf(banker::Msg::kFHB), 1u);
+}
+
+TEST_F(BankerDrawer, TheOlderPanelSendsThroughTheTablesMessagesAndLetsTheTableForgetIt) {
+    startedTable();
+    logIn();
+    banker::MSG_SC_TTZ_RoomConfig config;
+    config.quickChatOpen = config.typedChatOpen = true;
+    config.chips = {100, 500, 1000, 5000, 10000};
+    send(banker::Msg::kRoomConfig, config);
+    eng::RefPtr<OlderChatPanel> older = layer()->createOlderChatLayer();
+    ASSERT_NE(older, nullptr);
+    layer()->addChild(older, static_cast<int>(banker::TTZGameLayer::Z::ChatPanel) + 1, 17);
+    older->sendPhrase(0);
+    older->sendText("你好");
+    EXPECT_EQ(sentOf(banker::Msg::kQuickChat), 1u);
+    EXPECT_EQ(sentOf(banker::Msg::kTypedChat), 1u);
+    step(0.2f);
+    EXPECT_EQ(older->getParent(), nullptr);
 }
 
 class WheelDrawer : public hall::testing::AreaLayerTest<wheel::BenzScene, wheel::BenzLayer, GameScreen::Wheel> {
