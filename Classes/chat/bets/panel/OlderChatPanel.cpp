@@ -269,17 +269,11 @@ void OlderChatPanel::clickMenuBack(int tag) {
 
 void OlderChatPanel::toast(const std::string& text) const { ComToastText::getInstance()->display(text, 22); }
 
-void OlderChatPanel::sendPhrase(int row) {
-    const auto refused = olderChatRefusal(OlderChatKind::Quick, table_.room ? table_.room() : std::nullopt,
-                                          table_.myGold ? table_.myGold() : 0, table_.myGems ? table_.myGems() : 0);
-    if (refused)
-        toast(*refused);
-    else if (table_.sendQuickChat)
-        table_.sendQuickChat(row + kFirstPhraseIndex);
-    afterSending();
-}
+void OlderChatPanel::sendPhrase(int row) { sendQuick(row + kFirstPhraseIndex); }
 
-void OlderChatPanel::sendEmoji(int index) {
+void OlderChatPanel::sendEmoji(int index) { sendQuick(index); }
+
+void OlderChatPanel::sendQuick(std::int32_t index) {
     const auto refused = olderChatRefusal(OlderChatKind::Quick, table_.room ? table_.room() : std::nullopt,
                                           table_.myGold ? table_.myGold() : 0, table_.myGems ? table_.myGems() : 0);
     if (refused)

@@ -118,6 +118,7 @@ private:
     void dispChatViewByMode(int type);
     void buildHistory();
     void fillEmojiRow(eng::TableViewCell& cell, int row);
+    void sendQuick(std::int32_t index);
     void afterSending();
     void startRecording();
     void endRecording();
