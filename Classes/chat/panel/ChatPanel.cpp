@@ -623,7 +623,10 @@ void ChatPanel::onStopRecordListern(VoiceKit::RecordStopNotify* notify) {
     item.url = clip->getUrlPath();
     item.path = clip->getLocalPath();
     store_->setVKMsgLayer(item);
-    askSlideIn();
+    if (look_.slideInAfterClip)
+        askSlideIn();
+    else
+        refreshChatView();
     if (VoiceKit::VKToolManager* tools = voiceTools()) tools->speechVoice(clip);
 }
 

@@ -102,6 +102,8 @@ struct ChatPanelLook {
     std::size_t voiceTextField = 1024;
     // A clip that could not be sent shows so in the history, in place of its words.
     bool markUnsentVoice = false;
+    // A recorded clip, once listed, slides the panel in (else the history shows it where it is).
+    bool slideInAfterClip = true;
     // A recording still running when the panel leaves the screen is stopped.
     bool stopRecordingOnExit = false;
 };

@@ -140,6 +140,9 @@ void BettingChatPanel::showView() {
     eng::Node* note = drawerPart(DrawerTag::RedPacketNote);
     if (talk && button) button->setPositionX(talk->getPositionX());
     if (talk && note) note->setPositionX(talk->getPositionX());
+    // The players list starts at its first player.
+    if (auto* list = dynamic_cast<eng::TableView*>(part(Tag::PhraseList)); list && getCurState() == PhraseView)
+        list->setContentOffset(list->clampedOffset(list->minContainerOffset()), false);
     setLayerTitle();
 }
 

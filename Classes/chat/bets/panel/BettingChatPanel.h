@@ -69,6 +69,7 @@ inline constexpr ChatPanelLook kBettingDrawerLook{.talk = kBettingTalk,
                                                   .secondListHeight = 334,
                                                   .voiceTextField = 1023,
                                                   .markUnsentVoice = true,
+                                                  .slideInAfterClip = false,
                                                   .stopRecordingOnExit = true};
 
 class BettingChatPanel : public ChatPanel {

@@ -100,16 +100,20 @@ TEST_F(Drawer, TheListedPlayersComeWithTheirRowsAndAnArrivedListShowsOnTheNextFr
     EXPECT_TRUE(showsText(*d.part(Tag::PhraseList), "12万"));
     EXPECT_FALSE(d.part(Tag::TalkButton)->isVisible());
     EXPECT_TRUE(showsText(*d.part(Tag::Root), "每人200金币"));
+    for (int i = 0; i < 8; ++i) players.push_back({.userId = 6010 + i, .name = "路人", .gold = 1000});
     players.push_back({.userId = 6003, .name = "老王", .gold = 99999});
     d.refreshPlayerView();
     step();
-    EXPECT_EQ(d.listedPlayers().size(), 3u);
-    EXPECT_TRUE(showsText(*d.part(Tag::PhraseList), "99,999"));
+    EXPECT_EQ(d.listedPlayers().size(), 11u);
+    auto* list = dynamic_cast<eng::TableView*>(d.part(Tag::PhraseList));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getContentOffset(), list->clampedOffset(list->minContainerOffset())); // from the first player
+    EXPECT_TRUE(showsText(*list, "小青"));
     press(Tag::ChatTab); // the chat tab: an arriving players list is not listed
     players.pop_back();
     d.refreshPlayerView();
     step();
-    EXPECT_EQ(d.listedPlayers().size(), 3u);
+    EXPECT_EQ(d.listedPlayers().size(), 11u);
     EXPECT_TRUE(d.part(Tag::TalkButton)->isVisible());
 }
 
@@ -209,6 +213,21 @@ TEST_F(Drawer, AVoiceTextFitsItsTerminatedFieldAndGoesNowhereWithoutAnAddress) {
     EXPECT_TRUE(speech("你好", "", 7).empty());
     EXPECT_EQ(store.freshened, std::vector<std::string>{"7||语音发送失败"});
     EXPECT_TRUE(speakers.empty());
+}
+
+TEST_F(Drawer, ARecordedClipIsListedAsBeingRecognisedAndTheOpenDrawerStaysOut) {
+    BettingChatPanel& d = make(kDiceDrawer);
+    press(Tag::ChatTab);
+    for (int ms : {999, 20001, 1000}) {
+        VoiceKit::RecordStopNotify stop{.duration = ms, .clip = VoiceKit::makeClip("/tmp/c.wav", "")};
+        d.onStopRecordListern(&stop);
+    }
+    ASSERT_EQ(store.filed.size(), 1u); // the too short and the too long are dropped
+    EXPECT_EQ(store.filed[0].content, ChatPanel::kRecognising);
+    EXPECT_EQ(store.filed[0].userId, kMe);
+    EXPECT_EQ(store.filed[0].name, "我");
+    settle();
+    EXPECT_EQ(d.getOutFlag(), ChatPanel::Out);
 }
 
 TEST_F(Drawer, RecognisedWordsAlsoGoToTheLoudspeakerWhenTheRoomSays) {
