@@ -683,10 +683,13 @@ void ChatPanel::onEnter() {
 }
 
 void ChatPanel::onExit() {
-    if (look_.stopRecordingOnExit && talk_->release()) {
-        talk_->frame();
-        removeRecording();
-        setTalkPicture(false);
+    if (look_.endTalkOnExit) {
+        if (talk_->release()) {
+            talk_->frame();
+            removeRecording();
+            setTalkPicture(false);
+        }
+        talk_->restore();
     }
     unschedule(kTimerKey);
     delVoiceListern();

@@ -104,8 +104,8 @@ struct ChatPanelLook {
     bool markUnsentVoice = false;
     // A recorded clip, once listed, slides the panel in (else the history shows it where it is).
     bool slideInAfterClip = true;
-    // A recording still running when the panel leaves the screen is stopped.
-    bool stopRecordingOnExit = false;
+    // Leaving the screen stops a recording still running and turns the sound back up.
+    bool endTalkOnExit = false;
 };
 
 inline constexpr ChatPanelLook kTwoPlayerPanel{};

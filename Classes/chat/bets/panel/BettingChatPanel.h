@@ -70,7 +70,7 @@ inline constexpr ChatPanelLook kBettingDrawerLook{.talk = kBettingTalk,
                                                   .voiceTextField = 1023,
                                                   .markUnsentVoice = true,
                                                   .slideInAfterClip = false,
-                                                  .stopRecordingOnExit = true};
+                                                  .endTalkOnExit = true};
 
 class BettingChatPanel : public ChatPanel {
 public:

@@ -269,5 +269,13 @@ TEST_F(Drawer, ARecordingRunningWhenTheDrawerLeavesIsStoppedAndEightSecondsEndOn
     drawer = nullptr;
 }
 
+TEST_F(Drawer, LeavingTheScreenDuringAPlaybackTurnsTheSoundBackUp) {
+    BettingChatPanel& d = make(kWheelDrawer);
+    device.setVolumes(0.02f, 0.02f); // as a clip the drawer plays leaves them
+    d.removeFromParent();
+    EXPECT_FLOAT_EQ(device.music, 0.9f);
+    EXPECT_FLOAT_EQ(device.effect, 0.7f);
+}
+
 } // namespace
 } // namespace hall::chat::testing
