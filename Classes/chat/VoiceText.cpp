@@ -43,17 +43,18 @@ std::string spokenWords(std::string words) {
     return words;
 }
 
-std::optional<std::string> joinVoiceText(std::string_view url, std::string words, std::string_view pathId) {
+std::optional<std::string> joinVoiceText(std::string_view url, std::string words, std::string_view pathId,
+                                         std::size_t field) {
     if (url.empty() || pathId.empty() || url.find(kJoin) != std::string_view::npos ||
         pathId.find(kJoin) != std::string_view::npos)
         return std::nullopt;
     const std::size_t frame = url.size() + pathId.size() + 2;
     const std::string spoken = spokenWords(std::move(words));
     // Room for at least one character of words, so that the receiver still finds three parts.
-    if (frame + 4 > kVoiceTextBytes) return std::nullopt;
+    if (frame + 4 > field) return std::nullopt;
     std::string text(url);
     text += kJoin;
-    text += mjtable::fitText(spoken, kVoiceTextBytes - frame);
+    text += mjtable::fitText(spoken, field - frame);
     text += kJoin;
     text += pathId;
     return text;

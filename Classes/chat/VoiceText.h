@@ -34,6 +34,8 @@ std::string spokenWords(std::string words);
 
 // The voice text for a clip: the words cut on a character boundary so that the whole fits its field. None when the
 // address or the id is empty or they alone leave no room for words, since a receiver could not play such a clip.
-std::optional<std::string> joinVoiceText(std::string_view url, std::string words, std::string_view pathId);
+// `field` is the message's text field; a table whose receivers read a terminated text passes one byte less.
+std::optional<std::string> joinVoiceText(std::string_view url, std::string words, std::string_view pathId,
+                                         std::size_t field = kVoiceTextBytes);
 
 } // namespace hall::chat

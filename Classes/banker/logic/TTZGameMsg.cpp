@@ -142,5 +142,9 @@ void TTZGameMsg::sendGameChatEmojAndMsgIndex(std::int32_t index) {
 void TTZGameMsg::sendGameChatMsg(std::string_view filteredText) {
     sendToServer(TTZRequests::typedChat(session(), filteredText));
 }
+void TTZGameMsg::sendGameVoiceMsg(std::string_view voice) {
+    const MSG_SC_TTZ_MyGameInfo& me = logic_.getMyGameInfo();
+    sendToServer(TTZRequests::voiceChat(session(), me.userId, me.nickname, voice));
+}
 
 } // namespace hall::banker

@@ -44,6 +44,7 @@ public:
     void sendVKVoiceMsg(std::string_view text);
     void sendGameChatEmojAndMsgIndex(std::int32_t index);
     void sendGameChatMsg(std::string_view filteredText);
+    void sendGameVoiceMsg(std::string_view voice); // a raw clip of the older chat panel
 
 protected:
     void onMessage(bets::BetRole role, net::ByteSpan payload) override;

@@ -127,6 +127,7 @@ void TTZGameLayer::initDeskInfo() {
         {n(Tag::GoldRain), n(Z::GoldRain), [] { return TTGoldHB::create(); }},
     });
     initChatViews();
+    initChatDrawer();
 }
 
 // What plays the round, in the order the round's widgets find one another.

@@ -13,6 +13,10 @@
 #include "banker/view/BankerTable.h"
 #include "table/bets/room/BettingRoomLayer.h"
 
+namespace hall::chat {
+class OlderChatPanel;
+}
+
 namespace hall::bets {
 class GoldRain;
 }
@@ -153,8 +157,10 @@ public:
     void displayHelpLayer();
     void displaySZLayer();
     void displayBankrupt();
-    // The chat panel, once the tables' chat brings one.
-    void displayChatLayer() {}
+    // The chat drawer slides out (the menu's chat button).
+    void displayChatLayer();
+    // The older chat panel, bound to this table, for a caller to add as child 17 (no screen does today).
+    eng::RefPtr<chat::OlderChatPanel> createOlderChatLayer();
 
     // --- touches: my panel first, then the betting areas; the layer keeps every touch ---
     bool onTouchBegan(eng::Touch& touch) override;
@@ -180,7 +186,7 @@ public:
     void playEffect(const std::string& name) override;
     void goldRainStart() override;
     void displayGoldFall(std::int64_t gold) override;
-    void chatRefreshPlayers() override {}
+    void chatRefreshPlayers() override;
     void requestPlayerInfo(std::int32_t userId) override { openPlayerInfo(userId); }
 
     void clearGamePlayData() override;
@@ -248,10 +254,14 @@ protected:
     void clearForLeaving() override {
         clearGameDesk();
         clearChatViews();
+        clearChatDrawer();
     }
 
 private:
     void buildRound();
+    // The chat drawer at the left edge, and its end when the table is left.
+    void initChatDrawer();
+    void clearChatDrawer();
 
     std::unique_ptr<TTZGameLogic> logic_;
     std::unique_ptr<BankerTable> table_;

@@ -39,12 +39,12 @@ const eng::Rect kBodyInsets{0, 0, 1, 444};
 const eng::Rect kListInsets{16, 16, 1, 1};
 constexpr eng::Vec2 kListAt{4, 8}; // from the root's top-left
 constexpr float kListWidth = 294;
-constexpr float kChatListHeight = 334, kPhraseListHeight = 400;
+constexpr float kChatListHeight = 334;
 constexpr eng::Rect kChatTabArea{25, 235, 32, 99};
 constexpr eng::Rect kPhraseTabArea{25, 127, 32, 99};
 constexpr eng::Size kTabLabels{24, 214};
 constexpr float kTabLabelsRight = 8, kTabLabelsY = 118;
-constexpr float kChatLabelDown = 36, kPhraseLabelDown = 126;
+constexpr float kChatLabelDown = 36;
 constexpr float kTalkButtonY = 20;
 
 constexpr eng::Vec2 kRecordingMicAt{34, 76}, kRecordingLevelAt{100, 76};
@@ -136,9 +136,7 @@ eng::Node* ChatPanel::part(Tag tag) const {
 
 // --- layout ---
 
-namespace {
-
-eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge) {
+eng::RefPtr<eng::Node> chatHead(const ChatRowItem& item, bool restrictedBadge, const std::string& framePicture) {
     auto head = eng::Node::create();
     head->setContentSize(eng::Size(kHeadSize, kHeadSize));
     // The downloaded picture of the player when there is one (dropped from the cache first, so that a newer file
@@ -152,8 +150,7 @@ eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge) {
         MyPixoUtils::addCliperSprite(head.get(), picture, mask, middle, eng::Vec2(0.5f, 0.5f), 0, -1);
     }
     // The frame and the badge are drawn for the lobby's larger heads: they are fitted to this one.
-    if (auto frame = MyPixoUtils::addImageWithFrameName(head.get(), "game_user_head_box_1.png", middle,
-                                                        eng::Vec2(0.5f, 0.5f), 1, -1))
+    if (auto frame = MyPixoUtils::addImageWithFrameName(head.get(), framePicture, middle, eng::Vec2(0.5f, 0.5f), 1, -1))
         frame->setScale(kHeadSize * kFrameOverHead / std::max(1.0f, frame->getContentSize().width));
     if (item.vipLv <= 0) return head;
     const int badge = std::min(item.vipLv - 1, kTopVipBadge);
@@ -165,6 +162,8 @@ eng::RefPtr<eng::Node> headOf(const ChatRowItem& item, bool restrictedBadge) {
                                            eng::Vec2(0, 0), eng::Vec2(0, 0), 1, -1);
     return head;
 }
+
+namespace {
 
 // "[room] name time": the room in its own colour, the rest in the own or the others' colour.
 eng::RefPtr<eng::Node> titleOf(const ChatRowItem& item, bool own) {
@@ -233,7 +232,7 @@ void ChatPanel::buildHandle(eng::Node& handle) {
     const float middle = kTabLabels.width / 2;
     for (auto [labelTag, arrowTag, picture, down] :
          {std::tuple{Tag::ChatLabel, Tag::ChatArrow, "ttz_talk_txt_01.png", kChatLabelDown},
-          std::tuple{Tag::PhraseLabel, Tag::PhraseArrow, "ttz_talk_txt_04.png", kPhraseLabelDown}}) {
+          std::tuple{Tag::PhraseLabel, Tag::PhraseArrow, look_.secondCaption, look_.secondCaptionDown}}) {
         auto label =
             MyPixoUtils::addImageWithFrameName(labels.get(), picture, eng::Vec2(middle, kTabLabels.height - down),
                                                eng::Vec2(0.5f, 0.5f), 0, tagOf(labelTag));
@@ -262,7 +261,7 @@ void ChatPanel::showView() {
     if (!frame) return;
     const bool chat = curState_ == ChatView;
     frame->removeChildByTag(tagOf(chat ? Tag::PhraseList : Tag::ChatList));
-    frame->setContentSize(eng::Size(kListWidth, chat ? kChatListHeight : kPhraseListHeight));
+    frame->setContentSize(eng::Size(kListWidth, chat ? kChatListHeight : look_.secondListHeight));
     const eng::Size s = frame->getContentSize();
     if (eng::Node* talk = part(Tag::TalkButton)) {
         talk->setVisible(chat);
@@ -301,7 +300,7 @@ eng::Node& ChatPanel::addHeadAndTitle(eng::TableViewCell& cell, const ChatRowIte
     const bool own = isOwn(item);
     const float top = cell.getContentSize().height > 0 ? cell.getContentSize().height : kChatRow.height;
     const eng::Vec2 corner = own ? eng::Vec2(1, 1) : eng::Vec2(0, 1);
-    auto head = headOf(item, look_.restrictedBadge);
+    auto head = chatHead(item, look_.restrictedBadge);
     head->setAnchorPoint(corner);
     head->setPosition(eng::Vec2(headX, top));
     cell.addChild(head);
@@ -312,9 +311,7 @@ eng::Node& ChatPanel::addHeadAndTitle(eng::TableViewCell& cell, const ChatRowIte
     return *title;
 }
 
-bool ChatPanel::isOwn(const ChatRowItem& item) const {
-    return table_.myGameInfo && item.userId == table_.myGameInfo().userId;
-}
+bool ChatPanel::isOwn(const ChatRowItem& item) const { return item.userId == myUserId(); }
 
 void ChatPanel::setTalkPicture(bool pressed) {
     eng::Node* top = root();
@@ -334,6 +331,7 @@ void ChatPanel::setTalkPicture(bool pressed) {
 
 void ChatPanel::clickMenuBack(Tag tab) {
     if (sliding()) return;
+    tabPressed(tab);
     const int wanted = tab == Tag::ChatTab ? ChatView : PhraseView;
     if (curState_ == wanted) {
         viewState_ = SlideAsked;
@@ -343,6 +341,10 @@ void ChatPanel::clickMenuBack(Tag tab) {
         showView();
     }
     if (outFlag_ == In && !sliding()) viewState_ = SlideAsked;
+}
+
+void ChatPanel::refreshChatView() {
+    if (curState_ == ChatView && outFlag_ == Out && viewState_ == Idle) viewState_ = ReloadAsked;
 }
 
 void ChatPanel::display() {
@@ -438,10 +440,12 @@ void ChatPanel::appPause(CCProtocol*) {
 // --- the lists ---
 
 std::size_t ChatPanel::numberOfCellsInTableView(eng::TableView& table) {
-    return isPhraseList(table) ? kPhrases : rows_.size();
+    return isPhraseList(table) ? secondRows() : rows_.size();
 }
 
-eng::Size ChatPanel::cellSizeForTable(eng::TableView& table) { return isPhraseList(table) ? kPhraseRow : kChatRow; }
+eng::Size ChatPanel::cellSizeForTable(eng::TableView& table) {
+    return isPhraseList(table) ? secondRowSize() : kChatRow;
+}
 
 eng::RefPtr<eng::TableViewCell> ChatPanel::tableCellAtIndex(eng::TableView& table, std::size_t index) {
     eng::RefPtr<eng::TableViewCell> cell = table.dequeueOrCreateCell();
@@ -455,7 +459,7 @@ eng::RefPtr<eng::TableViewCell> ChatPanel::tableCellAtIndex(eng::TableView& tabl
 }
 
 void ChatPanel::tableCellTouched(eng::TableView& table, eng::TableViewCell& cell) {
-    if (isPhraseList(table)) return sendPhrase(static_cast<int>(cell.getIndex()));
+    if (isPhraseList(table)) return secondRowTouched(cell.getIndex());
     playRow(cell.getIndex());
 }
 
@@ -608,7 +612,7 @@ void ChatPanel::onStopRecordListern(VoiceKit::RecordStopNotify* notify) {
     const VoiceKit::ClipPtr& clip = notify->clip;
     const OwnSeat seat = table_.ownSeat ? table_.ownSeat() : OwnSeat{};
     OwnVoiceItem item;
-    item.userId = table_.myGameInfo ? table_.myGameInfo().userId : 0;
+    item.userId = myUserId();
     item.chair = table_.myChair ? table_.myChair() : -1;
     item.faceId = seat.faceId;
     item.female = seat.female;
@@ -619,7 +623,10 @@ void ChatPanel::onStopRecordListern(VoiceKit::RecordStopNotify* notify) {
     item.url = clip->getUrlPath();
     item.path = clip->getLocalPath();
     store_->setVKMsgLayer(item);
-    askSlideIn();
+    if (look_.slideInAfterClip)
+        askSlideIn();
+    else
+        refreshChatView();
     if (VoiceKit::VKToolManager* tools = voiceTools()) tools->speechVoice(clip);
 }
 
@@ -628,11 +635,12 @@ void ChatPanel::onFinishSpeechListern(VoiceKit::SpeechStopRespond* respond) {
     const std::string text = spokenWords(respond->text);
     const std::string pathId = std::to_string(respond->clip->getPathId());
     playClip(respond->clip->getLocalPath(), "", respond->clip->getPathId());
-    store_->freshRoomChatData(pathId, respond->url, text);
     // A clip with no address or id could not be played by anyone: it stays listed here and is not sent.
-    if (std::optional<std::string> voiceText = joinVoiceText(respond->url, text, pathId);
-        voiceText && table_.sendVoiceText)
-        table_.sendVoiceText(*voiceText);
+    std::optional<std::string> voiceText = joinVoiceText(respond->url, text, pathId, look_.voiceTextField);
+    store_->freshRoomChatData(pathId, respond->url, voiceText || !look_.markUnsentVoice ? text : kVoiceUnsent);
+    if (voiceText && table_.sendVoiceText) table_.sendVoiceText(*voiceText);
+    const bool heard = respond->text.find_first_not_of(" \t\r\n") != std::string::npos;
+    if (voiceText && heard && table_.sendSpeaker) table_.sendSpeaker(text);
     if (curState_ == ChatView && outFlag_ == Out && !sliding()) viewState_ = ReloadAsked;
 }
 
@@ -675,6 +683,14 @@ void ChatPanel::onEnter() {
 }
 
 void ChatPanel::onExit() {
+    if (look_.endTalkOnExit) {
+        if (talk_->release()) {
+            talk_->frame();
+            removeRecording();
+            setTalkPicture(false);
+        }
+        talk_->restore();
+    }
     unschedule(kTimerKey);
     delVoiceListern();
     eng::Layer::onExit();

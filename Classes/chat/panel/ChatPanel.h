@@ -62,6 +62,10 @@ public:
     virtual void freshRoomChatData(const std::string& pathId, const std::string& url, const std::string& text) = 0;
 };
 
+// A 48 × 48 head of a listed player: the photo or stock face, its frame and the VIP badge.
+eng::RefPtr<eng::Node> chatHead(const ChatRowItem& item, bool restrictedBadge,
+                                const std::string& framePicture = "game_user_head_box_1.png");
+
 // The own seat as the table shows it.
 struct OwnSeat {
     int faceId = 0;
@@ -78,6 +82,8 @@ struct PanelTable {
     std::function<OwnSeat()> ownSeat;
     std::function<void(std::int32_t index)> sendQuickChat;
     std::function<void(std::string_view voiceText)> sendVoiceText;
+    // Recognised words also go out as a loudspeaker line, when the room says so; empty where tables never do.
+    std::function<void(std::string_view words)> sendSpeaker;
 };
 
 // How one table's panel differs.
@@ -88,6 +94,18 @@ struct ChatPanelLook {
     // The phrases' text keys, numbered from 1, by the own player's gender.
     const char* malePhrases = "game_boy_chat_txt_%d";
     const char* femalePhrases = "game_girl_chat_txt_%d";
+    // The second tab: its caption, how far below the captions' top it hangs, and the height of its list's frame.
+    const char* secondCaption = "ttz_talk_txt_04.png";
+    float secondCaptionDown = 126;
+    float secondListHeight = 400;
+    // The voice message's text field, as the table's receivers read it.
+    std::size_t voiceTextField = 1024;
+    // A clip that could not be sent shows so in the history, in place of its words.
+    bool markUnsentVoice = false;
+    // A recorded clip, once listed, slides the panel in (else the history shows it where it is).
+    bool slideInAfterClip = true;
+    // Leaving the screen stops a recording still running and turns the sound back up.
+    bool endTalkOnExit = false;
 };
 
 inline constexpr ChatPanelLook kTwoPlayerPanel{};
@@ -142,6 +160,7 @@ public:
     static constexpr eng::Size kChatRow{288, 94};
     static constexpr eng::Size kPhraseRow{292, 56};
     static constexpr const char* kRecognising = "正在识别语音...";
+    static constexpr const char* kVoiceUnsent = "语音发送失败";
 
     static eng::RefPtr<ChatPanel> create(const ChatPanelLook& look, PanelTable table, PanelChatStore& store,
                                          TalkDevice& device = voiceKitDevice()) {
@@ -157,6 +176,8 @@ public:
 
     // The two tabs; `tab` is Tag::ChatTab or Tag::PhraseTab.
     void clickMenuBack(Tag tab);
+    // The chat list is listed again on the next frame, when it shows and nothing else is under way.
+    void refreshChatView();
     // Opens the panel (the table's chat button).
     void display();
     // The phrase of a row of the phrase view is sent, or refused with a toast.
@@ -206,7 +227,20 @@ protected:
     // The row's voice icon when its item is a voice message.
     virtual eng::RefPtr<eng::Node> fillChatRow(eng::TableViewCell& cell, const ChatRowItem& item);
     virtual void fillPhraseRow(eng::TableViewCell& cell, int row);
-
+    // The second tab's list: its rows, their size, a touched row, and what a press on the tab asks first.
+    virtual std::size_t secondRows() const { return kPhrases; }
+    virtual eng::Size secondRowSize() const { return kPhraseRow; }
+    virtual void secondRowTouched(std::size_t row) { sendPhrase(static_cast<int>(row)); }
+    virtual void tabPressed(Tag /*tab*/) {}
+    virtual std::int32_t myUserId() const { return table_.myGameInfo ? table_.myGameInfo().userId : 0; }
+    // The second list is listed again on the next frame, unless the panel slides.
+    void askReload() {
+        if (!sliding()) viewState_ = ReloadAsked;
+    }
+    void askSlideIn();
+    bool sliding() const { return viewState_ == Sliding; }
+    const PanelTable& panelTable() const { return table_; }
+    PanelChatStore& chatStore() const { return *store_; }
     // The chat or phrase list (`which`) under `nodeTag` in `parent`, made the first time; reloaded (the chat list on
     // its newest rows).
     eng::TableView& showList(eng::Node& parent, Tag which, int nodeTag, eng::Size size, eng::Vec2 at, int z);
@@ -224,8 +258,6 @@ private:
     void buildHandle(eng::Node& root);
     void startSlide();
     void slideEnded();
-    void askSlideIn();
-    bool sliding() const { return viewState_ == Sliding; }
     void removeRecording();
     void addVoiceListern();
     void delVoiceListern();

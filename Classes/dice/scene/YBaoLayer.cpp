@@ -74,6 +74,7 @@ void YBaoLayer::buildChildren() {
     addTableChild(YBaoLogicLayer::create(*this), Tag::LogicLayer, Z::LogicLayer);
     addTableChild(bets::GoldRain::create(), Tag::GoldRain, Z::GoldRain);
     initChatViews();
+    showChatLayer();
 }
 
 // Messages pass once the table is built.

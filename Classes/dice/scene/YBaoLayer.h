@@ -11,6 +11,10 @@
 #include "table/bets/room/AreaRoomDialogs.h"
 #include "table/bets/room/AreaRoomLayer.h"
 
+namespace hall::chat {
+class YBaoChatLayer;
+}
+
 namespace hall::bets {
 class MenuBar;
 }
@@ -77,6 +81,7 @@ public:
     bets::GoldRain* getTTGoldHB() const;
     YBaoSZLayer* getYBaoSZLayer() const;
     YBaoShopLayer* getShopLayer() const;
+    chat::YBaoChatLayer* getYBaoChatLayer() const;
 
     // --- pop-ups ---
     void showSZLayer() override;
@@ -95,6 +100,7 @@ public:
     void showTableAreaBL() override;
     // The count-up's end: my seat shows my real gold, and the round's big winner comes up.
     void countUpEnded(bool counted) override;
+    void chatRefreshPlayers() override;
 
     // The chat's bubble holder and ticker, bound to the logic's chat store; stopped when the table is left.
     void initChatViews();
@@ -117,6 +123,8 @@ protected:
 
 private:
     eng::RefPtr<eng::Node> makeMenu();
+    // The chat drawer at the left edge.
+    void showChatLayer();
 };
 
 } // namespace hall::dice

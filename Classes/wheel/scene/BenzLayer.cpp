@@ -88,6 +88,7 @@ void BenzLayer::buildChildren() {
     addTableChild(BenzWaitTipLayer::create(), Tag::WaitTip, Z::Table);
     initChatViews();
     addTableChild(bets::GoldRain::create(), Tag::GoldRain, Z::Table);
+    initChatLayer();
 }
 
 eng::RefPtr<eng::Node> BenzLayer::makeMenu() {

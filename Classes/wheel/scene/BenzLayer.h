@@ -13,6 +13,10 @@
 #include "wheel/view/effects/BenzResultEffect.h"
 #include "wheel/view/table/BenzTableLayer.h"
 
+namespace hall::chat {
+class BettingChatPanel;
+}
+
 namespace hall::bets {
 class MenuBar;
 }
@@ -86,6 +90,7 @@ public:
     BenzResultEffect* getResultEffect() const;
     BenzSZLayer* getSZLayer() const;
     BenzShopLayer* getShopLayer() const;
+    chat::BettingChatPanel* getChatLayer() const;
 
     // --- pop-ups ---
     void showSZLayer() override;
@@ -118,6 +123,7 @@ public:
     float resetAt(CAR_TYPE type, bool ownBets) const override;
     int bombSeats() override;
     eng::Node* shakeTarget() override { return this; }
+    void chatRefreshPlayers() override;
 
     // The chat's bubble holder and ticker, bound to the logic's chat store; stopped when the table is left.
     void initChatViews();
@@ -141,6 +147,8 @@ private:
     eng::RefPtr<eng::Node> makeMenu();
     RoundResult roundResult() const;
     void tipClosed(bets::PhaseKind kind);
+    // The chat drawer at the left edge.
+    void initChatLayer();
 };
 
 } // namespace hall::wheel
