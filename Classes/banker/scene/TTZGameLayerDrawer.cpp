@@ -91,13 +91,13 @@ chat::TTNewChatLayer* drawerOf(const TTZGameLayer& layer) {
 
 void TTZGameLayer::initChatDrawer() {
     if (!logic_ || getNewChatLayer()) return;
-    addTableChild(chat::TTNewChatLayer::create(bankerDrawerTable(*this), chat::drawerStore(logic_->getTTChatDataMgr())),
+    addTableChild(chat::TTNewChatLayer::create(bankerDrawerTable(*this), chat::drawerStore(logic_->getChatDataMgr())),
                   Tag::ChatPanel, Z::ChatPanel);
 }
 
 eng::RefPtr<chat::OlderChatPanel> TTZGameLayer::createOlderChatLayer() {
     if (!logic_) return nullptr;
-    return chat::TTChatLayer::create(olderPanelTable(*this), chat::drawerStore(logic_->getTTChatDataMgr()));
+    return chat::TTChatLayer::create(olderPanelTable(*this), chat::drawerStore(logic_->getChatDataMgr()));
 }
 
 void TTZGameLayer::displayChatLayer() {

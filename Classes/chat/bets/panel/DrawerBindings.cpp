@@ -15,7 +15,7 @@ public:
 } // namespace
 
 PanelChatStore& drawerStore(bets::RoomChat& chat) {
-    if (auto* store = dynamic_cast<PanelChatStore*>(&chat)) return *store;
+    if (PanelChatStore* store = chat.panelStore()) return *store;
     static NoStore none;
     return none;
 }

@@ -107,7 +107,7 @@ TEST_F(BankerTableChat, BubblesShowOneAtATimeAtTheTablesPlacesOverTheTable) {
     step(10);
     logic().userFHBSucc(packet);
     EXPECT_EQ(store().getRoomChatItems().back()->roomName, "系统");
-    EXPECT_FALSE(pop->showing()) << "no drawer, no bubble";
+    EXPECT_TRUE(pop->showing()) << "the table's drawer is in: the notice shows over the table";
     expectTickerStopsOnLeaving(*ticker, [this] { layer()->exitGameEnd(); });
 }
 
@@ -193,11 +193,13 @@ TEST_F(WheelTableChat, BubblesShowOneAtATimeAtTheTablesPlacesOverTheTable) {
     EXPECT_LT(place(pop), place(child(Tag::GoldRain))) << "drawn beneath the gold rain";
     BettingChatStore& store = *logic().getChatDataMgr().chatStore();
 
-    // Another player's voice message goes to the history; without a drawer in, no bubble.
+    // Another player's voice message goes to the history, and with the table's drawer in, to a bubble too.
     logic().gameVKMsg({.userId = kTalker, .nickname = "朱雀", .text = "http://clip/1.amr&押奔驰&4242"});
     ASSERT_EQ(store.getRoomChatItems().size(), 1u);
     EXPECT_EQ(store.getRoomChatItems()[0]->timeStamp, "4242");
-    EXPECT_FALSE(pop->showing());
+    EXPECT_TRUE(pop->showing());
+    for (int i = 0; i < 200 && pop->showing(); ++i) step(0.1f);
+    ASSERT_FALSE(pop->showing()) << "the voice bubble ends";
 
     expectTextThenEmoji(store, *pop, 5.4f, [this](float s) { step(s); });
     step(0.3f);
