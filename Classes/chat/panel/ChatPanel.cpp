@@ -511,22 +511,30 @@ eng::RefPtr<eng::Node> ChatPanel::fillChatRow(eng::TableViewCell& cell, const Ch
     }
     const float iconRight = icon && voice ? kOtherIconAt.x + icon->getContentSize().width : kOtherIconAt.x;
     const eng::Vec2 textAt = own ? kOwnTextAt : eng::Vec2(iconRight + kTextAfterIcon, kOtherIconAt.y);
+    // An emoji shows its picture where the text would start. A text that carries an emoji tag (a hall line copied
+    // from the loudspeaker) shows its words before the tag and then the picture; a tag naming no picture shows
+    // nothing.
+    const std::optional<int> emoji = knownEmoji(item.content);
+    auto addFace = [&](eng::Vec2 at) {
+        auto face = emoji ? eng::Sprite::createWithSpriteFrameName(emojiPicture(*emoji)) : nullptr;
+        if (!face) return;
+        const float height = face->getContentSize().height;
+        if (height > kEmojiRowHeight) face->setScale(kEmojiRowHeight / height);
+        face->setAnchorPoint(eng::Vec2(0, 1));
+        face->setPosition(at);
+        bubble->addChild(face, 2);
+    };
     if (item.type == ChatRowItem::Emoji) {
-        // An emoji shows its picture where the text would start; a tag naming no picture shows nothing.
-        const std::optional<int> emoji = knownEmoji(item.content);
-        if (auto face = emoji ? eng::Sprite::createWithSpriteFrameName(emojiPicture(*emoji)) : nullptr) {
-            const float height = face->getContentSize().height;
-            if (height > kEmojiRowHeight) face->setScale(kEmojiRowHeight / height);
-            face->setAnchorPoint(eng::Vec2(0, 1));
-            face->setPosition(textAt);
-            bubble->addChild(face, 2);
-        }
+        addFace(textAt);
         return nullptr;
     }
-    auto text = social::textLabel(item.content, kBubbleTextSize, own ? kOwnTextColor : kOtherTextColor, kBubbleWrap);
+    const std::string words = item.content.substr(0, item.content.find(kEmojiTag));
+    auto text = social::textLabel(words, kBubbleTextSize, own ? kOwnTextColor : kOtherTextColor, kBubbleWrap);
     text->setAnchorPoint(eng::Vec2(0, 1));
     text->setPosition(textAt);
     bubble->addChild(text, 2);
+    if (words.size() != item.content.size())
+        addFace(textAt + eng::Vec2(text->getContentSize().width + kTextAfterIcon, 0));
     return voice ? icon : nullptr;
 }
 

@@ -252,13 +252,16 @@ TEST_F(PanelShots, TheChatViewWithTheHistoryAndTheRecordingCard) {
 TEST_F(PanelShots, AnEmojiIsListedAsItsPictureAndAnUnknownTagAsNothing) {
     store.items = {
         ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:05"},
-        ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:77"}};
+        ChatRowItem{.type = ChatRowItem::Emoji, .userId = kOther, .name = "小青", .content = "/korsa_emoji:77"},
+        ChatRowItem{.userId = kOther, .name = "小青", .roomName = "大厅", .content = "手气真好/korsa_emoji:07"}};
     eng::TableView* list = openChatView(makePanel());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(showsText(*list, "chat_emoji_05.png"));
     EXPECT_FALSE(showsText(*list, "/korsa_emoji:05"));
     EXPECT_FALSE(showsText(*list, "/korsa_emoji:77"));
     EXPECT_FALSE(showsText(*list, "chat_emoji_77.png"));
+    EXPECT_TRUE(showsText(*list, "手气真好")) << "a copied hall line keeps its words";
+    EXPECT_TRUE(showsText(*list, "chat_emoji_07.png")) << "and shows its emoji after them";
 }
 
 TEST_F(PanelShots, ThePhraseView) {
