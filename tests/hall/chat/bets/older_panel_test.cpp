@@ -141,5 +141,19 @@ TEST_F(OlderPanel, AClipHeldMoreThanFiveSecondsIsNotSentAndAShortOneIs) {
     }
 }
 
+TEST_F(OlderPanel, ItsPhraseEmojiAndHistoryViewsAreDrawn) {
+    store.items = {ChatRowItem{.userId = 7002, .name = "青龙", .content = "这把开大，跟我押！", .time = "9:05:12"},
+                   ChatRowItem{.type = ChatRowItem::Emoji, .userId = 7001, .name = "我", .content = "/korsa_emoji:03"}};
+    OlderChatPanel& p = make();
+    for (auto view :
+         {&OlderChatPanel::txtChatSelected, &OlderChatPanel::emoijChatSelected, &OlderChatPanel::historyChatSelected}) {
+        (p.*view)(true);
+        step(0.6f);
+        shoot();
+        EXPECT_TRUE(p.part(Tag::Body)->isVisible());
+    }
+    EXPECT_NE(p.part(Tag::History), nullptr);
+}
+
 } // namespace
 } // namespace hall::chat::testing
