@@ -1,7 +1,7 @@
 // Adding a betting table's bubble holder and ticker, binding its chat store to them, and stopping them on leaving.
 #include "chat/bets/BettingTableChat.h"
 
-#include "chat/panel/ChatPanel.h"
+#include "chat/panel/PanelBinding.h"
 
 namespace hall::chat {
 
@@ -12,19 +12,10 @@ void attachBettingChat(const BettingChatTable& table, const BettingChatPlaces& p
     BettingChatStore& store = table.store;
     eng::WeakRef<table::RoomLayer> weak(&layer);
     store.bindRoom(table.roomBytes);
-    std::function<bool()> drawerIn = table.drawerIn;
-    if (!drawerIn)
-        drawerIn = [weak, tag = places.drawerTag] {
-            table::RoomLayer* shown = weak.get();
-            auto* drawer = shown ? dynamic_cast<ChatPanel*>(shown->getChildByTag(tag)) : nullptr;
-            return drawer && drawer->getOutFlag() == ChatPanel::In;
-        };
+    LayerChat views = layerChatOf(layer, places.popTag, places.drawerTag);
     store.bind({.myUserId = table.myUserId,
-                .panelIn = std::move(drawerIn),
-                .holder = [weak, tag = places.popTag]() -> BubbleShow* {
-                    table::RoomLayer* shown = weak.get();
-                    return shown ? dynamic_cast<BettingChatPop*>(shown->getChildByTag(tag)) : nullptr;
-                }});
+                .panelIn = table.drawerIn ? table.drawerIn : std::move(views.panelIn),
+                .holder = std::move(views.holder)});
     if (!layer.getChildByTag(places.popTag)) {
         if (eng::RefPtr<BettingChatPop> pop = makePop()) {
             pop->bindRoom(store);

@@ -3,6 +3,20 @@
 
 namespace hall::chat {
 
+LayerChat layerChatOf(eng::Node& layer, int holderTag, int panelTag) {
+    eng::WeakRef<eng::Node> weak(&layer);
+    return {.holder = [weak, holderTag]() -> BubbleShow* {
+                eng::Node* shown = weak.get();
+                return shown ? dynamic_cast<BubbleShow*>(shown->getChildByTag(holderTag)) : nullptr;
+            },
+            .panelIn =
+                [weak, panelTag] {
+                    eng::Node* shown = weak.get();
+                    auto* panel = shown ? dynamic_cast<ChatPanel*>(shown->getChildByTag(panelTag)) : nullptr;
+                    return panel && panel->getOutFlag() == ChatPanel::In;
+                }};
+}
+
 std::vector<ChatRowItem> PanelStore::getRoomChatItems() const {
     std::vector<ChatRowItem> rows;
     for (const ChatItem* item : store_.getRoomChatItems())

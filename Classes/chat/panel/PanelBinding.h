@@ -8,6 +8,14 @@
 
 namespace hall::chat {
 
+// The seat-bubble holder and the chat panel that a table layer keeps as children under these tags, looked up at each
+// message through a weak handle to the layer: a store that outlives the layer finds neither.
+struct LayerChat {
+    std::function<BubbleShow*()> holder;
+    std::function<bool()> panelIn; // the panel exists and is slid in
+};
+LayerChat layerChatOf(eng::Node& layer, int holderTag, int panelTag);
+
 // A table's chat store as its panel lists and files it.
 class PanelStore : public PanelChatStore {
 public:

@@ -35,18 +35,9 @@ void MJGameLayer::initChatViews() {
     }
     chat::ChatStore* store = logic_->getMJChatDataMgr().chatStore();
     if (!store) return;
-    eng::WeakRef<MJGameLayer> table(this);
-    store->bind(chat::logicBinding(
-        *logic_,
-        [table]() -> chat::BubbleShow* {
-            MJGameLayer* layer = table.get();
-            return layer ? layer->getChatPop() : nullptr;
-        },
-        [table] {
-            MJGameLayer* layer = table.get();
-            chat::ChatPanel* panel = layer ? layer->getNewChatLayer() : nullptr;
-            return panel && panel->getOutFlag() == chat::ChatPanel::In;
-        }));
+    chat::LayerChat views =
+        chat::layerChatOf(*this, static_cast<int>(TableTag::ChatPop), static_cast<int>(TableTag::NewChat));
+    store->bind(chat::logicBinding(*logic_, std::move(views.holder), std::move(views.panelIn)));
 }
 
 void MJGameLayer::initChatPop() {

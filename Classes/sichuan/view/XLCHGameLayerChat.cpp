@@ -30,18 +30,9 @@ void XLCHGameLayer::initChatViews() {
     }
     chat::ChatStore* store = chat.chatStore();
     if (!store) return;
-    eng::WeakRef<XLCHGameLayer> table(this);
-    store->bind(chat::logicBinding(
-        logic,
-        [table]() -> chat::BubbleShow* {
-            XLCHGameLayer* layer = table.get();
-            return layer ? layer->getChatPop() : nullptr;
-        },
-        [table] {
-            XLCHGameLayer* layer = table.get();
-            chat::ChatPanel* panel = layer ? layer->getChatLayer() : nullptr;
-            return panel && panel->getOutFlag() == chat::ChatPanel::In;
-        }));
+    chat::LayerChat views =
+        chat::layerChatOf(*this, static_cast<int>(TableTag::ChatPop), static_cast<int>(TableTag::ChatLayer));
+    store->bind(chat::logicBinding(logic, std::move(views.holder), std::move(views.panelIn)));
 }
 
 void XLCHGameLayer::initChatPop() {

@@ -30,18 +30,9 @@ void MatchGameLayer::initChatViews() {
     }
     chat::ChatStore* store = chat.chatStore();
     if (!store) return;
-    eng::WeakRef<MatchGameLayer> table(this);
-    store->bind(chat::logicBinding(
-        logic,
-        [table]() -> chat::BubbleShow* {
-            MatchGameLayer* layer = table.get();
-            return layer ? layer->getChatPop() : nullptr;
-        },
-        [table] {
-            MatchGameLayer* layer = table.get();
-            auto* panel = layer ? dynamic_cast<chat::ChatPanel*>(layer->getChatLayer()) : nullptr;
-            return panel && panel->getOutFlag() == chat::ChatPanel::In;
-        }));
+    chat::LayerChat views =
+        chat::layerChatOf(*this, static_cast<int>(MatchTag::ChatPop), static_cast<int>(MatchTag::ChatLayer));
+    store->bind(chat::logicBinding(logic, std::move(views.holder), std::move(views.panelIn)));
 }
 
 void MatchGameLayer::initChatPop() {
