@@ -24,7 +24,12 @@ def talk_handle(cr, w, h, ctx, active="chat", tabs=((235, 99), (127, 99)), visib
     x0 = w - visible - 6
     cr.rectangle(0, 0, x0 + 6, h)
     draw.fill_path(cr, "wood_dark")
-    draw.rounded_rect(cr, x0, 6, visible + 4, h - 12, 10)
+    # The tongue reaches only a little past its tabs: above and below them the screen's corners stay free for the
+    # tables' own buttons (the way back at the top left, the help and the own corner at the foot).
+    reach = 14
+    tongue_top = max(6, h - max(b + t for b, t in tabs) - reach)
+    tongue_foot = min(h - 6, h - min(b for b, _ in tabs) + reach)
+    draw.rounded_rect(cr, x0, tongue_top, visible + 4, tongue_foot - tongue_top, 10)
     draw.fill_path(cr, draw.linear(x0, 0, w, 0, [(0, "wood"), (1, "wood_dark")]), preserve=True)
     draw.stroke_path(cr, "gold_dark", 1.6)
     for index, (bottom, height) in enumerate(tabs):
