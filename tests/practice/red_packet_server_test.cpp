@@ -1,7 +1,7 @@
 // The practice game servers' red-packet event over a real socket, with the table's own readers: on both mahjong
 // tables a rain begins during the first hand, the counts and the other players' wins follow, each of my grabs is
-// answered in its fixed round, and the final list carries my totals and every winner. Without the scenario no rain
-// falls.
+// answered in its fixed round, and the final list carries my totals and every winner; a test may have it end at my
+// third grab. Without the scenario no rain falls.
 #include <gtest/gtest.h>
 
 #include "MahjongTableClient.h"
@@ -98,6 +98,19 @@ TEST_F(TwoPlayerRedPackets, ARainFallsDuringTheFirstHandAndAnswersMyGrabs) {
     t->send(MJRequests::ready(kSession));
     const Heard heard = rainAndGrab(*t, [] { return MJRequests::grabRedPacket(kSession, kLevel, "雀友", 5); });
     expectTheRound(heard);
+}
+
+TEST_F(TwoPlayerRedPackets, TheFinalListCanComeRightAfterAFixedNumberOfGrabs) {
+    choose("red_packet", "on");
+    choose("red_packet_grabs", "3");
+    auto t = seated();
+    t->setPlaying(false);
+    t->send(MJRequests::ready(kSession));
+    const Heard heard = rainAndGrab(*t, [] { return MJRequests::grabRedPacket(kSession, kLevel, "雀友", 5); });
+    expectTheRound(heard);
+    // On the table's own clock the three others win within the event's first 3 s of 8; the third grab ended it
+    // before they all had.
+    EXPECT_LT(heard.winners.size(), 3u);
 }
 
 TEST_F(TwoPlayerRedPackets, NoRainFallsWithoutTheScenario) {

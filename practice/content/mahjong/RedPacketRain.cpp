@@ -1,6 +1,9 @@
 // The practice red-packet event's records and its course.
 #include "content/mahjong/RedPacketRain.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace practice::mahjong {
 
 namespace {
@@ -129,16 +132,20 @@ void RedPacketRain::grab() {
     if (!running_) return;
     const Answer answer = answerOf(grabs_++);
     send_(kAnswerChannel, kAnswerId, answerRecord(answer.bigType, answer.reward, answer.amount));
-    if (answer.reward == 0) return;
-    (answer.reward == 1 ? myGold_ : answer.reward == 2 ? myGems_ : myCredit_) += answer.amount;
-    if (answer.reward == 1) packets_ -= answer.amount;
-    ++grabbers_;
-    send_(kEventChannel, kEventId, countsRecord(packets_, grabbers_));
+    if (answer.reward != 0) {
+        (answer.reward == 1 ? myGold_ : answer.reward == 2 ? myGems_ : myCredit_) += answer.amount;
+        if (answer.reward == 1) packets_ -= answer.amount;
+        ++grabbers_;
+        send_(kEventChannel, kEventId, countsRecord(packets_, grabbers_));
+    }
+    if (endAfterGrabs_ > 0 && grabs_ >= endAfterGrabs_) finish();
 }
 
 void RedPacketRain::finish() {
+    if (!running_) return;
     running_ = false;
     announce_.stop();
+    end_.stop();
     // The others' wins, then mine in one row: my gold when I grabbed any, else my phone credit.
     std::vector<Winner> rows = won_;
     if (myGold_ > 0 || myCredit_ > 0)
@@ -156,9 +163,14 @@ bool RedPacketScenario::wanted() {
     return world_.scenario.is("red_packet", "on");
 }
 
+int RedPacketScenario::endAfterGrabs() {
+    std::lock_guard lock(world_.mutex);
+    return std::max(0, std::atoi(world_.scenario.get("red_packet_grabs", "0").c_str()));
+}
+
 void RedPacketScenario::watch(bool handRunning) {
     if (rain_ || !handRunning || !wanted()) return;
-    rain_ = std::make_unique<RedPacketRain>(clock_, send_);
+    rain_ = std::make_unique<RedPacketRain>(clock_, send_, endAfterGrabs());
     start_.start(kStartDelay, [this] {
         RedPacketRain::Me me;
         std::vector<RedPacketRain::Winner> others;

@@ -42,7 +42,10 @@ public:
     static constexpr double kLength = 8;               // seconds from the start to the final list
     static constexpr double kAnnounceEvery = 1;        // seconds between other players' wins
 
-    RedPacketRain(hall::mahjong::OfflineScheduler& clock, Send send) : clock_(clock), send_(std::move(send)) {}
+    // `endAfterGrabs`: when not 0, the final list also comes at once after that many of my grabs, however soon
+    // (a test that grabs a fixed number of times then never races the event's clock).
+    RedPacketRain(hall::mahjong::OfflineScheduler& clock, Send send, int endAfterGrabs = 0)
+        : clock_(clock), send_(std::move(send)), endAfterGrabs_(endAfterGrabs) {}
 
     bool started() const { return started_; }
     // Begins the event now; `others` win one after the other while it runs.
@@ -66,6 +69,7 @@ private:
     Send send_;
     hall::mahjong::OfflineTimer announce_{clock_};
     hall::mahjong::OfflineTimer end_{clock_};
+    int endAfterGrabs_ = 0;
     bool started_ = false;
     bool running_ = false;
     Me me_;
@@ -100,6 +104,7 @@ public:
 
 private:
     bool wanted();
+    int endAfterGrabs();
 
     World& world_;
     hall::mahjong::OfflineScheduler& clock_;
