@@ -32,7 +32,7 @@ void BubbleHolder::show(const ChatItem& item, std::function<void()> done) {
     bubble_ = built.bubble ? built.bubble : eng::Node::create();
     addChild(bubble_.get());
     done_ = std::move(done);
-    const float seconds = built.bubble ? built.seconds : emptySeconds();
+    const float seconds = built.bubble ? built.seconds : emptySeconds(item);
     runAction(eng::Sequence::create(eng::DelayTime::create(seconds), eng::CallFunc::create(this, [this] { end(); })));
 }
 

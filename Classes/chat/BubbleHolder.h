@@ -40,8 +40,8 @@ protected:
         float seconds = 0;
     };
     virtual Built build(const ChatItem& item) = 0;
-    // The seconds a bubble of nothing keeps the holder.
-    virtual float emptySeconds() const = 0;
+    // The seconds a bubble of the item that drew nothing keeps the holder: those its kind would have stayed.
+    virtual float emptySeconds(const ChatItem& item) const = 0;
 
     int viewOf(int chair) const { return seats_.view ? seats_.view(chair) : -1; }
     std::optional<eng::Vec2> headOf(int view) const;

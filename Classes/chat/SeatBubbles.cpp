@@ -115,17 +115,25 @@ bool MJChatAction::buildEmoji(const std::string& content, eng::Vec2 head) {
     return true;
 }
 
-float bounceEmoji(eng::Node& face, float hold, float fade) {
+float bounceSeconds(float hold, float fade) {
     float seconds = hold + fade;
+    for (const EmojiStep& step : kEmojiBounce) seconds += step.seconds;
+    return seconds;
+}
+
+float bounceEmoji(eng::Node& face, float hold, float fade) {
     std::vector<eng::RefPtr<eng::FiniteTimeAction>> steps;
-    for (const EmojiStep& step : kEmojiBounce) {
-        steps.push_back(eng::MoveBy::create(step.seconds, {0, step.rise}));
-        seconds += step.seconds;
-    }
+    for (const EmojiStep& step : kEmojiBounce) steps.push_back(eng::MoveBy::create(step.seconds, {0, step.rise}));
     steps.push_back(eng::DelayTime::create(hold));
     steps.push_back(eng::FadeOut::create(fade));
     face.runAction(eng::Sequence::create(steps));
-    return seconds;
+    return bounceSeconds(hold, fade);
+}
+
+// An emoji with no seat or no face keeps its bounce's time, anything else a text's.
+float MJChatPop::emptySeconds(const ChatItem& item) const {
+    if (item.type == ChatKind::Emoji) return bounceSeconds(MJChatAction::kEmojiHold, MJChatAction::kEmojiFade);
+    return MJChatAction::kTextHold + MJChatAction::kTextFade;
 }
 
 BubbleHolder::Built MJChatPop::build(const ChatItem& item) {

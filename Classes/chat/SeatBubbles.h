@@ -11,6 +11,8 @@ namespace hall::chat {
 
 // An emoji's bounce: down, up past where it began and back, then a hold and a fade; answers its seconds.
 float bounceEmoji(eng::Node& face, float hold, float fade);
+// The seconds of that bounce, hold and fade.
+float bounceSeconds(float hold, float fade);
 
 // One bubble of the two-player and tournament tables, built for the view of its sender's seat and the centre of
 // that seat's head picture.
@@ -45,7 +47,7 @@ public:
 
 protected:
     Built build(const ChatItem& item) override;
-    float emptySeconds() const override { return MJChatAction::kTextHold + MJChatAction::kTextFade; }
+    float emptySeconds(const ChatItem& item) const override;
 };
 using MatchChatPop = MJChatPop;
 
@@ -82,7 +84,7 @@ public:
 
 protected:
     Built build(const ChatItem& item) override;
-    float emptySeconds() const override { return kShown; }
+    float emptySeconds(const ChatItem&) const override { return kShown; }
 
 private:
     eng::RefPtr<eng::Node> addScale9Text(const std::string& content, bool voice, int view) const;

@@ -94,6 +94,13 @@ BubbleHolder::Built BettingChatPop::build(const ChatItem& item) {
     }
 }
 
+// A bubble that drew nothing (an emoji without a known face, a frame missing) keeps the time of its kind.
+float BettingChatPop::emptySeconds(const ChatItem& item) const {
+    if (item.type == ChatKind::Emoji && look_.emojiBounces) return bounceSeconds(kEmojiBounceHold, kEmojiBounceFade);
+    if (item.type == ChatKind::RawVoice) return kRawVoiceHold + look_.fade;
+    return kTextHold + look_.fade;
+}
+
 BubbleHolder::Built BettingChatPop::textBubble(const ChatItem& item) const {
     eng::RefPtr<eng::Label> label = whiteLabel(item.name + ":" + item.content);
     if (!label) return {};

@@ -56,7 +56,7 @@ public:
 
 protected:
     Built build(const ChatItem& item) override;
-    float emptySeconds() const override { return kTextHold + look_.fade; }
+    float emptySeconds(const ChatItem& item) const override;
 
 private:
     Built textBubble(const ChatItem& item) const;

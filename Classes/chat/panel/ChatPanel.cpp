@@ -559,6 +559,8 @@ void ChatPanel::playRow(std::size_t row) {
     if (row < rowIcons_.size() && rowIcons_[row])
         if (auto playing = AnimatePacker::getInstance()->getAnimate(kPlayingAnimation))
             rowIcons_[row]->runAction(playing);
+    if (look_.everyRowStopsPlay)
+        if (VoiceKit::VKToolManager* tools = voiceTools()) tools->stopPlay();
     if (item.url.empty()) return;
     playClip(item.path, item.url, pathIdOf(item.timeStamp));
 }

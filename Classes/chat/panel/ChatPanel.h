@@ -106,15 +106,20 @@ struct ChatPanelLook {
     bool slideInAfterClip = true;
     // Leaving the screen stops a recording still running and turns the sound back up.
     bool endTalkOnExit = false;
+    // Any touched history row stops the clip playing, a row without a clip too (else only a row with a clip does,
+    // as it starts its own).
+    bool everyRowStopsPlay = false;
 };
 
 inline constexpr ChatPanelLook kTwoPlayerPanel{};
-inline constexpr ChatPanelLook kTournamentPanel{.talk = kTournamentTalk, .restrictedBadge = false};
+inline constexpr ChatPanelLook kTournamentPanel{
+    .talk = kTournamentTalk, .restrictedBadge = false, .everyRowStopsPlay = true};
 inline constexpr ChatPanelLook kSichuanPanel{.talk = kSichuanTalk,
                                              .restrictedBadge = false,
                                              .firstView = 1,
                                              .malePhrases = "xlch_com_chat_txt_%d",
-                                             .femalePhrases = "xlch_com_chat_txt_%d"};
+                                             .femalePhrases = "xlch_com_chat_txt_%d",
+                                             .everyRowStopsPlay = true};
 
 class ChatPanel : public eng::Layer,
                   public eng::TableViewDataSource,

@@ -64,7 +64,7 @@ PushToTalk::Change PushToTalk::frame() {
     if (state_ == State::Requested) {
         state_ = State::Recording;
         if (limits_.volumesAtPress) save();
-        quieten();
+        if (!limits_.leaveQuietVolumes || !alreadyQuiet()) quieten();
         device_.startRecord();
         seconds_ = 0;
         return Change::Started;

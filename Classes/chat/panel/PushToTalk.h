@@ -19,6 +19,8 @@ struct TalkLimits {
     float quietVolume = 0.02f;
     bool volumesAtPress = false; // the volumes to come back to are taken at each press (else once, at creation)
     bool duckOwnPlayback = true; // a clip the panel plays turns the sound down until it ends
+    // A recording leaves the sound as it is when either volume is already the quiet one (else both go quiet).
+    bool leaveQuietVolumes = false;
 };
 
 inline constexpr TalkLimits kTwoPlayerTalk{};
@@ -75,6 +77,9 @@ public:
 private:
     void save();
     void quieten() { device_.setVolumes(limits_.quietVolume, limits_.quietVolume); }
+    bool alreadyQuiet() const {
+        return device_.musicVolume() == limits_.quietVolume || device_.effectVolume() == limits_.quietVolume;
+    }
 
     TalkLimits limits_;
     TalkDevice& device_;

@@ -1,6 +1,10 @@
 // The chat panel on a table: its tabs and slide, the phrase rules and the request a phrase writes, push to talk
 // through a touch held on the talk button, the voice kit's answers, and the panel drawn in both views.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "chat/panel/ChatPanel.h"
 #include "hall/chat/ChatViewsFixture.h"
@@ -213,6 +217,42 @@ TEST_F(Panel, TheVoiceTextSentKeepsItsThreePartsOrIsNotSentAtAll) {
         p.onFinishSpeechListern(&speech);
         EXPECT_EQ(voiceTexts, c.sent) << c.words;
     }
+}
+
+// A text row touched while a clip plays: the tournament and Sichuan panels stop it, the two-player panel lets it play
+// (it stops a clip only to start the row's own).
+TEST_F(Panel, ATouchedTextRowStopsTheClipPlayingOnTheTournamentAndSichuanPanels) {
+    VoiceKit::VKPlatform& kit = *VoiceKit::VKPlatform::getSingletonPtr();
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("panel_voice_" + std::to_string(::getpid()));
+    kit.getConfigManager()->setConfig(VoiceKit::kSettingFolder, (folder / "kit").string());
+    ASSERT_TRUE(kit.init());
+    const std::string clipFile = (folder / "clip.wav").string();
+    std::ofstream(clipFile) << "not a clip the kit can read, but one it starts";
+    VoiceKit::VKToolManager& tools = *kit.getToolManager();
+    store.items = history("你好", "http://clip&哈哈&9");
+    const struct {
+        const char* panel;
+        bool sichuan;
+        const ChatPanelLook* look;
+        bool stops;
+    } cases[] = {{"two-player", false, &kTwoPlayerPanel, false},
+                 {"tournament", false, &kTournamentPanel, true},
+                 {"sichuan", true, nullptr, true}};
+    for (const auto& c : cases) {
+        ChatPanel& p = c.sichuan ? makeSichuanPanel() : makePanel(*c.look);
+        if (c.sichuan) p.clickMenuBack(Tag::ChatTab); // it opens on its phrases
+        settle();
+        tools.playRecord(VoiceKit::makeClip(clipFile, ""));
+        ASSERT_TRUE(tools.isPlaying()) << c.panel;
+        p.playRow(0); // someone's phrase: no clip of its own
+        EXPECT_EQ(tools.isPlaying(), !c.stops) << c.panel;
+        tools.stopPlay();
+        panel->removeFromParent();
+        panel = nullptr;
+    }
+    kit.destory();
+    std::filesystem::remove_all(folder);
 }
 
 class PanelShots : public ChatViewsTest {

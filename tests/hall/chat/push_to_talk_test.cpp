@@ -2,6 +2,7 @@
 // meanwhile, for the two-player table's limits and the tournament's.
 #include <gtest/gtest.h>
 
+#include "chat/bets/panel/BettingChatPanel.h"
 #include "chat/panel/PushToTalk.h"
 
 namespace hall::chat {
@@ -113,6 +114,28 @@ TEST(PushToTalk, TheTournamentTakesTheVolumesAtThePressAndQuietensToOneTwentieth
     talk.frame();
     EXPECT_FLOAT_EQ(device.music, 0.4f);
     EXPECT_FLOAT_EQ(device.effect, 0.6f);
+}
+
+// The betting drawer finds the music already at 0.02: both volumes stay as they are (the two-player panel turns the
+// effects down too), and the stop brings back those saved.
+TEST(PushToTalk, TheBettingDrawerLeavesTheSoundAloneWhenOneVolumeIsAlreadyQuiet) {
+    const struct {
+        const TalkLimits* limits;
+        float effectWhileRecording;
+    } cases[] = {{&kBettingTalk, 0.6f}, {&kTwoPlayerTalk, 0.02f}};
+    for (const auto& c : cases) {
+        FakeDevice device;
+        device.music = 0.02f;
+        PushToTalk talk(*c.limits, device); // saves 0.02 and 0.6 for the stop
+        talk.press();
+        talk.frame();
+        EXPECT_FLOAT_EQ(device.music, 0.02f);
+        EXPECT_FLOAT_EQ(device.effect, c.effectWhileRecording);
+        talk.release();
+        talk.frame();
+        EXPECT_FLOAT_EQ(device.music, 0.02f);
+        EXPECT_FLOAT_EQ(device.effect, 0.6f);
+    }
 }
 
 TEST(PushToTalk, OnlyTheTwoPlayerPanelTurnsTheSoundDownForTheClipsItPlays) {

@@ -113,7 +113,9 @@ TEST_F(TwoPlayerBubbles, AnEmojiBouncesAtTheHeadAndAnUnknownTagDrawsNothing) {
         bool ended = false;
         pop_->show(said(ChatKind::Emoji, chairOf(1), tag), [&ended] { ended = true; });
         EXPECT_EQ(pop_->getBubble()->getChildrenCount(), 0u) << tag;
-        step(5.6f); // still keeps a bubble's time, so the queue moves on
+        step(2.0f); // still keeps an emoji's time, so the queue moves on at the emoji's pace
+        EXPECT_FALSE(ended) << tag;
+        step(0.4f);
         EXPECT_TRUE(ended) << tag;
     }
 }
@@ -135,6 +137,11 @@ TEST_F(TwoPlayerBubbles, BubblesKeepTheirTimesAndTheStoreShowsTheNextAtOnce) {
     EXPECT_EQ(unseated->getBubble()->getChildrenCount(), 0u);
     step(5.6f);
     EXPECT_TRUE(ended);
+    ended = false;
+    unseated->show(said(ChatKind::Emoji, 1, "/korsa_emoji:03"), [&ended] { ended = true; });
+    EXPECT_EQ(unseated->getBubble()->getChildrenCount(), 0u);
+    step(2.4f);
+    EXPECT_TRUE(ended) << "an unseated emoji keeps the emoji's 2.2 s";
     unseated->removeFromParent();
 }
 

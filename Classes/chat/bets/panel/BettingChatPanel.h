@@ -60,8 +60,9 @@ struct DrawerTable {
     std::function<void(std::string_view)> sendSpeaker;
 };
 
-// The drawer's talk limits: a recording ends by itself after 8 s.
-inline constexpr TalkLimits kBettingTalk{.maxRecordSeconds = 8};
+// The drawer's talk limits: a recording ends by itself after 8 s, and finding the sound already turned down it
+// leaves both volumes as they are.
+inline constexpr TalkLimits kBettingTalk{.maxRecordSeconds = 8, .leaveQuietVolumes = true};
 inline constexpr ChatPanelLook kBettingDrawerLook{.talk = kBettingTalk,
                                                   .restrictedBadge = false,
                                                   .secondCaption = "ttz_talk_txt_02.png",

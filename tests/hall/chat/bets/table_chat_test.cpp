@@ -206,6 +206,12 @@ TEST_F(WheelTableChat, BubblesShowOneAtATimeAtTheTablesPlacesOverTheTable) {
     shoot();
     step(2);
     EXPECT_FALSE(pop->showing()) << "the bouncing emoji is gone after 2.2 s";
+    // An emoji naming no face draws nothing and still keeps the bounce's time, not a text's.
+    bool ended = false;
+    pop->show({.type = ChatKind::Emoji, .name = "朱雀", .content = "/korsa_emoji:99"}, [&ended] { ended = true; });
+    EXPECT_EQ(pop->getBubble()->getChildrenCount(), 0u);
+    step(2.4f);
+    EXPECT_TRUE(ended);
     store.setUserInputChat({.userId = kTalker, .nickname = "朱雀", .text = "这圈转到大奖就发了"});
     testing::speak(*ticker, 1, "系统", "今晚八点大奖池开启，快来下注！");
     step(kBettingSpeakerTimer + 0.2f);
