@@ -87,7 +87,7 @@ void PropsBar::zdMenuSpaceCheck(int id) {
 void PropsBar::clear() {
     canUse_ = false;
     press_.release();
-    ledger_.clearUses();
+    clearDJUsedTime();
     displayDJMenu(false);
 }
 

@@ -45,6 +45,7 @@ public:
     void setDJNum(int id, int count);
     void clearDJNum();
     void addDJUsedTime(int id);
+    void clearDJUsedTime() { ledger_.clearUses(); }
     void setDJUsedTime(int slot, int uses) { ledger_.setUses(slot, uses); } // a running hand's, after a reconnection
     // The enable rule: the button may be pressed when the prop is enabled, may be used now and has uses left.
     bool checkDJMenu(int id);

@@ -69,6 +69,8 @@ const char* XLCHDingQue::suitName(int suit) {
     return suit == Suit::kCharacters ? "wan" : suit == Suit::kDots ? "tong" : "tiao";
 }
 
+std::string XLCHDingQue::getUserResultImgByFlag(int suit) { return picture("user", suit); }
+
 std::optional<eng::Vec2> XLCHDingQue::badgePoint(int view) const {
     const XLCHGameUserManage* seats = parent_ ? parent_->getXLCHGameUserManage() : nullptr;
     const XLCHGameUser* seat = seats ? seats->getUserByViewID(view) : nullptr;
@@ -96,10 +98,13 @@ void XLCHDingQue::showDQStart() {
     if (!parent_) return;
     eng::RefPtr<eng::Menu> menu = eng::Menu::create();
     menu->setPosition(0, 0);
-    for (int suit = Suit::kCharacters; suit <= Suit::kDots; ++suit)
+    const std::pair<int, void (XLCHDingQue::*)()> buttons[] = {{Suit::kCharacters, &XLCHDingQue::btnWanBackCB},
+                                                               {Suit::kBamboo, &XLCHDingQue::btnTiaoBackCB},
+                                                               {Suit::kDots, &XLCHDingQue::btnTongBackCB}};
+    for (const auto& [suit, pressed] : buttons)
         if (eng::RefPtr<eng::MenuItem> button =
                 MyPixoUtils::addMenuItemSprite(picture("color", suit), {0.5f, 0.5f}, buttonPoint(suit),
-                                               [this, suit](eng::MenuItem*) { chooseSuit(suit); }))
+                                               [this, pressed](eng::MenuItem*) { (this->*pressed)(); }))
             menu->addChild(button);
     addChild(menu, 1, static_cast<int>(Tag::Buttons));
     const eng::Size size = parent_->visibleSize();
@@ -232,7 +237,7 @@ void XLCHDingQue::showDQResultOther() {
 void XLCHDingQue::showDQResultOther_1() {
     if (auto* mine = getChildByTag<eng::Sprite>(static_cast<int>(Tag::MyBadge)))
         if (eng::SpriteFrame* frame =
-                eng::SpriteFrameCache::instance().getSpriteFrameByName(picture("user", suits_[0])))
+                eng::SpriteFrameCache::instance().getSpriteFrameByName(getUserResultImgByFlag(suits_[0])))
             mine->setSpriteFrame(frame);
     for (int view = 1; view < kSeats; ++view) {
         const eng::Sprite* badge = putBadge(view, suits_[view]);
@@ -252,7 +257,7 @@ eng::Sprite* XLCHDingQue::putBadge(int view, int suit) {
     const std::optional<eng::Vec2> at = badgePoint(view);
     if (!isSuit(suit) || !at) return nullptr;
     suits_[view] = suit;
-    eng::RefPtr<eng::Sprite> badge = eng::Sprite::createWithSpriteFrameName(picture("user", suit));
+    eng::RefPtr<eng::Sprite> badge = eng::Sprite::createWithSpriteFrameName(getUserResultImgByFlag(suit));
     if (!badge) return nullptr;
     badge->setPosition(*at);
     addChild(badge, 3, tag);

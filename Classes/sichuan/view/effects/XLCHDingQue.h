@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "sichuan/rules/Operations.h"
 #include "sichuan/rules/Tiles.h"
@@ -37,6 +38,9 @@ public:
     void showDQStart();
     // My press of a suit button: 1 characters, 2 bamboo, 3 dots.
     void chooseSuit(int suit);
+    void btnWanBackCB() { chooseSuit(Suit::kCharacters); }
+    void btnTiaoBackCB() { chooseSuit(Suit::kBamboo); }
+    void btnTongBackCB() { chooseSuit(Suit::kDots); }
     void showDQResult();
     // Every seat's badge at once, suits by view.
     void showAllPlayerDQResult(const std::array<std::int32_t, kSeats>& suitsByView);
@@ -48,6 +52,8 @@ public:
     std::optional<eng::Vec2> badgePoint(int view) const;
     // The picture names by suit; a value other than 1 and 3 takes the bamboo one.
     static const char* suitName(int suit);
+    // The badge a seat wears for its suit.
+    static std::string getUserResultImgByFlag(int suit);
 
 private:
     eng::Vec2 buttonPoint(int suit) const;

@@ -19,6 +19,7 @@
 #include "sichuan/view/effects/XLCHSeatMarks.h"
 #include "sichuan/view/hand/XLCHMyCardLayer.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/AnimatePacker.h"
 
 namespace hall::sichuan {
@@ -28,6 +29,18 @@ constexpr float kTipWidth = 180, kTipHeight = 100, kTipAbove = 58;
 const eng::Rect kTipCaps(64, 19, 1, 1);
 constexpr eng::Vec2 kTipHeading{90, 76}, kTipDirection{90, 34};
 constexpr float kLeftArrowX = 223, kRightArrowX = 577, kArrowBelow = 95;
+
+// The server's direction as the show draws it: 1 clockwise, 2 anticlockwise, any other value across the table.
+start::SwapDirection shownDirection(int value) {
+    return start::swapDirection(value).value_or(start::SwapDirection::kAcross);
+}
+// The tip names the direction by its value: 0 is the server's other word for across and has a picture of its own;
+// a value past 3 has none, and the tip shows its heading alone.
+constexpr int kAcrossAsZero = 0;
+std::optional<std::string> tipFrame(int value) {
+    if (value != kAcrossAsZero) return start::swapTypeFrame(value);
+    return printed("xlch_game_swap_type_%d.png", value);
+}
 
 // Where each view's three tiles travel: from its seat to its place in the middle, both as offsets from the visible
 // centre (x taken as it stands when centredX is false).
@@ -169,9 +182,7 @@ void XLCHSwapCardAnima::swapTip() {
         heading->setPosition(kTipHeading);
         tip->addChild(heading);
     }
-    // The direction comes from the server: only a known one names a picture.
-    if (const std::optional<std::string> frame =
-            start::swapTypeFrame(parent_->getGameLogic()->getGameLogicData().swapDirection))
+    if (const std::optional<std::string> frame = tipFrame(parent_->getGameLogic()->getGameLogicData().swapDirection))
         if (eng::RefPtr<eng::Sprite> kind = eng::Sprite::createWithSpriteFrameName(*frame)) {
             kind->setPosition(kTipDirection);
             tip->addChild(kind);
@@ -182,11 +193,8 @@ void XLCHSwapCardAnima::swapTip() {
 void XLCHSwapCardAnima::swapRotate() {
     for (int view = 0; view <= kTrio; ++view) removeChildByTag(static_cast<int>(Tag::MyTiles) + view);
     const eng::Size size = parent_->visibleSize();
-    // A direction out of range turns no arts; the tiles still go back out to the seats.
-    const std::optional<start::SwapDirection> direction =
-        start::swapDirection(parent_->getGameLogic()->getGameLogicData().swapDirection);
-    if (!direction) return;
-    const auto [left, right] = start::swapArts(*direction);
+    const auto [left, right] =
+        start::swapArts(shownDirection(parent_->getGameLogic()->getGameLogicData().swapDirection));
     if (eng::RefPtr<eng::Sprite> arrow = eng::Sprite::createWithSpriteFrameName("swap_rotate_0.png")) {
         arrow->setAnchorPoint({0, 0});
         arrow->setPosition(kLeftArrowX, size.height / 2 - kArrowBelow);

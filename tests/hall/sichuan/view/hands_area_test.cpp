@@ -201,7 +201,7 @@ TEST_F(SichuanHandsAreaTest, TheSwapShowTakesMyPicksOutShowsTheDirectionAndBring
     EXPECT_EQ(backs(), (std::array<int, 3>{13, 13, 13})) << "and theirs came back";
 }
 
-TEST_F(SichuanHandsAreaTest, EachSwapDirectionShowsItsTipAndTurnsAndAnyOtherShowsNeither) {
+TEST_F(SichuanHandsAreaTest, EachSwapDirectionShowsItsTipAndTurnsAndAnyOtherTurnsAcross) {
     dealt();
     XLCHMyCardLayer* mine = table_->getMyCardLayer();
     mine->getMyCardLogic().addCards(kDealt.data(), 14);
@@ -212,12 +212,15 @@ TEST_F(SichuanHandsAreaTest, EachSwapDirectionShowsItsTipAndTurnsAndAnyOtherShow
     XLCHSwapCardAnima* swap = table_->getSwapCardAnima();
     struct Case {
         int direction;
-        const char* tip; // nullptr: the heading alone
-        bool confirmed;  // I gave my tiles before the result
+        const char* tip;  // nullptr: the heading alone
+        const char* left; // the frames the left art turns through
+        bool confirmed;   // I gave my tiles before the result
     };
     for (const Case c :
-         {Case{1, "xlch_game_swap_type_1.png", false}, Case{2, "xlch_game_swap_type_2.png", true},
-          Case{3, "xlch_game_swap_type_3.png", false}, Case{0, nullptr, false}, Case{4, nullptr, true}}) {
+         {Case{1, "xlch_game_swap_type_1.png", "swap_rotate_", false},
+          Case{2, "xlch_game_swap_type_2.png", "swap_down_", true},
+          Case{3, "xlch_game_swap_type_3.png", "swap_across_", false},
+          Case{0, "xlch_game_swap_type_0.png", "swap_across_", false}, Case{4, nullptr, "swap_across_", true}}) {
         model().swapDirection = c.direction;
         const eng::Node* myTiles = nullptr;
         if (c.confirmed) {
@@ -245,12 +248,11 @@ TEST_F(SichuanHandsAreaTest, EachSwapDirectionShowsItsTipAndTurnsAndAnyOtherShow
         step(0.4f);
         const eng::Node* left = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::LeftArrow));
         const eng::Node* right = swap->getChildByTag(static_cast<int>(XLCHSwapCardAnima::Tag::RightArrow));
-        EXPECT_EQ(left != nullptr && right != nullptr, c.tip != nullptr) << c.direction;
-        EXPECT_EQ(played("xlch/xlch_swap_card"), sounds + (c.tip ? 1 : 0)) << c.direction;
-        if (left) {
-            EXPECT_EQ(left->getPosition(), eng::Vec2(223, table_->visibleSize().height / 2 - 95));
-            EXPECT_EQ(right->getAnchorPoint(), eng::Vec2(1, 0));
-        }
+        ASSERT_TRUE(left != nullptr && right != nullptr) << c.direction;
+        EXPECT_EQ(played("xlch/xlch_swap_card"), sounds + 1) << c.direction;
+        EXPECT_TRUE(frameOf(left).starts_with(c.left)) << c.direction << ": " << frameOf(left);
+        EXPECT_EQ(left->getPosition(), eng::Vec2(223, table_->visibleSize().height / 2 - 95));
+        EXPECT_EQ(right->getAnchorPoint(), eng::Vec2(1, 0));
         step(1.2f);
         EXPECT_TRUE(swap->getChildren().empty()) << c.direction;
         EXPECT_EQ(mine->getMyCardLogic().getCurCardNum(), 14) << c.direction;
