@@ -80,6 +80,7 @@ std::optional<int> prepareShake(Prepared& out) {
     shaker.firstStep = firstStep;
     shaker.onStep = [progress](std::uint64_t step) { progress->step = step; };
     shaker.onFrame = [progress] { ++progress->frames; };
+    shaker.coverage = &progress->coverage;
     shaker.onProgress = [seed = run.seed, progress](const std::string& line) {
         std::fprintf(stderr, "shake: seed %llu: %s, the hall started %llu times\n", (unsigned long long)seed,
                      line.c_str(), (unsigned long long)progress->starts.load());

@@ -44,6 +44,14 @@ void printStacks(pid_t child) {
     if (debugger > 0) waitpid(debugger, nullptr, 0);
 }
 
+// The tally of where the steps went, screens first, then what the touches aimed at.
+void sayCoverage(const Progress& progress) {
+    say("shake: steps with each screen, dialog or panel showing:");
+    for (const std::string& line : progress.coverage.lines(Coverage::Kind::Screen)) say(line);
+    say("shake: steps whose touch aimed at each picture or text:");
+    for (const std::string& line : progress.coverage.lines(Coverage::Kind::Touched)) say(line);
+}
+
 // How one start of the hall ended.
 enum class Ending { Passed, Quit, Fault };
 
@@ -120,6 +128,7 @@ std::optional<int> keepShakeRun(const RunOptions& options, Progress*& progress, 
             return std::nullopt;
         }
         const Ending ending = waitForChild(child, options, *progress);
+        if (ending != Ending::Quit) sayCoverage(*progress);
         if (ending == Ending::Fault) return 1;
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
         if (ending == Ending::Passed) {
@@ -137,6 +146,7 @@ std::optional<int> keepShakeRun(const RunOptions& options, Progress*& progress, 
         }
         from = quitAt + 1;
         if (from >= options.steps) {
+            sayCoverage(*progress);
             say("shake: seed " + std::to_string(options.seed) + ": " + std::to_string(options.steps) +
                 " steps passed, the last one quit the hall");
             return 0;

@@ -4,6 +4,8 @@
 // on a phone whose app is opened again.
 #pragma once
 
+#include "shake/ShakeCoverage.h"
+
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -17,6 +19,7 @@ struct Progress {
     std::atomic<std::uint64_t> frames{0}; // frames run so far, for the watchdog
     std::atomic<bool> finished{false};    // every step was played
     std::atomic<std::uint64_t> starts{0}; // how often the hall was started
+    Coverage coverage;                    // written by the hall, read by the keeper once it has ended
 };
 
 struct RunOptions {

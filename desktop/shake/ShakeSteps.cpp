@@ -9,15 +9,18 @@ namespace desktop::shake {
 namespace {
 
 // How often each kind of step comes, out of the sum. Touches on what shows lead, so the run gets deep into the
-// screens; the back key and the app's quit are rarer, since each may end the hall and start it again.
-enum class Kind { TapNode, TapPoint, Drag, Type, Back, Wait, Background, Cut };
+// screens, and a good share of them lean toward the game of the moment, so that it reaches the tables past the
+// lobby's many other buttons; the back key and the app's quit are rarer, since each may end the hall and start it
+// again.
+enum class Kind { TapNode, TapPoint, Drag, Type, Back, Wait, Background, Cut, Lure };
 struct Share {
     Kind kind;
     int weight;
 };
 constexpr std::array kShares = {
-    Share{Kind::TapNode, 52}, Share{Kind::TapPoint, 12}, Share{Kind::Drag, 9},       Share{Kind::Type, 9},
-    Share{Kind::Back, 4},     Share{Kind::Wait, 10},     Share{Kind::Background, 2}, Share{Kind::Cut, 2},
+    Share{Kind::TapNode, 34},   Share{Kind::TapPoint, 12}, Share{Kind::Drag, 9},
+    Share{Kind::Type, 9},       Share{Kind::Back, 4},      Share{Kind::Wait, 10},
+    Share{Kind::Background, 2}, Share{Kind::Cut, 2},       Share{Kind::Lure, 18},
 };
 
 constexpr int kLongestWaitFrames = 45;       // 1.5 s at 30 frames a second
@@ -121,6 +124,32 @@ Random stepRandom(std::uint64_t seed, std::uint64_t step) {
     return Random(mixer.next() ^ (step * 0xd1b54a32d192ed03ULL));
 }
 
+Way wayOf(std::uint64_t seed, std::uint64_t step) {
+    // Each seed starts its turn of the ways at a way of its own.
+    Random start(seed ^ 0x5ca1ab1e0ddba11ULL);
+    return Way((start.next() + step / kStepsPerWay) % kWayCount);
+}
+
+const char* nameOf(Way way) {
+    switch (way) {
+    case Way::MahjongOffline:
+        return "offline mahjong";
+    case Way::MahjongOnline:
+        return "online mahjong";
+    case Way::Sichuan:
+        return "Sichuan mahjong";
+    case Way::Tournament:
+        return "the tournament";
+    case Way::Banker:
+        return "the banker table";
+    case Way::Wheel:
+        return "the wheel";
+    case Way::Dice:
+        return "the dice";
+    }
+    return "";
+}
+
 Step makeStep(std::uint64_t seed, std::uint64_t step, Screen screen) {
     Random random = stepRandom(seed, step);
     switch (drawKind(random)) {
@@ -148,6 +177,12 @@ Step makeStep(std::uint64_t seed, std::uint64_t step, Screen screen) {
         return Background{int(random.below(kLongestBackgroundFrames)) + 1};
     case Kind::Cut:
         return CutConnections{};
+    case Kind::Lure: {
+        // Anywhere inside what it aims at, since a table's felt takes bets all over.
+        Lure lure{wayOf(seed, step),
+                  {random.fraction(), float(random.fraction() - 0.5), float(random.fraction() - 0.5)}};
+        return lure;
+    }
     }
     return Wait{};
 }
@@ -172,6 +207,9 @@ std::string describe(const Step& step) {
             return "background for " + std::to_string(s.frames) + " frames";
         }
         std::string operator()(const CutConnections&) const { return "cut the connections"; }
+        std::string operator()(const Lure& s) const {
+            return "tap toward " + std::string(nameOf(s.way)) + " (pick " + figure(s.tap.pick) + ")";
+        }
     };
     return std::visit(Describer{}, step);
 }

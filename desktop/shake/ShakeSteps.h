@@ -34,6 +34,22 @@ struct TapNode {
     double pick = 0;
     float spreadX = 0, spreadY = 0;
 };
+// The games a run leans toward, one stretch of steps after another, so that every table is reached: the
+// two-player mahjong table offline and online, the Sichuan table, the tournament, and the banker, wheel and dice
+// tables. The way of a step follows from the seed and the step's number alone, as every other figure of it does.
+enum class Way { MahjongOffline, MahjongOnline, Sichuan, Tournament, Banker, Wheel, Dice };
+inline constexpr int kWayCount = 7;
+inline constexpr std::uint64_t kStepsPerWay = 400;
+Way wayOf(std::uint64_t seed, std::uint64_t step);
+const char* nameOf(Way way);
+
+// A touch drawn to the way of the moment: on the way into its game, on its table's own controls once there, or on
+// the way out of a screen that leads elsewhere; an ordinary touch when none of those shows. `tap` aims as a TapNode
+// does, among those nodes alone.
+struct Lure {
+    Way way = Way::MahjongOffline;
+    TapNode tap;
+};
 // A touch anywhere on the screen, in design units.
 struct TapPoint {
     float x = 0, y = 0;
@@ -65,7 +81,7 @@ struct Background {
 // The network drops every open connection of the process.
 struct CutConnections {};
 
-using Step = std::variant<TapNode, TapPoint, Drag, Type, Back, Wait, Background, CutConnections>;
+using Step = std::variant<TapNode, TapPoint, Drag, Type, Back, Wait, Background, CutConnections, Lure>;
 
 // The screen the random points fall on, in design units.
 struct Screen {

@@ -4,7 +4,13 @@
 
 #include "script/NodeFinder.h"
 #include "shake/ConnectionCutter.h"
+#include "shake/ShakeCoverage.h"
 #include "shake/ShakeSteps.h"
+#include "shake/ShakeWays.h"
+
+#include "chat/bets/panel/OlderChatPanel.h"
+#include "chat/panel/ChatPanel.h"
+#include "table/mahjong/hand/HandTile.h"
 
 #include "lobby/login/LoginLoadingLayer.h"
 #include "lobby/login/LoginScene.h"
@@ -20,10 +26,17 @@
 #include <eng/ui/MenuItem.h>
 #include <eng/ui/TableView.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace desktop::shake {
@@ -52,12 +65,15 @@ struct Candidate {
     std::string name; // what it shows, for the messages
 };
 
-// What a finger could aim at now, with the weight of each; `only` narrows them to one kind.
-std::vector<Candidate> candidates(bool (*only)(const eng::Node&) = nullptr) {
+using NodeTest = std::function<bool(const eng::Node&)>;
+
+// What a finger could aim at now, with the weight of each; `only` narrows them to some nodes, which weigh alike
+// unless `weighted`.
+std::vector<Candidate> candidates(const NodeTest& only = {}, bool weighted = false) {
     std::vector<Candidate> found;
     forEachShowing([&](const Showing& showing) {
         if (only && !only(*showing.node)) return;
-        const double weight = only ? 1 : weightOf(*showing.node);
+        const double weight = only && !weighted ? 1 : weightOf(*showing.node);
         if (weight > 0) found.push_back({showing.visible, weight, showing.node->describe()});
     });
     for (std::size_t i = 0; i < found.size(); ++i)
@@ -102,6 +118,71 @@ bool backLeavesAtOnce() {
             dynamic_cast<const hall::LoginLoadingLayer*>(child.get()))
             return true;
     return false;
+}
+
+// The class of a node as its source names it, without the hall's namespace.
+std::string className(const eng::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    constexpr std::string_view kHallNamespace = "hall::";
+    if (name.starts_with(kHallNamespace)) name.erase(0, kHallNamespace.size());
+    return name;
+}
+
+// The screens, dialogs and panels a player sees now: the classes of the hall's layers that show. The engine's own
+// layers tell nothing of where the run is.
+std::set<std::string> layersShowing() {
+    std::set<std::string> names;
+    forEachShowing([&](const Showing& showing) {
+        if (!dynamic_cast<const eng::Layer*>(showing.node)) return;
+        std::string name = className(*showing.node);
+        if (!name.starts_with("eng::")) names.insert(std::move(name));
+    });
+    return names;
+}
+
+bool isClass(const std::string& name, std::string_view wanted) {
+    return name == wanted || (name.ends_with(wanted) && name.size() > wanted.size() + 1 &&
+                              name.compare(name.size() - wanted.size() - 2, 2, "::") == 0);
+}
+
+bool inChatPanel(const eng::Node& node) {
+    for (const eng::Node* at = &node; at; at = at->getParent())
+        if (dynamic_cast<const hall::chat::ChatPanel*>(at) || dynamic_cast<const hall::chat::OlderChatPanel*>(at))
+            return true;
+    return false;
+}
+
+NodeTest showsOneOf(const std::vector<std::string_view>& names) {
+    return [&names](const eng::Node& node) {
+        const std::string shown = node.describe();
+        return !shown.empty() && std::find(names.begin(), names.end(), shown) != names.end();
+    };
+}
+
+// What a touch that leans toward `way` chooses among. On the way's table: its controls, my own hand's tiles and
+// what an open chat panel offers (its phrases, emoji, send and close). Elsewhere: the way in where it shows, and
+// else the way out toward the lobby. Nothing when none of those shows.
+std::vector<Candidate> lureCandidates(Way way) {
+    const WayPictures& pictures = picturesOf(way);
+    const std::set<std::string> layers = layersShowing();
+    const bool onTable = std::any_of(layers.begin(), layers.end(),
+                                     [&](const std::string& name) { return isClass(name, pictures.table); });
+    if (onTable) {
+        const NodeTest control = showsOneOf(pictures.controls);
+        return candidates(
+            [&](const eng::Node& node) {
+                return control(node) || dynamic_cast<const hall::mjtable::HandTile*>(&node) ||
+                       (inChatPanel(node) && weightOf(node) >= kCellWeight);
+            },
+            true);
+    }
+    std::vector<Candidate> entry = candidates(showsOneOf(pictures.entry), true);
+    if (!entry.empty()) return entry;
+    return candidates(showsOneOf(wayOutPictures()), true);
 }
 
 eng::Vec2 screenPoint(const TapNode& tap) {
@@ -223,7 +304,7 @@ struct Shaker::Impl {
         }
         // No field has the keyboard: touch one first, if one shows, then type once the finger is up.
         if (phase > 0) return true;
-        const std::optional<eng::Vec2> field = aimAt(candidates(isEnabledEditBox), TapNode{step.pickField});
+        const std::optional<eng::Vec2> field = aimAt(candidates(&isEnabledEditBox), TapNode{step.pickField});
         return field ? tapAt(*field) : true;
     }
     bool play(const Back&) {
@@ -243,6 +324,13 @@ struct Shaker::Impl {
         if (phase + 1 < step.frames) return false;
         app->applicationWillEnterForeground();
         return true;
+    }
+    bool play(const Lure& step) {
+        if (!finger) {
+            const std::optional<eng::Vec2> point = aimAt(lureCandidates(step.way), step.tap);
+            return tapAt(point ? *point : aimAt(candidates(), step.tap).value_or(screenPoint(step.tap)));
+        }
+        return tapAt(*finger);
     }
     static bool play(const CutConnections&) {
         cutConnections();
@@ -273,12 +361,16 @@ Shaker::State Shaker::advance(float) {
     impl.takeMissingResource();
     if (impl.state != State::Running) return impl.state;
     if (impl.phase == 0 && impl.options.onStep) impl.options.onStep(impl.index);
+    if (impl.phase == 0 && impl.options.coverage)
+        for (const std::string& name : layersShowing()) impl.options.coverage->count(Coverage::Kind::Screen, name);
     const bool over = std::visit([&](const auto& step) { return impl.play(step); }, impl.current);
     impl.notePlayed();
     if (!over) {
         ++impl.phase;
         return impl.state;
     }
+    if (impl.options.coverage && !impl.target.empty() && !std::holds_alternative<Back>(impl.current))
+        impl.options.coverage->count(Coverage::Kind::Touched, impl.target);
     ++impl.index;
     impl.begin();
     return impl.state;

@@ -10,6 +10,8 @@
 
 namespace desktop::shake {
 
+class Coverage;
+
 struct ShakerOptions {
     std::uint64_t seed = 0;
     std::uint64_t steps = 0;     // the run ends after step steps - 1
@@ -20,6 +22,8 @@ struct ShakerOptions {
     // Told a line now and then on how far the run is.
     std::function<void(const std::string& line)> onProgress;
     std::uint64_t progressEvery = 2000;
+    // When set, told for each step the screens, dialogs and panels showing as it begins and what its touch aimed at.
+    Coverage* coverage = nullptr;
 };
 
 class Shaker {

@@ -96,12 +96,11 @@ WealthDrawLayer::~WealthDrawLayer() {
     // when the wait began: the won id belongs to the derived dialog, which is gone by now.
     if (state_.waitingForPick && !prizeOnClose_.empty())
         ComToastText::getInstance()->display(prizeOnClose_, kToastSize);
-    for (const auto& sheet : kSheets) eng::SpriteFrameCache::instance().removeSpriteFramesFromFile(sheet[0]);
 }
 
 bool WealthDrawLayer::init() {
     if (!Layer::init()) return false;
-    for (const auto& sheet : kSheets) eng::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet[0]);
+    for (const auto& sheet : kSheets) sheets_.take(sheet[0]);
     winSize_ = coverWithBacking(*this, kBackingAlpha);
     open();
     return true;

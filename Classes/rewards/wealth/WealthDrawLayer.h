@@ -7,6 +7,7 @@
 #pragma once
 
 #include "rewards/wealth/WealthDrawModel.h"
+#include "utils/ui/SheetLease.h"
 
 #include <eng/scene/Scene.h>
 #include <eng/sprite/ProgressTimer.h>
@@ -157,6 +158,9 @@ private:
     std::string prizeOnClose_; // what the closing toast says while a pick is awaited
     std::function<void()> close_;
     int touchedTag_ = 0;
+    // The prizes' icons are the sheet the tables' props bars and red packets and the store draw theirs from too:
+    // the draw gives back only what it added, or closing it over a table would take the table's icons along.
+    SheetLease sheets_;
 };
 
 // The lobby's and the mahjong tables' draw: three tiers with their tabs, bar and counter.

@@ -1,6 +1,8 @@
-// The shake steps: one seed and step number always give the same step, the mix holds every kind, and the texts
-// typed carry the traps a text field must survive.
+// The shake steps: one seed and step number always give the same step, the mix holds every kind, the run leans
+// toward every game in turn, and the texts typed carry the traps a text field must survive. The tally of where a
+// run went counts, orders and bounds what it is told.
 #include "LaunchOptions.h"
+#include "shake/ShakeCoverage.h"
 #include "shake/ShakeSteps.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,57 @@ TEST(ShakeSteps, EveryKindComesAndItsFiguresStayInRange) {
     for (const std::string& sample : sampleTexts())
         EXPECT_TRUE(texts.contains(sample)) << describe(Type{.text = sample});
     EXPECT_GT(texts.size(), sampleTexts().size() + 50);
+}
+
+TEST(ShakeSteps, ARunLeansTowardEveryGameInTurnAStretchEach) {
+    for (std::uint64_t seed : {1ULL, 2ULL, 77ULL}) {
+        std::set<Way> seen;
+        for (std::uint64_t stretch = 0; stretch < kWayCount; ++stretch) {
+            const std::uint64_t first = stretch * kStepsPerWay;
+            const Way way = wayOf(seed, first);
+            seen.insert(way);
+            EXPECT_EQ(wayOf(seed, first + kStepsPerWay - 1), way);
+            EXPECT_NE(wayOf(seed, first + kStepsPerWay), way);
+        }
+        EXPECT_EQ(seen.size(), std::size_t(kWayCount)) << seed;
+    }
+    // Seeds start their turn at different ways, so that short runs of several seeds cover the games between them.
+    std::set<Way> starts;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) starts.insert(wayOf(seed, 0));
+    EXPECT_GE(starts.size(), 5U);
+    // A leaning touch names its way and keeps its way's game whatever else is drawn.
+    int lures = 0;
+    for (std::uint64_t step = 0; step < 2000; ++step) {
+        const Step made = makeStep(3, step);
+        if (const auto* lure = std::get_if<Lure>(&made)) {
+            ++lures;
+            EXPECT_EQ(lure->way, wayOf(3, step));
+            EXPECT_LE(std::abs(lure->tap.spreadX), 0.5F);
+        }
+    }
+    EXPECT_GT(lures, 200);
+    EXPECT_EQ(describe(Lure{Way::Wheel, {0.25, 0, 0}}), "tap toward the wheel (pick 0.25)");
+}
+
+TEST(ShakeCoverage, CountsStepsByNameMostFirstAndBoundsWhatItHolds) {
+    Coverage coverage;
+    for (int i = 0; i < 3; ++i) coverage.count(Coverage::Kind::Screen, "LobbyLayer");
+    coverage.count(Coverage::Kind::Screen, "ChatPanel");
+    coverage.count(Coverage::Kind::Touched, "LobbyLayer"); // the same name of another kind is apart
+    EXPECT_EQ(coverage.steps(Coverage::Kind::Screen, "LobbyLayer"), 3U);
+    EXPECT_EQ(coverage.steps(Coverage::Kind::Touched, "LobbyLayer"), 1U);
+    EXPECT_EQ(coverage.lines(Coverage::Kind::Screen), (std::vector<std::string>{"  LobbyLayer: 3", "  ChatPanel: 1"}));
+    // A long name is kept cut, and counted under its cut form.
+    const std::string longName(Coverage::kNameBytes + 10, 'n');
+    coverage.count(Coverage::Kind::Touched, longName);
+    coverage.count(Coverage::Kind::Touched, longName.substr(0, Coverage::kNameBytes));
+    EXPECT_EQ(coverage.steps(Coverage::Kind::Touched, longName), 2U);
+    // Past the last free entry, new names are counted together.
+    for (std::size_t i = 0; i < Coverage::kMostNames + 5; ++i)
+        coverage.count(Coverage::Kind::Touched, "picture " + std::to_string(i));
+    const std::vector<std::string> touched = coverage.lines(Coverage::Kind::Touched);
+    EXPECT_EQ(touched.back(), "  (others): 9"); // 4 names were held before these 605
+    EXPECT_EQ(coverage.lines(Coverage::Kind::Screen).size(), 2U);
 }
 
 TEST(ShakeSteps, TheSamplesHoldBrokenUtf8PrintfDirectivesAndAVeryLongLine) {

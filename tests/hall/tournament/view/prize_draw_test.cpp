@@ -10,6 +10,8 @@
 #include "tournament/view/draw/MatchBaiCSLayer.h"
 #include "utils/text/Printed.h"
 
+#include <eng/sprite/Sprite.h>
+#include <eng/sprite/SpriteFrame.h>
 #include <eng/text/Label.h>
 
 namespace hall::tournament::testing {
@@ -137,6 +139,22 @@ TEST_F(MatchPrizeDraw, TheOpeningShowLeadsToTheReadyWheel) {
     // The close button takes the dialog off the table and its stack.
     tap(*at(draw(), 1001, 1001));
     EXPECT_EQ(table->getBCSLayer(), nullptr);
+}
+
+// The prizes' icons share their sheet with the table's own icons (its props bar's see-through card, the red
+// packet's credit): the table took it first, so the draw's closing must leave it, and give back the one it added.
+TEST_F(MatchPrizeDraw, ClosingLeavesTheSheetsTheTableHeldAndGivesBackItsOwn) {
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.isSheetLoaded("BCS_Layer.plist") || frames.addSpriteFramesWithFile("BCS_Layer.plist"));
+    ASSERT_FALSE(frames.isSheetLoaded("BCS_bg.plist"));
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(frames.isSheetLoaded("BCS_bg.plist"));
+    tap(*at(draw(), 1001, 1001));
+    ASSERT_EQ(table->getBCSLayer(), nullptr);
+    step(0.1f);
+    EXPECT_TRUE(frames.isSheetLoaded("BCS_Layer.plist"));
+    EXPECT_NE(eng::Sprite::createWithSpriteFrameName("com_icon_tsk.png"), nullptr);
+    EXPECT_FALSE(frames.isSheetLoaded("BCS_bg.plist"));
 }
 
 TEST_F(MatchPrizeDraw, NothingToDrawFromOpensNothing) {
