@@ -1,11 +1,12 @@
 // The scene of a game table: it holds the table layer under its tag, registers itself with the navigator while it
-// lives, and builds a new table for every entry. A game's scene is this with its layer, its screen and the layer's
-// tag.
+// lives, builds a new table for every entry, and takes the pictures that only it loaded with it when it goes. A game's
+// scene is this with its layer, its screen and the layer's tag.
 #pragma once
 
 #include <eng/scene/Scene.h>
 
 #include "app/nav/EventController.h"
+#include "table/TablePictures.h"
 
 namespace hall::table {
 
@@ -38,6 +39,9 @@ public:
         auto* scene = nav ? dynamic_cast<TableScene*>(nav->getLiveScene(kScreen)) : nullptr;
         return scene ? scene->getGameLayer() : nullptr;
     }
+
+private:
+    TablePictures pictures_;
 };
 
 // Hands the navigator the game's scene and the rebuild of its table.

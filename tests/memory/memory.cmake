@@ -1,6 +1,6 @@
-# Trips from the lobby to the two-player, Sichuan and tournament tables and back, in a program of their own that runs the whole hall: every
-# counter must stand after the last trip where it stood after the first. Ten trips each way here; HALL_TRIPS=200 in
-# the environment makes the long run. A loaded machine under the sanitizers takes minutes over ten trips.
+# Trips from the lobby to each table (two-player, Sichuan, tournament, banker, wheel, dice) and back, in a program of
+# their own that runs the whole hall: every counter must stand after the last trip where it stood after the first.
+# Ten trips each way here; HALL_TRIPS=200 in the environment makes the long run. A loaded machine under the sanitizers takes minutes over ten trips.
 if(NOT TARGET hall)
   return()
 endif()
@@ -20,5 +20,9 @@ add_test(NAME memory.trips.offline COMMAND hall-trips --trips 10)
 add_test(NAME memory.trips.online COMMAND hall-trips --trips 10 --online)
 add_test(NAME memory.trips.sichuan COMMAND hall-trips --trips 10 --sichuan)
 add_test(NAME memory.trips.tournament COMMAND hall-trips --trips 10 --tournament)
+add_test(NAME memory.trips.banker COMMAND hall-trips --trips 10 --banker)
+add_test(NAME memory.trips.wheel COMMAND hall-trips --trips 10 --wheel)
+add_test(NAME memory.trips.dice COMMAND hall-trips --trips 10 --dice)
 set_tests_properties(memory.trips.offline memory.trips.online memory.trips.sichuan memory.trips.tournament
+                     memory.trips.banker memory.trips.wheel memory.trips.dice
                      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 900 PROCESSORS 2)

@@ -2,10 +2,13 @@
 // took. The counters read after the first trip are the level; after the last one they must stand there again. The
 // offline two-player table needs nothing but the hall; --online takes the quick start to the practice game server;
 // --sichuan takes the lobby's Sichuan button and its first level to the practice Sichuan table; --tournament signs up
-// in the tournament hall once and comes back into the running match each trip. At the practice tables the computer
-// players talk all through each hand and the lobby's loudspeaker broadcasts reach the tickers.
+// in the tournament hall once and comes back into the running match each trip; --banker, --wheel and --dice open the
+// lobby's entertainment page once and take that game's button from it each trip, bet on an area or two and leave by
+// the back key's confirmation. At the practice tables the computer players talk all through each hand and the
+// lobby's loudspeaker broadcasts reach the tickers.
 //
-//   hall-trips [--trips N] [--online | --sichuan | --tournament]      (HALL_TRIPS=N overrides --trips; 10 by default)
+//   hall-trips [--trips N] [--online | --sichuan | --tournament | --banker | --wheel | --dice]
+//                                                                 (HALL_TRIPS=N overrides --trips; 10 by default)
 //
 // Prints the counters at a few trips on the way and exits 0 when the last reading equals the first.
 #include "memory/HallSession.h"
@@ -13,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,12 +58,59 @@ constexpr const char* kTournamentButton = "lob_room_2_btn_1.png";
 constexpr const char* kTournamentTripOut =
     "expect sz_an_wz_2.png\npress sz_an_wz_2.png\nexpect game_bt_back_1.png\nwait 6\npress game_bt_back_1.png\n"
     "expect sz_an_wz_2.png\npress sz_an_wz_2.png\nexpect lob_room_2_btn_1.png\nwait 3\n";
+// The betting games open from the lobby's entertainment page, which each trip comes back to. The banker's button
+// first shows the hall's reward for entering, whose claim takes me in; after that it enters at once. A trip waits
+// for its table, bets by tapping an area or two (a tap outside the betting phase places nothing), and leaves by the
+// back key's confirmation, asked for again until it shows since the table may be opening a dialog of its own.
+constexpr const char* kBettingArrival = "press lob_room_5_btn_1.png\nexpect lob_room_ttz.png\nwait 1\n";
+constexpr const char* kBankerReward =
+    "press lob_room_ttz.png\nexpect lob_enter_reward_enter.png\npress lob_enter_reward_enter.png\n";
+constexpr const char* kLeaveBettingTable =
+    "repeat 60 until 确定要离开牌桌吗？\nback\nwait 1\nend\npress sz_bt_7.png\nexpect lob_room_ttz.png\nwait 3\n";
+// What each betting table shows once it stands, and the places of two of its areas.
+constexpr const char* kBankerStay = "expect ttz_bt_sz.png\nwait 3\ntap 232 180\nwait 0.3\ntap 568 180\nwait 3\n";
+constexpr const char* kWheelStay = "expect sgj_bc.jpg\nwait 3\ntap 265 333\nwait 0.3\ntap 516 252\nwait 3\n";
+constexpr const char* kDiceStay = "expect yb_bj_zsdt.png\nwait 3\ntap 225 290\nwait 0.3\ntap 600 290\nwait 3\n";
 // The computer players' talk, a line a table second, and the loudspeaker's broadcasts at each sitting down.
 constexpr const char* kTalk = " computer_chat=on chat_after_deal=1 chat_gap=1 chat_delay=1 speaker=0";
 // The stepped hall runs far ahead of the wall clock: the practice game server's clock runs faster to keep up.
 constexpr const char* kOnlineScenario = "game_clock=20 turn_grace=600";
 // The match must still be running at the last trip: my turn waits for me all along.
 constexpr const char* kTournamentScenario = "turn_grace=100000 pairing=2";
+// The betting rooms spend most of a round taking bets, so that a trip's taps mostly land in it; my banker gold is
+// more than two hundred trips of lost bets can take below the room's floor.
+constexpr const char* kBankerScenario = "banker_pause=1 banker_gold=100000000";
+constexpr const char* kWheelScenario = "wheel_times=1+20+5 wheel_pause=1";
+constexpr const char* kDiceScenario = "dice_times=1+20+5 dice_pause=1";
+
+// A table the trips go to: the option that picks it, its name in the output, what is done once after logging in, the
+// lobby button that each trip takes, the trip from there back to where it started, and the practice scenario.
+struct Route {
+    const char* option;
+    const char* name;
+    std::string arrival;
+    std::string button;
+    std::string tripOut;
+    std::string scenario;
+};
+
+const std::vector<Route>& routes() {
+    static const std::vector<Route> all{
+        {"", "offline", "", kOfflineButton, kTripOut, ""},
+        {"--online", "online", "", kQuickStartButton, kTripOut, std::string(kOnlineScenario) + kTalk},
+        {"--sichuan", "Sichuan", kSichuanArrival, kSichuanButton, kSichuanTripOut,
+         std::string(kOnlineScenario) + kTalk},
+        {"--tournament", "tournament", kTournamentArrival, kTournamentButton, kTournamentTripOut,
+         std::string(kTournamentScenario) + kTalk},
+        {"--banker", "banker", std::string(kBettingArrival) + kBankerReward + kBankerStay + kLeaveBettingTable,
+         "lob_room_ttz.png", std::string(kBankerStay) + kLeaveBettingTable, std::string(kBankerScenario) + kTalk},
+        {"--wheel", "wheel", kBettingArrival, "lob_room_xrdb.png", std::string(kWheelStay) + kLeaveBettingTable,
+         std::string(kWheelScenario) + kTalk},
+        {"--dice", "dice", kBettingArrival, "lob_room_bzw.png", std::string(kDiceStay) + kLeaveBettingTable,
+         std::string(kDiceScenario) + kTalk},
+    };
+    return all;
+}
 
 // The picture client's workers each keep a wake-up socket pair and one connection for the next request; so do the
 // voice kit's two, which send and fetch the tables' voice clips at the same server.
@@ -77,20 +128,16 @@ hall::memory::SocketRoles socketRoles(const std::map<std::string, std::string>& 
 
 struct Options {
     int trips = kDefaultTrips;
-    bool online = false;
-    bool sichuan = false;    // online too
-    bool tournament = false; // online too
+    const Route* route = &routes().front();
 };
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--online") {
-            options.online = true;
-        } else if (arg == "--sichuan") {
-            options.online = options.sichuan = true;
-        } else if (arg == "--tournament") {
-            options.online = options.tournament = true;
+        const auto route = std::find_if(routes().begin() + 1, routes().end(),
+                                        [&arg](const Route& candidate) { return arg == candidate.option; });
+        if (route != routes().end()) {
+            options.route = &*route;
         } else if (arg == "--trips" && i + 1 < argc) {
             options.trips = std::atoi(argv[++i]);
         } else {
@@ -110,19 +157,10 @@ std::vector<int> checkpoints(int trips) {
     return marks;
 }
 
-std::string tripsText(int count, const Options& options) {
-    const std::string button = options.sichuan      ? kSichuanButton
-                               : options.tournament ? kTournamentButton
-                               : options.online     ? kQuickStartButton
-                                                    : kOfflineButton;
-    const char* out = options.sichuan ? kSichuanTripOut : options.tournament ? kTournamentTripOut : kTripOut;
+std::string tripsText(int count, const Route& route) {
     std::string text;
-    for (int i = 0; i < count; ++i) text += "press " + button + "\n" + out;
+    for (int i = 0; i < count; ++i) text += "press " + route.button + "\n" + route.tripOut;
     return text;
-}
-
-const char* tableName(const Options& options) {
-    return options.sichuan ? "Sichuan" : options.tournament ? "tournament" : options.online ? "online" : "offline";
 }
 
 } // namespace
@@ -131,7 +169,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: hall-trips [--trips N] [--online | --sichuan | --tournament]   (or %s=N, N >= 1)\n",
+                     "usage: hall-trips [--trips N] [--online | --sichuan | --tournament | --banker | --wheel | --dice]"
+                     "   (or %s=N, N >= 1)\n",
                      kTripsVariable);
         return 2;
     }
@@ -145,15 +184,12 @@ int main(int argc, char** argv) {
     std::map<int, std::string> lastDescriptors;
     hall::memory::SocketRoles roles;
     int done = 0;
-    stages.push_back({hall::memory::scriptFrom(std::string(kArrival) + (options.sichuan      ? kSichuanArrival
-                                                                        : options.tournament ? kTournamentArrival
-                                                                                             : ""),
-                                               "arrival"),
-                      {}});
+    stages.push_back({hall::memory::scriptFrom(kArrival + options.route->arrival, "arrival"), {}});
     for (int mark : checkpoints(options.trips)) {
         const int count = mark - done;
         stages.push_back(
-            {hall::memory::scriptFrom(tripsText(count, options), "trips up to " + std::to_string(mark)), [&, mark] {
+            {hall::memory::scriptFrom(tripsText(count, *options.route), "trips up to " + std::to_string(mark)),
+             [&, mark] {
                  readings.push_back(LiveCounters::read(roles));
                  (readings.size() == 1 ? firstDescriptors : lastDescriptors) = hall::memory::hallDescriptors(roles);
                  std::printf("after %d trip%s: %s\n", mark, mark == 1 ? "" : "s",
@@ -164,9 +200,7 @@ int main(int argc, char** argv) {
     }
     hall::memory::SessionOptions session;
     session.dataDir = data.string();
-    session.scenario = options.tournament ? std::string(kTournamentScenario) + kTalk
-                       : options.online   ? std::string(kOnlineScenario) + kTalk
-                                          : std::string();
+    session.scenario = options.route->scenario;
     const std::string failure =
         hall::memory::playStages(session, std::move(stages),
                                  [&roles](const hall::memory::SessionInfo& info) { roles = socketRoles(info.config); });
@@ -192,7 +226,7 @@ int main(int argc, char** argv) {
             static_cast<long long>(readings.back().pictureClientSockets),
             static_cast<long long>(kPictureWorkers + kVoiceWorkers));
     const bool passed = changes.empty() && cacheBounded;
-    std::printf("%d trips to the %s table: %s\n", options.trips, tableName(options),
+    std::printf("%d trips to the %s table: %s\n", options.trips, options.route->name,
                 passed ? "every counter back at its level" : "counters changed");
     return passed ? 0 : 1;
 }

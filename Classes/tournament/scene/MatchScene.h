@@ -1,7 +1,8 @@
 // The tournament's scene: it shows either the registration hall or the tournament table, never both, owns the
 // tournament logic for its whole life (bound to itself, with the heartbeat the logic keeps), opens the tournament's
 // game connection once, and passes every dialog, cover and toast the logic raises to whichever of its two layers is
-// shown. The navigator keeps it as the live tournament scene: a second entry shows the hall again on it.
+// shown. The navigator keeps it as the live tournament scene: a second entry shows the hall again on it. The pictures
+// that only it loaded go with it.
 #pragma once
 
 #include <eng/scene/Scene.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "table/TablePictures.h"
 #include "tournament/logic/MatchGameLogic.h"
 #include "tournament/logic/MatchTableView.h"
 
@@ -89,6 +91,7 @@ private:
     table::RoomLayer* shown() const;
     void removeLayers();
 
+    table::TablePictures pictures_;
     LogicMaker makeLogic_;
     std::unique_ptr<MatchGameLogic> logic_;
     MatchSceneMode mode_ = MatchSceneMode::Switching;

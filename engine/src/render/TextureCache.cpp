@@ -26,6 +26,7 @@ constexpr const char* kKind = "picture";
 struct Entry {
     RefPtr<Texture2D> texture;
     std::uint64_t lastUse = 0;
+    std::uint64_t taken = 0; // the cache's load count when it came in
 };
 
 struct Waiter {
@@ -50,6 +51,7 @@ struct Decoded {
 struct TextureCache::Impl {
     std::map<std::string, Entry> entries;
     std::uint64_t clock = 0;
+    std::uint64_t loads = 0;
     std::size_t budget = 0;
 
     // Main thread: callbacks waiting for each key in flight.
@@ -172,6 +174,7 @@ void TextureCache::add(const std::string& key, RefPtr<Texture2D> texture) {
 
 void TextureCache::Impl::insert(const std::string& key, RefPtr<Texture2D> texture) {
     Entry& entry = entries[key];
+    if (entry.texture != texture) entry.taken = ++loads;
     entry.texture = std::move(texture);
     touch(entry);
     evictOverBudget();
@@ -288,6 +291,14 @@ std::size_t TextureCache::pendingCount() const { return impl_->pending; }
 
 void TextureCache::removeUnused() {
     std::erase_if(impl_->entries, [](const auto& item) { return item.second.texture->referenceCount() == 1; });
+}
+
+std::uint64_t TextureCache::loadMark() const { return impl_->loads; }
+
+void TextureCache::removeUnusedSince(std::uint64_t mark) {
+    std::erase_if(impl_->entries, [mark](const auto& item) {
+        return item.second.taken > mark && item.second.texture->referenceCount() == 1;
+    });
 }
 
 void TextureCache::removeTexture(const Texture2D* texture) {

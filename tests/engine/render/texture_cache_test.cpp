@@ -104,6 +104,30 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesInUse) {
     EXPECT_EQ(cache().find("nine.png"), nullptr);
 }
 
+// What came in before the mark stays, used or not; of what came in after it, only what is still used stays. A
+// texture taken in again after its removal counts as new.
+TEST_F(TextureCacheTest, RemoveUnusedSinceKeepsWhatCameBeforeTheMark) {
+    ASSERT_NE(cache().get("disc.png"), nullptr);
+    const std::uint64_t mark = cache().loadMark();
+    RefPtr<Texture2D> held = cache().get("nine.png");
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(cache().get("quadrants.png"), nullptr);
+    ASSERT_NE(cache().get("disc.png"), nullptr); // a use after the mark does not make it new
+    cache().removeUnusedSince(mark);
+    EXPECT_EQ(cache().textureCount(), 2u);
+    EXPECT_NE(cache().find("disc.png"), nullptr);
+    EXPECT_EQ(cache().find("nine.png"), held.get());
+    EXPECT_EQ(cache().find("quadrants.png"), nullptr);
+
+    held = nullptr;
+    cache().removeUnusedSince(mark);
+    EXPECT_EQ(cache().find("nine.png"), nullptr);
+    cache().removeUnused();
+    ASSERT_NE(cache().get("disc.png"), nullptr);
+    cache().removeUnusedSince(mark);
+    EXPECT_EQ(cache().find("disc.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, BudgetEvictsTheLeastRecentlyUsedUnusedTexture) {
     // disc 64 x 64 is 16384 bytes, nine 30 x 30 is 3600, quadrants 16 x 16 is 1024.
     cache().setMemoryBudget(20000);

@@ -25,14 +25,15 @@ bool TTPlayXZRect::init() {
         Tag tag;
         const char* font;
         float y;
-    } labels[] = {{Tag::Total, kTotalFont, kTotalY}, {Tag::Mine, kMineFont, kMineY}};
+        int z;
+    } labels[] = {{Tag::Total, kTotalFont, kTotalY, kTotalZ}, {Tag::Mine, kMineFont, kMineY, kMineZ}};
     for (const auto& spec : labels) {
         eng::RefPtr<eng::BitmapLabel> label = eng::BitmapLabel::create("0", spec.font);
         if (!label) return false;
         label->setAnchorPoint(anchor::kMiddle);
         label->setPosition(kMidX, spec.y);
         label->setVisible(false);
-        addChild(label, 1, eng::toNumber(spec.tag));
+        addChild(label, spec.z, eng::toNumber(spec.tag));
     }
     return true;
 }

@@ -12,7 +12,9 @@ class TTPlayXZRect : public eng::Node {
 public:
     static constexpr eng::Size kSize{160, 158};
     enum class Tag : int { Light = 5, Total = 6, Mine = 8 };
-    static constexpr int kLightZ = 6;
+    // Each kind of part has its own z-order, so that the area manager draws every area's total, then every bet of
+    // mine, then every light.
+    static constexpr int kTotalZ = 1, kMineZ = 2, kLightZ = 6;
     static constexpr const char* kTotalFont = "fonts/ttz_num_xz_total.fnt";
     static constexpr const char* kMineFont = "fonts/ttz_num_xz_me.fnt";
     static constexpr const char* kTipLight = "ttz_light_xz_win.png";

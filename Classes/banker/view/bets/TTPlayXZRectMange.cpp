@@ -1,12 +1,15 @@
 // The three betting areas of the banker table and the touch that bets on them.
 #include "banker/view/bets/TTPlayXZRectMange.h"
 
+#include <algorithm>
+
 #include "app/Texts.h"
 #include "banker/logic/TTZGameLogic.h"
 #include "banker/logic/TTZGameLogicData.h"
 #include "banker/logic/TTZGameMsg.h"
 #include "banker/view/BankerTable.h"
 #include "banker/view/mine/TTMyTable.h"
+#include "table/bets/seats/PlacesByPart.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
 
@@ -41,6 +44,13 @@ bool TTPlayXZRectMange::init(BankerTable& table) {
     menu_ = menu.get();
     addChild(menu, kMenuZ, eng::toNumber(Tag::Menu));
     return true;
+}
+
+void TTPlayXZRectMange::visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) {
+    bets::visitPlacesByPart(
+        *this,
+        [this](const eng::Node& child) { return std::find(areas_.begin(), areas_.end(), &child) != areas_.end(); },
+        renderer, parentTransform, parentDirty);
 }
 
 TTPlayXZRect* TTPlayXZRectMange::getXZRect(int index) const {

@@ -2,6 +2,8 @@
 // bets again every 0.25 s and once more on release, a slide stops the repeat and bets once where it is released.
 // Before a bet goes out the checks run in their order (the banker does not bet; the round's cap; the room's gold
 // floor; the room the banker leaves; my gold against the chip), each refusal with its text and the end of the press.
+// The areas are drawn part by part (every total, then every bet of mine, then every light), so that each kind of part
+// is one draw for the three.
 #pragma once
 
 #include <eng/scene/Node.h>
@@ -60,6 +62,7 @@ public:
     void gameEndWinLight();
     void clear();
     int pressedTag() const { return pressed_; }
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) override;
 
 private:
     int itemAt(eng::Vec2 world) const;

@@ -67,11 +67,12 @@ void TTMyTable::addTexts() {
     UserData* me = UserData::getInstance();
     MyPixoUtils::addLabel(this, kNamePoint, "", kNameFontSize, kNameColor, anchor::kMiddleLeft,
                           eng::toNumber(Tag::Name), eng::toNumber(Z::Text));
+    // Both icons before both numbers: the numbers share their font's sheet and are one draw.
     MyPixoUtils::addImageWithFrameName(this, kGemIcon, kGemIconPoint, anchor::kMiddle, eng::toNumber(Z::Text), 0);
-    MyPixoUtils::addLabelBMFont(this, "0", kNumberFont, kGemPoint, anchor::kMiddleRight, eng::toNumber(Z::Text),
-                                eng::toNumber(Tag::Gem));
     MyPixoUtils::addImageWithFrameName(this, kGoldIcon, kGoldIconPoint, anchor::kMiddle, eng::toNumber(Z::Text),
                                        eng::toNumber(Tag::GoldIcon));
+    MyPixoUtils::addLabelBMFont(this, "0", kNumberFont, kGemPoint, anchor::kMiddleRight, eng::toNumber(Z::Text),
+                                eng::toNumber(Tag::Gem));
     MyPixoUtils::addLabelBMFont(this, "0", kNumberFont, kGoldPoint, anchor::kMiddleRight, eng::toNumber(Z::Text),
                                 eng::toNumber(Tag::Gold));
     setMyName(me->getNickname());

@@ -6,6 +6,7 @@
 #include <eng/base/Ref.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
 
     // Drops every texture that only the cache holds.
     void removeUnused();
+    // How many pictures the cache has taken in so far; a later removeUnusedSince(mark) drops those taken in after
+    // the mark that only the cache holds, and keeps what was there before it.
+    std::uint64_t loadMark() const;
+    void removeUnusedSince(std::uint64_t mark);
     void removeTexture(const Texture2D* texture);
     void removeTexture(const std::string& path);
     // Drops every texture (those in use live on with their holders) and forgets pending callbacks; the
