@@ -342,6 +342,28 @@ TEST_F(OpponentHands, SameTilesAreMarkedAmongMeldsAndWonTiles) {
     EXPECT_FALSE(right.getHuCard()->getChildByTag(20)->getChildByTag(XLCHOpponentCardHu::kOverlayTag)->isVisible());
 }
 
+// A tile picked anywhere lights its copies on the whole table: the opponents' melds and won tiles as well.
+TEST_F(OpponentHands, TheTablesSameTileMarkReachesEveryOpponent) {
+    for (int view = 1; view <= 3; ++view) {
+        dealt(view, 13);
+        model().handCount[static_cast<std::size_t>(view)] = 11;
+        hand(view).gameOpResult(operation(view, Op::kPeng, 0x17));
+    }
+    model().handCount[2] = 11;
+    hand(2).gameOpResult(operation(2, Op::kWinOnDiscard, 0x17));
+    auto shade = [&](int view) {
+        return static_cast<int>(
+            hand(view).getStandCard()->standAt(0)->getChildByTag(11)->getChildByTag(XLCHCardStand::kShadeTag)->getOpacity());
+    };
+    const eng::Node* won = hand(2).getHuCard()->getChildByTag(20)->getChildByTag(XLCHOpponentCardHu::kOverlayTag);
+    table_->changeAllDeskSameCard(0x17, true);
+    for (int view = 1; view <= 3; ++view) EXPECT_EQ(shade(view), 127) << view;
+    EXPECT_TRUE(won->isVisible());
+    table_->changeAllDeskSameCard(0, false);
+    for (int view = 1; view <= 3; ++view) EXPECT_EQ(shade(view), 0) << view;
+    EXPECT_FALSE(won->isVisible());
+}
+
 TEST_F(OpponentHands, AKongsLowerTilesAreMarkedAndItsTopTileStaysUnlit) {
     XLCHOpponentCardLayer& right = dealt(1, 13);
     model().handCount[1] = 10;
