@@ -352,8 +352,12 @@ TEST_F(OpponentHands, TheTablesSameTileMarkReachesEveryOpponent) {
     model().handCount[2] = 11;
     hand(2).gameOpResult(operation(2, Op::kWinOnDiscard, 0x17));
     auto shade = [&](int view) {
-        return static_cast<int>(
-            hand(view).getStandCard()->standAt(0)->getChildByTag(11)->getChildByTag(XLCHCardStand::kShadeTag)->getOpacity());
+        return static_cast<int>(hand(view)
+                                    .getStandCard()
+                                    ->standAt(0)
+                                    ->getChildByTag(11)
+                                    ->getChildByTag(XLCHCardStand::kShadeTag)
+                                    ->getOpacity());
     };
     const eng::Node* won = hand(2).getHuCard()->getChildByTag(20)->getChildByTag(XLCHOpponentCardHu::kOverlayTag);
     table_->changeAllDeskSameCard(0x17, true);
