@@ -352,14 +352,15 @@ TEST_F(OpponentHands, TheTablesSameTileMarkReachesEveryOpponent) {
     model().handCount[2] = 11;
     hand(2).gameOpResult(operation(2, Op::kWinOnDiscard, 0x17));
     auto shade = [&](int view) {
-        return static_cast<int>(hand(view)
-                                    .getStandCard()
-                                    ->standAt(0)
-                                    ->getChildByTag(11)
-                                    ->getChildByTag(XLCHCardStand::kShadeTag)
-                                    ->getOpacity());
+        const XLCHCardStand* peng = hand(view).getStandCard()->standAt(0);
+        const eng::Node* piece = peng ? peng->getChildByTag(XLCHCardStand::kFirstTileTag + 1) : nullptr;
+        const eng::Node* mark = piece ? piece->getChildByTag(XLCHCardStand::kShadeTag) : nullptr;
+        return mark ? static_cast<int>(mark->getOpacity()) : -1;
     };
-    const eng::Node* won = hand(2).getHuCard()->getChildByTag(20)->getChildByTag(XLCHOpponentCardHu::kOverlayTag);
+    const eng::Node* wonTile = hand(2).getHuCard()->getChildByTag(20);
+    ASSERT_NE(wonTile, nullptr);
+    const eng::Node* won = wonTile->getChildByTag(XLCHOpponentCardHu::kOverlayTag);
+    ASSERT_NE(won, nullptr);
     table_->changeAllDeskSameCard(0x17, true);
     for (int view = 1; view <= 3; ++view) EXPECT_EQ(shade(view), 127) << view;
     EXPECT_TRUE(won->isVisible());
