@@ -35,7 +35,7 @@ XLCHGameLogic::XLCHGameLogic(Setup setup)
     msg_ = eng::RefPtr<XLCHGameMsg>(
         new XLCHGameMsg(*this, setup.hub, std::move(setup.transport), std::move(setup.session)), eng::adopt);
     progress_ = std::make_unique<XLCHGameProgress>(*setup.scheduler, *this, *view_);
-    heart_ = std::make_unique<table::Heartbeat>(
+    heart_ = std::make_unique<XLCHHeart>(
         *setup.scheduler, [this] { msg_->sendHeartMsg(); },
         [this] { view_->displayGameBackDialog(text("game_network_fail_tip")); });
     chat_ = setup.chat ? std::move(setup.chat) : XLCHChatDataMgr::create(mjtable::ChatTableKind::Sichuan);
@@ -203,7 +203,7 @@ void XLCHGameLogic::userInOtherGame(const UserInOtherGame& record) {
     view_->displayInOtherGameDialog("您的" + record.name + "游戏未结束，快去看看吧");
 }
 
-void XLCHGameLogic::sitFailed(const SitFailed& record) {
+void XLCHGameLogic::userSitFaild(const SitFailed& record) {
     view_->displayGameBackDialog(text("xlch_room_full_tip") + "(" + std::to_string(record.value) + ")");
 }
 

@@ -60,6 +60,9 @@ using XLCHQHBDataMgr = mjtable::TableChat;
 
 using mjtable::wealthProgressPercent;
 
+// The Sichuan table's heartbeat is the tables' shared one, sending the Sichuan heartbeat request.
+using XLCHHeart = table::Heartbeat;
+
 class XLCHGameLogic {
 public:
     // What the logic is built on: the table's views, the director's scheduler, the hall's connection, text table and
@@ -94,7 +97,7 @@ public:
     XLCHGameLogicData& getGameLogicData() { return data_; }
     const XLCHGameLogicData& getGameLogicData() const { return data_; }
     XLCHGameProgress& getGameProgress() { return *progress_; }
-    table::Heartbeat& getHeart() { return *heart_; }
+    XLCHHeart& getHeart() { return *heart_; }
 
     bool getChangeDeskHide() const { return changeDeskHide_; }
     void setChangeDeskHide(bool hide) { changeDeskHide_ = hide; }
@@ -159,7 +162,7 @@ public:
     void connectError(const ConnectError& record);
     void loginOtherPlace(const LoginOtherPlace& record);
     void userInOtherGame(const UserInOtherGame& record);
-    void sitFailed(const SitFailed& record);
+    void userSitFaild(const SitFailed& record);
     void receiveHeart() { heart_->receiveHeart(); }
 
     // Seats, ready, table changes, bankruptcy.
@@ -170,7 +173,9 @@ public:
     void changeDeskSucess();
     void changeDeskFinish();
     void changeDeskFaild();
-    void waitReadyAnswer(bool changeDesk);
+    // The answers to the keep-waiting request: another table (accepted), or the matching again (refused).
+    void waitReadySucc() { waitReadyAnswer(true); }
+    void waitReadyfail() { waitReadyAnswer(false); }
     void bankruptMsg(const BankruptInfo& record);
     void userGoldPresent(const GoldPresent& record);
     void userNewFlag(const NewPlayerFlag& record);
@@ -193,13 +198,13 @@ public:
     void gamePlaySendCard(const XLCH_MSG_SC_SendCard& record);
     void gamePlayOutCardResult(const XLCH_MSG_SC_OutCardResult& record);
     void gamePlayOperateResult(const XLCH_MSG_SC_OperateResult& record);
-    void gameQiangGang(const XLCH_MSG_SCS_QiangGang& record);
-    void gameRecordMsg(const XLCH_MSG_SC_GameRecord& record);
-    void gameChangeGold(const XLCH_MSG_SC_ChangeGold& record);
-    void gameMinGold(const XLCH_MSG_SC_MinGold& record);
-    void gameGiveUp(const XLCH_MSG_SC_GiveUp& record);
+    void gameOpQiangGang(const XLCH_MSG_SCS_QiangGang& record);
+    void gameFlowMsg(const XLCH_MSG_SC_GameRecord& record);
+    void gameGoldChange(const XLCH_MSG_SC_ChangeGold& record);
+    void gameGoldNotEnough(const XLCH_MSG_SC_MinGold& record);
+    void gamePlayerGiveUp(const XLCH_MSG_SC_GiveUp& record);
     void gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record);
-    void gameBCSMsg(const XLCH_MSG_SC_BCS& record);
+    void gameAddCSDMsg(const XLCH_MSG_SC_BCS& record);
     void gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record);
     void gameDeskFree();
     void gameScenePlayingMsg(const XLCH_MSG_GS_PLAY& record);
@@ -232,6 +237,7 @@ public:
     void gameDJResult(const PropUsed& record);
 
 private:
+    void waitReadyAnswer(bool changeDesk);
     struct Seated {
         XLCHPlayerInfo info;
         XLCH_SaveUserBaseInfo copy;
@@ -269,7 +275,7 @@ private:
     std::optional<XLCH_MSG_SC_GameEnd> endRecord_; // its amounts by view, its flags by chair
     std::vector<XLCH_StuGameRecord> flows_;
     std::unique_ptr<XLCHGameProgress> progress_;
-    std::unique_ptr<table::Heartbeat> heart_;
+    std::unique_ptr<XLCHHeart> heart_;
     std::unique_ptr<XLCHChatDataMgr> chat_;
     std::function<std::optional<int>()> roomLevel_;
     mjtable::WealthCounter wealth_;

@@ -153,23 +153,23 @@ void XLCHGameLogic::gamePlayOperateResult(const XLCH_MSG_SC_OperateResult& recor
     if (op == Op::kRobKong) view_->handDelRobbedKong(data_.providerView, record.tile);
 }
 
-void XLCHGameLogic::gameQiangGang(const XLCH_MSG_SCS_QiangGang& record) {
+void XLCHGameLogic::gameOpQiangGang(const XLCH_MSG_SCS_QiangGang& record) {
     if (!inPlay() || record.chair != getMyChairID()) return;
     data_.gameQiangGang(record);
     view_->claimOffer(Op::kRobKong);
 }
 
-void XLCHGameLogic::gameRecordMsg(const XLCH_MSG_SC_GameRecord& record) {
+void XLCHGameLogic::gameFlowMsg(const XLCH_MSG_SC_GameRecord& record) {
     if (status_ != XLCHGameStatus::kPlaying) return;
     flows_.push_back(record.record);
 }
 
-void XLCHGameLogic::gameChangeGold(const XLCH_MSG_SC_ChangeGold& record) {
+void XLCHGameLogic::gameGoldChange(const XLCH_MSG_SC_ChangeGold& record) {
     if (status_ != XLCHGameStatus::kPlaying) return;
     data_.gameChangeGold(record);
 }
 
-void XLCHGameLogic::gameMinGold(const XLCH_MSG_SC_MinGold& record) {
+void XLCHGameLogic::gameGoldNotEnough(const XLCH_MSG_SC_MinGold& record) {
     if (status_ != XLCHGameStatus::kPlaying) return;
     const int view = viewOf(record.chair);
     if (view != 0)
@@ -178,7 +178,7 @@ void XLCHGameLogic::gameMinGold(const XLCH_MSG_SC_MinGold& record) {
         view_->displayGoldNotEnoughLayer(data_.won[0] != 0);
 }
 
-void XLCHGameLogic::gameGiveUp(const XLCH_MSG_SC_GiveUp& record) {
+void XLCHGameLogic::gamePlayerGiveUp(const XLCH_MSG_SC_GiveUp& record) {
     if (status_ != XLCHGameStatus::kPlaying) return;
     const int view = viewOf(record.chair);
     view_->statusBadge(view, Badge::kGaveUp);
@@ -202,7 +202,7 @@ void XLCHGameLogic::gamePlayDJTouShi(const XLCH_MSG_SC_LookCard& record) {
     if (mine) view_->propsCostRise();
 }
 
-void XLCHGameLogic::gameBCSMsg(const XLCH_MSG_SC_BCS& record) { wealth_.added(record.raised); }
+void XLCHGameLogic::gameAddCSDMsg(const XLCH_MSG_SC_BCS& record) { wealth_.added(record.raised); }
 
 void XLCHGameLogic::gamePlayEndMsg(const XLCH_MSG_SC_GameEnd& record) {
     if (status_ != XLCHGameStatus::kPlaying) return;

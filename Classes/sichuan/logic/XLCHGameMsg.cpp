@@ -24,7 +24,7 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
         return;
     switch (id) {
     case Msg::kSitFailed:
-        deliver<SitFailed>(payload, [&](auto& r) { l.sitFailed(r); });
+        deliver<SitFailed>(payload, [&](auto& r) { l.userSitFaild(r); });
         break;
     case Msg::kUserEnterDesk:
         deliver<MSG_GC_XLCHUserBaseInfo>(payload, [&](auto& r) { l.userEnterDesk(r); });
@@ -42,10 +42,10 @@ void XLCHGameMsg::onTopMessage(std::uint32_t id, net::ByteSpan payload) {
         l.changeDeskFaild();
         break;
     case Msg::kWaitReadyDone:
-        l.waitReadyAnswer(true);
+        l.waitReadySucc();
         break;
     case Msg::kWaitReadyFailed:
-        l.waitReadyAnswer(false);
+        l.waitReadyfail();
         break;
     case Msg::kQuickChat:
         deliver<MSG_GC_XLCHUserChat>(payload, [&](auto& r) { l.userCommonChatMsg(r); });
@@ -107,25 +107,25 @@ void XLCHGameMsg::onGameRecord(std::uint32_t kind, net::ByteSpan payload) {
         deliver<XLCH_MSG_SC_OutCardResult>(payload, [&](auto& r) { l.gamePlayOutCardResult(r); });
         break;
     case XLCH_MSG_SCS_QiangGang::kId:
-        deliver<XLCH_MSG_SCS_QiangGang>(payload, [&](auto& r) { l.gameQiangGang(r); });
+        deliver<XLCH_MSG_SCS_QiangGang>(payload, [&](auto& r) { l.gameOpQiangGang(r); });
         break;
     case XLCH_MSG_SC_GameRecord::kId:
-        deliver<XLCH_MSG_SC_GameRecord>(payload, [&](auto& r) { l.gameRecordMsg(r); });
+        deliver<XLCH_MSG_SC_GameRecord>(payload, [&](auto& r) { l.gameFlowMsg(r); });
         break;
     case XLCH_MSG_SC_MinGold::kId:
-        deliver<XLCH_MSG_SC_MinGold>(payload, [&](auto& r) { l.gameMinGold(r); });
+        deliver<XLCH_MSG_SC_MinGold>(payload, [&](auto& r) { l.gameGoldNotEnough(r); });
         break;
     case XLCH_MSG_SC_GiveUp::kId:
-        deliver<XLCH_MSG_SC_GiveUp>(payload, [&](auto& r) { l.gameGiveUp(r); });
+        deliver<XLCH_MSG_SC_GiveUp>(payload, [&](auto& r) { l.gamePlayerGiveUp(r); });
         break;
     case XLCH_MSG_SC_ChangeGold::kId:
-        deliver<XLCH_MSG_SC_ChangeGold>(payload, [&](auto& r) { l.gameChangeGold(r); });
+        deliver<XLCH_MSG_SC_ChangeGold>(payload, [&](auto& r) { l.gameGoldChange(r); });
         break;
     case XLCH_MSG_SC_LookCard::kId:
         deliver<XLCH_MSG_SC_LookCard>(payload, [&](auto& r) { l.gamePlayDJTouShi(r); });
         break;
     case XLCH_MSG_SC_BCS::kId:
-        deliver<XLCH_MSG_SC_BCS>(payload, [&](auto& r) { l.gameBCSMsg(r); });
+        deliver<XLCH_MSG_SC_BCS>(payload, [&](auto& r) { l.gameAddCSDMsg(r); });
         break;
     case XLCH_MSG_SC_GameEnd::kId:
         deliver<XLCH_MSG_SC_GameEnd>(payload, [&](auto& r) { l.gamePlayEndMsg(r); });

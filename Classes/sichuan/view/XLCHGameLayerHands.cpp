@@ -6,6 +6,7 @@
 #include "sichuan/logic/XLCHGameLogic.h"
 #include "sichuan/view/XLCHGameLayer.h"
 #include "sichuan/view/desk/XLCHGameThrowCard.h"
+#include "sichuan/view/desk/XLCHPlayerCardLayer.h"
 #include "sichuan/view/effects/XLCHDingQue.h"
 #include "sichuan/view/effects/XLCHGameStartSendCard.h"
 #include "sichuan/view/effects/XLCHSwapCardAnima.h"
@@ -59,8 +60,11 @@ XLCHGameStartSendCard* XLCHGameLayer::getStartSendCard() const {
 XLCHSwapCardAnima* XLCHGameLayer::getSwapCardAnima() const { return child<XLCHSwapCardAnima>(TableTag::SwapCard); }
 XLCHDingQue* XLCHGameLayer::getDingQue() const { return child<XLCHDingQue>(TableTag::DingQue); }
 
+// My rows, the three opponents' melds and won tiles, and the discards.
 void XLCHGameLayer::changeAllDeskSameCard(std::uint8_t tile, bool on) {
     if (XLCHMyCardLayer* mine = getMyCardLayer()) mine->updateSelCardSameCard(tile, on);
+    for (int view = 1; view < kViews; ++view)
+        if (XLCHOpponentCardLayer* hand = getOpponentCardLayer(view)) hand->updateSelCardSameCard(tile, on);
     if (XLCHGameThrowCard* desk = getThrowCardOnDesk()) desk->updateSelCardSameCard(tile, on);
 }
 

@@ -342,6 +342,33 @@ TEST_F(OpponentHands, SameTilesAreMarkedAmongMeldsAndWonTiles) {
     EXPECT_FALSE(right.getHuCard()->getChildByTag(20)->getChildByTag(XLCHOpponentCardHu::kOverlayTag)->isVisible());
 }
 
+// A tile picked anywhere lights its copies on the whole table: the opponents' melds and won tiles as well.
+TEST_F(OpponentHands, TheTablesSameTileMarkReachesEveryOpponent) {
+    for (int view = 1; view <= 3; ++view) {
+        dealt(view, 13);
+        model().handCount[static_cast<std::size_t>(view)] = 11;
+        hand(view).gameOpResult(operation(view, Op::kPeng, 0x17));
+    }
+    model().handCount[2] = 11;
+    hand(2).gameOpResult(operation(2, Op::kWinOnDiscard, 0x17));
+    auto shade = [&](int view) {
+        const XLCHCardStand* peng = hand(view).getStandCard()->standAt(0);
+        const eng::Node* piece = peng ? peng->getChildByTag(XLCHCardStand::kFirstTileTag + 1) : nullptr;
+        const eng::Node* mark = piece ? piece->getChildByTag(XLCHCardStand::kShadeTag) : nullptr;
+        return mark ? static_cast<int>(mark->getOpacity()) : -1;
+    };
+    const eng::Node* wonTile = hand(2).getHuCard()->getChildByTag(20);
+    ASSERT_NE(wonTile, nullptr);
+    const eng::Node* won = wonTile->getChildByTag(XLCHOpponentCardHu::kOverlayTag);
+    ASSERT_NE(won, nullptr);
+    table_->changeAllDeskSameCard(0x17, true);
+    for (int view = 1; view <= 3; ++view) EXPECT_EQ(shade(view), 127) << view;
+    EXPECT_TRUE(won->isVisible());
+    table_->changeAllDeskSameCard(0, false);
+    for (int view = 1; view <= 3; ++view) EXPECT_EQ(shade(view), 0) << view;
+    EXPECT_FALSE(won->isVisible());
+}
+
 TEST_F(OpponentHands, AKongsLowerTilesAreMarkedAndItsTopTileStaysUnlit) {
     XLCHOpponentCardLayer& right = dealt(1, 13);
     model().handCount[1] = 10;
