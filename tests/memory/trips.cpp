@@ -77,11 +77,11 @@ constexpr const char* kTalk = " computer_chat=on chat_after_deal=1 chat_gap=1 ch
 constexpr const char* kOnlineScenario = "game_clock=20 turn_grace=600";
 // The match must still be running at the last trip: my turn waits for me all along.
 constexpr const char* kTournamentScenario = "turn_grace=100000 pairing=2";
-// The betting rooms spend most of a round taking bets, so that a trip's taps mostly land in it; my banker gold is
-// more than two hundred trips of lost bets can take below the room's floor.
+// The betting rooms spend most of a round taking bets, so that a trip's taps mostly land in it; my gold in each room
+// is more than two hundred trips of lost bets can take below the room's floor.
 constexpr const char* kBankerScenario = "banker_pause=1 banker_gold=100000000";
-constexpr const char* kWheelScenario = "wheel_times=1+20+5 wheel_pause=1";
-constexpr const char* kDiceScenario = "dice_times=1+20+5 dice_pause=1";
+constexpr const char* kWheelScenario = "wheel_times=1+20+5 wheel_pause=1 wheel_gold=100000000";
+constexpr const char* kDiceScenario = "dice_times=1+20+5 dice_pause=1 dice_gold=100000000";
 
 // A table the trips go to: the option that picks it, its name in the output, what is done once after logging in, the
 // lobby button that each trip takes, the trip from there back to where it started, and the practice scenario.
