@@ -15,7 +15,9 @@
 
 namespace hall::chat {
 class BettingChatPanel;
-}
+class BenzChatPop;
+class BenzSpeaker;
+} // namespace hall::chat
 
 namespace hall::bets {
 class MenuBar;
@@ -91,6 +93,8 @@ public:
     BenzSZLayer* getSZLayer() const;
     BenzShopLayer* getShopLayer() const;
     chat::BettingChatPanel* getChatLayer() const;
+    chat::BenzChatPop* getChatPop() const;
+    chat::BenzSpeaker* getSpeaker() const;
 
     // --- pop-ups ---
     void showSZLayer() override;
