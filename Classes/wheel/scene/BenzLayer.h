@@ -150,6 +150,7 @@ protected:
 private:
     eng::RefPtr<eng::Node> makeMenu();
     RoundResult roundResult() const;
+    std::int64_t ownHeldBack() const;
     void tipClosed(bets::PhaseKind kind);
     // The chat drawer at the left edge.
     void initChatLayer();
