@@ -54,14 +54,7 @@ bool YBaoLogicLayer::init(YBaoLayer& layer) {
         });
     }
     addChild(chips, 0, n(Tag::Chips));
-    bets::SlotSeatHooks hooks = layer.seatHooks();
-    // My seat holds back my bets of the round and the round's result, which the count-up gives back to it.
-    hooks.ownHeldBack = [this] {
-        const YBaoChipXZLayer* table = getYBaoChipXZLayer();
-        const YBaoLogic* logic = layer_->getLogic();
-        return (table ? table->getMySelfXZGold() : 0) + (logic ? logic->getMySelfLWGold() : 0);
-    };
-    addChild(YBaoPlayerLayer::create(std::move(hooks)), 0, n(Tag::Seats));
+    addChild(YBaoPlayerLayer::create(layer.seatHooks()), 0, n(Tag::Seats));
     addChild(cloth, 0, n(Tag::Cloth));
     addChild(YBaoWaitTipLayer::create(), 0, n(Tag::WaitTip));
     if (eng::RefPtr<YBaoTipLayer> tip = YBaoTipLayer::create()) {

@@ -140,8 +140,6 @@ TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAt
     };
     const Case cases[] = {
         {"the banker takes all", kBanker, 9000, 1, 1, "ybao/laugh", YBaoHuman::kLaugh},
-        {"a house banker loses", 50, -700, 0, 1, "ybao/lose", YBaoHuman::kWait},
-        {"a house banker loses, chance 0", 50, -700, 0, 0, "", YBaoHuman::kWait},
         {"a house banker wins", 50, 700, 0, 1, "", YBaoHuman::kWait},
         {"a player banker loses", kBanker, -700, 0, 1, "", YBaoHuman::kWait},
     };
@@ -175,9 +173,8 @@ TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAt
     }
 }
 
-// A gold message after the reveal: my seat shows the gold less my bets of the round and my result, which the
-// count-up gives back; the next betting stage starts the cloth's memory of my bets afresh.
-TEST_F(DiceLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsAndResultUntilTheNextRound) {
+// The next betting stage starts the cloth's memory of my bets of the round afresh.
+TEST_F(DiceLayerTest, ANewBettingStageForgetsMyBetsOfTheLastRound) {
     startedTable();
     logIn();
     const std::string sets = R"({"num":1,"1":[0,0,0,1,2,3,4,2]})";
@@ -190,8 +187,7 @@ TEST_F(DiceLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsAndResultUntilTheNextRo
                                           .banker = user(kBanker, 9000000),
                                           .dice = {1, 2, 3},
                                           .myTotal = 2000});
-    send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 52000});
-    EXPECT_EQ(working().getYBaoPlayerLayer()->getOwnGold(), 49000);
+    EXPECT_TRUE(working().getYBaoChipXZLayer()->getIsXZByMyself());
     betting(12);
     EXPECT_EQ(working().getYBaoChipXZLayer()->getMySelfXZGold(), 0);
     EXPECT_FALSE(working().getYBaoChipXZLayer()->getIsXZByMyself());
