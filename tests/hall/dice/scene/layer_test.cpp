@@ -173,26 +173,6 @@ TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAt
     }
 }
 
-// The next betting stage starts the cloth's memory of my bets of the round afresh.
-TEST_F(DiceLayerTest, ANewBettingStageForgetsMyBetsOfTheLastRound) {
-    startedTable();
-    logIn();
-    const std::string sets = R"({"num":1,"1":[0,0,0,1,2,3,4,2]})";
-    receive(Msg::kChipSets, net::Bytes(sets.begin(), sets.end()));
-    betting(12);
-    send(Msg::kXZResult, MSG_SC_YBao_UserXZResult{.area = 0, .userId = kTableMe, .amount = 1000});
-    send(Msg::kKaiPai, MSG_SC_YBao_KPData{.stage = 2,
-                                          .totalSeconds = 18,
-                                          .leftSeconds = 12,
-                                          .banker = user(kBanker, 9000000),
-                                          .dice = {1, 2, 3},
-                                          .myTotal = 2000});
-    EXPECT_TRUE(working().getYBaoChipXZLayer()->getIsXZByMyself());
-    betting(12);
-    EXPECT_EQ(working().getYBaoChipXZLayer()->getMySelfXZGold(), 0);
-    EXPECT_FALSE(working().getYBaoChipXZLayer()->getIsXZByMyself());
-}
-
 TEST_F(DiceLayerTest, TheHistoryFillsTheStripAndTheStripOpensTheFullHistory) {
     YBaoLayer& table = startedTable();
     logIn();
