@@ -119,9 +119,7 @@ void YBaoLogic::afterRedPacket(const MSG_SC_YBao_FHBSucc& record) {
         return;
     }
     if (!bets::isPlayerUser(record.userId) || !random_) return;
-    // The chance is a share of one: a number from 0 to 99 below chance × 100 plays, so a chance of 0 never does.
-    const std::int64_t threshold = std::int64_t{getGameRoomConfig().redPacketVoiceChance} * kPercent;
-    if (random_(kPercent) >= threshold) return;
+    if (!voicePlays(random_(kPercent), getGameRoomConfig().redPacketVoiceChance)) return;
     view->playEffect(printed(kPlayerRedPacketVoice, static_cast<int>(random_(kPlayerRedPacketVoices) + 1)));
 }
 

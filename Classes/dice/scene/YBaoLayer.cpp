@@ -153,8 +153,16 @@ eng::RefPtr<eng::Node> YBaoLayer::makeShop(int type) {
 
 // --- the round ---
 
+// A new round: my seat's bets, and the cloth's memory of my bets, my result and the area labels, start afresh.
 void YBaoLayer::initXZRound() {
-    if (YBaoChipXZLayer* table = getYBaoLogicLayer() ? getYBaoLogicLayer()->getYBaoChipXZLayer() : nullptr) {
+    YBaoLogicLayer* working = getYBaoLogicLayer();
+    if (!working) return;
+    if (YBaoPlayerLayer* people = working->getYBaoPlayerLayer())
+        if (YBaoPlayer* own = people->getOwn()) own->initXZGold();
+    if (YBaoChipXZLayer* table = working->getYBaoChipXZLayer()) {
+        table->setIsXZByMyself(false);
+        table->setMySelfXZGold(0);
+        table->setMySelfLWGold(0);
         table->initAreaMySelfGold();
         table->initAreaTotalGold();
     }

@@ -13,7 +13,9 @@
 
 namespace hall::chat {
 class YBaoChatLayer;
-}
+class BenzChatPop;
+class YBaoSpeaker;
+} // namespace hall::chat
 
 namespace hall::bets {
 class MenuBar;
@@ -82,6 +84,9 @@ public:
     YBaoSZLayer* getYBaoSZLayer() const;
     YBaoShopLayer* getShopLayer() const;
     chat::YBaoChatLayer* getYBaoChatLayer() const;
+    // The bubble holder (the wheel's, under the dice table's tag) and the ticker.
+    chat::BenzChatPop* getYBaoChatPop() const;
+    chat::YBaoSpeaker* getYBaoSpeaker() const;
 
     // --- pop-ups ---
     void showSZLayer() override;

@@ -26,6 +26,9 @@ void YBaoLayer::initChatViews() {
 
 void YBaoLayer::clearChatViews() { chat::detachTableChat(*this, getLogic(), kChatPlaces); }
 
+chat::YBaoChatPop* YBaoLayer::getYBaoChatPop() const { return child<chat::YBaoChatPop>(Tag::ChatPop); }
+chat::YBaoSpeaker* YBaoLayer::getYBaoSpeaker() const { return child<chat::YBaoSpeaker>(Tag::Speaker); }
+
 void YBaoLayer::showSpeaker(bool shown) {
     if (eng::Node* ticker = child(Tag::Speaker)) ticker->setVisible(shown);
 }

@@ -7,6 +7,7 @@
 #include "dice/scene/YBaoLayer.h"
 #include "table/bets/widgets/TableRandom.h"
 #include "utils/audio/Audio.h"
+#include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -24,6 +25,16 @@ void play(const std::string& sound) { Audio::getInstance()->playEffect(sound, fa
 // Betting runs six seconds shorter on the clock than the server's stage: the roll and the banner take them.
 constexpr int kBettingShownLess = 6;
 constexpr int kRevealShownLess = 2;
+
+// The dealer's reaction to the round: her laugh when the banker takes all, and the house banker's sigh at a loss.
+constexpr std::int32_t kBankerTakesAll = 1;
+constexpr const char* kLaughVoice = "ybao/laugh%d";
+constexpr int kLaughVoices = 3;
+constexpr const char* kLossVoice = "ybao/lose%d";
+constexpr int kLossVoices = 2;
+constexpr int kDraws = 100;
+// The house's bankers whose losses are sighed over; 100 is the house's too but has no voice.
+constexpr std::int64_t kLastSighingBankerId = 99;
 
 } // namespace
 
@@ -54,8 +65,10 @@ bool YBaoLogicLayer::init(YBaoLayer& layer) {
     addChild(YBaoResultLayer::create({
                  .blink =
                      [this](int resultArea, int totalArea) {
-                         YBaoChipXZLayer* table = getYBaoChipXZLayer();
-                         if (YBaoLogic* logic = layer_->getLogic(); table && logic)
+                         YBaoLogic* logic = layer_->getLogic();
+                         if (!logic) return;
+                         dealerReaction(logic->getKPData(), logic->getGameRoomConfig());
+                         if (YBaoChipXZLayer* table = getYBaoChipXZLayer())
                              table->kpTipBlink(resultArea, totalArea, logic->getKPData());
                      },
                  .sound = play,
@@ -91,6 +104,23 @@ void YBaoLogicLayer::addDealers() {
         big->setPosition(kDealerX, middle + kDealerLift);
         addChild(big, kDealersZ, n(Tag::HumanBig));
     }
+}
+
+// The dice have landed: the small dealer laughs when the banker takes everything, and waits otherwise; a house
+// banker who lost the round may sigh, as often as the room's chance has it.
+void YBaoLogicLayer::dealerReaction(const MSG_SC_YBao_KPData& reveal, const MSG_GC_YBao_GameRoomOtherCfg& config) {
+    YBaoHuman* dealer = getYBaoHuman();
+    if (reveal.bankerTakesAll == kBankerTakesAll) {
+        if (dealer) dealer->laughAnimation();
+        play(printed(kLaughVoice, bets::tableRandomBetween(1, kLaughVoices)));
+        return;
+    }
+    if (dealer) dealer->waitAnimation();
+    const bool houseBanker = reveal.banker.userId <= kLastSighingBankerId;
+    if (!houseBanker || reveal.bankerResult >= 0) return;
+    if (!voicePlays(static_cast<std::uint32_t>(bets::tableRandomBetween(0, kDraws - 1)), config.bankerLossVoiceChance))
+        return;
+    play(printed(kLossVoice, bets::tableRandomBetween(1, kLossVoices)));
 }
 
 void YBaoLogicLayer::tipClosed(bets::PhaseKind kind) {

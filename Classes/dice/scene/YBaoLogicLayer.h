@@ -61,6 +61,7 @@ private:
     }
     void addDealers();
     void tipClosed(bets::PhaseKind kind);
+    void dealerReaction(const MSG_SC_YBao_KPData& reveal, const MSG_GC_YBao_GameRoomOtherCfg& config);
 
     YBaoLayer* layer_ = nullptr;
 };

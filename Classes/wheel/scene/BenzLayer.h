@@ -15,7 +15,9 @@
 
 namespace hall::chat {
 class BettingChatPanel;
-}
+class BenzChatPop;
+class BenzSpeaker;
+} // namespace hall::chat
 
 namespace hall::bets {
 class MenuBar;
@@ -91,6 +93,8 @@ public:
     BenzSZLayer* getSZLayer() const;
     BenzShopLayer* getShopLayer() const;
     chat::BettingChatPanel* getChatLayer() const;
+    chat::BenzChatPop* getChatPop() const;
+    chat::BenzSpeaker* getSpeaker() const;
 
     // --- pop-ups ---
     void showSZLayer() override;
@@ -146,6 +150,7 @@ protected:
 private:
     eng::RefPtr<eng::Node> makeMenu();
     RoundResult roundResult() const;
+    std::int64_t ownHeldBack() const;
     void tipClosed(bets::PhaseKind kind);
     // The chat drawer at the left edge.
     void initChatLayer();

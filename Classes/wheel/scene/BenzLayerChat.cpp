@@ -26,4 +26,7 @@ void BenzLayer::initChatViews() {
 
 void BenzLayer::clearChatViews() { chat::detachTableChat(*this, getLogic(), kChatPlaces); }
 
+chat::BenzChatPop* BenzLayer::getChatPop() const { return child<chat::BenzChatPop>(Tag::ChatPop); }
+chat::BenzSpeaker* BenzLayer::getSpeaker() const { return child<chat::BenzSpeaker>(Tag::Speaker); }
+
 } // namespace hall::wheel

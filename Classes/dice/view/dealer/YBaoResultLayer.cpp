@@ -314,8 +314,7 @@ void YBaoResultLayer::showBigWin(const bets::BetPlayer& winner, const BigWinVoic
     if (!bets::isPlayerUser(winner.userId)) return;
     removeChildByTag(Tag::BigWin);
     const unsigned roll = hooks_.random ? hooks_.random() : 0;
-    // A chance of 0 never plays: the number 0 to 99 must be below it.
-    if (winner.gold >= voice.minWin && static_cast<double>(roll % 100) < voice.chance * 100) {
+    if (winner.gold >= voice.minWin && voicePlays(roll, voice.chance)) {
         const unsigned which = hooks_.random ? hooks_.random() % 2 + 1 : 1;
         hooks_.sound(printed(kRedPacketVoice, static_cast<int>(which)));
     }

@@ -71,7 +71,7 @@ public:
     std::int64_t getXZTotalGold() const { return clothTotal(); }
 
     // The dice have landed: the winning areas blink, the result area's blink ends in the collection, and my
-    // results show. The dealer's reaction is the result layer's.
+    // results show. The dealer reacts to the round just before, on the working layers.
     void kpTipBlink(int resultArea, int totalArea, const MSG_SC_YBao_KPData& reveal);
     void zjChipBack();
     void playerChipBack();

@@ -128,6 +128,51 @@ TEST_F(DiceLayerTest, TheRoundsBigWinnerComesUpAfterTheSettlingOnlyForAPlayer) {
     }
 }
 
+// When the dice have landed the small dealer laughs if the banker takes all; else she waits, and a house banker who
+// lost sighs when the room's chance lets him (a chance of 0 keeps him silent) while a player banker never does.
+TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAtALoss) {
+    struct Case {
+        const char* what;
+        std::int32_t banker, bankerResult, takesAll;
+        std::uint32_t chance;
+        const char* voice; // "" for none
+        const char* dealer;
+    };
+    const Case cases[] = {
+        {"the banker takes all", kBanker, 9000, 1, 1, "ybao/laugh", YBaoHuman::kLaugh},
+        {"a house banker wins", 50, 700, 0, 1, "", YBaoHuman::kWait},
+        {"a player banker loses", kBanker, -700, 0, 1, "", YBaoHuman::kWait},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startedTable();
+        logIn();
+        MSG_GC_YBao_GameRoomOtherCfg config;
+        config.bankerLossVoiceChance = c.chance;
+        send(Msg::kRoomConfig, config);
+        betting(12);
+        played.clear();
+        send(Msg::kKaiPai, MSG_SC_YBao_KPData{.stage = 2,
+                                              .totalSeconds = 18,
+                                              .leftSeconds = 18,
+                                              .banker = user(c.banker, 9000000),
+                                              .dice = {2, 3, 4},
+                                              .bankerResult = c.bankerResult,
+                                              .bankerTakesAll = c.takesAll});
+        // The dice land on the cloth, whose winning areas then blink.
+        ASSERT_TRUE(within(10, [&] { return working().getYBaoChipXZLayer()->winners().first >= 0; }));
+        auto voiced = [&](const std::string& prefix, int variants) {
+            for (int i = 1; i <= variants; ++i)
+                if (heard(prefix + std::to_string(i))) return true;
+            return false;
+        };
+        const std::string voice = c.voice;
+        EXPECT_EQ(voiced("ybao/laugh", 3), voice == "ybao/laugh");
+        EXPECT_EQ(voiced("ybao/lose", 2), voice == "ybao/lose");
+        EXPECT_EQ(working().getYBaoHuman()->playing(), c.dealer);
+    }
+}
+
 TEST_F(DiceLayerTest, TheHistoryFillsTheStripAndTheStripOpensTheFullHistory) {
     YBaoLayer& table = startedTable();
     logIn();

@@ -8,6 +8,7 @@
 #include "wheel/scene/BenzScene.h"
 #include "wheel/view/desk/BenzPhaseLayers.h"
 #include "wheel/view/ring/BenzCarLayer.h"
+#include "wheel/view/seats/BenzSeatLayer.h"
 
 namespace hall::wheel {
 namespace {
@@ -216,6 +217,25 @@ TEST_F(WheelLayerTest, AnOfferDearerThanMyGemsAsksToPayAndAPaymentBeforeAChoiceB
     // Twenty gems buy the second at once.
     tap(*hall::testing::findTouchable(shop, bets::BettingShop::kFirstOffer + 1));
     EXPECT_EQ(sentOf(Msg::kQuickBuy), 1u);
+}
+
+// A gold message after the reveal: my seat shows the gold less my bets still on the cloth and the reveal's
+// settlement, so that the round's count-up brings it to the gold the server told.
+TEST_F(WheelLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsOnTheClothAndTheSettlement) {
+    startedTable();
+    logIn();
+    const std::string sets = R"({"num":1,"1":[0,0,0,1,2,3,4,2]})";
+    receive(Msg::kChipSets, net::Bytes(sets.begin(), sets.end()));
+    betting(kBanker, 15);
+    send(Msg::kXZResult, MSG_SC_BZBM_UserXZResult{.area = 1, .userId = kTableMe, .amount = 1000, .gold = 49000});
+    MSG_SC_BZBM_KPData won{.phase = 2, .totalSeconds = 20, .leftSeconds = 12, .winSlot = 1};
+    won.banker = user(kBanker, 9000000);
+    won.myBets[1] = 1000;
+    won.myWinLoss[1] = 3000;
+    won.mySettlement = 3000;
+    send(Msg::kKaiPai, won);
+    send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 53000});
+    EXPECT_EQ(layer()->getSeatLayer()->getOwnGold(), 49000);
 }
 
 TEST_F(WheelLayerTest, TheMenuOpensTheHistoryAndTheHelpWithTheRoomsMultipliers) {
