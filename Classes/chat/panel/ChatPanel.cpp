@@ -100,6 +100,7 @@ bool ChatPanel::init(const ChatPanelLook& look, PanelTable table, PanelChatStore
     listenToTouches(true);
     MsgControl::getInstance()->regPauseCallBack(this, &ChatPanel::appPause);
     initChatLayer();
+    setTucked(true);
     scheduleUpdate();
     return true;
 }
@@ -367,14 +368,21 @@ void ChatPanel::startSlide() {
     const float distance = slideDistance();
     const bool out = outFlag_ == In;
     outFlag_ = out ? Out : In;
+    if (out) setTucked(false);
     auto move = eng::MoveBy::create(kSlideSeconds, eng::Vec2(out ? distance : -distance, 0));
     top->runAction(
         eng::Sequence::create({eng::EaseSineInOut::create(move), eng::CallFunc::create([this] { slideEnded(); })}));
 }
 
 void ChatPanel::slideEnded() {
+    if (outFlag_ == In) setTucked(true);
     setLayerTitle();
     viewState_ = curState_ == ChatView && outFlag_ == Out ? ReloadAsked : Idle;
+}
+
+void ChatPanel::setTucked(bool tucked) {
+    for (Tag tag : {Tag::Body, Tag::ListFrame})
+        if (eng::Node* node = part(tag)) node->setVisible(!tucked);
 }
 
 void ChatPanel::update(float) {

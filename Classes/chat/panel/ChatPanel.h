@@ -263,6 +263,8 @@ private:
     void buildHandle(eng::Node& root);
     void startSlide();
     void slideEnded();
+    // While the panel is in, its body and list lie off the screen: they are hidden so that they cost no drawing.
+    void setTucked(bool tucked);
     void removeRecording();
     void addVoiceListern();
     void delVoiceListern();
