@@ -9,7 +9,7 @@
 #include "banker/logic/TTZGameMsg.h"
 #include "banker/view/BankerTable.h"
 #include "banker/view/mine/TTMyTable.h"
-#include "table/bets/seats/PlacesByPart.h"
+#include "table/seats/PlacesByPart.h"
 #include "utils/text/Printed.h"
 #include "utils/ui/Anchors.h"
 
@@ -47,7 +47,7 @@ bool TTPlayXZRectMange::init(BankerTable& table) {
 }
 
 void TTPlayXZRectMange::visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) {
-    bets::visitPlacesByPart(
+    table::visitPlacesByPart(
         *this,
         [this](const eng::Node& child) { return std::find(areas_.begin(), areas_.end(), &child) != areas_.end(); },
         renderer, parentTransform, parentDirty);

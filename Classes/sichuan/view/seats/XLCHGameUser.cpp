@@ -48,7 +48,7 @@ bool XLCHGameUser::init(int view) {
     setPosition(place_.seat);
     MyPixoUtils::addImageWithFrameName(this, kPlate, {kHalf, 0}, kMiddle, kZPlate, kPlateTag);
     if (eng::RefPtr<eng::Label> name =
-            MyPixoUtils::addLabel(this, {kHalf, kNameY}, "", kFontSize, kNameColor, kMiddle, kName, kZPlate))
+            MyPixoUtils::addLabel(this, {kHalf, kNameY}, "", kFontSize, kNameColor, kMiddle, kName, kZName))
         name->setFontName(kFont);
     if (eng::RefPtr<eng::Label> gold =
             MyPixoUtils::addLabel(this, {kHalf, kGoldY}, "0", kFontSize, kGoldColor, kMiddle, kGold, kZGold))

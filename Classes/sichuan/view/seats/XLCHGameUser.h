@@ -32,7 +32,16 @@ public:
         kSpark = 12,
         kPlateTag = 13
     };
-    enum Z : int { kZHead = 1, kZFrame = 2, kZFrameLight = 3, kZRing = 4, kZPlate = 5, kZGold = 6, kZVip = 7 };
+    enum Z : int {
+        kZHead = 1,
+        kZFrame = 2,
+        kZFrameLight = 3,
+        kZRing = 4,
+        kZPlate = 5,
+        kZName = 6,
+        kZGold = 7,
+        kZVip = 8
+    };
     static constexpr float kSide = 56;
     // The head, frame and light are drawn to fit the seat, whatever the size of the shared pictures: the head four
     // fifths of the turn ring's width, the frame as wide as the seat, its light at the frame's scale.

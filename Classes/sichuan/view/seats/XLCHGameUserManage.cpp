@@ -3,6 +3,7 @@
 
 #include "net/http/HttpDownLoad.h"
 #include "net/hub/Protocol.h"
+#include "table/seats/PlacesByPart.h"
 
 namespace hall::sichuan {
 
@@ -18,6 +19,12 @@ bool XLCHGameUserManage::init() {
     headRequest_ = [](int userId) { HttpDownLoad::getInstance()->httpUserImageReq(userId, true); };
     HttpDownLoad::getInstance()->regImageCallback(this, &XLCHGameUserManage::downUserHeadRsp);
     return true;
+}
+
+void XLCHGameUserManage::visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) {
+    table::visitPlacesByPart(
+        *this, [](const eng::Node& child) { return dynamic_cast<const XLCHGameUser*>(&child) != nullptr; }, renderer,
+        parentTransform, parentDirty);
 }
 
 XLCHGameUserManage::~XLCHGameUserManage() {

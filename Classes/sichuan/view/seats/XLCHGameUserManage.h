@@ -27,6 +27,9 @@ public:
     static eng::RefPtr<XLCHGameUserManage> create() { return eng::make<XLCHGameUserManage>(); }
     bool init() override;
     ~XLCHGameUserManage() override;
+    // The four seats draw part by part (every head, every frame, every plate, name and gold), so that each kind of
+    // part is one draw for all four.
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) override;
 
     virtual XLCHGameLayer* getParentLayer() const { return parent_; }
     virtual void setParentLayer(XLCHGameLayer* layer) { parent_ = layer; }

@@ -6,7 +6,7 @@
 #include "net/http/HttpDownLoad.h"
 #include "net/hub/Protocol.h"
 #include "table/bets/logic/RoomLogic.h"
-#include "table/bets/seats/PlacesByPart.h"
+#include "table/seats/PlacesByPart.h"
 #include "utils/ui/MyPixoUtils.h"
 
 namespace hall::bets {
@@ -137,7 +137,7 @@ void BetSeatList::requestPlayerInfo(int view) {
 }
 
 void BetSeatList::visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) {
-    visitPlacesByPart(
+    table::visitPlacesByPart(
         *this,
         [this](const eng::Node& child) { return std::find(seats_.begin(), seats_.end(), &child) != seats_.end(); },
         renderer, parentTransform, parentDirty);

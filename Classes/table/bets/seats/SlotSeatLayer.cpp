@@ -15,7 +15,7 @@
 #include "net/hub/Protocol.h"
 #include "table/bets/seats/BankerSeat.h"
 #include "table/bets/seats/EntryLights.h"
-#include "table/bets/seats/PlacesByPart.h"
+#include "table/seats/PlacesByPart.h"
 #include "utils/ui/Anchors.h"
 #include "utils/ui/MyPixoUtils.h"
 
@@ -72,7 +72,7 @@ bool SlotSeatLayer::init(const SlotSeatLayout& layout, SlotSeatHooks hooks, Seat
 }
 
 void SlotSeatLayer::visit(eng::Renderer& renderer, const eng::AffineTransform& parentTransform, bool parentDirty) {
-    visitPlacesByPart(
+    table::visitPlacesByPart(
         *this,
         [this](const eng::Node& child) { return std::find(slots_.begin(), slots_.end(), &child) != slots_.end(); },
         renderer, parentTransform, parentDirty);

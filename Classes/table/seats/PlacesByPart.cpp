@@ -1,10 +1,10 @@
-// The places of a betting table drawn part by part.
-#include "table/bets/seats/PlacesByPart.h"
+// The places of a table drawn part by part.
+#include "table/seats/PlacesByPart.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace hall::bets {
+namespace hall::table {
 
 namespace {
 
@@ -46,4 +46,4 @@ void visitPlacesByPart(eng::Node& layer, const std::function<bool(const eng::Nod
     }
 }
 
-} // namespace hall::bets
+} // namespace hall::table
