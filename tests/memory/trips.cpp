@@ -61,12 +61,13 @@ constexpr const char* kTournamentTripOut =
 // The betting games open from the lobby's entertainment page, which each trip comes back to. The banker's button
 // first shows the hall's reward for entering, whose claim takes me in; after that it enters at once. A trip waits
 // for its table, bets by tapping an area or two (a tap outside the betting phase places nothing), and leaves by the
-// back key's confirmation, asked for again until it shows since the table may be opening a dialog of its own.
+// back key's confirmation (its question names the bets when the round holds mine, so the trip waits for its
+// confirm button), asked for again until it shows since the table may be opening a dialog of its own.
 constexpr const char* kBettingArrival = "press lob_room_5_btn_1.png\nexpect lob_room_ttz.png\nwait 1\n";
 constexpr const char* kBankerReward =
     "press lob_room_ttz.png\nexpect lob_enter_reward_enter.png\npress lob_enter_reward_enter.png\n";
 constexpr const char* kLeaveBettingTable =
-    "repeat 60 until 确定要离开牌桌吗？\nback\nwait 1\nend\npress sz_bt_7.png\nexpect lob_room_ttz.png\nwait 3\n";
+    "repeat 60 until sz_bt_7.png\nback\nwait 1\nend\npress sz_bt_7.png\nexpect lob_room_ttz.png\nwait 3\n";
 // What each betting table shows once it stands, and the places of two of its areas.
 constexpr const char* kBankerStay = "expect ttz_bt_sz.png\nwait 3\ntap 232 180\nwait 0.3\ntap 568 180\nwait 3\n";
 constexpr const char* kWheelStay = "expect sgj_bc.jpg\nwait 3\ntap 265 333\nwait 0.3\ntap 516 252\nwait 3\n";
