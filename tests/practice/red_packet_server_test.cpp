@@ -123,9 +123,9 @@ TEST_F(TwoPlayerRedPackets, NoRainFallsWithoutTheScenario) {
     EXPECT_FALSE(heard.begin);
 }
 
-class SichuanRedPackets : public SichuanGameServer {};
+class SichuanRedPacketServer : public SichuanGameServer {};
 
-TEST_F(SichuanRedPackets, ARainFallsDuringTheFirstHandAndAnswersMyGrabs) {
+TEST_F(SichuanRedPacketServer, ARainFallsDuringTheFirstHandAndAnswersMyGrabs) {
     choose("red_packet", "on");
     choose("game_clock", "5");
     auto t = seated();

@@ -138,7 +138,9 @@ TEST(Kit, ARecordingGoesUpAndComesBackToBePlayedToItsEnd) {
     EXPECT_FALSE(tools.startRecord());
 }
 
-TEST(Kit, ARunWithoutSoundDevicesRefusesToRecordWithoutOpeningTheSoundSystem) {
+// A suite of its own, so a process of its own: these tests check that the sound system is never opened, which no
+// other test may have done before them.
+TEST(SilentKit, ARunWithoutSoundDevicesRefusesToRecordWithoutOpeningTheSoundSystem) {
     VKPlatform kit;
     eng::testing::TempFolder folder;
     kit.getConfigManager()->setConfig(kSettingFolder, folder.path());
@@ -162,7 +164,7 @@ TEST(Clips, SamplesAreReadOnlyInTheKitsOwnForm) {
 }
 
 // Without sound devices a stand-in clip is recorded at the pump's pace, looping, and the sound system is never opened.
-TEST(Kit, AStandInInputRecordsItsClipAtThePumpsPace) {
+TEST(SilentKit, AStandInInputRecordsItsClipAtThePumpsPace) {
     VKPlatform kit;
     eng::testing::TempFolder folder;
     kit.getConfigManager()->setConfig(kSettingFolder, folder.path());

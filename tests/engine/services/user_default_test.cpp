@@ -1,4 +1,4 @@
-// Preferences: typed values with defaults, what reaches the file and when, corrupt files set aside, and a writer
+// UserDefaults: typed values with defaults, what reaches the file and when, corrupt files set aside, and a writer
 // killed in the middle of a flush.
 #include "FileUtilsTest.h"
 #include "LogCapture.h"
@@ -13,12 +13,12 @@
 namespace eng::testing {
 namespace {
 
-class Preferences : public FileUtilsFixture {
+class UserDefaults : public FileUtilsFixture {
 protected:
     std::string file() const { return temp / "writable/preferences.txt"; }
 };
 
-TEST_F(Preferences, TypedValuesRoundTripThroughTheFile) {
+TEST_F(UserDefaults, TypedValuesRoundTripThroughTheFile) {
     {
         UserDefault store(file());
         store.setBool("receive_voice", false);
@@ -43,7 +43,7 @@ TEST_F(Preferences, TypedValuesRoundTripThroughTheFile) {
     EXPECT_EQ(store.getString("empty", "x"), "");
 }
 
-TEST_F(Preferences, MissingKeysAndWrongTypesGiveTheDefault) {
+TEST_F(UserDefaults, MissingKeysAndWrongTypesGiveTheDefault) {
     UserDefault store(file());
     EXPECT_TRUE(store.getBool("receive_speaker", true));
     EXPECT_EQ(store.getInt("entered_player_num", 5), 5);
@@ -58,7 +58,7 @@ TEST_F(Preferences, MissingKeysAndWrongTypesGiveTheDefault) {
     EXPECT_FALSE(store.hasKey("user_nick"));
 }
 
-TEST_F(Preferences, NothingReachesTheFileBeforeFlushAndFlushWritesOnlyChanges) {
+TEST_F(UserDefaults, NothingReachesTheFileBeforeFlushAndFlushWritesOnlyChanges) {
     UserDefault store(file());
     store.setInt("user_id", 1);
     EXPECT_TRUE(store.hasPendingChanges());
@@ -78,7 +78,7 @@ TEST_F(Preferences, NothingReachesTheFileBeforeFlushAndFlushWritesOnlyChanges) {
     EXPECT_EQ(UserDefault(file()).getInt("user_id"), 2);
 }
 
-TEST_F(Preferences, AFailedFlushKeepsTheChangesPending) {
+TEST_F(UserDefaults, AFailedFlushKeepsTheChangesPending) {
     UserDefault store(temp / "no-such-folder/preferences.txt");
     store.setInt("user_id", 3);
     EXPECT_FALSE(store.flush());
@@ -88,7 +88,7 @@ TEST_F(Preferences, AFailedFlushKeepsTheChangesPending) {
     EXPECT_EQ(UserDefault(temp / "no-such-folder/preferences.txt").getInt("user_id"), 3);
 }
 
-TEST_F(Preferences, CorruptFilesAreSetAsideNotOverwritten) {
+TEST_F(UserDefaults, CorruptFilesAreSetAsideNotOverwritten) {
     const std::string good = "hall-preferences 1\nuser_id=5\nend 1\n";
     const char* cases[] = {
         "",                                           // empty
@@ -122,7 +122,7 @@ TEST_F(Preferences, CorruptFilesAreSetAsideNotOverwritten) {
 
 // A child process writes a new value and is killed by SIGKILL between writing the temporary file and renaming it;
 // the parent then finds the value of the earlier flush.
-TEST_F(Preferences, AWriterKilledDuringFlushLosesNoEarlierValue) {
+TEST_F(UserDefaults, AWriterKilledDuringFlushLosesNoEarlierValue) {
     {
         UserDefault store(file());
         store.setString("user_account", "old");
