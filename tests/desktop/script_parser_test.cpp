@@ -29,8 +29,8 @@ TEST(ScriptParser, ReadsEveryStepKindWithItsLine) {
                                  "cut\n");
     ASSERT_EQ(script.steps.size(), 10u);
     const int lines[] = {2, 3, 5, 6, 7, 8, 9, 10, 11, 12};
-    const char* described[] = {"wait 0.5",        "tap 400 225", "press 开始游戏",  "drag 10 20.5 300 -4",
-                               "type 你好 world", "back",        "expect 快速开始", "shot shots/lobby title.png",
+    const char* described[] = {"wait 0.5",         "tap 400 225", "press 开始游戏",  "drag 10 20.5 300 -4",
+                               "type 你好 world",  "back",        "expect 快速开始", "shot shots/lobby title.png",
                                "hold 230 194 1.5", "cut"};
     for (std::size_t i = 0; i < script.steps.size(); ++i) {
         EXPECT_EQ(script.steps[i].line, lines[i]);
