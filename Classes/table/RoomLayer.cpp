@@ -9,6 +9,7 @@
 #include "app/data/UserData.h"
 #include "app/nav/EventController.h"
 #include "dialogs/shared/ComToastText.h"
+#include "dialogs/shared/WaitingLayer.h"
 #include "java/VelkUtils.h"
 #include "lobby/root/LobbyDialogHooks.h"
 #include "net/hub/ComMsgReceiver.h"
@@ -28,6 +29,11 @@ const char* const kLoadingPlate = "game_loading_bg.png";
 // what stands in the middle of the screen (a table's room panel and seats, a hall's grade board).
 constexpr std::uint8_t kVeilAlpha = 150;
 constexpr int kPayGems = 6;
+
+// A dialog that leads out of the screen ends whatever its pop-ups were waiting for: the shared spinner of a request
+// that will now never be answered (a shop's list when the connections went) would stay above the dialog and take the
+// touches meant for its buttons.
+void clearWaitForLeaving() { WaitingLayer::dismiss(); }
 } // namespace
 
 // --- the covers ---
@@ -156,6 +162,7 @@ bool RoomLayer::dialogKeyClose() {
 void RoomLayer::dialogDismiss() { removeChildByTag(room_.dialogTag); }
 
 void RoomLayer::oneButtonExit(const std::string& text, void (RoomLayer::*exit)()) {
+    clearWaitForLeaving();
     displayDialog(
         text, [this, exit](eng::MenuItem*) { (this->*exit)(); }, false);
 }
@@ -167,6 +174,7 @@ void RoomLayer::displayReEntryLobbyDialog(const std::string& text) {
 void RoomLayer::displayExitAllDialog(const std::string& text) { oneButtonExit(text, &RoomLayer::exitAll); }
 
 void RoomLayer::displayInOtherGameDialog(const std::string& text) {
+    clearWaitForLeaving();
     displayDialog(
         text, [this](eng::MenuItem*) { exitGame(); }, [this](eng::MenuItem*) { exitToOtherGame(); }, false);
 }

@@ -119,6 +119,11 @@ const std::map<std::string, StepReader>& stepReaders() {
              if (!rest.empty()) return std::string("back takes nothing after it");
              return BackStep{};
          }},
+        {"cut",
+         [](const std::string& rest) -> std::variant<StepAction, std::string> {
+             if (!rest.empty()) return std::string("cut takes nothing after it");
+             return CutStep{};
+         }},
         {"expect", restOfLine<ExpectStep>("expect", "NAME")},
         {"shot", readShot},
         {"repeat", readRepeat},
@@ -196,6 +201,7 @@ std::string describeStep(const StepAction& action) {
         }
         std::string operator()(const TypeStep& s) const { return "type " + s.text; }
         std::string operator()(const BackStep&) const { return "back"; }
+        std::string operator()(const CutStep&) const { return "cut"; }
         std::string operator()(const ExpectStep& s) const { return "expect " + s.name; }
         std::string operator()(const ShotStep& s) const { return "shot " + s.file; }
         std::string operator()(const RepeatStep& s) const {

@@ -33,6 +33,8 @@ struct TypeStep {
     std::string text;
 };
 struct BackStep {};
+// Every connected TCP socket of the process shut down at once, as a lost signal does.
+struct CutStep {};
 // Waits until a node that shows this picture or text is visible.
 struct ExpectStep {
     std::string name;
@@ -54,8 +56,8 @@ struct EndStep {
     std::size_t begin = 0; // index of the block's RepeatStep
 };
 
-using StepAction = std::variant<WaitStep, TapStep, PressStep, DragStep, HoldStep, TypeStep, BackStep, ExpectStep,
-                                ShotStep, RepeatStep, EndStep>;
+using StepAction = std::variant<WaitStep, TapStep, PressStep, DragStep, HoldStep, TypeStep, BackStep, CutStep,
+                                ExpectStep, ShotStep, RepeatStep, EndStep>;
 
 struct ScriptStep {
     int line = 0; // from 1, for messages

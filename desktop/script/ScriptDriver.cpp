@@ -3,6 +3,7 @@
 #include "script/ScriptDriver.h"
 
 #include "script/NodeFinder.h"
+#include "shake/ConnectionCutter.h"
 
 #include <eng/base/Log.h>
 #include <eng/input/EventDispatcher.h>
@@ -109,6 +110,7 @@ struct ScriptDriver::Impl {
     bool play(const HoldStep& step, float dt);
     bool play(const TypeStep& step, float dt);
     bool play(const BackStep& step, float dt);
+    bool play(const CutStep& step, float dt);
     bool play(const ExpectStep& step, float dt);
     bool play(const ShotStep& step, float dt);
     bool play(const RepeatStep& step, float dt);
@@ -213,6 +215,12 @@ bool ScriptDriver::Impl::play(const TypeStep& step, float dt) {
 bool ScriptDriver::Impl::play(const BackStep&, float) {
     dispatcher().keyPressed(eng::KeyCode::Back);
     dispatcher().keyReleased(eng::KeyCode::Back);
+    return true;
+}
+
+// A cut that finds nothing to cut would test nothing: the script is wrong about where the hall stands.
+bool ScriptDriver::Impl::play(const CutStep&, float) {
+    if (shake::cutConnections() == 0) fail("cut: no connection was open");
     return true;
 }
 

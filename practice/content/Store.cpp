@@ -4,7 +4,8 @@
 // which end, as on a phone, in the payment push "FeeSyncPush". No money moves: a payment is taken as made.
 //
 // Scenario: "buy=fail" refuses a purchase with gems; "pay=refused" refuses every money payment; "vip=collected" has
-// today's VIP award collected already; "cards=none" offers no card package.
+// today's VIP award collected already; "cards=none" offers no card package; "store=silent" answers none of the shop's
+// lists and purchases, as a server that took the request and then went quiet.
 #include "LobbyServer.h"
 #include "PracticeServers.h"
 #include "content/JsonReply.h"
@@ -386,16 +387,16 @@ void installStore(PracticeServers& servers, World& world) {
     LobbyServer& lobby = servers.lobby();
     lobby.on("findMallBasicReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage&) {
         std::lock_guard lock(world.mutex);
-        session.send(goldPackages(world));
+        if (!world.scenario.is("store", "silent")) session.send(goldPackages(world));
     });
     lobby.on("findMallPacketReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage&) {
         std::lock_guard lock(world.mutex);
-        session.send(propPackages(world));
+        if (!world.scenario.is("store", "silent")) session.send(propPackages(world));
     });
     lobby.on("buyPropsReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage& m) {
         const int id = json::requestInt(m.text, "pid");
         std::lock_guard lock(world.mutex);
-        session.send(buyWithGems(world, id));
+        if (!world.scenario.is("store", "silent")) session.send(buyWithGems(world, id));
     });
     lobby.on("getVipCardReq", [&world](LobbyServer::LobbySession& session, const hall::net::LobbyMessage&) {
         std::lock_guard lock(world.mutex);

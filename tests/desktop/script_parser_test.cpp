@@ -25,12 +25,13 @@ TEST(ScriptParser, ReadsEveryStepKindWithItsLine) {
                                  "back\n"
                                  "  expect   快速开始  \n"
                                  "shot shots/lobby title.png\n"
-                                 "hold 230 194 1.5\n");
-    ASSERT_EQ(script.steps.size(), 9u);
-    const int lines[] = {2, 3, 5, 6, 7, 8, 9, 10, 11};
-    const char* described[] = {"wait 0.5",        "tap 400 225", "press 开始游戏",  "drag 10 20.5 300 -4",
-                               "type 你好 world", "back",        "expect 快速开始", "shot shots/lobby title.png",
-                               "hold 230 194 1.5"};
+                                 "hold 230 194 1.5\n"
+                                 "cut\n");
+    ASSERT_EQ(script.steps.size(), 10u);
+    const int lines[] = {2, 3, 5, 6, 7, 8, 9, 10, 11, 12};
+    const char* described[] = {"wait 0.5",         "tap 400 225", "press 开始游戏",  "drag 10 20.5 300 -4",
+                               "type 你好 world",  "back",        "expect 快速开始", "shot shots/lobby title.png",
+                               "hold 230 194 1.5", "cut"};
     for (std::size_t i = 0; i < script.steps.size(); ++i) {
         EXPECT_EQ(script.steps[i].line, lines[i]);
         EXPECT_EQ(describeStep(script.steps[i].action), described[i]);
@@ -82,6 +83,7 @@ TEST(ScriptParser, TheFirstBadLineRefusesTheWholeScript) {
         {"expect   ", "j.txt:1: expect needs NAME"},
         {"type", "j.txt:1: type needs TEXT"},
         {"back now", "j.txt:1: back takes nothing after it"},
+        {"cut all", "j.txt:1: cut takes nothing after it"},
         {"shot", "j.txt:1: shot needs FILE.png"},
         {"shot out.jpg", "j.txt:1: shot: 'out.jpg' does not end in .png"},
         {"shot .png", "j.txt:1: shot: '.png' does not end in .png"},

@@ -7,6 +7,8 @@
 #include <eng/text/BitmapLabel.h>
 
 #include "app/data/UserData.h"
+#include "dialogs/base/DialogParts.h"
+#include "dialogs/shared/WaitingLayer.h"
 #include "table/TableDialogHooks.h"
 #include "tournament/scene/MatchBMMyInfo.h"
 #include "tournament/scene/MatchBMRoomInfo.h"
@@ -246,29 +248,39 @@ TEST_F(TournamentHallTest, TheLogicsDialogsReachTheLayerShown) {
 }
 
 // The logic's failures of the login end in dialogs whose one button is the way out: the login again, or the lobby.
-TEST_F(TournamentHallTest, ALoginFailureLeadsOutThroughItsDialog) {
+TEST_F(TournamentHallTest, ALoginFailureOrACutLeadsOutThroughItsDialogEvenFromUnderTheSpinner) {
     struct Case {
-        int code;
+        std::uint32_t id;
+        net::Bytes record;
         const char* text;
         ShellScene end;
     };
-    const Case cases[] = {{100, "game_network_account_not_found_tip", ShellScene::Loading},
-                          {111, "game_network_fail_tip", ShellScene::Lobby}};
+    const Case cases[] = {
+        {Msg::kLoginFailed, LoginFailed{100}.write(), "game_network_account_not_found_tip", ShellScene::Loading},
+        {Msg::kLoginFailed, LoginFailed{111}.write(), "game_network_fail_tip", ShellScene::Lobby},
+        {Msg::kConnectError, ConnectError{1}.write(), "game_network_fail_tip", ShellScene::Lobby},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        if (scene) scene->removeFromParent();
-        scene = nullptr;
-        shellScenes.clear();
-        startedHall();
-        receive(Msg::kLoginFailed, LoginFailed{c.code}.write());
-        EXPECT_FALSE(shown(Tag::LoadEntry));
-        ASSERT_TRUE(dialogSays(textFor(c.text)));
-        eng::Node* button = hall::testing::findTouchable(dialog(), static_cast<int>(GameDialog::Tag::Button));
-        ASSERT_NE(button, nullptr);
-        tap(*button);
-        step(0.6f);
-        EXPECT_EQ(shellScenes, (std::vector<ShellScene>{c.end}));
-        EXPECT_EQ(scene->getSceneMode(), MatchSceneMode::Switching);
+        for (const bool waiting : {false, true}) {
+            SCOPED_TRACE(std::string(c.text) + (waiting ? " under the spinner" : ""));
+            if (scene) scene->removeFromParent();
+            scene = nullptr;
+            shellScenes.clear();
+            startedHall();
+            // A pop-up's request that the cut left unanswered: its spinner swallows every touch above the hall.
+            if (waiting) WaitingLayer::getInstance()->display();
+            receive(c.id, c.record);
+            EXPECT_EQ(runningScene()->getChildByTag(WaitingLayer::kTag), nullptr);
+            EXPECT_FALSE(shown(Tag::LoadEntry));
+            ASSERT_TRUE(dialogSays(textFor(c.text)));
+            eng::Node* button = hall::testing::findTouchable(dialog(), static_cast<int>(GameDialog::Tag::Button));
+            ASSERT_NE(button, nullptr);
+            tap(*button);
+            step(0.6f);
+            EXPECT_EQ(shellScenes, (std::vector<ShellScene>{c.end}));
+            EXPECT_EQ(scene->getSceneMode(), MatchSceneMode::Switching);
+            WaitingLayer::dismiss();
+        }
     }
 }
 
