@@ -41,9 +41,15 @@ def shelf_pack(sizes, width, max_height, padding):
     return placed, y + shelf + padding
 
 
+# A sheet's height is what its shelves use, to whole rows of this many pixels: a power-of-two height would leave a
+# sheet up to half empty, and every empty row still costs four bytes a pixel once the sheet is a texture. Textures of
+# any size are drawn clamped and without mipmaps, which is all a sheet needs.
+ROW_STEP = 4
+
+
 def pack(sizes, max_size, padding=2):
-    """The smallest power-of-two sheet (up to max_size) that holds every picture: (placements, (w, h)).
-    Only sizes are needed, so a manifest can be checked for overflow before anything is drawn."""
+    """A sheet (up to max_size) that holds every picture, of a power-of-two width and as tall as its shelves:
+    (placements, (w, h)). Only sizes are needed, so a manifest can be checked for overflow before anything is drawn."""
     max_w, max_h = max_size
     area = sum((w + padding) * (h + padding) for _, w, h in sizes)
     width = 64
@@ -53,9 +59,7 @@ def pack(sizes, max_size, padding=2):
     while width <= max_w:
         try:
             placed, used_h = shelf_pack(sizes, width, max_h, padding)
-            height = 16
-            while height < used_h:
-                height *= 2
+            height = -(-used_h // ROW_STEP) * ROW_STEP
             return placed, (width, min(height, max_h))
         except Overflow as error:
             last_error = error

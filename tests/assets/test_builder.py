@@ -1,6 +1,9 @@
 """The resource builder: faults in a manifest stop the build at their file and line, numbered patterns expand,
 and a build is deterministic and incremental."""
 import hashlib
+import plistlib
+import re
+import struct
 import unittest
 
 from fixture import Tree
@@ -151,6 +154,17 @@ class Building(unittest.TestCase):
         self.assertIn("<string>chips.png</string>", plist)
         self.assertTrue((self.tree.root / "res" / "alone.png").is_file())
         self.assertFalse((self.tree.root / "res" / "chip_1_a.png").exists(), "sheet members are not written alone")
+
+    def test_a_sheet_is_as_tall_as_its_shelves(self):
+        """Rows below the last shelf would be empty texture memory: three 30-pixel shelves with their 2-pixel
+        padding use 98 rows, and the sheet has 100 (whole steps of 4), not the 128 of the next power of two."""
+        self.assertEqual(self.tree.build()[0], 0)
+        res = self.tree.root / "res"
+        sheet = plistlib.loads((res / "chips.plist").read_bytes())
+        rects = [[int(n) for n in re.findall(r"\d+", f["frame"])] for f in sheet["frames"].values()]
+        self.assertEqual(max(y + h for _, y, _, h in rects) + 2, 98)
+        self.assertEqual(struct.unpack(">II", (res / "chips.png").read_bytes()[16:24]), (64, 100))
+        self.assertEqual(sheet["metadata"]["size"], "{64,100}")
 
     def test_the_same_manifests_give_the_same_bytes(self):
         self.assertEqual(self.tree.build("one")[0], 0)
