@@ -140,7 +140,8 @@ TEST_F(DiceLogic, RedPacketVoicesFollowTheSenderAndTheChance) {
         {50, 0, 1, {}, {"effect ybao/laugh_hongbao"}},
         {50, 1, 0, {}, {}},
         {100, 1, 1, {0, 0}, {}},
-        {7001, 0, 0, {0, 0}, {}},
+        {7001, 0, 0, {0, 0}, {"effect ybao/player_hongbao1"}}, // a chance of 0 plays on the draw of 0
+        {7001, 0, 0, {1, 0}, {}},
         {7001, 1, 0, {99, 1}, {"effect ybao/player_hongbao2"}},
         {7001, 1, 0, {0, 0}, {"effect ybao/player_hongbao1"}},
     };

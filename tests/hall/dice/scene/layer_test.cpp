@@ -129,7 +129,9 @@ TEST_F(DiceLayerTest, TheRoundsBigWinnerComesUpAfterTheSettlingOnlyForAPlayer) {
 }
 
 // When the dice have landed the small dealer laughs if the banker takes all; else she waits, and a house banker who
-// lost sighs when the room's chance lets him (a chance of 0 keeps him silent) while a player banker never does.
+// lost sighs when the room's chance lets him while a player banker never does. Each case has a table of its own:
+// the cloth keeps the last round's winners until the next reveal lands, so a reused table would be looked at before
+// its dice are down.
 TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAtALoss) {
     struct Case {
         const char* what;
@@ -140,11 +142,15 @@ TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAt
     };
     const Case cases[] = {
         {"the banker takes all", kBanker, 9000, 1, 1, "ybao/laugh", YBaoHuman::kLaugh},
+        {"a house banker loses", 50, -700, 0, 1, "ybao/lose", YBaoHuman::kWait},
+        {"the house's banker 100 loses", 100, -700, 0, 1, "", YBaoHuman::kWait},
         {"a house banker wins", 50, 700, 0, 1, "", YBaoHuman::kWait},
         {"a player banker loses", kBanker, -700, 0, 1, "", YBaoHuman::kWait},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
         startedTable();
         logIn();
         MSG_GC_YBao_GameRoomOtherCfg config;
