@@ -179,6 +179,50 @@ TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAt
     }
 }
 
+// My bet of 1000 on small wins 1000 more: the server tells 51000 after the reveal, before or after the dice are
+// down. My seat holds back my bet on the cloth and the round's result until the count-up gives them back, so that it
+// shows 49000 and counts up to 51000 without passing it.
+TEST_F(DiceLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsOnTheClothAndTheResult) {
+    for (const bool afterLanding : {false, true}) {
+        SCOPED_TRACE(afterLanding ? "told after the dice are down" : "told at the reveal");
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
+        startedTable();
+        logIn();
+        const std::string sets = R"({"num":1,"1":[0,0,0,1,2,3,4,2]})";
+        receive(Msg::kChipSets, net::Bytes(sets.begin(), sets.end()));
+        betting(12);
+        send(Msg::kXZResult, MSG_SC_YBao_UserXZResult{.area = 0, .userId = kTableMe, .amount = 1000});
+        MSG_SC_YBao_KPData won{.stage = 2,
+                               .totalSeconds = 18,
+                               .leftSeconds = 18,
+                               .banker = user(kBanker, 9000000),
+                               .dice = {1, 2, 3},
+                               .myTotal = 1000};
+        won.myBets[0] = 1000;
+        won.myNet[0] = 1000;
+        send(Msg::kKaiPai, won);
+        YBaoPlayerLayer& seats = *working().getYBaoPlayerLayer();
+        YBaoChipXZLayer& cloth = *working().getYBaoChipXZLayer();
+        if (afterLanding) {
+            ASSERT_TRUE(within(10, [&] { return cloth.winners().first >= 0; }));
+        }
+        send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 51000});
+        EXPECT_EQ(seats.getOwnGold(), 49000);
+        std::int64_t most = seats.getOwnGold();
+        const bool counted = within(15, [&] {
+            most = std::max(most, seats.getOwnGold());
+            return cloth.countTicks() >= bets::kCountUpTicks;
+        });
+        EXPECT_TRUE(counted);
+        EXPECT_EQ(most, 51000);
+        EXPECT_EQ(seats.getOwnGold(), 51000);
+        // Nothing is held back once the round is counted: a later word of my gold shows whole.
+        send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 51500});
+        EXPECT_EQ(seats.getOwnGold(), 51500);
+    }
+}
+
 TEST_F(DiceLayerTest, TheHistoryFillsTheStripAndTheStripOpensTheFullHistory) {
     YBaoLayer& table = startedTable();
     logIn();
