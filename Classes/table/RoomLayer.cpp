@@ -242,9 +242,12 @@ void RoomLayer::freeConnect() {
     if (logicBound()) closeGameConnection();
 }
 
+void RoomLayer::stopForLeaving() { cleanup(); }
+
 void RoomLayer::endLeave(TableExit where, bool clears) {
     if (clears && initFinish_) clearForLeaving();
     freeConnect();
+    stopForLeaving();
     releaseResources(nullptr);
     navigate(where, {});
 }
@@ -274,6 +277,7 @@ void RoomLayer::exitToOtherGameEnd() {
     const mjtable::UserInOtherGame other = otherGameInfo();
     if (!entersOtherGame(other.kind)) return exitGameEnd();
     freeConnect();
+    stopForLeaving();
     releaseResources(&other);
     navigate(TableExit::OtherGame, other);
 }

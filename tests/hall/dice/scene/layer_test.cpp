@@ -1,6 +1,10 @@
 // The dice table on its real layer and logic: nothing passes before its start, the back key's order, the round from
 // the cup's roll through its banner to the betting clock, the stop banner leading to the reveal's clock and dice,
 // the roll strip and the history it opens, the multipliers on the cloth, and the whole table looked at.
+#include <eng/action/Animation.h>
+#include <eng/base/Log.h>
+#include <eng/sprite/SpriteFrame.h>
+
 #include "dice/protocol/MessageIds.h"
 #include "dice/scene/YBaoScene.h"
 #include "hall/support/AreaLayerFixture.h"
@@ -221,6 +225,44 @@ TEST_F(DiceLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsOnTheClothAndTheResult)
         send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 51500});
         EXPECT_EQ(seats.getOwnGold(), 51500);
     }
+}
+
+// The table gives its sheets back as it is left, and from then on nothing of it may build a picture: the betting
+// banner that was closing must not start the clock from sheets that are gone.
+TEST_F(DiceLayerTest, NothingOfTheTableBuildsAfterItGaveItsSheetsBack) {
+    YBaoLayer& table = startedTable();
+    logIn();
+    betting();
+    ASSERT_TRUE(within(8, [&] { return working().getYBaoTipLayer()->showing(); }));
+    const std::int64_t missing = eng::missingResourceCount();
+    table.exitGameEnd();
+    EXPECT_FALSE(eng::SpriteFrameCache::instance().isSheetLoaded("ybao.plist"));
+    step(4.0f);
+    EXPECT_FALSE(working().getYBaoTimeLayer()->showing());
+    EXPECT_EQ(eng::missingResourceCount(), missing);
+}
+
+// A table that comes in while the one it replaces still lives (leaving for another dice table) shares its sheets and
+// animations: the old table's going leaves them to the new one, and they go with the last of the two.
+TEST_F(DiceLayerTest, ATableThatComesInBeforeTheOldOneGoesKeepsTheSheets) {
+    startedTable();
+    eng::RefPtr<YBaoLayer> old(layer());
+    scene->enterGame();
+    ASSERT_NE(layer(), old.get());
+    startedTable();
+    const std::int64_t missing = eng::missingResourceCount();
+    old = nullptr;
+    EXPECT_TRUE(eng::SpriteFrameCache::instance().isSheetLoaded("ybao.plist"));
+    EXPECT_TRUE(eng::SpriteFrameCache::instance().isSheetLoaded("benz.plist"));
+    EXPECT_NE(eng::AnimationCache::instance().getAnimation(YBaoHuman::kWait), nullptr);
+    logIn();
+    betting(12);
+    EXPECT_TRUE(working().getYBaoTimeLayer()->showing());
+    EXPECT_EQ(eng::missingResourceCount(), missing);
+    scene->removeFromParent();
+    scene = nullptr;
+    EXPECT_FALSE(eng::SpriteFrameCache::instance().isSheetLoaded("ybao.plist"));
+    EXPECT_EQ(eng::AnimationCache::instance().getAnimation(YBaoHuman::kWait), nullptr);
 }
 
 TEST_F(DiceLayerTest, TheHistoryFillsTheStripAndTheStripOpensTheFullHistory) {
