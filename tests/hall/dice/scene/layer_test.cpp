@@ -221,6 +221,7 @@ TEST_F(DiceLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsOnTheClothAndTheResult)
         EXPECT_TRUE(counted);
         EXPECT_EQ(most, 51000);
         EXPECT_EQ(seats.getOwnGold(), 51000);
+        EXPECT_EQ(UserData::getInstance()->getGold(), 51000) << "the hall keeps the gold the server told";
         // Nothing is held back once the round is counted: a later word of my gold shows whole.
         send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 51500});
         EXPECT_EQ(seats.getOwnGold(), 51500);
