@@ -250,9 +250,12 @@ void RoomLayer::freeConnect() {
     if (logicBound()) closeGameConnection();
 }
 
+void RoomLayer::stopForLeaving() { cleanup(); }
+
 void RoomLayer::endLeave(TableExit where, bool clears) {
     if (clears && initFinish_) clearForLeaving();
     freeConnect();
+    stopForLeaving();
     releaseResources(nullptr);
     navigate(where, {});
 }
@@ -282,6 +285,7 @@ void RoomLayer::exitToOtherGameEnd() {
     const mjtable::UserInOtherGame other = otherGameInfo();
     if (!entersOtherGame(other.kind)) return exitGameEnd();
     freeConnect();
+    stopForLeaving();
     releaseResources(&other);
     navigate(TableExit::OtherGame, other);
 }

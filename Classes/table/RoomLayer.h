@@ -209,6 +209,9 @@ protected:
     virtual void clearForLeaving() {}
     // What the screen loaded goes, last before it is left; `other` is the game it is left for, if any.
     virtual void releaseResources(const mjtable::UserInOtherGame* /*other*/) {}
+    // Stops every timer and action of the screen and its children, so that none of their callbacks builds from the
+    // resources given back next (the screen itself goes only once the frame ends).
+    void stopForLeaving();
     // Enters the screen a leave ends in; tests record it instead.
     virtual void navigate(TableExit where, const mjtable::UserInOtherGame& other);
     void oneButtonExit(const std::string& text, void (RoomLayer::*exit)());

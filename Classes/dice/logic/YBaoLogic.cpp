@@ -68,6 +68,7 @@ void YBaoLogic::bettingMsg(const MSG_SC_YBao_XZData& record) {
     takeTotals(record.areaTotals);
     clearMyBets();
     myResult_ = 0;
+    view->ownRoundStarts();
     view->initXZRound();
     view->removeWaitTip();
     view->showZJPlayer(false);
@@ -89,6 +90,7 @@ void YBaoLogic::revealMsg(const MSG_SC_YBao_KPData& record) {
     view->setAreaTotalGold();
     myResult_ = record.myTotal;
     clearMyBets();
+    view->ownRoundSettles(record.myTotal);
     view->chipsEnable(false);
     view->showStopXZTip();
 }

@@ -82,9 +82,9 @@ struct MSG_GC_YBao_GameRoomOtherCfg {
     std::int32_t bigWinnerVoiceMinWin = 0;   // 81
 };
 
-// Whether a voice line of the room's chance `chance` (a share of one) plays for a draw of 0 to 99: the draw must be
-// below chance × 100, so that a chance of 0 keeps the line silent.
-inline bool voicePlays(std::uint32_t draw, double chance) { return static_cast<double>(draw % 100) < chance * 100; }
+// Whether a voice line of the room's chance `chance` plays for a draw of 0 to 99: the draw may be at most
+// chance × 100, so that a chance of 0 still plays on the draw of 0 and a chance of 1 or more always plays.
+inline bool voicePlays(std::uint32_t draw, double chance) { return static_cast<double>(draw % 100) <= chance * 100; }
 
 // 3008, the chips and the multipliers: JSON arrays of integers at 0 (128 bytes) and from 128 to the payload's end.
 // Chip values of 0 or less are dropped; the first seventeen multipliers are kept.

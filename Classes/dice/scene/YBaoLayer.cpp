@@ -161,7 +161,6 @@ void YBaoLayer::initXZRound() {
         if (YBaoPlayer* own = people->getOwn()) own->initXZGold();
     if (YBaoChipXZLayer* table = working->getYBaoChipXZLayer()) {
         table->setIsXZByMyself(false);
-        table->setMySelfXZGold(0);
         table->setMySelfLWGold(0);
         table->initAreaMySelfGold();
         table->initAreaTotalGold();

@@ -75,6 +75,7 @@ void BenzLogic::bettingMsg(const MSG_SC_BZBM_XZData& record) {
     takeBanker(record.banker);
     takeTotals(record.areaTotals);
     clearMyBets();
+    view->ownRoundStarts();
     view->removeWaitTip();
     view->showXZTip();
     if (!isMeZJ()) {
@@ -93,6 +94,7 @@ void BenzLogic::revealMsg(const MSG_SC_BZBM_KPData& record) {
     takeBigWinner(record.bigWinner);
     takeTotals(record.areaTotals);
     clearMyBets();
+    view->ownRoundSettles(record.mySettlement);
     view->setAreaTotalGold();
     view->chipsEnable(false);
     view->showSZIngItem();

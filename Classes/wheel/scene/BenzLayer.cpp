@@ -80,9 +80,7 @@ void BenzLayer::buildChildren() {
         });
     addTableChild(BenzTimeLayer::create(), Tag::Time, Z::Table);
     addTableChild(BenzTableLayer::create(*this), Tag::Table, Z::Table);
-    bets::SlotSeatHooks hooks = seatHooks();
-    hooks.ownHeldBack = [this] { return ownHeldBack(); };
-    addTableChild(BenzSeatLayer::create(std::move(hooks)), Tag::Seats, Z::Table);
+    addTableChild(BenzSeatLayer::create(seatHooks()), Tag::Seats, Z::Table);
     addTableChild(BenzResultEffect::create(*this), Tag::Result, Z::Table);
     addTableChild(makeMenu(), Tag::Menu, Z::Table);
     if (BenzTipLayer* tip = addTableChild(BenzTipLayer::create(), Tag::Tip, Z::Table))
@@ -160,14 +158,6 @@ void BenzLayer::showHistoryLayer() {
 eng::RefPtr<eng::Node> BenzLayer::makeShop(int type) {
     if (!getLogic()) return nullptr;
     return BenzShopLayer::create(*this, type);
-}
-
-// What my seat holds back of the gold the server tells: my bets the cloth still carries and the last reveal's
-// settlement, which the round's count-up gives back to the seat.
-std::int64_t BenzLayer::ownHeldBack() const {
-    const BenzLogic* logic = getLogic();
-    const bets::BettingCloth* table = cloth();
-    return (table ? table->ownTotal() : 0) + (logic ? logic->getKPData().mySettlement : 0);
 }
 
 // My own profile shows the gold my seat shows: my bets of the round are already off it.

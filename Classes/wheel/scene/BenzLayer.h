@@ -150,7 +150,6 @@ protected:
 private:
     eng::RefPtr<eng::Node> makeMenu();
     RoundResult roundResult() const;
-    std::int64_t ownHeldBack() const;
     void tipClosed(bets::PhaseKind kind);
     // The chat drawer at the left edge.
     void initChatLayer();

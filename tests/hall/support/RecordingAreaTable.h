@@ -40,6 +40,8 @@ public:
     void otherPlayersXZChipRun(std::int32_t userId, std::int64_t amount, int area) override {
         log("otherChipRun", userId, amount, area);
     }
+    void ownRoundStarts() override { log("ownRoundStarts"); }
+    void ownRoundSettles(std::int64_t settlement) override { log("ownRoundSettles", settlement); }
     void showWaitTip(std::int32_t seconds) override { log("showWaitTip", seconds); }
     void removeWaitTip() override { log("removeWaitTip"); }
     bool isSZLayerOpen() const override { return queueOpen; }

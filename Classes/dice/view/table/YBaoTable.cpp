@@ -82,7 +82,6 @@ void YBaoChipXZLayer::xzResult(const MSG_SC_YBao_UserXZResult& bet) {
 void YBaoChipXZLayer::xzByMyself(std::int64_t amount, int area) {
     if (area < 0 || area >= areaCount() || amount <= 0) return;
     betByMe_ = true;
-    ownRound_ += amount;
     ownBet(amount, area);
 }
 
@@ -127,7 +126,7 @@ void YBaoChipXZLayer::playerChipBack() {
     chipsToOwners(winningMask(true));
     runOwnResults([this] {
         resetSums();
-        endOwnResults(ownRound_, result_);
+        endOwnResults(ownRoundBets(), result_);
     });
     if (onHome_) onHome_();
 }

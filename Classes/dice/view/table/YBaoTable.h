@@ -64,8 +64,7 @@ public:
     std::int64_t getMySelfLWGold() const { return result_; }
     void setIsXZByMyself(bool bet) { betByMe_ = bet; }
     bool getIsXZByMyself() const { return betByMe_; }
-    void setMySelfXZGold(std::int64_t total) { ownRound_ = total; }
-    std::int64_t getMySelfXZGold() const { return ownRound_; }
+    std::int64_t getMySelfXZGold() const { return ownRoundBets(); }
     void initAreaMySelfGold() { clearOwnSums(); }
     void initAreaTotalGold() { clearAreaSums(); }
     std::int64_t getXZTotalGold() const { return clothTotal(); }
@@ -83,7 +82,6 @@ private:
     std::vector<bool> winningMask(bool winners) const;
 
     bool betByMe_ = false;
-    std::int64_t ownRound_ = 0;
     std::int64_t result_ = 0;
     std::pair<int, int> winners_{-1, -1};
     std::function<void()> onHome_;

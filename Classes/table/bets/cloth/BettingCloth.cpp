@@ -191,6 +191,7 @@ void BettingCloth::ownBet(std::int64_t amount, int area) {
     // The sums take the whole accepted amount, whatever part of it the chips can picture.
     own_[k] += amount;
     sums_[k] += amount;
+    roundBets_ += amount;
     const std::vector<ChipRun> runs = splitAmount(amount, buttonsLargestFirst(), room(area));
     const std::vector<Thrown> thrown =
         makeChips(host_->myUserId(), area, amount, runs, [this](const ChipRun& run) { return buttonPoint(run.index); });
@@ -435,6 +436,7 @@ void BettingCloth::runOwnResults(std::function<void()> then) {
 void BettingCloth::endOwnResults(std::int64_t ownBetsOfRound, std::int64_t result) {
     const std::int64_t payout = ownPayout(net_, stakes_);
     if (payout == 0) {
+        startOwnRound();
         host_->countUpEnded(false);
         return;
     }
@@ -455,12 +457,16 @@ void BettingCloth::endOwnResults(std::int64_t ownBetsOfRound, std::int64_t resul
 void BettingCloth::countTick() {
     ++ticks_;
     if (ticks_ < kCountUpTicks) {
+        givenBack_ += step_;
         host_->countUp(host_->ownSeatGold() + step_);
         return;
     }
     unschedule(kCountKey);
+    startOwnRound();
     host_->countUpEnded(true);
 }
+
+void BettingCloth::startOwnRound() { roundBets_ = settlement_ = givenBack_ = 0; }
 
 // --- the sums ---
 

@@ -126,6 +126,14 @@ public:
     void runOwnResults(std::function<void()> then);
     // My payout floats up and my seat's gold counts up over nine ticks; nothing counts when I won nothing.
     void endOwnResults(std::int64_t ownBetsOfRound, std::int64_t result);
+
+    // --- what my seat holds back ---
+    // The gold the server tells me of already has my bets of the round off it and, once the round is revealed, its
+    // settlement on it; my seat shows it less both until the count-up gives them back, tick by tick.
+    void startOwnRound();
+    void holdSettlement(std::int64_t settlement) { settlement_ = settlement; }
+    std::int64_t ownRoundBets() const { return roundBets_; }
+    std::int64_t ownHeldBack() const { return roundBets_ + settlement_ - givenBack_; }
     int countTicks() const { return ticks_; }
     std::int64_t countStep() const { return step_; }
 
@@ -187,6 +195,7 @@ private:
     std::vector<std::int64_t> net_, stakes_;
     std::int64_t step_ = 0;
     int ticks_ = 0;
+    std::int64_t roundBets_ = 0, settlement_ = 0, givenBack_ = 0;
 };
 
 } // namespace hall::bets

@@ -35,6 +35,10 @@ public:
     virtual void outPlayersXZChipRun(std::span<const std::int64_t> increase) = 0;
     virtual void xzChipRun(std::int64_t amount, int area) = 0; // my accepted bet flies to its area
     virtual void otherPlayersXZChipRun(std::int32_t userId, std::int64_t amount, int area) = 0;
+    // What my seat holds back of the gold the server tells, for the round's count-up to give back: nothing as
+    // betting begins, then my bets as they are accepted, and from the reveal my settlement of the round too.
+    virtual void ownRoundStarts() = 0;
+    virtual void ownRoundSettles(std::int64_t settlement) = 0;
 
     // --- the wait between rounds ---
     virtual void showWaitTip(std::int32_t seconds) = 0;

@@ -100,7 +100,7 @@ public:
             .openProfile = [this](std::int32_t userId, std::int64_t) { openPlayerInfo(userId); },
             .openBankerQueue = [this] { showSZLayer(); },
             .toast = [this](const std::string& text, int size) { toast(text, size); },
-            .ownHeldBack = [this] { return logic_ ? logic_->getMyXZGold() : 0; },
+            .ownHeldBack = [this] { return cloth() ? cloth()->ownHeldBack() : 0; },
         };
     }
 
@@ -179,6 +179,12 @@ public:
     void otherPlayersXZChipRun(std::int32_t userId, std::int64_t amount, int area) override {
         if (BettingCloth* table = cloth()) table->seatedBet(static_cast<std::uint32_t>(userId), amount, area);
     }
+    void ownRoundStarts() override {
+        if (BettingCloth* table = cloth()) table->startOwnRound();
+    }
+    void ownRoundSettles(std::int64_t settlement) override {
+        if (BettingCloth* table = cloth()) table->holdSettlement(settlement);
+    }
 
     // --- the wait between rounds ---
     void showWaitTip(std::int32_t seconds) override {
@@ -247,7 +253,7 @@ public:
         return others;
     }
     void countUp(std::int64_t gold) override {
-        if (logic_) changePlayerGoldLabel(logic_->myUserId(), gold);
+        if (logic_ && seats()) seats()->showCountedGold(logic_->myUserId(), gold);
     }
 
 protected:

@@ -1,6 +1,7 @@
 // What a betting table loads when it starts and gives back when it is left: its sprite sheets, its animation
-// descriptions and its set of sound effects. A sheet or an animation file another screen holds already stays that
-// screen's; what the table added goes when it releases them, or at the latest when the hold ends.
+// descriptions and its set of sound effects. A sheet another screen loaded stays that screen's; the sheets and
+// animation files tables hold are counted, so that a table coming in while the one it replaces still lives keeps
+// them, and each goes when the last hold on it is released or ends.
 #pragma once
 
 #include <optional>

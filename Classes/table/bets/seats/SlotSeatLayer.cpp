@@ -291,8 +291,7 @@ void SlotSeatLayer::szItemCallback() {
 }
 
 void SlotSeatLayer::showOwnXZSYGold(std::int32_t userId, std::int64_t gold) {
-    for (SlotSeat* seat : slots_)
-        if (seat && seat->getUserId() == userId) seat->setGoldLabel(gold);
+    showCountedGold(userId, gold);
     if (isMe(userId)) UserData::getInstance()->setGold(gold);
 }
 
@@ -302,6 +301,11 @@ void SlotSeatLayer::changePlayerGoldLabel(std::int32_t userId, std::int64_t gold
     const std::int64_t held = mine && hooks_.ownHeldBack ? hooks_.ownHeldBack() : 0;
     for (SlotSeat* seat : slots_)
         if (seat && seat->getUserId() == userId) seat->setGoldLabel(gold - held);
+}
+
+void SlotSeatLayer::showCountedGold(std::int32_t userId, std::int64_t gold) {
+    for (SlotSeat* seat : slots_)
+        if (seat && seat->getUserId() == userId) seat->setGoldLabel(gold);
 }
 
 void SlotSeatLayer::changePlayerGemLabel(std::int32_t userId, std::int64_t gems) {

@@ -124,6 +124,8 @@ public:
     void showOwnXZSYGold(std::int32_t userId, std::int64_t gold);
     // A gold change from the server: my places hold back my bets and last result for the count-up.
     void changePlayerGoldLabel(std::int32_t userId, std::int64_t gold);
+    // A step of my gold's count-up, on my places' labels alone: the hall keeps the gold the server told.
+    void showCountedGold(std::int32_t userId, std::int64_t gold);
     void changePlayerGemLabel(std::int32_t userId, std::int64_t gems);
     std::int64_t getOwnGold() const;
     void requestPlayerInfo(std::int32_t userId);

@@ -42,8 +42,8 @@ struct StageCase {
 
 TEST_F(DiceLogic, TheBettingStageRollsTheCupAtItsStartAndStartsTheClockWhenJoinedLate) {
     const std::vector<StageCase> cases{
-        {1, 20, {"initXZRound", "removeWaitTip", "showZJPlayer 0", "rollDice"}},
-        {1, 12, {"initXZRound", "removeWaitTip", "showZJPlayer 0", "humanWait", "startXZ 10"}},
+        {1, 20, {"ownRoundStarts", "initXZRound", "removeWaitTip", "showZJPlayer 0", "rollDice"}},
+        {1, 12, {"ownRoundStarts", "initXZRound", "removeWaitTip", "showZJPlayer 0", "humanWait", "startXZ 10"}},
         {0, 20, {}},
         {2, 20, {}},
     };
@@ -66,7 +66,8 @@ TEST_F(DiceLogic, TheRevealStageShowsTheTotalsAndStopsBetting) {
     MSG_SC_YBao_KPData r = reveal(2, -500);
     r.areaTotals[16] = 800;
     send(Msg::kKaiPai, r);
-    EXPECT_EQ(table.calls, (std::vector<std::string>{"setAreaTotalGold", "chipsEnable 0", "showStopXZTip"}));
+    EXPECT_EQ(table.calls,
+              (std::vector<std::string>{"setAreaTotalGold", "ownRoundSettles -500", "chipsEnable 0", "showStopXZTip"}));
     EXPECT_EQ(logic->getAreaTotal(16), 800);
     EXPECT_EQ(logic->getMySelfLWGold(), -500);
     EXPECT_FALSE(logic->getIsXZByMyself());
@@ -140,7 +141,8 @@ TEST_F(DiceLogic, RedPacketVoicesFollowTheSenderAndTheChance) {
         {50, 0, 1, {}, {"effect ybao/laugh_hongbao"}},
         {50, 1, 0, {}, {}},
         {100, 1, 1, {0, 0}, {}},
-        {7001, 0, 0, {0, 0}, {}},
+        {7001, 0, 0, {0, 0}, {"effect ybao/player_hongbao1"}}, // a chance of 0 plays on the draw of 0
+        {7001, 0, 0, {1, 0}, {}},
         {7001, 1, 0, {99, 1}, {"effect ybao/player_hongbao2"}},
         {7001, 1, 0, {0, 0}, {"effect ybao/player_hongbao1"}},
     };

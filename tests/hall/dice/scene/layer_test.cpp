@@ -1,6 +1,10 @@
 // The dice table on its real layer and logic: nothing passes before its start, the back key's order, the round from
 // the cup's roll through its banner to the betting clock, the stop banner leading to the reveal's clock and dice,
 // the roll strip and the history it opens, the multipliers on the cloth, and the whole table looked at.
+#include <eng/action/Animation.h>
+#include <eng/base/Log.h>
+#include <eng/sprite/SpriteFrame.h>
+
 #include "dice/protocol/MessageIds.h"
 #include "dice/scene/YBaoScene.h"
 #include "hall/support/AreaLayerFixture.h"
@@ -129,7 +133,9 @@ TEST_F(DiceLayerTest, TheRoundsBigWinnerComesUpAfterTheSettlingOnlyForAPlayer) {
 }
 
 // When the dice have landed the small dealer laughs if the banker takes all; else she waits, and a house banker who
-// lost sighs when the room's chance lets him (a chance of 0 keeps him silent) while a player banker never does.
+// lost sighs when the room's chance lets him while a player banker never does. Each case has a table of its own:
+// the cloth keeps the last round's winners until the next reveal lands, so a reused table would be looked at before
+// its dice are down.
 TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAtALoss) {
     struct Case {
         const char* what;
@@ -140,11 +146,15 @@ TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAt
     };
     const Case cases[] = {
         {"the banker takes all", kBanker, 9000, 1, 1, "ybao/laugh", YBaoHuman::kLaugh},
+        {"a house banker loses", 50, -700, 0, 1, "ybao/lose", YBaoHuman::kWait},
+        {"the house's banker 100 loses", 100, -700, 0, 1, "", YBaoHuman::kWait},
         {"a house banker wins", 50, 700, 0, 1, "", YBaoHuman::kWait},
         {"a player banker loses", kBanker, -700, 0, 1, "", YBaoHuman::kWait},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
         startedTable();
         logIn();
         MSG_GC_YBao_GameRoomOtherCfg config;
@@ -171,6 +181,89 @@ TEST_F(DiceLayerTest, TheDealerLaughsWhenTheBankerTakesAllAndAHouseBankerSighsAt
         EXPECT_EQ(voiced("ybao/lose", 2), voice == "ybao/lose");
         EXPECT_EQ(working().getYBaoHuman()->playing(), c.dealer);
     }
+}
+
+// My bet of 1000 on small wins 1000 more: the server tells 51000 after the reveal, before or after the dice are
+// down. My seat holds back my bet on the cloth and the round's result until the count-up gives them back, so that it
+// shows 49000 and counts up to 51000 without passing it.
+TEST_F(DiceLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsOnTheClothAndTheResult) {
+    for (const bool afterLanding : {false, true}) {
+        SCOPED_TRACE(afterLanding ? "told after the dice are down" : "told at the reveal");
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
+        startedTable();
+        logIn();
+        const std::string sets = R"({"num":1,"1":[0,0,0,1,2,3,4,2]})";
+        receive(Msg::kChipSets, net::Bytes(sets.begin(), sets.end()));
+        betting(12);
+        send(Msg::kXZResult, MSG_SC_YBao_UserXZResult{.area = 0, .userId = kTableMe, .amount = 1000});
+        MSG_SC_YBao_KPData won{.stage = 2,
+                               .totalSeconds = 18,
+                               .leftSeconds = 18,
+                               .banker = user(kBanker, 9000000),
+                               .dice = {1, 2, 3},
+                               .myTotal = 1000};
+        won.myBets[0] = 1000;
+        won.myNet[0] = 1000;
+        send(Msg::kKaiPai, won);
+        YBaoPlayerLayer& seats = *working().getYBaoPlayerLayer();
+        YBaoChipXZLayer& cloth = *working().getYBaoChipXZLayer();
+        if (afterLanding) {
+            ASSERT_TRUE(within(10, [&] { return cloth.winners().first >= 0; }));
+        }
+        send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 51000});
+        EXPECT_EQ(seats.getOwnGold(), 49000);
+        std::int64_t most = seats.getOwnGold();
+        const bool counted = within(15, [&] {
+            most = std::max(most, seats.getOwnGold());
+            return cloth.countTicks() >= bets::kCountUpTicks;
+        });
+        EXPECT_TRUE(counted);
+        EXPECT_EQ(most, 51000);
+        EXPECT_EQ(seats.getOwnGold(), 51000);
+        EXPECT_EQ(UserData::getInstance()->getGold(), 51000) << "the hall keeps the gold the server told";
+        // Nothing is held back once the round is counted: a later word of my gold shows whole.
+        send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 51500});
+        EXPECT_EQ(seats.getOwnGold(), 51500);
+    }
+}
+
+// The table gives its sheets back as it is left, and from then on nothing of it may build a picture: the betting
+// banner that was closing must not start the clock from sheets that are gone.
+TEST_F(DiceLayerTest, NothingOfTheTableBuildsAfterItGaveItsSheetsBack) {
+    YBaoLayer& table = startedTable();
+    logIn();
+    betting();
+    ASSERT_TRUE(within(8, [&] { return working().getYBaoTipLayer()->showing(); }));
+    const std::int64_t missing = eng::missingResourceCount();
+    table.exitGameEnd();
+    EXPECT_FALSE(eng::SpriteFrameCache::instance().isSheetLoaded("ybao.plist"));
+    step(4.0f);
+    EXPECT_FALSE(working().getYBaoTimeLayer()->showing());
+    EXPECT_EQ(eng::missingResourceCount(), missing);
+}
+
+// A table that comes in while the one it replaces still lives (leaving for another dice table) shares its sheets and
+// animations: the old table's going leaves them to the new one, and they go with the last of the two.
+TEST_F(DiceLayerTest, ATableThatComesInBeforeTheOldOneGoesKeepsTheSheets) {
+    startedTable();
+    eng::RefPtr<YBaoLayer> old(layer());
+    scene->enterGame();
+    ASSERT_NE(layer(), old.get());
+    startedTable();
+    const std::int64_t missing = eng::missingResourceCount();
+    old = nullptr;
+    EXPECT_TRUE(eng::SpriteFrameCache::instance().isSheetLoaded("ybao.plist"));
+    EXPECT_TRUE(eng::SpriteFrameCache::instance().isSheetLoaded("benz.plist"));
+    EXPECT_NE(eng::AnimationCache::instance().getAnimation(YBaoHuman::kWait), nullptr);
+    logIn();
+    betting(12);
+    EXPECT_TRUE(working().getYBaoTimeLayer()->showing());
+    EXPECT_EQ(eng::missingResourceCount(), missing);
+    scene->removeFromParent();
+    scene = nullptr;
+    EXPECT_FALSE(eng::SpriteFrameCache::instance().isSheetLoaded("ybao.plist"));
+    EXPECT_EQ(eng::AnimationCache::instance().getAnimation(YBaoHuman::kWait), nullptr);
 }
 
 TEST_F(DiceLayerTest, TheHistoryFillsTheStripAndTheStripOpensTheFullHistory) {

@@ -207,9 +207,11 @@ TEST_F(DealerTest, TheBigWinnersBranches) {
     } cases[] = {
         {100, 9'000'000, 1, 0, false, false},  // the house's ids are never shown
         {101, 9'000'000, 1, 0, true, true},    // a sure chance and enough won
-        {101, 9'000'000, 0, 0, true, false},   // a chance of 0 never plays, even on the draw of 0
-        {101, 9'000'000, 0.3, 29, true, true}, // 29 is below 30
-        {101, 9'000'000, 0.3, 30, true, false}, {101, 999, 1, 0, true, false}, // below the least win of the voice
+        {101, 9'000'000, 0, 0, true, true},    // a chance of 0 still plays on the draw of 0
+        {101, 9'000'000, 0, 1, true, false},   // and on no other
+        {101, 9'000'000, 1, 99, true, true},   // a chance of 1 always plays
+        {101, 9'000'000, 0.3, 30, true, true}, // 30 is at most 30
+        {101, 9'000'000, 0.3, 31, true, false}, {101, 999, 1, 0, true, false}, // below the least win of the voice
     };
     for (const auto& c : cases) {
         sounds.clear();

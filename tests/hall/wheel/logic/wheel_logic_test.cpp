@@ -63,14 +63,14 @@ TEST_F(WheelLogic, EachPhaseActsAtOnce) {
 
     clearCalls();
     send(Msg::kStartXZ, betting());
-    EXPECT_EQ(table.calls, (std::vector<std::string>{"removeWaitTip", "showXZTip", "setXYState", "chipsEnable 1",
-                                                     "showSZIngItem", "showZJPlayer 0"}));
+    EXPECT_EQ(table.calls, (std::vector<std::string>{"ownRoundStarts", "removeWaitTip", "showXZTip", "setXYState",
+                                                     "chipsEnable 1", "showSZIngItem", "showZJPlayer 0"}));
     EXPECT_EQ(logic->getCurZJData().userId, kAreaBanker);
 
     clearCalls();
     send(Msg::kKaiPai, reveal(9));
-    EXPECT_EQ(table.calls,
-              (std::vector<std::string>{"setAreaTotalGold", "chipsEnable 0", "showSZIngItem", "showKPTip"}));
+    EXPECT_EQ(table.calls, (std::vector<std::string>{"ownRoundSettles 0", "setAreaTotalGold", "chipsEnable 0",
+                                                     "showSZIngItem", "showKPTip"}));
     EXPECT_EQ(logic->getKPData().winSlot, 9);
 }
 

@@ -219,8 +219,8 @@ TEST_F(WheelLayerTest, AnOfferDearerThanMyGemsAsksToPayAndAPaymentBeforeAChoiceB
     EXPECT_EQ(sentOf(Msg::kQuickBuy), 1u);
 }
 
-// A gold message after the reveal: my seat shows the gold less my bets still on the cloth and the reveal's
-// settlement, so that the round's count-up brings it to the gold the server told.
+// A gold message after the reveal: my seat shows the gold less my bets of the round and the reveal's settlement, so
+// that the round's count-up brings it to the gold the server told without passing it; then nothing is held back.
 TEST_F(WheelLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsOnTheClothAndTheSettlement) {
     startedTable();
     logIn();
@@ -228,14 +228,27 @@ TEST_F(WheelLayerTest, MyGoldAfterTheRevealHoldsBackMyBetsOnTheClothAndTheSettle
     receive(Msg::kChipSets, net::Bytes(sets.begin(), sets.end()));
     betting(kBanker, 15);
     send(Msg::kXZResult, MSG_SC_BZBM_UserXZResult{.area = 1, .userId = kTableMe, .amount = 1000, .gold = 49000});
-    MSG_SC_BZBM_KPData won{.phase = 2, .totalSeconds = 20, .leftSeconds = 12, .winSlot = 1};
+    MSG_SC_BZBM_KPData won{.phase = 2, .totalSeconds = 20, .leftSeconds = 20, .winSlot = 1};
     won.banker = user(kBanker, 9000000);
     won.myBets[1] = 1000;
     won.myWinLoss[1] = 3000;
     won.mySettlement = 3000;
     send(Msg::kKaiPai, won);
     send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 53000});
-    EXPECT_EQ(layer()->getSeatLayer()->getOwnGold(), 49000);
+    bets::SlotSeatLayer& seats = *layer()->getSeatLayer();
+    EXPECT_EQ(seats.getOwnGold(), 49000);
+    const bets::BettingCloth& cloth = layer()->getTableLayer()->cloth();
+    std::int64_t most = seats.getOwnGold();
+    for (float waited = 0; waited < 30 && cloth.countTicks() < bets::kCountUpTicks; waited += 0.1f) {
+        step(0.1f);
+        most = std::max(most, seats.getOwnGold());
+    }
+    EXPECT_EQ(cloth.countTicks(), bets::kCountUpTicks);
+    EXPECT_EQ(most, 53000);
+    EXPECT_EQ(seats.getOwnGold(), 53000);
+    EXPECT_EQ(UserData::getInstance()->getGold(), 53000);
+    send(Msg::kGoldGemChange, bets::GemGoldChange{.userId = kTableMe, .gems = 20, .gold = 53500});
+    EXPECT_EQ(seats.getOwnGold(), 53500);
 }
 
 TEST_F(WheelLayerTest, TheMenuOpensTheHistoryAndTheHelpWithTheRoomsMultipliers) {
