@@ -463,8 +463,9 @@ def crest_wing(cr, w, h, ctx):
 @recipe("hanging_board")
 def hanging_board(cr, w, h, ctx):
     """The grade board hung under the hall's title: two cords, a lacquer board with "第" and "轮" and a light
-    slot between them for the grade's digit (written at 38 from its foot)."""
-    top = h * 0.18
+    slot between them for the grade's digit (written at 38 from its foot). The cords stay short, so that the
+    board's body still holds the slot on a board little taller than the slot's height above the digit."""
+    top = 6
     for x in (w * 0.3, w * 0.7):
         cr.move_to(x, 0)
         cr.line_to(x, top + 4)

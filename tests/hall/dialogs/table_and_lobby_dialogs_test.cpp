@@ -1,5 +1,6 @@
-// The tables' message box (its sizes, one box a table, the back key by its flag, touches kept from the table) and
-// the lobby's rate-me dialog (either button closes it; in leaving mode its no button leaves the hall).
+// The tables' message box (its sizes, the leave questions in two lines, one box a table, the back key by its flag,
+// touches kept from the table) and the lobby's rate-me dialog (either button closes it; in leaving mode its no button
+// leaves the hall).
 #include "DialogFixture.h"
 
 #include "dialogs/base/LobbyCalls.h"
@@ -33,6 +34,22 @@ TEST_F(TableDialogs, AOneLineTextGivesTheSmallBoxInTheMiddle) {
     EXPECT_EQ(box->getContentSize(), eng::Size(460, 240));
     EXPECT_EQ(box->getPosition(), eng::Vec2(170, 105));
     EXPECT_EQ(box->getKeyCanClose(), 1);
+}
+
+// The leave questions of every table read in at most two lines: where a text breaks its own line, the first line
+// still fits the box, so no word is left alone on a third.
+TEST_F(TableDialogs, EveryTablesLeaveQuestionTakesAtMostTwoLines) {
+    auto textHeight = [](const std::string& text) {
+        auto box = GameDialog::create(text, nullptr, nullptr);
+        eng::Label* label = box ? textOf(*box) : nullptr;
+        return label ? label->getContentSize().height : 0.f;
+    };
+    const float oneLine = textHeight("确定");
+    ASSERT_GT(oneLine, 0);
+    for (const char* key :
+         {"game_quit_tips", "game_quit_ingame_tips", "privateRoom_nofd_quit_ingame_tips", "xlch_quit_ingame_tips",
+          "match_game_back_tip", "ttz_quit_ingame_tips", "benz_quit_ingame_tips"})
+        EXPECT_LT(textHeight(textFor(key)), 2.5f * oneLine) << key;
 }
 
 TEST_F(TableDialogs, ATallTextGrowsTheBoxBy175) {

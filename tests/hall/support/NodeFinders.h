@@ -1,10 +1,12 @@
 // Finders of the nodes a player sees and taps, for the dialog tests: by the picture or text a node shows, or by its
-// tag, searched depth first in the order of the children.
+// tag, searched depth first in the order of the children; and where a node lies on the screen.
 #pragma once
 
 #include "eng/scene/Node.h"
 #include "eng/ui/MenuItem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace hall::testing {
@@ -36,6 +38,14 @@ inline eng::Node* findTouchable(eng::Node* root, int tag) {
     for (const auto& inner : node->getChildren())
         if (inner->getTag() == tag && dynamic_cast<eng::MenuItem*>(inner.get())) return inner.get();
     return node;
+}
+
+// The screen rectangle a node's content covers, through every parent's place and scale (for nodes not rotated).
+inline eng::Rect worldBox(const eng::Node& node) {
+    const eng::Size size = node.getContentSize();
+    const eng::Vec2 a = node.convertToWorldSpace({0, 0});
+    const eng::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 } // namespace hall::testing

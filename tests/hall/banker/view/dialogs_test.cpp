@@ -99,7 +99,12 @@ TEST_F(BankerDialogsTest, TheWithdrawButtonShowsWhileIAmQueuedAndTheListFollowsT
     logIn(500000);
     TTSZLayer& queue = openQueue();
     EXPECT_EQ(queue.list()->cellCount(), 0u) << "an empty queue, an empty list";
-    EXPECT_NE(findShown(&queue, "申请上庄条件：20万金币"), nullptr);
+    eng::Node* condition = findShown(&queue, "申请上庄条件：20万金币");
+    ASSERT_NE(condition, nullptr);
+    // The title ends above the condition line under it.
+    eng::Node* title = findShown(&queue, "ttz_ej_sz_sqsz.png");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(hall::testing::worldBox(*title).minY(), hall::testing::worldBox(*condition).maxY());
     // My application is taken as the second in line; the open dialog switches its button.
     send(Msg::kSZResult, MSG_SC_TTZ_SZResult{.userId = kTableMe, .kind = 0, .detail = 2});
     EXPECT_TRUE(dialogSays(printed(textFor("ttz_sz_suc_1"), 1)));

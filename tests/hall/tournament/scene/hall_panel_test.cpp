@@ -1,6 +1,6 @@
 // The hall's grade panel and decorations on the offscreen surface: the grade boards (none, one, or a roll down from
-// the grade I gave up at, turn by turn with its sound), a grade the ladder lacks, the champion's prize, and the
-// lightning's flash and thunder.
+// the grade I gave up at, turn by turn with its sound) hanging clear of the prize, a grade the ladder lacks, the
+// champion's prize, and the lightning's flash and thunder.
 #include "TournamentFixture.h"
 
 #include <eng/text/AtlasLabel.h>
@@ -83,6 +83,17 @@ TEST_F(TournamentHallPanelTest, TheBoardsRollDownFromTheGradeGivenUpToMine) {
         }
         EXPECT_NE(panel().getChildByTag(MatchBMRoomInfo::kEntryGold), nullptr);
     }
+}
+
+TEST_F(TournamentHallPanelTest, MyGradesBoardHangsClearOfTheChampionsPrizeUnderIt) {
+    startedHall();
+    logIn(120000, 1);
+    receive(Msg::kCurrentGrade, CurrentGrade{3}.write());
+    step(1);
+    ASSERT_NE(board(0), nullptr);
+    eng::Node* prize = hall::testing::findShown(&panel(), "com_icon_big_hf.png");
+    ASSERT_NE(prize, nullptr);
+    EXPECT_GE(hall::testing::worldBox(*board(0)).minY(), hall::testing::worldBox(*prize).maxY());
 }
 
 TEST_F(TournamentHallPanelTest, AGradePastNineIsWrittenAsZeroOnItsBoard) {
