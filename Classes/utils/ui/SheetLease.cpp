@@ -1,4 +1,4 @@
-// A screen's own sprite sheets.
+// A screen's hold on its sprite sheets.
 #include "utils/ui/SheetLease.h"
 
 #include <eng/sprite/SpriteFrame.h>
@@ -8,14 +8,13 @@
 namespace hall {
 
 void SheetLease::take(const std::string& sheet) {
-    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    if (frames.isSheetLoaded(sheet) || !frames.addSpriteFramesWithFile(sheet)) return;
-    if (std::find(added_.begin(), added_.end(), sheet) == added_.end()) added_.push_back(sheet);
+    if (std::find(added_.begin(), added_.end(), sheet) != added_.end()) return;
+    if (eng::SpriteFrameCache::instance().holdSheet(sheet)) added_.push_back(sheet);
 }
 
 void SheetLease::release() {
     eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    for (const std::string& sheet : added_) frames.removeSpriteFramesFromFile(sheet);
+    for (const std::string& sheet : added_) frames.releaseSheet(sheet);
     added_.clear();
 }
 

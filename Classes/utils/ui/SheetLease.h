@@ -1,6 +1,7 @@
-// The sprite sheets a screen adds for itself while it lives: a sheet another screen holds already stays that
-// screen's, and each sheet the screen added goes when the lease is given back or ends. A screen that borrows another
-// area's pictures (the lobby's, which the lobby frees when it goes) takes them once that area is gone.
+// The sprite sheets a screen holds while it lives. Holds are counted across screens, so a sheet two screens share
+// stays until the last of them gives it back, whichever goes first. A sheet loaded outside the holds (the lobby's,
+// which the lobby frees when it goes) stays its loader's and is not held: a screen that borrows it takes it once
+// that area is gone.
 #pragma once
 
 #include <string>
@@ -15,14 +16,14 @@ public:
     SheetLease& operator=(const SheetLease&) = delete;
     ~SheetLease() { release(); }
 
-    // Adds the sheet (a ".plist" name) unless the cache holds it.
+    // Holds the sheet (a ".plist" name), loading it if no one has; a lease holds a sheet once.
     void take(const std::string& sheet);
-    // Removes the sheets this lease added.
+    // Gives back every sheet this lease holds.
     void release();
     const std::vector<std::string>& added() const { return added_; }
 
 private:
-    std::vector<std::string> added_;
+    std::vector<std::string> added_; // the sheets held, in the order taken
 };
 
 } // namespace hall
