@@ -1,6 +1,7 @@
 // What a betting table loads when it starts and gives back when it is left: its sprite sheets, its animation
-// descriptions and its set of sound effects. A sheet or an animation file another screen holds already stays that
-// screen's; what the table added goes when it releases them, or at the latest when the hold ends.
+// descriptions and its set of sound effects. The sheets are held by count, so one that another screen holds too stays
+// until both have given it back; an animation file another screen loaded already stays that screen's. What the table
+// holds goes when it releases it, or at the latest when the hold ends.
 #pragma once
 
 #include <optional>
