@@ -1,7 +1,7 @@
-// The sprite sheets a screen holds while it lives. A sheet another screen loaded outside any lease stays that
-// screen's; a sheet a lease loaded is counted, so that a second lease shares it (a table that comes in while the one
-// it replaces still lives) and it goes when the last lease holding it is given back or ends. A screen that borrows
-// another area's pictures (the lobby's, which the lobby frees when it goes) takes them once that area is gone.
+// The sprite sheets a screen holds while it lives. Holds are counted across screens, so a sheet two screens share
+// stays until the last of them gives it back, whichever goes first. A sheet loaded outside the holds (the lobby's,
+// which the lobby frees when it goes) stays its loader's and is not held: a screen that borrows it takes it once
+// that area is gone.
 #pragma once
 
 #include <string>
@@ -16,16 +16,14 @@ public:
     SheetLease& operator=(const SheetLease&) = delete;
     ~SheetLease() { release(); }
 
-    // Holds the sheet (a ".plist" name): loads it unless the cache has it, or shares another lease's hold on it.
+    // Holds the sheet (a ".plist" name), loading it if no one has; a lease holds a sheet once.
     void take(const std::string& sheet);
-    // Gives back the sheets this lease holds; a sheet no lease holds any more is removed.
+    // Gives back every sheet this lease holds.
     void release();
     const std::vector<std::string>& added() const { return added_; }
-    // How many leases hold the sheet.
-    static int holds(const std::string& sheet);
 
 private:
-    std::vector<std::string> added_;
+    std::vector<std::string> added_; // the sheets held, in the order taken
 };
 
 } // namespace hall

@@ -130,6 +130,7 @@ std::string textureFileOf(const Value& sheet, const std::string& plistPath) {
 struct SpriteFrameCache::Impl {
     std::map<std::string, RefPtr<SpriteFrame>> frames;
     std::map<std::string, std::vector<std::string>> sheets; // sheet key -> the frame names it added
+    std::map<std::string, int> holds;                       // sheet key -> counted holds, none listed at zero
 
     static std::string keyOf(const std::string& plistPath) {
         const std::string full = FileUtils::instance().fullPathForFilename(plistPath);
@@ -194,10 +195,30 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath) {
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
-    auto sheet = impl_->sheets.find(Impl::keyOf(plistPath));
+    const std::string key = Impl::keyOf(plistPath);
+    if (impl_->holds.count(key)) return; // the last give-back removes it
+    auto sheet = impl_->sheets.find(key);
     if (sheet == impl_->sheets.end()) return;
     for (const std::string& name : sheet->second) impl_->frames.erase(name);
     impl_->sheets.erase(sheet);
+}
+
+bool SpriteFrameCache::holdSheet(const std::string& plistPath) {
+    const std::string key = Impl::keyOf(plistPath);
+    if (auto held = impl_->holds.find(key); held != impl_->holds.end()) {
+        ++held->second;
+        return true;
+    }
+    if (impl_->sheets.count(key) || !addSpriteFramesWithFile(plistPath)) return false;
+    impl_->holds[key] = 1;
+    return true;
+}
+
+void SpriteFrameCache::releaseSheet(const std::string& plistPath) {
+    auto held = impl_->holds.find(Impl::keyOf(plistPath));
+    if (held == impl_->holds.end() || --held->second > 0) return;
+    impl_->holds.erase(held);
+    removeSpriteFramesFromFile(plistPath);
 }
 
 void SpriteFrameCache::addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name) {
@@ -225,6 +246,7 @@ std::vector<std::string> SpriteFrameCache::frameNamesOfSheet(const std::string& 
 void SpriteFrameCache::removeAll() {
     impl_->frames.clear();
     impl_->sheets.clear();
+    impl_->holds.clear();
 }
 
 std::size_t SpriteFrameCache::frameCount() const { return impl_->frames.size(); }

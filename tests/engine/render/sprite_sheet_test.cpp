@@ -202,6 +202,36 @@ TEST_F(SpriteSheetTest, RemovingASheetDropsItsFramesOnly) {
     EXPECT_TRUE(frames.addSpriteFramesWithFile("sheet.plist")); // and it loads again
 }
 
+// Two screens share a sheet and go in either order: it stays while either holds it, a direct removal does not take
+// it from under a hold, and the last give-back removes it.
+TEST_F(SpriteSheetTest, AHeldSheetStaysUntilItsLastHoldIsGivenBack) {
+    auto& frames = SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.holdSheet("sheet.plist"));
+    EXPECT_TRUE(frames.holdSheet("sheet.plist"));
+    frames.releaseSheet("sheet.plist");
+    EXPECT_NE(frames.getSpriteFrameByName("upright.png"), nullptr);
+    frames.removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_NE(frames.getSpriteFrameByName("upright.png"), nullptr);
+    frames.releaseSheet("sheet.plist");
+    EXPECT_FALSE(frames.isSheetLoaded("sheet.plist"));
+    frames.releaseSheet("sheet.plist"); // one give-back too many changes nothing
+    EXPECT_TRUE(frames.holdSheet("sheet.plist"));
+}
+
+// A sheet loaded outside the holds stays its loader's: a hold on it is not counted, and neither that nor a hold
+// from before the cache was emptied removes it.
+TEST_F(SpriteSheetTest, ASheetLoadedDirectlyStaysItsLoaders) {
+    auto& frames = SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.holdSheet("sheet.plist"));
+    frames.removeAll();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_FALSE(frames.holdSheet("sheet.plist"));
+    frames.releaseSheet("sheet.plist");
+    EXPECT_TRUE(frames.isSheetLoaded("sheet.plist"));
+    frames.removeSpriteFramesFromFile("sheet.plist");
+    EXPECT_FALSE(frames.isSheetLoaded("sheet.plist"));
+}
+
 // How many draw calls a row of sprites takes, as a function of what they share.
 struct BatchCase {
     const char* what;

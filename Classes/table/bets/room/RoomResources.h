@@ -1,7 +1,7 @@
 // What a betting table loads when it starts and gives back when it is left: its sprite sheets, its animation
-// descriptions and its set of sound effects. A sheet another screen loaded stays that screen's; the sheets and
-// animation files tables hold are counted, so that a table coming in while the one it replaces still lives keeps
-// them, and each goes when the last hold on it is released or ends.
+// descriptions and its set of sound effects. The sheets are held by count, and so are the animation files the tables
+// load, so that a table coming in while the one it replaces still lives keeps them; each goes when the last hold on
+// it is released, or at the latest when the hold ends.
 #pragma once
 
 #include <optional>

@@ -96,14 +96,7 @@ void MahjongTableLayer::resourcesArrived() {
     initFinish_ = true;
 }
 
-void MahjongTableLayer::loadAreaSheet(const std::string& sheet) {
-    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
-    // A sheet loaded already is the scene's, the lobby's or the table's own: only the one the table loads here is
-    // the table's to free.
-    if (frames.isSheetLoaded(sheet)) return;
-    frames.addSpriteFramesWithFile(sheet);
-    areaSheets_.push_back(sheet);
-}
+void MahjongTableLayer::loadAreaSheet(const std::string& sheet) { areaSheets_.take(sheet); }
 
 void MahjongTableLayer::loadShopSheets() {
     loadAreaSheet(kShopSheet);
@@ -115,7 +108,6 @@ std::vector<std::string> MahjongTableLayer::sheetFiles() const {
     std::vector<std::string> files = config_.entrySheets;
     if (loads_.reached() && loads_.target() != 0)
         for (const std::string& sheet : config_.sheets) files.push_back(withExtension(sheet, kFramesSuffix));
-    files.insert(files.end(), areaSheets_.begin(), areaSheets_.end());
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
     return files;
@@ -131,7 +123,7 @@ void MahjongTableLayer::freeResourse() {
         for (const std::string& pack : packs)
             AnimatePacker::getInstance()->freeAnimations(withExtension(pack, kAnimationsSuffix).c_str());
     }
-    areaSheets_.clear();
+    areaSheets_.release();
     resourcesLoaded_ = false;
 }
 

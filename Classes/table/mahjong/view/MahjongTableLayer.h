@@ -16,6 +16,7 @@
 
 #include "table/RoomLayer.h"
 #include "utils/audio/EffectNames.h"
+#include "utils/ui/SheetLease.h"
 
 namespace eng {
 class Texture2D;
@@ -93,7 +94,8 @@ public:
     void loadResourse();
     void plistImageAsyncCallback(eng::Texture2D* texture);
     void freeResourse();
-    // One more sheet for an area of the table, freed with the table's own; a sheet loaded already stays its owner's.
+    // One more sheet for an area of the table, held until the table frees its own; a screen that holds it too keeps
+    // it past the table, and a sheet loaded outside the holds (the lobby's) stays its loader's.
     void loadAreaSheet(const std::string& sheet);
     // The sheets of the in-table shop and its dialogs: the shop's own, the lobby menu's (its gem; the lobby frees
     // the sheet when it goes) and the lobby extras' (the gold heaps).
@@ -171,12 +173,12 @@ protected:
 private:
     void loadEntrySheets();
     void resourcesArrived();
-    std::vector<std::string> sheetFiles() const; // every sheet the table loaded, once each
+    std::vector<std::string> sheetFiles() const; // the entry and table sheets the table loaded, once each
 
     TableLayerConfig config_;
     LoadCounter loads_;
     bool resourcesLoaded_ = false;
-    std::vector<std::string> areaSheets_;
+    SheetLease areaSheets_;
     std::vector<std::function<void()>> handClears_, deskClears_;
     struct HeldPurchase {
         int buyType;

@@ -46,14 +46,21 @@ public:
     // Loads a sheet: the .plist beside its picture (the plist's metadata names the texture file).
     // A missing or corrupt sheet logs one line and adds nothing. Returns whether frames were added.
     bool addSpriteFramesWithFile(const std::string& plistPath);
+    // Removes a sheet's frames, unless counted holds keep the sheet: then the last give-back removes them.
     void removeSpriteFramesFromFile(const std::string& plistPath);
+    // Counted holds, for screens that share a sheet and come and go in any order: the sheet stays while any hold
+    // is out, and the last give-back removes it. The first hold loads the sheet. A sheet loaded by
+    // addSpriteFramesWithFile and not held stays its loader's: the hold on it is not counted and gives false.
+    bool holdSheet(const std::string& plistPath);
+    // Gives back one counted hold.
+    void releaseSheet(const std::string& plistPath);
     void addSpriteFrame(RefPtr<SpriteFrame> frame, const std::string& name);
     void removeSpriteFrameByName(const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     bool isSheetLoaded(const std::string& plistPath) const;
     // Names of the frames a loaded sheet added, aliases included, sorted by name.
     std::vector<std::string> frameNamesOfSheet(const std::string& plistPath) const;
-    // Forgets every frame and sheet; the director's reset does this too.
+    // Forgets every frame, sheet and hold; the director's reset does this too.
     void removeAll();
     std::size_t frameCount() const;
 

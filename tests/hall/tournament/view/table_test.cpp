@@ -12,6 +12,7 @@
 #include "tournament/view/info/MatchPlayTip.h"
 #include "tournament/view/seats/MatchUserInfoMenu.h"
 #include "tournament/view/seats/MatchUserManage.h"
+#include "utils/ui/SheetLease.h"
 
 namespace hall::tournament::testing {
 namespace {
@@ -49,6 +50,22 @@ TEST_F(MatchTableLayerTest, ARunningHandIsEnteredAgainBehindTheEntryLoadingWithT
     table->loadingDismiss();
     EXPECT_FALSE(table->getLoadingMode());
     EXPECT_EQ(table->getChildByTag(static_cast<int>(MatchTag::LoadEntry)), nullptr);
+}
+
+// The hall holds the lobby menu's sheet as the table comes in, and goes only after the table has borrowed it for the
+// pairing screen's award icons: the icons still build once the hall is gone, and the sheet goes with the table.
+TEST_F(MatchTableLayerTest, ASheetBorrowedWhileTheHallHeldItOutlivesTheHallAndGoesWithTheTable) {
+    eng::SpriteFrameCache& frames = eng::SpriteFrameCache::instance();
+    ASSERT_FALSE(frames.isSheetLoaded("lobby_menu.plist"));
+    auto hallSheets = std::make_unique<SheetLease>();
+    hallSheets->take("lobby_menu.plist");
+    makeTable(false).loadAreaSheet("lobby_menu.plist");
+    hallSheets.reset();
+    EXPECT_NE(eng::Sprite::createWithSpriteFrameName("com_icon_s_gold.png"), nullptr);
+    EXPECT_NE(eng::Sprite::createWithSpriteFrameName("com_icon_s_gem.png"), nullptr);
+    table->removeFromParent();
+    table = nullptr;
+    EXPECT_FALSE(frames.isSheetLoaded("lobby_menu.plist"));
 }
 
 TEST_F(MatchTableLayerTest, EveryViewStandsUnderItsTagAndZOrder) {
