@@ -77,7 +77,7 @@ bool meldsAndPair(Counts counts) {
 
 } // namespace
 
-bool isWinningShape(std::vector<Tile> tiles) {
+bool isWinningShape(const std::vector<Tile>& tiles) {
     if (tiles.size() % 3 != 2) return false;
     const Counts counts = countsOf(tiles);
     if (tiles.size() == 14) {
