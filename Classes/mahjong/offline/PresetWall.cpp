@@ -2,6 +2,7 @@
 #include "mahjong/offline/PresetWall.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "mahjong/rules/Tiles.h"
 
@@ -60,7 +61,7 @@ std::optional<std::array<std::uint8_t, kWallSize>> presetWall(const TileList& ha
     std::size_t at = 0;
     for (std::uint8_t tile : bottom) wall[at++] = tile;
     for (std::uint8_t tile : rest) wall[at++] = tile;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) wall[at++] = *it;
+    for (std::uint8_t tile : std::views::reverse(order)) wall[at++] = tile;
     return wall;
 }
 

@@ -22,6 +22,7 @@
 #include <eng/sprite/SpriteFrame.h>
 
 #include <cmath>
+#include <ranges>
 
 namespace hall::chat {
 
@@ -166,8 +167,7 @@ void OlderChatPanel::buildHistory() {
     eng::Node* inner = part(Tag::Inner);
     auto content = eng::Node::create();
     float y = 0;
-    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
-        const ChatRowItem& item = *it;
+    for (const ChatRowItem& item : std::views::reverse(rows_)) {
         eng::RefPtr<eng::Node> body;
         if (item.type == ChatRowItem::Emoji) {
             const std::optional<int> emoji = knownEmoji(item.content);
