@@ -127,7 +127,8 @@ std::string bindPopup() {
 std::string leavingFigures(const PracticePlayer& player, bool rateMe) {
     cJSON* json = answer("desSessionRsp");
     cJSON_AddNumberToObject(json, "dailyGold", 3000);
-    cJSON_AddNumberToObject(json, "percent", std::min(100, player.record.games * 100 / kGamesForFullDraw));
+    const int percent = std::min(100, player.record.games * 100 / kGamesForFullDraw); // a whole percent
+    cJSON_AddNumberToObject(json, "percent", percent);
     cJSON_AddNumberToObject(json, "nextFlop", kFreeDrawGapMs / 1000);
     cJSON_AddNumberToObject(json, "pop-up", rateMe ? 1 : 0);
     return print(json);
