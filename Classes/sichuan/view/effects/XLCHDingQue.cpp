@@ -155,7 +155,7 @@ void XLCHDingQue::bestOneEffect2() {
 
 void XLCHDingQue::chooseSuit(int suit) {
     if (myShown_ || !isSuit(suit) || !parent_) return;
-    if (XLCHGameLogic* logic = parent_->getGameLogic()) logic->getGameMsg()->sendMissingSuitMsg(suit);
+    if (XLCHGameLogic* logic = parent_->getGameLogic()) logic->getGameMsg()->sendGameDQMsg(suit);
     showDQResultMe(suit);
 }
 

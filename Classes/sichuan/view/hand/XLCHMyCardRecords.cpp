@@ -423,7 +423,7 @@ void XLCHMyCardLayer::clearTrustCancleMenu() {
 void XLCHMyCardLayer::gameTrustCancle() {
     if (!logic_) return;
     logic_->setTrustStatus(false);
-    logic_->getGameMsg()->sendTrustMsg(false);
+    logic_->getGameMsg()->sendGameTrustMsg(false);
 }
 
 void XLCHMyCardLayer::clear() {

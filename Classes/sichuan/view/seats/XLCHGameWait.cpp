@@ -112,7 +112,7 @@ void XLCHGameWait::matchingTick(int remaining) {
     // Only the matching panel asks to keep waiting: a panel that replaced it since has its own business.
     XLCHGameLogic* table = logic();
     if (remaining == 0 && status_ == WaitState::kMatching && table && table->getGameMsg())
-        table->getGameMsg()->sendWaitReadyMsg();
+        table->getGameMsg()->sendWaitZhunBeiMsg();
 }
 
 // --- the swap of three ---
