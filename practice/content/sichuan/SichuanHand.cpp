@@ -185,7 +185,7 @@ bool SichuanHand::canWinWith(int chair, Tile tile) const {
     if (seat.gaveUp || suitOf(tile) == seat.missingSuit || holdsMissing(chair)) return false;
     std::vector<Tile> trial = seat.hand;
     trial.push_back(tile);
-    return isWinningShape(std::move(trial));
+    return isWinningShape(trial);
 }
 
 std::uint32_t SichuanHand::turnMask(int chair) const {
