@@ -2,7 +2,6 @@
 #include "mahjong/offline/PresetWall.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "mahjong/rules/Tiles.h"
 
@@ -61,7 +60,7 @@ std::optional<std::array<std::uint8_t, kWallSize>> presetWall(const TileList& ha
     std::size_t at = 0;
     for (std::uint8_t tile : bottom) wall[at++] = tile;
     for (std::uint8_t tile : rest) wall[at++] = tile;
-    for (std::uint8_t tile : std::views::reverse(order)) wall[at++] = tile;
+    std::copy(order.rbegin(), order.rend(), wall.begin() + static_cast<std::ptrdiff_t>(at));
     return wall;
 }
 

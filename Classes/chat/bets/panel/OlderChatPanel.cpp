@@ -22,7 +22,6 @@
 #include <eng/sprite/SpriteFrame.h>
 
 #include <cmath>
-#include <ranges>
 
 namespace hall::chat {
 
@@ -167,7 +166,9 @@ void OlderChatPanel::buildHistory() {
     eng::Node* inner = part(Tag::Inner);
     auto content = eng::Node::create();
     float y = 0;
-    for (const ChatRowItem& item : std::views::reverse(rows_)) {
+    // Newest first. A reversed range view of the rows does not build with clang 14's concepts here.
+    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) { // NOLINT(modernize-loop-convert)
+        const ChatRowItem& item = *it;
         eng::RefPtr<eng::Node> body;
         if (item.type == ChatRowItem::Emoji) {
             const std::optional<int> emoji = knownEmoji(item.content);

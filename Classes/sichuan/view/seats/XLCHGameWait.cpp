@@ -41,8 +41,8 @@ eng::MenuItem* XLCHGameWait::button(int tag) const {
     return menu ? menu->getChildByTag<eng::MenuItem>(tag) : nullptr;
 }
 
-eng::MenuItem* XLCHGameWait::addButton(eng::Node& into, eng::RefPtr<eng::MenuItem> item, int tag) {
-    return table::addPanelButton(into, std::move(item), tag, kMenu, kTextZ);
+eng::MenuItem* XLCHGameWait::addButton(eng::Node& into, const eng::RefPtr<eng::MenuItem>& item, int tag) {
+    return table::addPanelButton(into, item, tag, kMenu, kTextZ);
 }
 
 // --- statuses ---
