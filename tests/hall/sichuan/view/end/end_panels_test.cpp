@@ -39,6 +39,7 @@ std::vector<std::string> rowTexts(const eng::Node& row) {
             found.emplace_back(label->getPosition().x, label->getText());
     std::sort(found.begin(), found.end());
     std::vector<std::string> texts;
+    texts.reserve(found.size());
     for (auto& [x, text] : found) texts.push_back(text);
     return texts;
 }
