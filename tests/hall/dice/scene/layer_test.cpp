@@ -1,8 +1,6 @@
 // The dice table on its real layer and logic: nothing passes before its start, the back key's order, the round from
 // the cup's roll through its banner to the betting clock, the stop banner leading to the reveal's clock and dice,
 // the roll strip and the history it opens, the multipliers on the cloth, and the whole table looked at.
-#include <utility>
-
 #include "dice/protocol/MessageIds.h"
 #include "dice/scene/YBaoScene.h"
 #include "hall/support/AreaLayerFixture.h"
@@ -46,7 +44,7 @@ protected:
                                               .totalSeconds = 18,
                                               .leftSeconds = left,
                                               .banker = user(kBanker, 9000000),
-                                              .bigWinner = std::move(bigWinner),
+                                              .bigWinner = bigWinner,
                                               .dice = dice});
     }
     YBaoLogicLayer& working() const { return *layer()->getYBaoLogicLayer(); }
