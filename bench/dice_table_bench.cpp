@@ -33,6 +33,7 @@ void loggedIn(const Table& table) {
                                          .multipliers = {1, 24, 1, 50, 18, 14, 12, 8, 6, 6, 6, 6, 8, 12, 14, 18, 50}});
     const char* names[] = {"豹子头", "开心果", "稳中求胜", "小骰子", "摇摇乐", "三个六", "豆芽", "大吉大利"};
     std::vector<BZWUserData> seated;
+    seated.reserve(8);
     for (int k = 0; k < 8; ++k) seated.push_back(player(6001 + k, 80'000 + 370'000LL * k, names[k], k % 4));
     table.logic().getGameMsg().receive(Msg::kDeskPlayers, writeUserList(seated));
     std::vector<Roll> rolls;

@@ -36,6 +36,7 @@ void loggedIn(const Table& table) {
     table.receive(Msg::kCarConfig, ring);
     const char* names[] = {"青龙", "白虎", "朱雀", "玄武", "麒麟", "凤凰", "貔貅", "金蟾"};
     std::vector<BZBMUserData> seated;
+    seated.reserve(8);
     for (int k = 0; k < 8; ++k) seated.push_back(player(6001 + k, 80'000 + 37'000LL * k, names[k], k % 4));
     table.logic().getGameMsg().receive(Msg::kDeskPlayers, writeUserList(seated));
 }

@@ -128,6 +128,8 @@ ParsedOptions parseLaunchOptions(const std::vector<std::string>& args, const Env
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
+                // Built once, on the way out of the loop.
+                // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
                 return UsageError{name + " needs a value: " + name + " " + spec->valueName};
             }
             if (value.empty()) return UsageError{name + " needs a non-empty " + spec->valueName};

@@ -54,9 +54,13 @@ struct ChatTableBinding {
 // The binding of a table whose logic keeps its players' records by chair (nickname, female, faceId, vipLevel) and my
 // login record (userId): the store lives with that logic, so it may hold it by reference. The holder and the panel
 // are the table layer's and are looked up at each message.
+// Both callbacks are moved into the binding; the value-parameter check does not see moves into designated
+// initialisers in a template.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 template <class Logic>
 ChatTableBinding logicBinding(const Logic& logic, std::function<BubbleShow*()> holder,
                               std::function<bool()> panelIn = {}) {
+    // NOLINTEND(performance-unnecessary-value-param)
     return {.sender = [&logic](int chair) -> std::optional<ChatSender> {
                 const auto* player = logic.getUserInfoByChairId(chair);
                 if (!player) return std::nullopt;

@@ -123,9 +123,9 @@ float bounceSeconds(float hold, float fade) {
 
 float bounceEmoji(eng::Node& face, float hold, float fade) {
     std::vector<eng::RefPtr<eng::FiniteTimeAction>> steps;
-    for (const EmojiStep& step : kEmojiBounce) steps.push_back(eng::MoveBy::create(step.seconds, {0, step.rise}));
-    steps.push_back(eng::DelayTime::create(hold));
-    steps.push_back(eng::FadeOut::create(fade));
+    for (const EmojiStep& step : kEmojiBounce) steps.emplace_back(eng::MoveBy::create(step.seconds, {0, step.rise}));
+    steps.emplace_back(eng::DelayTime::create(hold));
+    steps.emplace_back(eng::FadeOut::create(fade));
     face.runAction(eng::Sequence::create(steps));
     return bounceSeconds(hold, fade);
 }

@@ -49,6 +49,7 @@ public:
     static eng::RefPtr<ChatLayer> create(int userId, int gender, int faceId);
     ChatLayer() : comSubLayer(ViewType::Framed, kFrameSize) {}
     ~ChatLayer() override;
+    using comSubLayer::init;
     bool init(int userId, int gender, int faceId);
     void onEnter() override;
     void onExit() override;

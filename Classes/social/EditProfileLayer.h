@@ -29,6 +29,7 @@ public:
     static eng::RefPtr<EditProfileLayer> create(ProfileCard* profile);
     EditProfileLayer() : comSubLayer(ViewType::Framed, eng::Size(694, 386)) {}
     ~EditProfileLayer() override;
+    using comSubLayer::init;
     bool init(ProfileCard* profile);
     void exitCallback(eng::Ref* sender) override;
     void onTouchEnded(eng::Touch& touch) override;

@@ -20,6 +20,7 @@ public:
     static constexpr float kWrapWidth = 380;
 
     static eng::RefPtr<InviteMeTip> create(const InvitationPush& push, LobbyLayer* lobby);
+    using eng::Layer::init;
     bool init(const InvitationPush& push, LobbyLayer* lobby);
     bool onTouchBegan(eng::Touch&) override { return true; }
 
@@ -41,6 +42,7 @@ private:
 class InvitePlayerTip : public eng::Node {
 public:
     static eng::RefPtr<InvitePlayerTip> create(const std::string& name, int seconds);
+    using eng::Node::init;
     bool init(const std::string& name, int seconds);
     const std::string& getPlayerName() const { return name_; }
     int secondsLeft() const { return seconds_; }

@@ -56,6 +56,7 @@ public:
 
     ProfileCard(const ProfileLayout& layout) : comSubLayer(ViewType::Framed, layout.frame), layout_(layout) {}
     ~ProfileCard() override;
+    using comSubLayer::init;
     bool init(int userId, int enterType);
     bool onTouchBegan(eng::Touch& touch) override;
     void exitCallback(eng::Ref* sender) override;

@@ -37,7 +37,7 @@ void sichuanTableFrame(benchmark::State& state) {
     hall::bench::runAtTable(state, "sichuan", kToTheTable, "the way to the Sichuan table", [&]() -> std::string {
         if (!hall::bench::settle(liveLogic, [](const XLCHGameLogic& logic) { return logic.getLoginFinish(); }))
             return "the Sichuan table did not log in";
-        liveLogic()->getGameMsg()->sendTrustMsg(true);
+        liveLogic()->getGameMsg()->sendGameTrustMsg(true);
         if (!hall::bench::settle(liveLogic, everySeatHasDiscarded)) return "the hand did not fill the discard areas";
         int discards = 0;
         for (const auto count : liveLogic()->getGameLogicData().discardCount) discards += count;

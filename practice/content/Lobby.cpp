@@ -128,7 +128,8 @@ std::string leavingFigures(const PracticePlayer& player, bool rateMe) {
     cJSON* json = answer("desSessionRsp");
     cJSON_AddNumberToObject(json, "dailyGold", 3000);
     cJSON_AddNumberToObject(json, "percent", std::min(100, player.record.games * 100 / kGamesForFullDraw));
-    cJSON_AddNumberToObject(json, "nextFlop", kFreeDrawGapMs / 1000);
+    const int nextFlopSeconds = kFreeDrawGapMs / 1000; // whole seconds
+    cJSON_AddNumberToObject(json, "nextFlop", nextFlopSeconds);
     cJSON_AddNumberToObject(json, "pop-up", rateMe ? 1 : 0);
     return print(json);
 }

@@ -52,32 +52,32 @@ struct SocialState {
 void addScenarioFriends(World& world, SocialState& state) {
     std::vector<std::pair<Person, int>> added;
     if (world.scenario.is("friends", "rude")) {
-        added.push_back({Person{.id = 80006,
-                                .nickname = "%s%d%n\"'<b>",
-                                .gender = kMale,
-                                .gold = 1200,
-                                .sign = "%s 引号\"' 超长签名超长签名超长签名超长签名超长签名超长签名超长签名",
-                                .city = "%s"},
-                         kGiftToTake});
-        added.push_back({Person{.id = 80007,
-                                .nickname = std::string("\xE4\xBD\xA0\xFF\xFE\xE5", 6),
-                                .gender = kFemale,
-                                .faceId = 9,
-                                .gold = -5,
-                                .sign = "/korsa_emoji:9",
-                                .city = "\xC3"},
-                         kGiftNone});
+        added.emplace_back(Person{.id = 80006,
+                                  .nickname = "%s%d%n\"'<b>",
+                                  .gender = kMale,
+                                  .gold = 1200,
+                                  .sign = "%s 引号\"' 超长签名超长签名超长签名超长签名超长签名超长签名超长签名",
+                                  .city = "%s"},
+                           kGiftToTake);
+        added.emplace_back(Person{.id = 80007,
+                                  .nickname = std::string("\xE4\xBD\xA0\xFF\xFE\xE5", 6),
+                                  .gender = kFemale,
+                                  .faceId = 9,
+                                  .gold = -5,
+                                  .sign = "/korsa_emoji:9",
+                                  .city = "\xC3"},
+                           kGiftNone);
     }
     if (world.scenario.is("friends", "many"))
         for (int i = 0; i < kManyFriends; ++i)
-            added.push_back({Person{.id = kManyFriendsFrom + i,
-                                    .nickname = "雀友" + std::to_string(i),
-                                    .gender = i % 2,
-                                    .faceId = i % 3,
-                                    .gold = 1000LL * i,
-                                    .city = "上海",
-                                    .seatedAt = i % 7 == 0 ? mahjong::kTwoPlayerLevels[0].gameId : 0},
-                             kGiftToSend});
+            added.emplace_back(Person{.id = kManyFriendsFrom + i,
+                                      .nickname = "雀友" + std::to_string(i),
+                                      .gender = i % 2,
+                                      .faceId = i % 3,
+                                      .gold = 1000LL * i,
+                                      .city = "上海",
+                                      .seatedAt = i % 7 == 0 ? mahjong::kTwoPlayerLevels[0].gameId : 0},
+                               kGiftToSend);
     for (auto& [person, gift] : added) {
         state.friends.push_back(person.id);
         state.gifts[person.id] = gift;

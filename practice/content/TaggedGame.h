@@ -70,10 +70,14 @@ void installTaggedGame(FrameServer& frames, TaggedGame game, std::span<const std
 
 // The same for a game server object with login(session, login bytes), request(session, message),
 // disconnected(session) and tick().
+// The tag and the login test are moved into the game; the value-parameter check does not see moves into designated
+// initialisers in a template.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 template <class Server>
 void installTaggedGame(FrameServer& frames, std::string tag, std::function<bool(const hall::net::Bytes&)> isLogin,
                        std::shared_ptr<Server> server, std::span<const std::uint32_t> requests, int tickMs,
                        std::uint32_t loginId = kTableLogin) {
+    // NOLINTEND(performance-unnecessary-value-param)
     using Session = FrameServer::FrameSession;
     installTaggedGame(
         frames,

@@ -149,13 +149,11 @@ public:
         case Msg::kBuyGold:
         case Msg::kBuyPropPack:
         case Msg::kBuySingleProp:
-            // The shop is the table's: a purchase with no desk of mine is not answered.
-            if (table_) table_->request(message.w1, message.message);
-            return;
         case Msg::kQuickChat:
         case Msg::kTypedChat:
         case Msg::kVoice:
-            // Talk needs a desk: in the hall there is nobody to hear it.
+            // The shop is the table's: a purchase with no desk of mine is not answered. Talk needs a desk too: in the
+            // hall there is nobody to hear it.
             if (table_) table_->request(message.w1, message.message);
             return;
         case Msg::kGame:

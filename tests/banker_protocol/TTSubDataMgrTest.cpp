@@ -42,6 +42,7 @@ TEST(BankerRoomLists, VipLevelsOfSevenRecordsForFivePlayers) {
     auto players = lists.getPlayerItems();
     ASSERT_EQ(players.size(), 5u);
     std::vector<std::int32_t> vips;
+    vips.reserve(players.size());
     for (const auto& p : players) vips.push_back(p->getVipLv());
     EXPECT_EQ(vips, (std::vector<std::int32_t>{2, 0, 0, 5, 6}));
     EXPECT_EQ(players[0]->getGold(), 3'000'000'000LL);

@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
             stderr,
             "hall-trips: the picture and voice clients hold %lld sockets, more than their %lld workers can keep\n",
             static_cast<long long>(readings.back().pictureClientSockets),
-            static_cast<long long>(kPictureWorkers + kVoiceWorkers));
+            static_cast<long long>(kPictureWorkers) + static_cast<long long>(kVoiceWorkers));
     const bool passed = changes.empty() && cacheBounded;
     std::printf("%d trips to the %s table: %s\n", options.trips, options.route->name,
                 passed ? "every counter back at its level" : "counters changed");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,9 +107,9 @@ public:
         return n;
     }
     const BankerRecord* last(std::uint32_t id) const {
-        for (auto it = records.rbegin(); it != records.rend(); ++it)
-            if (it->id == id) return &*it;
-        return nullptr;
+        const auto found = std::find_if(records.rbegin(), records.rend(),
+                                        [id](const BankerRecord& record) { return record.id == id; });
+        return found == records.rend() ? nullptr : &*found;
     }
     template <class R>
     std::optional<R> lastAs(std::uint32_t id) const {

@@ -20,6 +20,7 @@ using Connection = testing::GameConnection;
 
 std::vector<std::uint32_t> idsOf(const std::vector<GameMessage>& messages) {
     std::vector<std::uint32_t> ids;
+    ids.reserve(messages.size());
     for (const GameMessage& m : messages) ids.push_back(m.w1);
     return ids;
 }

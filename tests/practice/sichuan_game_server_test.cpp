@@ -26,7 +26,6 @@ namespace {
 namespace sc = hall::sichuan;
 using hall::net::ByteReader;
 using hall::net::GameMessage;
-using practice::testing::Client;
 using practice::testing::kFirstLevel;
 using practice::testing::kSession;
 using practice::testing::SichuanClient;

@@ -14,6 +14,8 @@
 #include "content/sichuan/SichuanComputer.h"
 #include "content/sichuan/SichuanHand.h"
 #include "content/sichuan/SichuanTable.h"
+#include "sichuan/protocol/MessageIds.h"
+#include "sichuan/protocol/Requests.h"
 
 namespace practice::sichuan {
 namespace {
@@ -521,6 +523,37 @@ TEST(SichuanRules, APlayerWhoGivesUpLeavesTheHandAndItsGold) {
         }
     }
     EXPECT_GT(tried, 6);
+}
+
+} // namespace
+} // namespace practice::sichuan
+
+namespace practice::sichuan {
+namespace {
+
+// A player back in a hand that the table plays for them hears again that auto-play is on, before the login's end.
+TEST(SichuanTableLogin, BackInAHandOnAutoPlayHearsSoBeforeTheLoginEnds) {
+    World world;
+    practice::mahjong::TableGoods goods;
+    hall::mahjong::ManualScheduler clock;
+    SichuanTable table(world, goods, clock, 7, kSichuanLevels[0]);
+    const auto ignore = [](std::uint32_t, const hall::net::Bytes&) {};
+    table.login(ignore);
+    const auto ready = hall::sichuan::XLCHRequests::ready("session");
+    table.request(ready.id, ready.body);
+    while (!table.handRunning() && clock.runNext()) {}
+    ASSERT_TRUE(table.handRunning());
+    const auto trust = hall::sichuan::XLCHRequests::trust("session", true);
+    table.request(trust.id, trust.body);
+    table.disconnect();
+
+    std::vector<std::uint32_t> ids;
+    table.login([&ids](std::uint32_t id, const hall::net::Bytes&) { ids.push_back(id); });
+    namespace Msg = hall::sichuan::Msg;
+    const auto trusted = std::find(ids.begin(), ids.end(), Msg::kTrust);
+    const auto finished = std::find(ids.begin(), ids.end(), Msg::kLoginFinished);
+    ASSERT_NE(finished, ids.end());
+    EXPECT_LT(trusted, finished);
 }
 
 } // namespace

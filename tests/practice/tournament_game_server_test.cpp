@@ -48,6 +48,7 @@ hall::net::Bytes widened(const hall::net::Bytes& record) {
 
 std::vector<std::uint32_t> idsOf(const std::vector<GameMessage>& messages) {
     std::vector<std::uint32_t> ids;
+    ids.reserve(messages.size());
     for (const GameMessage& m : messages) ids.push_back(m.w1);
     return ids;
 }
@@ -390,7 +391,9 @@ TEST_F(TournamentServer, RefusalsNameTheirReasons) {
         std::uint32_t answer;
         std::optional<std::int32_t> value; // the int32 (a byte for a revive) at the answer's start, when it has one
     };
-    const auto send = [](hall::mahjong::GameRequest request) { return [request](Table& t) { t.send(request); }; };
+    const auto send = [](const hall::mahjong::GameRequest& request) {
+        return [request](Table& t) { t.send(request); };
+    };
     const std::vector<Case> cases{
         {"foreign session", "", 128000, send(Req::login("XX1-1", kTournamentGameId)), false, tm::Msg::kLoginFailed,
          100},

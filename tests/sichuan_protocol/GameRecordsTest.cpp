@@ -136,7 +136,7 @@ struct Fault {
 };
 
 template <class R>
-std::function<bool()> reads(std::function<void(RecordBytes&)> change) {
+std::function<bool()> reads(const std::function<void(RecordBytes&)>& change) {
     return [change] {
         RecordBytes bytes = sample<R>();
         change(bytes);

@@ -28,8 +28,7 @@ TEST(BetIdTables, TheDiceIdsAreTheWheelsPlusAThousandButTheRepeatBets) {
         EXPECT_EQ(dice.registered[i], id <= 110 ? id : id + 1000) << i;
     }
     ASSERT_EQ(dice.roles.size(), wheel.roles.size());
-    for (std::size_t i = 0; i < wheel.roles.size(); ++i) {
-        const BetRoleId& w = wheel.roles[i];
+    for (const BetRoleId& w : wheel.roles) {
         SCOPED_TRACE(static_cast<int>(w.role));
         std::uint32_t shifted = w.id <= 110 ? w.id : w.id + 1000;
         EXPECT_EQ(dice.idOf(w.role), w.role == BetRole::SendRepeatBets ? 3125u : shifted);

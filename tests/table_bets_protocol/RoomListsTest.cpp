@@ -36,6 +36,7 @@ TEST(RoomLists, VipLevelsGoToTheEntryAtTheirIndexWhenTheIdsMatch) {
     auto items = lists.getPlayerItems();
     ASSERT_EQ(items.size(), 5u);
     std::vector<std::int32_t> vips;
+    vips.reserve(items.size());
     for (const auto& item : items) vips.push_back(item->getVipLv());
     EXPECT_EQ(vips, (std::vector<std::int32_t>{3, 0, 5, 6, 7}));
     EXPECT_EQ(items[4]->getGold(), 1050);

@@ -200,6 +200,7 @@ eng::RefPtr<eng::Node> BettingChatPop::wavesBubble(const std::string& name) cons
     frame->addChild(tail.get());
     // One wave at a time, the next every quarter second.
     std::vector<eng::Sprite*> shown;
+    shown.reserve(waves.size());
     for (const eng::RefPtr<eng::Sprite>& w : waves) shown.push_back(w.get());
     auto turn = std::make_shared<std::size_t>(0);
     frame->runAction(eng::RepeatForever::create(

@@ -48,6 +48,7 @@ public:
     static constexpr eng::Vec2 kWavesAboveMiddle{68, 84};
 
     static eng::RefPtr<BettingChatPop> create(const BettingBubbleLook& look) { return eng::make<BettingChatPop>(look); }
+    using BubbleHolder::init;
     bool init(const BettingBubbleLook& look);
 
     // The clips of voice messages play while the store's room lets them.

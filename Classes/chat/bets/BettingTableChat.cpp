@@ -14,7 +14,7 @@ void attachBettingChat(const BettingChatTable& table, const BettingChatPlaces& p
     store.bindRoom(table.roomBytes);
     LayerChat views = layerChatOf(layer, places.popTag, places.drawerTag);
     store.bind({.myUserId = table.myUserId,
-                .panelIn = table.drawerIn ? table.drawerIn : std::move(views.panelIn),
+                .panelIn = table.drawerIn ? table.drawerIn : views.panelIn,
                 .holder = std::move(views.holder)});
     if (!layer.getChildByTag(places.popTag)) {
         if (eng::RefPtr<BettingChatPop> pop = makePop()) {

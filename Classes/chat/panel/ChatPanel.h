@@ -172,6 +172,7 @@ public:
         return eng::make<ChatPanel>(look, std::move(table), store, device);
     }
     ~ChatPanel() override;
+    using eng::Layer::init;
     bool init(const ChatPanelLook& look, PanelTable table, PanelChatStore& store, TalkDevice& device);
     void onEnter() override;
     void onExit() override;

@@ -435,7 +435,7 @@ void RedPacketLayer::notReceivedHBAction() {
     floatUp(row({picture(kMissHead), picture(printed(kMissWords, random(kMissWordings) + 1))}), 1);
 }
 
-void RedPacketLayer::floatUp(eng::RefPtr<eng::Node> shown, float scale) {
+void RedPacketLayer::floatUp(const eng::RefPtr<eng::Node>& shown, float scale) {
     const float side = random(2) == 0 ? 140.0f : 560.0f;
     const float x = side + 30.0f * static_cast<float>(random(4));
     const float y = 60.0f + 20.0f * static_cast<float>(random(4));

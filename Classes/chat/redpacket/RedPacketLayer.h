@@ -56,6 +56,7 @@ public:
 
     static eng::RefPtr<RedPacketLayer> create(Hooks hooks) { return eng::make<RedPacketLayer>(std::move(hooks)); }
     ~RedPacketLayer() override;
+    using eng::Layer::init;
     bool init(Hooks hooks);
 
     bool getAcitionQHBEnable() const { return grabEnabled_; }
@@ -90,7 +91,7 @@ private:
     void receivedHBAction(int type, int amount, int bigType);
     void notReceivedHBAction();
     void afterAnswer();
-    void floatUp(eng::RefPtr<eng::Node> shown, float scale);
+    void floatUp(const eng::RefPtr<eng::Node>& shown, float scale);
     void launchCoins(eng::Node& panel, int count);
     void addHaul(eng::Node& panel);
     void addWinners(eng::Node& panel);

@@ -58,6 +58,7 @@ public:
     }
     // Leaves the message store too: a table taken down without `clear` must not be called on.
     ~TableSpeaker() override;
+    using eng::Node::init;
     bool init(const SpeakerBarLook& look, CanDisplay canDisplay);
 
     void gameSpeakerNotice(CCProtocol* envelope);

@@ -53,7 +53,7 @@ public:
     static MJGameLogic* getInstance();
     static void desInstance();
     explicit MJGameLogic(Setup setup);
-    ~MJGameLogic();
+    ~MJGameLogic() override;
     MJGameLogic(const MJGameLogic&) = delete;
     MJGameLogic& operator=(const MJGameLogic&) = delete;
 

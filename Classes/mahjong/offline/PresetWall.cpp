@@ -60,7 +60,7 @@ std::optional<std::array<std::uint8_t, kWallSize>> presetWall(const TileList& ha
     std::size_t at = 0;
     for (std::uint8_t tile : bottom) wall[at++] = tile;
     for (std::uint8_t tile : rest) wall[at++] = tile;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) wall[at++] = *it;
+    std::copy(order.rbegin(), order.rend(), wall.begin() + static_cast<std::ptrdiff_t>(at));
     return wall;
 }
 

@@ -24,7 +24,6 @@ namespace hall::mahjong {
 
 namespace {
 
-const char* const kComingSoon = "lobby_coming_soon";
 const char* const kWealthAnimations = "action/BCSAction/gameCSAction.xml";
 
 enum class ShopZ : int { Task = 5, SiRenRoomInfo = 6, AddWealthNum = 21, Bankrupt = 29, Shop = 32 };

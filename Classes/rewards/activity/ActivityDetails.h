@@ -39,6 +39,7 @@ public:
 
     ~ActivityDetails() override;
     static eng::RefPtr<ActivityDetails> create(LobbyLayer* lobby, int activityId);
+    using eng::Layer::init;
     bool init(int activityId);
 
     int getActivityId() const { return activityId_; }

@@ -127,6 +127,7 @@ public:
         kAddress = 402,
     };
     static eng::RefPtr<CommitExLayer> create(int type);
+    using eng::Layer::init;
     bool init(int type);
     int getType() const { return type_; }
     void menuCallback(eng::MenuItem* button);

@@ -158,22 +158,22 @@ void XLCHGameMsg::sendLeftMsg() {
     setLeaveFlag(true);
     sendToServer(XLCHRequests::leave(session()));
 }
-void XLCHGameMsg::sendTrustMsg(bool on) { sendToServer(XLCHRequests::trust(session(), on)); }
+void XLCHGameMsg::sendGameTrustMsg(bool on) { sendToServer(XLCHRequests::trust(session(), on)); }
 void XLCHGameMsg::sendChangeDeskMsg() { sendToServer(XLCHRequests::changeDesk(session())); }
-void XLCHGameMsg::sendWaitReadyMsg() { sendToServer(XLCHRequests::waitReady(session())); }
-void XLCHGameMsg::sendOutCardMsg(std::uint8_t tile) { sendToServer(XLCHRequests::outCard(session(), tile)); }
-void XLCHGameMsg::sendOperateMsg(std::uint32_t operation, std::uint8_t tile) {
+void XLCHGameMsg::sendWaitZhunBeiMsg() { sendToServer(XLCHRequests::waitReady(session())); }
+void XLCHGameMsg::sendGameOutCardMsg(std::uint8_t tile) { sendToServer(XLCHRequests::outCard(session(), tile)); }
+void XLCHGameMsg::sendGameOperateMsg(std::uint32_t operation, std::uint8_t tile) {
     sendToServer(XLCHRequests::operate(session(), operation, tile));
 }
-void XLCHGameMsg::sendSwapCardsMsg(const std::array<std::uint8_t, 3>& tiles) {
+void XLCHGameMsg::sendStartChangeCardMsg(const std::array<std::uint8_t, 3>& tiles) {
     sendToServer(XLCHRequests::swapCards(session(), tiles));
 }
-void XLCHGameMsg::sendMissingSuitMsg(std::int32_t suit) { sendToServer(XLCHRequests::missingSuit(session(), suit)); }
-void XLCHGameMsg::sendRobKongMsg(std::uint8_t tile, std::int32_t chair, std::int32_t value) {
+void XLCHGameMsg::sendGameDQMsg(std::int32_t suit) { sendToServer(XLCHRequests::missingSuit(session(), suit)); }
+void XLCHGameMsg::sendPlayerQiangGangMsg(std::uint8_t tile, std::int32_t chair, std::int32_t value) {
     sendToServer(XLCHRequests::robKong(session(), tile, chair, value));
 }
 void XLCHGameMsg::sendGiveUpMsg(std::int32_t myChair) { sendToServer(XLCHRequests::giveUp(session(), myChair)); }
-void XLCHGameMsg::sendUsePropMsg(std::int32_t propId) { sendToServer(XLCHRequests::useProp(session(), propId)); }
+void XLCHGameMsg::sendGameDJMsg(std::int32_t propId) { sendToServer(XLCHRequests::useProp(session(), propId)); }
 void XLCHGameMsg::sendQuickBuyGoldMsg(std::int32_t offerId) { sendToServer(XLCHRequests::buyGold(session(), offerId)); }
 void XLCHGameMsg::sendQuickBuyDJMsg(std::int32_t offerId) {
     sendToServer(XLCHRequests::buyPropPack(session(), offerId));
@@ -181,14 +181,12 @@ void XLCHGameMsg::sendQuickBuyDJMsg(std::int32_t offerId) {
 void XLCHGameMsg::sendQuickBuyDJSingleMsg(std::int32_t offerId) {
     sendToServer(XLCHRequests::buySingleProp(session(), offerId));
 }
-void XLCHGameMsg::sendTakeReliefMsg() { sendToServer(XLCHRequests::takeRelief(session())); }
-void XLCHGameMsg::sendWealthDrawMsg(std::int32_t prizeType) {
+void XLCHGameMsg::recRewardMsg() { sendToServer(XLCHRequests::takeRelief(session())); }
+void XLCHGameMsg::sendReqBCSInfo(std::int32_t prizeType) {
     sendToServer(XLCHRequests::wealthDraw(session(), prizeType));
 }
 void XLCHGameMsg::reqAddCSNumMsg() { sendToServer(XLCHRequests::addCSNum(session())); }
-void XLCHGameMsg::sendGameChatEmojAndMsgIndex(std::int32_t phrase) {
-    sendToServer(XLCHRequests::quickChat(session(), phrase));
-}
+void XLCHGameMsg::sendComChatMsg(std::int32_t phrase) { sendToServer(XLCHRequests::quickChat(session(), phrase)); }
 void XLCHGameMsg::sendVKVoiceMsg(std::string_view text) { sendToServer(XLCHRequests::voice(session(), text)); }
 void XLCHGameMsg::reqQHBMsg() {
     sendToServer(XLCHRequests::grabRedPacket(session(), GameData::getInstance()->getCurXLCHRoomGameId(),

@@ -33,23 +33,23 @@ public:
     void sendHeartMsg();
     void sendZhunBeiMsg();
     void sendLeftMsg();
-    void sendTrustMsg(bool on);
+    void sendGameTrustMsg(bool on);
     void sendChangeDeskMsg();
-    void sendWaitReadyMsg();
-    void sendOutCardMsg(std::uint8_t tile);
-    void sendOperateMsg(std::uint32_t operation, std::uint8_t tile);
-    void sendSwapCardsMsg(const std::array<std::uint8_t, 3>& tiles);
-    void sendMissingSuitMsg(std::int32_t suit);
-    void sendRobKongMsg(std::uint8_t tile, std::int32_t chair, std::int32_t value);
+    void sendWaitZhunBeiMsg();
+    void sendGameOutCardMsg(std::uint8_t tile);
+    void sendGameOperateMsg(std::uint32_t operation, std::uint8_t tile);
+    void sendStartChangeCardMsg(const std::array<std::uint8_t, 3>& tiles);
+    void sendGameDQMsg(std::int32_t suit);
+    void sendPlayerQiangGangMsg(std::uint8_t tile, std::int32_t chair, std::int32_t value);
     void sendGiveUpMsg(std::int32_t myChair);
-    void sendUsePropMsg(std::int32_t propId);
+    void sendGameDJMsg(std::int32_t propId);
     void sendQuickBuyGoldMsg(std::int32_t offerId);
     void sendQuickBuyDJMsg(std::int32_t offerId); // a prop pack
     void sendQuickBuyDJSingleMsg(std::int32_t offerId);
-    void sendTakeReliefMsg();
-    void sendWealthDrawMsg(std::int32_t prizeType);
+    void recRewardMsg();
+    void sendReqBCSInfo(std::int32_t prizeType);
     // Table chat: a phrase (51 to 59), and a voice text (clip address, words and clip id).
-    void sendGameChatEmojAndMsgIndex(std::int32_t phrase);
+    void sendComChatMsg(std::int32_t phrase);
     void sendVKVoiceMsg(std::string_view text);
     void reqAddCSNumMsg(); // add my won hand to the God-of-Wealth meter
     void reqQHBMsg();      // a grab at the red packets: my nickname and tickets, under the room's game id

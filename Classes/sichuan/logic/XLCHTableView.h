@@ -43,7 +43,7 @@ inline constexpr int kToppingUpEnds = 3;
 
 class XLCHTableView : public mjtable::WealthView {
 public:
-    virtual ~XLCHTableView() = default;
+    ~XLCHTableView() override = default;
 
     // --- the table layer: overlays, dialogs, clearing, music ---
     virtual void loadingDismiss() = 0;

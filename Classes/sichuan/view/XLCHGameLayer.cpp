@@ -155,7 +155,7 @@ void XLCHGameLayer::toast(const std::string& text, int fontSize) { MahjongTableL
 // --- windows ---
 
 void XLCHGameLayer::reqBCSResult(float value) {
-    if (logic_) logic_->getGameMsg()->sendWealthDrawMsg(static_cast<std::int32_t>(value));
+    if (logic_) logic_->getGameMsg()->sendReqBCSInfo(static_cast<std::int32_t>(value));
 }
 
 void XLCHGameLayer::disBCSResult(bool won) { tellWealthDraw(won); }
@@ -172,7 +172,7 @@ void XLCHGameLayer::stopMusic() { Audio::getInstance()->stopMusic(); }
 // the same mark.
 void XLCHGameLayer::chatButton(bool enabled) {
     myHandGivenUp_ = !enabled;
-    if (XLCHDeskMenu* menu = getDeskMenu()) menu->changeChatBtnState(enabled);
+    if (XLCHDeskMenu* menu = getXLCHDeskMenu()) menu->changeChatBtnState(enabled);
 }
 
 // --- clearing ---

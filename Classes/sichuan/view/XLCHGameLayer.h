@@ -107,11 +107,11 @@ public:
     void goldBadge(std::int64_t gold, bool shown) override;
     void wealthBadgeRefresh() override;
     XLCHGameUserManage* getXLCHGameUserManage() const;
-    XLCHGameUserStatus* getXLCHGameUserStatus() const;
+    XLCHGameUserStatus* getGamePlayerStatus() const;
     XLCHGameWait* getXLCHGameWait() const;
     XLCHGameStartAnima* getGameStartAnima() const;
     XLCHGamePlayOpTipManage* getXLCHGamePlayOpTipManage() const;
-    XLCHGameUserInfoMenu* getXLCHGameUserInfoMenu() const;
+    XLCHGameUserInfoMenu* getPlayerInfoMenu() const;
     XLCHDeskMenuTis* getDeskMenuTis() const;
     // My hand's part in the swap confirm: it hands its three picked tiles on and answers whether it had three.
     void setSwapConfirm(std::function<bool()> confirm) { swapConfirm_ = std::move(confirm); }
@@ -132,7 +132,7 @@ public:
     void playTipEnd() override;
     void diceThrow(std::int32_t first, std::int32_t second) override;
     XLCHGamePlayInfo* getXLCHGamePlayInfo() const;
-    XLCHDeskInfo* getDeskInfo() const;
+    XLCHDeskInfo* getXLCHDeskInfo() const;
     XLCHDiceAnima* getDiceAnima() const;
     XLCHGamePlayTip* getXLCHGamePlayTip() const;
     XLCHGamePlayOutCardTip* getXLCHGamePlayOutCardTip() const;
@@ -169,7 +169,7 @@ public:
     void dingQueClean() override;
     XLCHMyCardLayer* getMyCardLayer() const;
     XLCHMyCardOprate* getMyCardOperate() const;
-    XLCHGameStartSendCard* getStartSendCard() const;
+    XLCHGameStartSendCard* getXLCHGameStartSendCard() const;
     XLCHSwapCardAnima* getSwapCardAnima() const;
     XLCHDingQue* getDingQue() const;
     // Lights every shown tile of that code on the table, my rows and the discards (0 and false: none).
@@ -225,7 +225,7 @@ public:
     // The gold-flow panel opens unless it is open; closing takes it off the pop-up stack too.
     void displayGameFlowLayer();
     void closeGameFlowLayer();
-    class XLCHDeskMenu* getDeskMenu() const;
+    class XLCHDeskMenu* getXLCHDeskMenu() const;
     class XLCHGameEndLayer* getGameEndLayer() const;
     class XLCHGameFlow* getGameFlowLayer() const;
 

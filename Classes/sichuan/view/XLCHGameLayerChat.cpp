@@ -23,7 +23,7 @@ void XLCHGameLayer::initChatViews() {
     XLCHGameLogic& logic = *logic_;
     mjtable::TableChat& chat = logic.getMJChatDataMgr();
     if (!getChatLayer() && chat.panelStore()) {
-        auto send = [&logic](std::int32_t index) { logic.getGameMsg()->sendGameChatEmojAndMsgIndex(index); };
+        auto send = [&logic](std::int32_t index) { logic.getGameMsg()->sendComChatMsg(index); };
         auto voice = [&logic](std::string_view text) { logic.getGameMsg()->sendVKVoiceMsg(text); };
         addTableChild(chat::XLCHChatLayer::create(chat::panelTableOf(logic, send, voice), *chat.panelStore()),
                       TableTag::ChatLayer, TableZ::ChatLayer);

@@ -13,7 +13,7 @@
 
 namespace hall::sichuan {
 
-XLCHDeskMenu* XLCHGameLayer::getDeskMenu() const { return child<XLCHDeskMenu>(TableTag::DeskMenu); }
+XLCHDeskMenu* XLCHGameLayer::getXLCHDeskMenu() const { return child<XLCHDeskMenu>(TableTag::DeskMenu); }
 XLCHGameEndLayer* XLCHGameLayer::getGameEndLayer() const { return child<XLCHGameEndLayer>(TableTag::GameEnd); }
 XLCHGameFlow* XLCHGameLayer::getGameFlowLayer() const { return child<XLCHGameFlow>(TableTag::GameFlow); }
 
@@ -69,14 +69,14 @@ void XLCHGameLayer::displayBCSLayer() {
                       room ? std::optional<int>(room->getLevel()) : std::nullopt, true);
 }
 
-bool XLCHGameLayer::wealthButtonsShown() const { return getDeskMenuTis() && getDeskMenu(); }
+bool XLCHGameLayer::wealthButtonsShown() const { return getDeskMenuTis() && getXLCHDeskMenu(); }
 
 void XLCHGameLayer::wealthBadgeSetPressed(bool on) {
     if (XLCHDeskMenuTis* badge = getDeskMenuTis()) badge->changePressState(on);
 }
 
 void XLCHGameLayer::wealthMenuSetEnabled(bool on) {
-    if (XLCHDeskMenu* menu = getDeskMenu()) menu->changeCSBtnState(on);
+    if (XLCHDeskMenu* menu = getXLCHDeskMenu()) menu->changeCSBtnState(on);
 }
 
 bool XLCHGameLayer::wealthBadgeAdding() const {

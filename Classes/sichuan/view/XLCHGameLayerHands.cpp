@@ -44,7 +44,7 @@ void XLCHGameLayer::initHandViews() {
 
 void XLCHGameLayer::clearHandViews() {
     if (XLCHMyCardLayer* mine = getMyCardLayer()) mine->clear();
-    if (XLCHGameStartSendCard* deal = getStartSendCard()) deal->clear();
+    if (XLCHGameStartSendCard* deal = getXLCHGameStartSendCard()) deal->clear();
     if (XLCHSwapCardAnima* swap = getSwapCardAnima()) swap->clear();
     if (XLCHDingQue* missing = getDingQue()) missing->clean();
 }
@@ -54,7 +54,7 @@ XLCHMyCardOprate* XLCHGameLayer::getMyCardOperate() const {
     XLCHMyCardLayer* mine = getMyCardLayer();
     return mine ? mine->getMyCardOperate() : nullptr;
 }
-XLCHGameStartSendCard* XLCHGameLayer::getStartSendCard() const {
+XLCHGameStartSendCard* XLCHGameLayer::getXLCHGameStartSendCard() const {
     return child<XLCHGameStartSendCard>(TableTag::StartSendCard);
 }
 XLCHSwapCardAnima* XLCHGameLayer::getSwapCardAnima() const { return child<XLCHSwapCardAnima>(TableTag::SwapCard); }
@@ -174,11 +174,11 @@ void XLCHGameLayer::claimOffer(std::uint32_t operation) {
 // --- the deal, the swap, the missing suit ---
 
 void XLCHGameLayer::dealAnimaStart() {
-    if (XLCHGameStartSendCard* deal = getStartSendCard()) deal->start();
+    if (XLCHGameStartSendCard* deal = getXLCHGameStartSendCard()) deal->start();
 }
 
 void XLCHGameLayer::dealAnimaClear() {
-    if (XLCHGameStartSendCard* deal = getStartSendCard()) deal->clear();
+    if (XLCHGameStartSendCard* deal = getXLCHGameStartSendCard()) deal->clear();
 }
 
 void XLCHGameLayer::swapChoosing(bool on) {

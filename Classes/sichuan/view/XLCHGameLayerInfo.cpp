@@ -12,7 +12,7 @@
 namespace hall::sichuan {
 
 XLCHGamePlayInfo* XLCHGameLayer::getXLCHGamePlayInfo() const { return child<XLCHGamePlayInfo>(TableTag::PlayInfo); }
-XLCHDeskInfo* XLCHGameLayer::getDeskInfo() const { return child<XLCHDeskInfo>(TableTag::DeskInfo); }
+XLCHDeskInfo* XLCHGameLayer::getXLCHDeskInfo() const { return child<XLCHDeskInfo>(TableTag::DeskInfo); }
 XLCHDiceAnima* XLCHGameLayer::getDiceAnima() const { return child<XLCHDiceAnima>(TableTag::Dice); }
 XLCHGamePlayTip* XLCHGameLayer::getXLCHGamePlayTip() const { return child<XLCHGamePlayTip>(TableTag::PlayTip); }
 XLCHGamePlayOutCardTip* XLCHGameLayer::getXLCHGamePlayOutCardTip() const {
@@ -71,7 +71,7 @@ void XLCHGameLayer::infoSetPlayAudio(bool on) {
 }
 
 void XLCHGameLayer::directionTurnTo(int view) {
-    if (auto* direction = getDeskInfo()) direction->updateDirectionInfo(view);
+    if (auto* direction = getXLCHDeskInfo()) direction->updateDirectionInfo(view);
 }
 
 void XLCHGameLayer::outCardTipClear() {

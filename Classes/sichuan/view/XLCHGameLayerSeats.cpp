@@ -21,10 +21,10 @@ const char* const kProfileSheet = "lobby_menu.plist";
 XLCHGameUserManage* XLCHGameLayer::getXLCHGameUserManage() const {
     return child<XLCHGameUserManage>(TableTag::UserManage);
 }
-XLCHGameUserStatus* XLCHGameLayer::getXLCHGameUserStatus() const {
+XLCHGameUserStatus* XLCHGameLayer::getGamePlayerStatus() const {
     return child<XLCHGameUserStatus>(TableTag::UserStatus);
 }
-XLCHGameUserInfoMenu* XLCHGameLayer::getXLCHGameUserInfoMenu() const {
+XLCHGameUserInfoMenu* XLCHGameLayer::getPlayerInfoMenu() const {
     return child<XLCHGameUserInfoMenu>(TableTag::UserInfoMenu);
 }
 XLCHDeskMenuTis* XLCHGameLayer::getDeskMenuTis() const { return child<XLCHDeskMenuTis>(TableTag::DeskMenuTis); }
@@ -65,7 +65,7 @@ void XLCHGameLayer::initSeatViews() {
 
 void XLCHGameLayer::clearSeatViews() {
     if (auto* seats = getXLCHGameUserManage()) seats->clearGameStatus();
-    if (auto* badges = getXLCHGameUserStatus()) badges->clear();
+    if (auto* badges = getGamePlayerStatus()) badges->clear();
     if (auto* tips = getXLCHGamePlayOpTipManage()) tips->clear();
     goldBadge(0, false);
 }
@@ -128,7 +128,7 @@ void XLCHGameLayer::tipsStart(int view, std::uint32_t operation) {
 }
 
 void XLCHGameLayer::statusBadge(int view, int badge) {
-    if (auto* badges = getXLCHGameUserStatus()) badges->disPlayerStatus(view, badge);
+    if (auto* badges = getGamePlayerStatus()) badges->disPlayerStatus(view, badge);
 }
 
 void XLCHGameLayer::goldBadge(std::int64_t gold, bool shown) {

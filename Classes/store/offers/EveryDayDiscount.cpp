@@ -85,7 +85,7 @@ void EveryDayDiscount::addCounter(eng::Node& bg) {
     const float width = picture->getContentSize().width + kCounterGap + number->getContentSize().width + kCounterGap +
                         end->getContentSize().width;
     const eng::Vec2 at(std::floor(bg.getContentSize().width / 2 - width / 2), kCounterTop);
-    const auto place = [&bg](eng::RefPtr<eng::Node> node, eng::Vec2 where, int z, int tag) {
+    const auto place = [&bg](const eng::RefPtr<eng::Node>& node, eng::Vec2 where, int z, int tag) {
         node->setAnchorPoint(kTopLeft);
         node->setPosition(where);
         bg.addChild(node, z, tag);

@@ -9,7 +9,7 @@ namespace hall::table {
 
 // Adds the item under `tag` to the menu under `menuTag` of `into` (made at (0, 0) and z-order `menuZ` when missing);
 // the item added, or null without one.
-inline eng::MenuItem* addPanelButton(eng::Node& into, eng::RefPtr<eng::MenuItem> item, int tag, int menuTag,
+inline eng::MenuItem* addPanelButton(eng::Node& into, const eng::RefPtr<eng::MenuItem>& item, int tag, int menuTag,
                                      int menuZ) {
     if (!item) return nullptr;
     item->setTag(tag);

@@ -250,7 +250,7 @@ eng::RefPtr<eng::Texture2D> buildStockFaces(const std::string& maskName, StockFa
                     (std::size_t(y0 + y) * std::size_t(face.sheet->width()) + std::size_t(x0 + x)) * 4;
                 std::copy_n(from, 4, pixels.begin() + (std::ptrdiff_t(y) * width + left + x) * 4);
             }
-        layout.cells.push_back(eng::Rect(float(left), 0, float(w), float(h)));
+        layout.cells.emplace_back(float(left), 0, float(w), float(h));
         left += w;
     }
     return eng::Texture2D::createWithRGBA(pixels.data(), width, height, true);
@@ -270,7 +270,7 @@ eng::RefPtr<eng::Sprite> SeatHead::maskedStockFace(bool female, int faceId, cons
         atlas = made.get();
     }
     const int face = faceId >= 0 && faceId < kStockFaces ? faceId : 0;
-    const std::size_t cell = std::size_t((female ? kStockFaces : 0) + face);
+    const std::size_t cell = static_cast<std::size_t>(female ? kStockFaces : 0) + static_cast<std::size_t>(face);
     if (cell >= layout.cells.size()) return nullptr;
     eng::RefPtr<eng::Sprite> sprite = eng::make<eng::Sprite>();
     if (!sprite || !sprite->initWithTexture(eng::RefPtr<eng::Texture2D>(atlas), layout.cells[cell])) return nullptr;

@@ -212,7 +212,10 @@ eng::Vec2 MatchBMPZLayer::sparkPoint(eng::Vec2 centre, int k) {
     return {centre.x + kSparkRadius * std::sin(angle), centre.y - kSparkRadius * std::cos(angle)};
 }
 
-float MatchBMPZLayer::sparkSeconds(int k) { return 0.25f + 0.05f * static_cast<float>(k / 4); }
+float MatchBMPZLayer::sparkSeconds(int k) {
+    const int wave = k / 4; // the sparks go in waves of four
+    return 0.25f + 0.05f * static_cast<float>(wave);
+}
 
 // --- the parts ---
 

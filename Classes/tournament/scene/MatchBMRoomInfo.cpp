@@ -131,10 +131,10 @@ void MatchBMRoomInfo::addPrize() {
             if (!twinkle) continue;
             twinkle->setScale(0);
             std::vector<eng::RefPtr<eng::FiniteTimeAction>> steps;
-            if (star.before > 0) steps.push_back(DelayTime::create(star.before));
-            steps.push_back(ScaleTo::create(kStarGrow, kStarScale));
-            steps.push_back(ScaleTo::create(kStarShrink, 0));
-            steps.push_back(DelayTime::create(star.after));
+            if (star.before > 0) steps.emplace_back(DelayTime::create(star.before));
+            steps.emplace_back(ScaleTo::create(kStarGrow, kStarScale));
+            steps.emplace_back(ScaleTo::create(kStarShrink, 0));
+            steps.emplace_back(DelayTime::create(star.after));
             twinkle->runAction(RepeatForever::create(Sequence::create(std::move(steps))));
         }
     }

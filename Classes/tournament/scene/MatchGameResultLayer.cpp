@@ -282,11 +282,11 @@ void Self::setMatchEndInfo() {
     winEffectStart();
 }
 
-void Self::runSteps(std::vector<std::pair<float, void (Self::*)()>> steps) {
+void Self::runSteps(const std::vector<std::pair<float, void (Self::*)()>>& steps) {
     eng::Sequence::Steps actions;
     for (auto [delay, step] : steps) {
         actions.push_back(DelayTime::create(delay));
-        actions.push_back(CallFunc::create(this, [this, step] { (this->*step)(); }));
+        actions.push_back(CallFunc::create(this, [this, step = step] { (this->*step)(); }));
     }
     runAction(Sequence::create(std::move(actions)));
 }

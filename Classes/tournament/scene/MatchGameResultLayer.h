@@ -143,7 +143,7 @@ private:
     void tell(const ResultChoice& choice);
     void addGradePlate(eng::Vec2 at, int gradesLeft);
     eng::RefPtr<eng::Node> banner(int tag, bool upper, int z);
-    void runSteps(std::vector<std::pair<float, void (MatchGameResultLayer::*)()>> steps);
+    void runSteps(const std::vector<std::pair<float, void (MatchGameResultLayer::*)()>>& steps);
     void leave();
 
     std::unique_ptr<MatchResultHost> table_;

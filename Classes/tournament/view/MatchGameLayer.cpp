@@ -186,7 +186,8 @@ void MatchGameLayer::displayBackToLobbyConfirm(const std::string& text) {
 }
 
 void MatchGameLayer::displayGoldNotEnoughDialog(const std::string& text) {
-    RoomLayer::displayGoldNotEnoughDialog(text);
+    // The shell's message box, past the mahjong tables' shop on purpose.
+    RoomLayer::displayGoldNotEnoughDialog(text); // NOLINT(bugprone-parent-virtual-call)
 }
 
 // With true the ticker forgets its lines and stops (the table ends), with false its bar only hides.

@@ -32,7 +32,6 @@ public:
     // --- the banker buttons and the queue dialog ---
     virtual void showSZItem() = 0;    // the apply button follows the banker condition of the limits
     virtual void showSZIngItem() = 0; // the banker button follows my place: banker, queued or neither
-    virtual void showSZLayer() = 0;   // opens the banker queue dialog
 };
 
 } // namespace hall::wheel

@@ -54,8 +54,9 @@ std::optional<Wall> wallWith(const std::vector<ChosenDeal>& deals, hall::mahjong
             for (const auto& [offset, tile] : {std::pair{0, tiles.first}, std::pair{1, tiles.second}}) {
                 if (tile < 1 || tile > kTopTile || left[tile - 1u] == 0) return std::nullopt;
                 --left[tile - 1u];
-                wall[static_cast<std::size_t>(at + offset)] = tile;
-                placed[static_cast<std::size_t>(at + offset)] = true;
+                const std::size_t spot = static_cast<std::size_t>(at) + static_cast<std::size_t>(offset);
+                wall[spot] = tile;
+                placed[spot] = true;
             }
         }
     }

@@ -81,7 +81,7 @@ Deal dealFrom(const Wall& wall, int round, std::array<std::uint8_t, 2> dice) {
     for (int hand = 0; hand < kHands; ++hand) {
         const int at = wallIndexOf(within, deal.diceHand, hand);
         deal.hands[static_cast<std::size_t>(hand)] =
-            Hand{wall[static_cast<std::size_t>(at)], wall[static_cast<std::size_t>(at + 1)]};
+            Hand{wall[static_cast<std::size_t>(at)], wall[static_cast<std::size_t>(at) + 1]};
     }
     return deal;
 }

@@ -209,6 +209,7 @@ Bytes DiceTable::history(const std::vector<Result>& rolls) const { return rec::M
 
 Bytes DiceTable::players(const std::vector<BetPlayer>& players) const {
     std::vector<rec::BZWUserData> users;
+    users.reserve(players.size());
     for (const BetPlayer& player : players) users.push_back(userOf(player));
     return rec::writeUserList(users);
 }

@@ -85,7 +85,7 @@ TableIds TableIds::of(const hall::mjtable::MsgTable& table, ShopIds shop) {
 TwoSeatTable::TwoSeatTable(World& world, OfflineScheduler& clock, std::uint32_t seed, TableRoom room,
                            std::int32_t opponent, TableTimes times, TableIds ids, TalkIds talk,
                            std::optional<DealPreset> firstDeal)
-    : world_(world), clock_(clock), room_(room), random_(seed), opponentId_(opponent), firstDeal_(std::move(firstDeal)),
+    : world_(world), clock_(clock), room_(room), random_(seed), opponentId_(opponent), firstDeal_(firstDeal),
       times_(times), ids_(ids), service_(std::in_place, *this, clock, random_, userOf(playerOf(world)),
                                          configOf(room, playerOf(world).gold, this->opponent())),
       computer_(

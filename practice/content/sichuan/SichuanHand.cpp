@@ -77,7 +77,7 @@ bool meldsAndPair(Counts counts) {
 
 } // namespace
 
-bool isWinningShape(std::vector<Tile> tiles) {
+bool isWinningShape(const std::vector<Tile>& tiles) {
     if (tiles.size() % 3 != 2) return false;
     const Counts counts = countsOf(tiles);
     if (tiles.size() == 14) {
@@ -185,7 +185,7 @@ bool SichuanHand::canWinWith(int chair, Tile tile) const {
     if (seat.gaveUp || suitOf(tile) == seat.missingSuit || holdsMissing(chair)) return false;
     std::vector<Tile> trial = seat.hand;
     trial.push_back(tile);
-    return isWinningShape(std::move(trial));
+    return isWinningShape(trial);
 }
 
 std::uint32_t SichuanHand::turnMask(int chair) const {

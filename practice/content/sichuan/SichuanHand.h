@@ -287,7 +287,7 @@ private:
 };
 
 // True when the tiles (a multiple of three plus two) are four melds and a pair, or seven pairs.
-bool isWinningShape(std::vector<Tile> tiles);
+bool isWinningShape(const std::vector<Tile>& tiles);
 // The tiles that would complete `hand`; none when it waits on nothing.
 std::vector<Tile> waitingTiles(const std::vector<Tile>& hand, int missingSuit);
 

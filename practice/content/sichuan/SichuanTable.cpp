@@ -226,7 +226,7 @@ void SichuanTable::login(Send send) {
             sendGame(
                 proto::XLCH_MSG_SCS_QiangGang{.tile = hand_->claimTile(), .chair = kMe, .value = hand_->claimFrom()}
                     .write());
-        if (autoPlay_) send(Msg::kTrust, proto::TrustResult{.userId = userIdOf(kMe), .on = true}.write());
+        if (autoPlay_) this->send(Msg::kTrust, proto::TrustResult{.userId = userIdOf(kMe), .on = true}.write());
     }
     this->send(Msg::kLoginFinished, proto::LoginFinished{.value = level_.gameId}.write());
     if (handRunning() && shortChair_ == kMe) sendGame(proto::XLCH_MSG_SC_MinGold{.chair = kMe}.write());

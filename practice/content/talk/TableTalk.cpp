@@ -90,10 +90,10 @@ void TableTalk::handDealt() {
     // without emoji or typed text skips them.
     ownRound_.clear();
     const std::int32_t hand = ownLines_++;
-    if (ids_.quick) ownRound_.push_back({Kind::Phrase, kFirstPhrase + hand % kPhraseCount});
-    if (ids_.quick && ids_.emoji) ownRound_.push_back({Kind::Emoji, hand % kEmojiCount});
-    if (ids_.typed) ownRound_.push_back({Kind::Typed, 0});
-    ownRound_.push_back({Kind::Voice, 0});
+    if (ids_.quick) ownRound_.emplace_back(Kind::Phrase, kFirstPhrase + hand % kPhraseCount);
+    if (ids_.quick && ids_.emoji) ownRound_.emplace_back(Kind::Emoji, hand % kEmojiCount);
+    if (ids_.typed) ownRound_.emplace_back(Kind::Typed, 0);
+    ownRound_.emplace_back(Kind::Voice, 0);
     ownTimer_.start(choice("chat_after_deal", 6), [this] { speakOwnLine(); });
 }
 

@@ -84,7 +84,7 @@ TournamentTable::TournamentTable(World& world, OfflineScheduler& clock, std::uin
                                  mahjong::TableTimes times, std::optional<mahjong::DealPreset> firstDeal)
     : TwoSeatTable(world, clock, seed, roomOf(grade), grade.opponentId, times, TableIds::of(kMsgTable, kShopIds),
                    mahjong::TalkIds{.quick = Msg::kQuickChat, .typed = Msg::kTypedChat, .voice = Msg::kVoice},
-                   std::move(firstDeal)),
+                   firstDeal),
       grade_(grade) {}
 
 // ---- the pairing ----

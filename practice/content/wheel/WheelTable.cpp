@@ -234,12 +234,14 @@ Bytes WheelTable::betResult(std::size_t area, std::int32_t id, std::uint32_t amo
 
 Bytes WheelTable::history(const std::vector<Result>& slots) const {
     std::vector<std::uint8_t> kinds;
+    kinds.reserve(slots.size());
     for (const Result slot : slots) kinds.push_back(static_cast<std::uint8_t>(ring_[static_cast<std::size_t>(slot)]));
     return rec::MSG_SC_BZBM_History::write(kinds);
 }
 
 Bytes WheelTable::players(const std::vector<BetPlayer>& players) const {
     std::vector<rec::BZBMUserData> users;
+    users.reserve(players.size());
     for (const BetPlayer& player : players) users.push_back(userOf(player));
     return rec::writeUserList(users);
 }

@@ -148,7 +148,7 @@ TEST_F(TwoPlayerBubbles, BubblesKeepTheirTimesAndTheStoreShowsTheNextAtOnce) {
 TEST_F(TwoPlayerBubbles, APhraseIsSpokenInTheSendersVoice) {
     pop_->show(said(ChatKind::Text, chairOf(1), "和你打牌真开心。", 55, true), [] {});
     ASSERT_FALSE(played_.empty());
-    EXPECT_NE(played_.back().find("5"), std::string::npos) << played_.back();
+    EXPECT_NE(played_.back().find('5'), std::string::npos) << played_.back();
     const std::string girl = played_.back();
     pop_->clear();
     pop_->show(said(ChatKind::Text, chairOf(1), "和你合作真是太愉快了。", 55, false), [] {});

@@ -35,7 +35,8 @@ protected:
         DialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         savedMaker_ = Layer::logicMaker();
-        navigation_ = std::make_unique<RecordedNavigation>(shellScenes, games, std::initializer_list{kScreen});
+        navigation_ =
+            std::make_unique<RecordedNavigation>(shellScenes, games, std::initializer_list<GameScreen>{kScreen});
         Layer::logicMaker() = [this](View& view) {
             bets::RoomSetup setup = room.roomSetup(director().getScheduler(), nullptr, kTableMe, 301);
             setup.text = [](const std::string& key) { return textFor(key); };

@@ -44,6 +44,7 @@ public:
     void ownRoundSettles(std::int64_t settlement) override { log("ownRoundSettles", settlement); }
     void showWaitTip(std::int32_t seconds) override { log("showWaitTip", seconds); }
     void removeWaitTip() override { log("removeWaitTip"); }
+    void showSZLayer() override { log("showSZLayer"); }
     bool isSZLayerOpen() const override { return queueOpen; }
     void showSZUserListTableView() override { log("queueList"); }
 };

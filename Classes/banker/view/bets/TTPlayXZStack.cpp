@@ -37,7 +37,7 @@ eng::Vec2 TTPlayXZStack::chipPoint() {
             area.minY() + kMargin + static_cast<float>(chance(spanY + 1))};
 }
 
-void TTPlayXZStack::place(eng::RefPtr<eng::Node> chip, eng::Vec2 start, float flight, bool fly) {
+void TTPlayXZStack::place(const eng::RefPtr<eng::Node>& chip, eng::Vec2 start, float flight, bool fly) {
     chip->setAnchorPoint(anchor::kMiddle);
     const eng::Vec2 spot = chipPoint();
     if (fly) {

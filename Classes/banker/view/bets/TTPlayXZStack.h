@@ -64,7 +64,7 @@ private:
     eng::Vec2 chipPoint();
     int chance(int below);
     // A chip joins the pile at the next tag and flies from `start` (or lies at its spot at once).
-    void place(eng::RefPtr<eng::Node> chip, eng::Vec2 start, float flight, bool fly);
+    void place(const eng::RefPtr<eng::Node>& chip, eng::Vec2 start, float flight, bool fly);
     void collectThen(const std::function<void(eng::Node&)>& move);
     int room() const { return kMaxChips - chips_ - (static_cast<int>(pending_.size()) - drawn_); }
 

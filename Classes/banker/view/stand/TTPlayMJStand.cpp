@@ -60,7 +60,8 @@ eng::Vec2 TTPlayMJStand::getCurSendCardPoint() const {
     const int n = dealt_;
     const bool near = n > kRowTiles - 1;
     const int m = near ? n - kRowTiles : n;
-    return {kWallX + kStackStep * static_cast<float>(m / 2), midY(near ? kNearDy : kFarDy)};
+    const int stack = m / 2; // two tiles to a stack
+    return {kWallX + kStackStep * static_cast<float>(stack), midY(near ? kNearDy : kFarDy)};
 }
 
 void TTPlayMJStand::sendDoubleCard() {

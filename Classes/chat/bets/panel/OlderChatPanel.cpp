@@ -166,7 +166,8 @@ void OlderChatPanel::buildHistory() {
     eng::Node* inner = part(Tag::Inner);
     auto content = eng::Node::create();
     float y = 0;
-    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
+    // Newest first. A reversed range view of the rows does not build with clang 14's concepts here.
+    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) { // NOLINT(modernize-loop-convert)
         const ChatRowItem& item = *it;
         eng::RefPtr<eng::Node> body;
         if (item.type == ChatRowItem::Emoji) {

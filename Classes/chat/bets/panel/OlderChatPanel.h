@@ -81,6 +81,7 @@ public:
                                               RawRecorder& recorder = platformRecorder()) {
         return eng::make<OlderChatPanel>(std::move(table), store, recorder);
     }
+    using eng::Layer::init;
     bool init(OlderPanelTable table, PanelChatStore& store, RawRecorder& recorder);
     ~OlderChatPanel() override;
 

@@ -257,7 +257,7 @@ void YBaoResultLayer::showPoint() {
     if (auto ground = MyPixoUtils::addImageWithFrameName(this, kPointGround, {417, a - 110}, anchor::kMiddle, z, 0))
         ground->runAction(Sequence::create(DelayTime::create(1.28f), FadeOut::create(1), RemoveSelf::create()));
     // Each word pops in and a faint copy of it swells away behind it, the later words a little later.
-    auto show = [](eng::RefPtr<eng::Node> shown, eng::RefPtr<eng::Node> copy, float wait, float stay) {
+    auto show = [](const eng::RefPtr<eng::Node>& shown, const eng::RefPtr<eng::Node>& copy, float wait, float stay) {
         if (!shown || !copy) return;
         for (eng::Node* node : {shown.get(), copy.get()}) node->setOpacity(0);
         shown->runAction(Sequence::create(DelayTime::create(wait), pop(), DelayTime::create(stay), FadeOut::create(1),
@@ -267,7 +267,7 @@ void YBaoResultLayer::showPoint() {
     const std::string sum = printed("%d", outcome_->sum);
     show(MyPixoUtils::addLabelBMFont(this, sum, kPointFont, {350, a - 113}, anchor::kMiddle, z, 0),
          MyPixoUtils::addLabelBMFont(this, sum, kPointFont, {350, a - 113}, anchor::kMiddle, z, 0), 0, 1);
-    auto word = [this, z](const char* frame, eng::Vec2 at) {
+    auto word = [this](const char* frame, eng::Vec2 at) {
         return MyPixoUtils::addImageWithFrameName(this, frame, at, anchor::kMiddle, z, 0);
     };
     show(word(kPointWord, {409, a - 120}), word(kPointWord, {409, a - 120}), 0.15f, 0.85f);
@@ -282,7 +282,7 @@ void YBaoResultLayer::tripleFlash() {
     const eng::Vec2 at{404, a + 59};
     const int z = eng::toNumber(Z::Points);
     hooks_.sound("ybao/baozi");
-    auto add = [this, at, z](const char* frame, std::uint8_t opacity) {
+    auto add = [this, at](const char* frame, std::uint8_t opacity) {
         eng::RefPtr<eng::Sprite> sprite = MyPixoUtils::addImageWithFrameName(this, frame, at, anchor::kMiddle, z, 0);
         if (sprite) {
             sprite->setScale(2);

@@ -41,7 +41,7 @@ void MJGameWait::forgetButtons() {
 eng::MenuItem* MJGameWait::addButton(const char* picture, float x, void (MJGameWait::*press)(), int tag) {
     eng::RefPtr<eng::MenuItem> item = MyPixoUtils::addMenuItemSprite(
         picture, kMiddle, {x, visible_.height / 2 - kButtonDrop}, [this, press](eng::MenuItem*) { (this->*press)(); });
-    return table::addPanelButton(*this, std::move(item), tag, kMenu, kMenuZ);
+    return table::addPanelButton(*this, item, tag, kMenu, kMenuZ);
 }
 
 void MJGameWait::initMenu() {

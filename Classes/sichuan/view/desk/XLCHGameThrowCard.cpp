@@ -51,12 +51,13 @@ mjtable::DiscardPlaces XLCHGameThrowCard::placesFor(float visibleHeight) {
     for (int r = 0; r < kRows; ++r) {
         const float rf = static_cast<float>(r);
         eng::Vec2 right(480 + 37 * rf, half - 12), left(320 - 37 * rf, half - 12);
+        const std::size_t rowStart = static_cast<std::size_t>(r) * kColumns;
         for (int c = 0; c < kColumns; ++c) {
-            table.views[1].places[static_cast<std::size_t>(r * kColumns + c)] = {
+            table.views[1].places[rowStart + static_cast<std::size_t>(c)] = {
                 .point = right, .z = 48 - (6 * r + c), .scale = scale(c), .variant = r};
             right += eng::Vec2(-(1.7f + 0.8f * rf), 23) * scale(c);
             const int cl = kColumns - 1 - c, j = c;
-            table.views[3].places[static_cast<std::size_t>(r * kColumns + cl)] = {
+            table.views[3].places[rowStart + static_cast<std::size_t>(cl)] = {
                 .point = left, .z = 47 - 6 * r - j, .scale = scale(j), .variant = r};
             left += eng::Vec2(1.7f + 0.8f * rf, 23) * scale(j);
         }

@@ -144,7 +144,10 @@ struct XLCHHuRowLook {
     XLCHWonTileDrop drop; // how the win show drops a new won tile in
 
     // Where won tile n lies.
-    eng::Vec2 place(int n) const { return origin + offsets[n % 4] + perGroup * static_cast<float>(n / 4); }
+    eng::Vec2 place(int n) const {
+        const int group = n / 4; // four tiles to a group
+        return origin + offsets[n % 4] + perGroup * static_cast<float>(group);
+    }
     static XLCHHuRowLook of(int view, float visibleHeight);
 };
 

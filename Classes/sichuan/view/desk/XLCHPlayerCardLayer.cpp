@@ -445,10 +445,10 @@ int XLCHOpponentCardLayer::sendCard(int, int count, float) {
         addChild(card, card->getLocalZOrder(), kTagOffset + k);
         std::vector<eng::RefPtr<eng::FiniteTimeAction>> turn;
         if (eng::RefPtr<eng::Animate> anim = AnimatePacker::getInstance()->getAnimate(places_.dealAnimation))
-            turn.push_back(anim);
+            turn.emplace_back(anim);
         if (moves)
-            turn.push_back(eng::Sequence::create(eng::DelayTime::create(std::max(places_.dealDelay, 0.001f)),
-                                                 eng::MoveTo::create(places_.dealMove, standing_[k].point)));
+            turn.emplace_back(eng::Sequence::create(eng::DelayTime::create(std::max(places_.dealDelay, 0.001f)),
+                                                    eng::MoveTo::create(places_.dealMove, standing_[k].point)));
         XLCHPlayerCard* raw = card.get();
         const eng::Vec2 to = standing_[k].point;
         eng::RefPtr<eng::FiniteTimeAction> body =

@@ -104,7 +104,7 @@ void XLCHDingQue::showDQStart() {
     for (const auto& [suit, pressed] : buttons)
         if (eng::RefPtr<eng::MenuItem> button =
                 MyPixoUtils::addMenuItemSprite(picture("color", suit), {0.5f, 0.5f}, buttonPoint(suit),
-                                               [this, pressed](eng::MenuItem*) { (this->*pressed)(); }))
+                                               [this, pressed = pressed](eng::MenuItem*) { (this->*pressed)(); }))
             menu->addChild(button);
     addChild(menu, 1, static_cast<int>(Tag::Buttons));
     const eng::Size size = parent_->visibleSize();
@@ -155,7 +155,7 @@ void XLCHDingQue::bestOneEffect2() {
 
 void XLCHDingQue::chooseSuit(int suit) {
     if (myShown_ || !isSuit(suit) || !parent_) return;
-    if (XLCHGameLogic* logic = parent_->getGameLogic()) logic->getGameMsg()->sendMissingSuitMsg(suit);
+    if (XLCHGameLogic* logic = parent_->getGameLogic()) logic->getGameMsg()->sendGameDQMsg(suit);
     showDQResultMe(suit);
 }
 

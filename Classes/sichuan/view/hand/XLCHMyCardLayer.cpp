@@ -179,7 +179,7 @@ void XLCHMyCardLayer::swapButton(bool enabled) {
 bool XLCHMyCardLayer::confirmSwap() {
     std::array<std::uint8_t, 3> tiles{};
     if (!logic_ || !checkSelCardIsHuaSe() || !checkSwapCardIndex(tiles)) return false;
-    logic_->getGameMsg()->sendSwapCardsMsg(tiles);
+    logic_->getGameMsg()->sendStartChangeCardMsg(tiles);
     if (XLCHSwapCardAnima* swap = parent_ ? parent_->getSwapCardAnima() : nullptr) swap->myHandCardIn();
     changeHandCardDelSwapCard(tiles);
     return true;
@@ -364,7 +364,7 @@ void XLCHMyCardLayer::selectCardThrowOut(int index, eng::Vec2 from) {
     if (tile == 0) return;
     throwOutCard(index, from);
     changeTingSelectModeToNormal();
-    logic_->getGameMsg()->sendOutCardMsg(tile);
+    logic_->getGameMsg()->sendGameOutCardMsg(tile);
     outMode_ = kOutNone;
 }
 

@@ -178,13 +178,13 @@ bool XLCHMyCardOprate::act(int operation) {
     const auto code = static_cast<std::uint32_t>(operation);
     switch (code) {
     case Op::kPass:
-        msg.sendOperateMsg(Op::kPass, 0);
+        msg.sendGameOperateMsg(Op::kPass, 0);
         break;
     case Op::kPeng:
     case Op::kDirectKong:
     case Op::kWinOnDiscard:
     case Op::kSelfDrawn:
-        msg.sendOperateMsg(code, data.currentTile);
+        msg.sendGameOperateMsg(code, data.currentTile);
         break;
     case Op::kAddedKong:
     case Op::kConcealedKong: {
@@ -195,11 +195,11 @@ bool XLCHMyCardOprate::act(int operation) {
             initCGChooseMode(code);
             return false;
         }
-        msg.sendOperateMsg(code, n == 1 ? first[0].tile : data.currentTile);
+        msg.sendGameOperateMsg(code, n == 1 ? first[0].tile : data.currentTile);
         break;
     }
     case Op::kRobKong:
-        msg.sendRobKongMsg(data.robTile, data.robChair, data.robValue);
+        msg.sendPlayerQiangGangMsg(data.robTile, data.robChair, data.robValue);
         break;
     default:
         break;
@@ -236,7 +236,7 @@ eng::RefPtr<eng::Node> XLCHMyCardOprate::getCGChooseCom(std::uint32_t operation,
 }
 
 void XLCHMyCardOprate::sendChoice(const mjtable::ClaimChoice& choice) {
-    if (logic_) logic_->getGameMsg()->sendOperateMsg(choice.operation, choice.tile);
+    if (logic_) logic_->getGameMsg()->sendGameOperateMsg(choice.operation, choice.tile);
 }
 
 } // namespace hall::sichuan

@@ -131,8 +131,8 @@ int XLCHMyCardLayer::sendCard(int count, float seconds) {
             std::vector<eng::RefPtr<eng::FiniteTimeAction>> grow{eng::DelayTime::create(kFaceStep),
                                                                  eng::Show::create()};
             for (std::size_t k = 1; k < std::size(kFaceSteps); ++k) {
-                grow.push_back(eng::ScaleTo::create(0, kFaceScaleX, kFaceSteps[k]));
-                grow.push_back(eng::DelayTime::create(kFaceStep));
+                grow.emplace_back(eng::ScaleTo::create(0, kFaceScaleX, kFaceSteps[k]));
+                grow.emplace_back(eng::DelayTime::create(kFaceStep));
             }
             face->runAction(
                 eng::Spawn::create(eng::Sequence::create(grow),
@@ -423,7 +423,7 @@ void XLCHMyCardLayer::clearTrustCancleMenu() {
 void XLCHMyCardLayer::gameTrustCancle() {
     if (!logic_) return;
     logic_->setTrustStatus(false);
-    logic_->getGameMsg()->sendTrustMsg(false);
+    logic_->getGameMsg()->sendGameTrustMsg(false);
 }
 
 void XLCHMyCardLayer::clear() {

@@ -73,8 +73,8 @@ std::int64_t XLCHGamePlayDJManage::myGems() const { return logic_ ? logic_->getM
 
 void XLCHGamePlayDJManage::sendUse(int id) {
     if (!logic_) return;
-    if (logic_->getTrustStatus()) logic_->getGameMsg()->sendTrustMsg(false);
-    logic_->getGameMsg()->sendUsePropMsg(id);
+    if (logic_->getTrustStatus()) logic_->getGameMsg()->sendGameTrustMsg(false);
+    logic_->getGameMsg()->sendGameDJMsg(id);
 }
 
 void XLCHGamePlayDJManage::showToast(const std::string& key) {

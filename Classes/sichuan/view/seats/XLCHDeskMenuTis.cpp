@@ -42,7 +42,7 @@ bool XLCHDeskMenuTis::init() {
                   return logic->getCSNumProgress();
               },
               .button = [this]() -> eng::Sprite* {
-                  XLCHDeskMenu* menu = parent_ ? parent_->getDeskMenu() : nullptr;
+                  XLCHDeskMenu* menu = parent_ ? parent_->getXLCHDeskMenu() : nullptr;
                   return menu ? menu->getCSSprite() : nullptr;
               },
               .effectsAllowed = [] { return !UserData::getInstance()->getisCheck(); }});

@@ -41,8 +41,8 @@ eng::MenuItem* XLCHGameWait::button(int tag) const {
     return menu ? menu->getChildByTag<eng::MenuItem>(tag) : nullptr;
 }
 
-eng::MenuItem* XLCHGameWait::addButton(eng::Node& into, eng::RefPtr<eng::MenuItem> item, int tag) {
-    return table::addPanelButton(into, std::move(item), tag, kMenu, kTextZ);
+eng::MenuItem* XLCHGameWait::addButton(eng::Node& into, const eng::RefPtr<eng::MenuItem>& item, int tag) {
+    return table::addPanelButton(into, item, tag, kMenu, kTextZ);
 }
 
 // --- statuses ---
@@ -112,7 +112,7 @@ void XLCHGameWait::matchingTick(int remaining) {
     // Only the matching panel asks to keep waiting: a panel that replaced it since has its own business.
     XLCHGameLogic* table = logic();
     if (remaining == 0 && status_ == WaitState::kMatching && table && table->getGameMsg())
-        table->getGameMsg()->sendWaitReadyMsg();
+        table->getGameMsg()->sendWaitZhunBeiMsg();
 }
 
 // --- the swap of three ---

@@ -102,7 +102,7 @@ private:
     void initWaitReadyTxt();
     void matchingTick(int remaining);
     void swapTick(int remaining);
-    eng::MenuItem* addButton(eng::Node& into, eng::RefPtr<eng::MenuItem> item, int tag);
+    eng::MenuItem* addButton(eng::Node& into, const eng::RefPtr<eng::MenuItem>& item, int tag);
     std::string text(const std::string& key) const { return links_.text ? links_.text(key) : key; }
     std::string matchingText(int seconds) const;
     bool goldAllowsStart() const;

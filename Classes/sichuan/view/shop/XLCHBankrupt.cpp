@@ -49,7 +49,7 @@ void XLCHBankrupt::delayTimeGiveUp() {
 void XLCHBankrupt::takeRelief() {
     XLCHGameLogic* game = logic();
     if (!game) return;
-    game->getGameMsg()->sendTakeReliefMsg();
+    game->getGameMsg()->recRewardMsg();
     game->clearBankruptInfo();
 }
 

@@ -33,7 +33,7 @@ XLCHGoldEnough::XLCHGoldEnough()
               },
           // No question here: the payment starts at once, and the table keeps the offer for the payment's push.
           .askToPay =
-              [this](table::BuyType type, std::function<void()> pay) {
+              [this](table::BuyType type, const std::function<void()>& pay) {
                   if (XLCHGameLayer* table = table_.get())
                       table->holdPurchaseForPayment(static_cast<int>(type), purchase_.getShopPropID());
                   pay();

@@ -45,6 +45,7 @@ public:
     virtual void removeWaitTip() = 0;
 
     // --- the banker queue dialog ---
+    virtual void showSZLayer() = 0;             // opens the banker queue dialog
     virtual bool isSZLayerOpen() const = 0;     // the queue's answers show only while it is open
     virtual void showSZUserListTableView() = 0; // the queue arrived: the dialog's buttons and list follow it
 };

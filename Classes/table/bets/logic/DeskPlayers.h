@@ -47,7 +47,8 @@ public:
         for (Player& player : list) {
             if (player.userId <= 0) continue;
             player.viewId = kNoView;
-            next[player.userId] = std::make_shared<Player>(std::move(player));
+            const std::int32_t userId = player.userId; // read before the player is moved
+            next[userId] = std::make_shared<Player>(std::move(player));
         }
         std::vector<bool> taken(static_cast<std::size_t>(views_), false);
         for (auto& [id, player] : next) {

@@ -196,7 +196,7 @@ public:
 
     // --- the banker queue ---
     // Opens the banker queue dialog.
-    virtual void showSZLayer() = 0;
+    void showSZLayer() override = 0;
     bool isSZLayerOpen() const override { return queueDialog() != nullptr; }
     void showSZUserListTableView() override {
         if (BankerQueueDialog* dialog = queueDialog()) {

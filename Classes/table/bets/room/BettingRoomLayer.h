@@ -43,7 +43,9 @@ public:
     static constexpr float kBankerStartDelay = 0.25f;
     static constexpr float kQuickStartDelay = 0.15f;
 
-    explicit BettingRoomLayer(RoomConfig config) : RoomLayer(config), config_(std::move(config)) {}
+    // The shell takes only its own part of the configuration.
+    explicit BettingRoomLayer(RoomConfig config)
+        : RoomLayer(static_cast<const table::RoomLayerConfig&>(config)), config_(std::move(config)) {}
     ~BettingRoomLayer() override;
     // Stops the music, lays the background and shows the cover of the start.
     bool init() override;

@@ -31,6 +31,7 @@ BetPlayer ownPlayerOf(const Info& info) {
 template <class Player, std::size_t N>
 std::vector<BetPlayer> chairListOf(const std::array<std::optional<Player>, N>& chairs) {
     std::vector<BetPlayer> list;
+    list.reserve(N);
     for (const std::optional<Player>& player : chairs) list.push_back(player ? BetPlayer(*player) : BetPlayer{});
     return list;
 }

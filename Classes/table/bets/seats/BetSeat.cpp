@@ -124,7 +124,7 @@ void BetSeat::setUserName(const std::string& name) {
     if (auto* text = getChildByTag<eng::Label>(Tag::Name)) text->setText(name);
 }
 
-void BetSeat::showHead(eng::RefPtr<eng::Node> head) {
+void BetSeat::showHead(const eng::RefPtr<eng::Node>& head) {
     removeChildByTag(Tag::Head);
     if (!head) return;
     head->setPosition(size_.width / 2, kHeadY);
@@ -174,7 +174,7 @@ eng::Vec2 BetSeat::getHeadMiddlePos() const { return {point_.x, point_.y + kHead
 
 void BetSeat::setHopTargets(std::span<const float> areaXs, float areaY) {
     hops_.clear();
-    for (float x : areaXs) hops_.push_back({(x - point_.x) / 36, (areaY - point_.y) / 18});
+    for (float x : areaXs) hops_.emplace_back((x - point_.x) / 36, (areaY - point_.y) / 18);
 }
 
 void BetSeat::throwChipMove(int area) {

@@ -88,7 +88,7 @@ public:
 
 private:
     eng::Node* label(Tag tag) const { return getChildByTag(tag); }
-    void showHead(eng::RefPtr<eng::Node> head);
+    void showHead(const eng::RefPtr<eng::Node>& head);
 
     Sound sound_;
     eng::Size size_;

@@ -117,7 +117,7 @@ int SlotSeatLayer::firstEmptySeat() const {
     return -1;
 }
 
-void SlotSeatLayer::setSlot(int index, eng::RefPtr<SlotSeat> view, int z) {
+void SlotSeatLayer::setSlot(int index, const eng::RefPtr<SlotSeat>& view, int z) {
     removeSlot(index);
     view->setPosition(place(index));
     addChild(view, z);

@@ -70,9 +70,11 @@ struct SlotSeatLayout {
 // down by 82.
 constexpr std::array<ScreenPoint, SlotSeatLayout::kSeats> twoColumnSeats() {
     std::array<ScreenPoint, SlotSeatLayout::kSeats> points{};
-    for (int i = 0; i < SlotSeatLayout::kSeats; ++i)
-        points[static_cast<std::size_t>(i)] = {i % 2 == 0 ? 66.0f : 754.0f, 135.0f - 82.0f * static_cast<float>(i / 2),
+    for (int i = 0; i < SlotSeatLayout::kSeats; ++i) {
+        const int row = i / 2;
+        points[static_cast<std::size_t>(i)] = {i % 2 == 0 ? 66.0f : 754.0f, 135.0f - 82.0f * static_cast<float>(row),
                                                ScreenPoint::From::Middle};
+    }
     return points;
 }
 
@@ -166,7 +168,7 @@ protected:
     }
 
 private:
-    void setSlot(int index, eng::RefPtr<SlotSeat> view, int z = 0);
+    void setSlot(int index, const eng::RefPtr<SlotSeat>& view, int z = 0);
     void removeSlot(int index);
     eng::RefPtr<SlotSeat> figure();
     void decorateFigure(SlotSeat& figure, bool mine);

@@ -53,7 +53,7 @@ bool GoldRain::init() {
     return true;
 }
 
-std::uint32_t GoldRain::draw() { return draw_ ? draw_() : static_cast<std::uint32_t>(tableRandom()() >> 1); }
+std::uint32_t GoldRain::nextRandom() { return draw_ ? draw_() : static_cast<std::uint32_t>(tableRandom()() >> 1); }
 
 void GoldRain::clear() {
     stopAllActions();
@@ -90,7 +90,7 @@ void GoldRain::goldFallEverywhere() {
         eng::RefPtr<eng::Sprite> coin = MyPixoUtils::addImageWithFrameName(
             this, numbered(kCoin, i % kCoinPictures + 1), middle_, anchor::kMiddle, kCoinTag, kCoinTag);
         if (!coin) continue;
-        const std::uint32_t b = draw() % kCoins;
+        const std::uint32_t b = nextRandom() % kCoins;
         const eng::Vec2 end = coinEnd(i, b);
         eng::RefPtr<eng::ActionInterval> fly;
         if (hops(b))
@@ -105,7 +105,7 @@ void GoldRain::goldFallEverywhere() {
 }
 
 void GoldRain::hongBaoVoice() {
-    const std::uint32_t r = draw() % 3;
+    const std::uint32_t r = nextRandom() % 3;
     Audio::getInstance()->playEffect(numbered(kCheer, r == 1 ? 1 : r == 2 ? 2 : 3), false);
     clear();
 }

@@ -51,7 +51,7 @@ public:
     static bool hops(std::uint32_t b) { return b % 3 == 0; }
 
 private:
-    std::uint32_t draw();
+    std::uint32_t nextRandom();
 
     eng::Size visible_;
     eng::Vec2 middle_;

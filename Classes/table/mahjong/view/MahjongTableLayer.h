@@ -80,7 +80,9 @@ struct TableLayerConfig : table::RoomLayerConfig {
 
 class MahjongTableLayer : public table::RoomLayer {
 public:
-    explicit MahjongTableLayer(TableLayerConfig config) : RoomLayer(config), config_(std::move(config)) {}
+    // The shell takes only its own part of the configuration.
+    explicit MahjongTableLayer(TableLayerConfig config)
+        : RoomLayer(static_cast<const table::RoomLayerConfig&>(config)), config_(std::move(config)) {}
     ~MahjongTableLayer() override;
     bool init() override;
 

@@ -16,7 +16,7 @@ MeldSlots::Slot MeldSlots::at(int k) const {
     return {point, 1 - shrink * static_cast<float>(n), z0 + zStep * n};
 }
 
-int MeldRow::addMeld(eng::RefPtr<eng::Node> meld, const std::string& sound, float dropLift, float dropSeconds) {
+int MeldRow::addMeld(const eng::RefPtr<eng::Node>& meld, const std::string& sound, float dropLift, float dropSeconds) {
     if (!meld || count_ >= slots_.capacity) return -1;
     const int k = count_;
     const MeldSlots::Slot slot = slots_.at(k);

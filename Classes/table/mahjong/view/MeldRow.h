@@ -39,7 +39,8 @@ public:
     // Lays a meld at the next slot (nothing once the row is full), dropping `dropLift` points into place in
     // `dropSeconds` when both are above 0, with `sound` (none when empty). Answers the meld's slot, or -1 when it was
     // not added.
-    int addMeld(eng::RefPtr<eng::Node> meld, const std::string& sound, float dropLift = 0, float dropSeconds = 0);
+    int addMeld(const eng::RefPtr<eng::Node>& meld, const std::string& sound, float dropLift = 0,
+                float dropSeconds = 0);
     int getCurStandNum() const { return count_; }
     eng::Node* meldAt(int k) const { return k >= 0 && k < count_ ? getChildByTag(kFirstTag + k) : nullptr; }
     template <class T>

@@ -16,6 +16,7 @@ namespace {
 
 std::vector<table::ShopOffer> offersOf(const std::vector<MatchQuickBuyInfo>& offers) {
     std::vector<const MatchQuickBuyInfo*> kept;
+    kept.reserve(offers.size());
     for (const MatchQuickBuyInfo& offer : offers) kept.push_back(&offer);
     return mjtable::shopOffersOf(kept);
 }

@@ -60,7 +60,7 @@ bool BenzGoldEffect::init() {
     return true;
 }
 
-unsigned BenzGoldEffect::draw() { return random_(); }
+unsigned BenzGoldEffect::nextRandom() { return random_(); }
 
 eng::Node* BenzGoldEffect::space() const { return getChildByTag(kSpaceTag); }
 
@@ -135,14 +135,16 @@ void BenzGoldEffect::land(eng::Sprite& coin, float height, float turn, float mov
 }
 
 void BenzGoldEffect::chipFlyFinish(eng::Sprite& coin) {
-    const float height = 30 + static_cast<float>(draw() % 250 / 10);
-    const float turn = 20 + static_cast<float>(draw() % 20);
+    const unsigned rise = nextRandom() % 250 / 10; // whole units, 0 to 24
+    const float height = 30 + static_cast<float>(rise);
+    const float turn = 20 + static_cast<float>(nextRandom() % 20);
     land(coin, height, turn, kThrownJump, kThrownTip, kThrownLanded);
 }
 
 void BenzGoldEffect::chipFlyFinish_1(eng::Sprite& coin) {
-    const float height = 15 + static_cast<float>(draw() % 80 / 10);
-    const float turn = 20 + static_cast<float>(draw() % 20);
+    const unsigned rise = nextRandom() % 80 / 10; // whole units, 0 to 7
+    const float height = 15 + static_cast<float>(rise);
+    const float turn = 20 + static_cast<float>(nextRandom() % 20);
     land(coin, height, turn, kRainJump, kRainTip, kRainLanded);
 }
 

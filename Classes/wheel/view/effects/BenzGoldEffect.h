@@ -60,7 +60,7 @@ private:
     void throwCoin(eng::Node& space, const Throw& t);
     void dropCoin(eng::Node& space, const Drop& d);
     void land(eng::Sprite& coin, float height, float turn, float move, float tip, const char* picture);
-    unsigned draw();
+    unsigned nextRandom();
 
     std::function<unsigned()> random_;
 };

@@ -9,6 +9,7 @@ using BankerRoom = BankerLogicFixture;
 
 std::vector<std::int32_t> range(std::int32_t first, std::int32_t count) {
     std::vector<std::int32_t> ids;
+    ids.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) ids.push_back(first + i);
     return ids;
 }

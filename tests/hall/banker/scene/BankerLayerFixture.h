@@ -35,8 +35,8 @@ protected:
         DialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         savedMaker_ = TTZGameLayer::logicMaker();
-        navigation_ = std::make_unique<hall::testing::RecordedNavigation>(shellScenes, games,
-                                                                          std::initializer_list{GameScreen::Banker});
+        navigation_ = std::make_unique<hall::testing::RecordedNavigation>(
+            shellScenes, games, std::initializer_list<GameScreen>{GameScreen::Banker});
         TTZGameLayer::logicMaker() = [this](BankerTableView& view) {
             TTZGameLogic::Setup setup;
             setup.scheduler = &director().getScheduler();

@@ -226,7 +226,7 @@ TEST_F(BankerSceneTest, MyOwnProfileShowsWhatTheRoundHasNotYetPaidMe) {
     const table::TableDialogHooks saved = table::tableDialogHooks();
     std::vector<std::int32_t> opened;
     std::vector<std::int64_t> changes;
-    table::tableDialogHooks().profile = [&](int userId, table::TableDialogHooks::Close) {
+    table::tableDialogHooks().profile = [&](int userId, const table::TableDialogHooks::Close&) {
         opened.push_back(userId);
         return eng::Node::create();
     };

@@ -243,6 +243,7 @@ protected:
     }
     std::vector<std::string> chipsOf(const TTPlayXZStack& on) const {
         std::vector<std::string> chips;
+        chips.reserve(static_cast<std::size_t>(on.chipCount()));
         for (int k = 0; k < on.chipCount(); ++k)
             chips.push_back(shown(on.getChildByTag(eng::toNumber(TTPlayXZStack::Tag::Chip) + k)));
         return chips;

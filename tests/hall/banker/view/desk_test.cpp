@@ -120,7 +120,7 @@ TEST_F(BankerDeskTest, TheBankerButtonFollowsMyStatusAndCarriesMyPlace) {
 TEST_F(BankerDeskTest, TheBankerSeatOpensTheQueueForTheSystemAndTheProfileForAPlayer) {
     const table::TableDialogHooks saved = table::tableDialogHooks();
     std::vector<int> profiles;
-    table::tableDialogHooks().profile = [&](int userId, table::TableDialogHooks::Close) {
+    table::tableDialogHooks().profile = [&](int userId, const table::TableDialogHooks::Close&) {
         profiles.push_back(userId);
         return eng::Node::create();
     };

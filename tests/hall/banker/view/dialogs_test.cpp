@@ -205,7 +205,7 @@ TEST_F(BankerDialogsTest, TheHistoryDrawsTheNewestRoundOnTheLeftAndFadesTheOlder
     // Oldest first: (won, lost, lost), (lost, won, lost), (won, won, won), then empty entries.
     const std::uint8_t rounds[3][3] = {{1, 2, 2}, {2, 1, 2}, {1, 1, 1}};
     for (int r = 0; r < 3; ++r)
-        for (int a = 0; a < 3; ++a) history[std::size_t(r * 3 + a)] = rounds[r][a];
+        for (int a = 0; a < 3; ++a) history[std::size_t(r) * 3 + std::size_t(a)] = rounds[r][a];
     receive(Msg::kHistory, history);
     layer()->displayHistoryLayer();
     auto* shown = dynamic_cast<TTHistoryLayer*>(child(Tag::History));

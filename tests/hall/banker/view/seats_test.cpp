@@ -23,12 +23,14 @@ protected:
     }
     void desk(const std::vector<std::int32_t>& ids) {
         std::vector<MSG_SC_TTZ_DeskPlayer> players;
+        players.reserve(ids.size());
         for (std::int32_t id : ids) players.push_back(BankerLogicFixture::deskPlayer(id));
         seatPlayers(players);
         seats->playerRefreash();
     }
     std::vector<std::int32_t> seated() const {
         std::vector<std::int32_t> ids;
+        ids.reserve(12);
         for (int view = 0; view < 12; ++view) ids.push_back(seats->getUserByViewID(view)->getUserId());
         return ids;
     }
@@ -38,6 +40,7 @@ protected:
 
 TEST_F(BankerSeatsTest, TwelveSeatsAndTheRestUnseated) {
     std::vector<std::int32_t> thirteen;
+    thirteen.reserve(13);
     for (int k = 0; k < 13; ++k) thirteen.push_back(6001 + k);
     desk(thirteen);
     EXPECT_EQ(seated().front(), 6001);

@@ -29,9 +29,9 @@ protected:
         table.redPacket = [this] { return room; };
         table.redPacketShare = [this] { return room.perPlayer; };
         table.voiceToSpeaker = [this] { return speakerByte == 0; };
-        table.askOnline = [this] { requests.push_back("online"); };
-        table.askPlayers = [this] { requests.push_back("players"); };
-        table.sendRedPacket = [this] { requests.push_back("red packet"); };
+        table.askOnline = [this] { requests.emplace_back("online"); };
+        table.askPlayers = [this] { requests.emplace_back("players"); };
+        table.sendRedPacket = [this] { requests.emplace_back("red packet"); };
         table.sendVoiceText = [this](std::string_view text) { voiceTexts.emplace_back(text); };
         table.openProfile = [this](std::int32_t userId) { profiles.push_back(userId); };
         table.sendSpeaker = [this](std::string_view words) { speakers.emplace_back(words); };

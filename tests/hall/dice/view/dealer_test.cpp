@@ -98,7 +98,7 @@ protected:
         AnimatePacker::getInstance()->loadAnimations(kHuman);
         AnimatePacker::getInstance()->loadAnimations(kHumanBig);
         ResultHooks hooks;
-        hooks.blink = [this](int result, int total) { blinks.push_back({result, total}); };
+        hooks.blink = [this](int result, int total) { blinks.emplace_back(result, total); };
         hooks.sound = [this](const std::string& name) { sounds.push_back(name); };
         hooks.random = [this] { return nextRandom; };
         result = YBaoResultLayer::create(hooks);

@@ -66,6 +66,7 @@ TEST_F(DiceGroundTest, TheStripShowsSixNewestFirstStillAtFirstAndPopsTheNewestAf
     ground.showHistory({});
     EXPECT_EQ(ground.shownRolls(), 0u);
     std::vector<Roll> history;
+    history.reserve(8);
     for (int i = 0; i < 8; ++i) history.push_back({1, 2, static_cast<std::uint8_t>(1 + i % 6)});
     ground.showHistory(history);
     ASSERT_EQ(ground.shownRolls(), 6u);

@@ -90,7 +90,7 @@ TEST_F(SeatRevealShots, TheDiceTablesPeopleAndTheReveal) {
     ResultHooks quiet;
     std::vector<std::pair<int, int>> blinks;
     quiet.sound = [](const std::string&) {};
-    quiet.blink = [&](int result, int total) { blinks.push_back({result, total}); };
+    quiet.blink = [&](int result, int total) { blinks.emplace_back(result, total); };
     eng::RefPtr<YBaoResultLayer> reveal = YBaoResultLayer::create(quiet);
     scene_->addChild(reveal, 5);
     ASSERT_TRUE(reveal->showResult({3, 4, 5}));

@@ -31,16 +31,16 @@ public:
     void setTrustStatus(bool on) override { trust = on; }
     int getViewIdByUserId(std::int32_t userId) const override { return userId == kMe ? 0 : userId == kOther ? 1 : -1; }
     std::string text(const std::string& key) const override { return "<" + key + ">"; }
-    void queueDeal() override { calls_.push_back("queueDeal"); }
+    void queueDeal() override { calls_.emplace_back("queueDeal"); }
     void queueFlowers(int view) override { calls_.push_back("queueFlowers " + std::to_string(view)); }
-    void clearStepsAtStart() override { calls_.push_back("clearStepsAtStart"); }
+    void clearStepsAtStart() override { calls_.emplace_back("clearStepsAtStart"); }
     void queueWon(int view, const HandEnd& end) override {
         calls_.push_back("queueWon " + std::to_string(view));
         wonView = view;
         won = end;
     }
-    void queueDrawn() override { calls_.push_back("queueDrawn"); }
-    void endShown(const HandEnd&) override { calls_.push_back("endShown"); }
+    void queueDrawn() override { calls_.emplace_back("queueDrawn"); }
+    void endShown(const HandEnd&) override { calls_.emplace_back("endShown"); }
 
 private:
     std::vector<std::string>& calls_;

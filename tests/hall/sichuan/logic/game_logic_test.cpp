@@ -10,7 +10,6 @@ namespace {
 
 using testing::d;
 using testing::kMe;
-using testing::t;
 using testing::w;
 using SichuanLogic = testing::FedSichuanLogic;
 

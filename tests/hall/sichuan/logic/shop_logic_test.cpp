@@ -54,6 +54,7 @@ struct SichuanShopLogic : ::testing::Test {
     }
     std::vector<std::int32_t> ids(const std::vector<const XLCHQuickBuyInfo*>& offers) const {
         std::vector<std::int32_t> out;
+        out.reserve(offers.size());
         for (const XLCHQuickBuyInfo* offer : offers) out.push_back(offer->id);
         return out;
     }

@@ -40,7 +40,7 @@ TEST_F(SichuanDeskTable, TheRoomsFlagBringsUpTheDrawButtonAndTheMeterOfItsLevel)
     top(Msg::kRoomConfig, RoomConfig{.inWealthDraw = true}.write());
     const std::string tiers = R"({"type":[1,2],"limit":{"1":5,"2":7},"value":{"1":5,"2":3},"item":{"1":[],"2":[]}})";
     list(tiers);
-    eng::MenuItem* button = table_->getDeskMenu()->getItem(XLCHDeskMenu::kWealth);
+    eng::MenuItem* button = table_->getXLCHDeskMenu()->getItem(XLCHDeskMenu::kWealth);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible()) << "a new player's menu flag holds the button";
     top(Msg::kNewPlayerFlag, NewPlayerFlag{0}.write());

@@ -51,7 +51,7 @@ protected:
 TEST_F(SichuanDesk, TheDeskMenuHasItsFiveButtonsAndTheDrawWaitsForTheRoom) {
     XLCHDeskMenu& menu = add(XLCHDeskMenu::create());
     std::vector<std::string> pressed;
-    auto note = [&pressed](const char* name) { return [&pressed, name] { pressed.push_back(name); }; };
+    auto note = [&pressed](const char* name) { return [&pressed, name] { pressed.emplace_back(name); }; };
     menu.setActions({.back = note("back"),
                      .shop = note("shop"),
                      .wealth = note("wealth"),

@@ -116,7 +116,8 @@ protected:
             for (std::size_t k = 0; k < 3; ++k) off += std::abs(int(before[i + k]) - int(after[i + k]));
             changed += off > 48 ? 1 : 0;
         }
-        return before.empty() ? 0 : double(changed) / double(before.size() / 4);
+        const std::size_t pixels = before.size() / 4; // four bytes to a pixel
+        return before.empty() ? 0 : double(changed) / double(pixels);
     }
     std::vector<std::uint8_t> pixelsIn(const eng::Rect& area) {
         return renderer().readPixels(static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),

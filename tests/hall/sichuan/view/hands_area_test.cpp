@@ -86,7 +86,7 @@ TEST_F(SichuanHandsAreaTest, TheDealFillsMyHandInFourPassesAndEndsItsStepEarly) 
     dealt();
     table_->myHandDeal();
     logic_->getGameProgress().gameStartSendCard(); // the step starts the deal
-    XLCHGameStartSendCard* deal = table_->getStartSendCard();
+    XLCHGameStartSendCard* deal = table_->getXLCHGameStartSendCard();
     XLCHMyCardLayer* mine = table_->getMyCardLayer();
     step(0.1f);
     EXPECT_EQ(deal->getPass(), 1);

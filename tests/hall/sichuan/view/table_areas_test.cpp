@@ -62,13 +62,13 @@ TEST_F(SichuanTableAreas, EveryChildStandsUnderItsTagAndZOrderOnce) {
     };
     const Case cases[] = {
         {TableTag::UserManage, TableZ::UserManage, table_->getXLCHGameUserManage() != nullptr},
-        {TableTag::UserInfoMenu, TableZ::UserInfoMenu, table_->getXLCHGameUserInfoMenu() != nullptr},
-        {TableTag::UserStatus, TableZ::UserStatus, table_->getXLCHGameUserStatus() != nullptr},
+        {TableTag::UserInfoMenu, TableZ::UserInfoMenu, table_->getPlayerInfoMenu() != nullptr},
+        {TableTag::UserStatus, TableZ::UserStatus, table_->getGamePlayerStatus() != nullptr},
         {TableTag::GameWait, TableZ::GameWait, table_->getXLCHGameWait() != nullptr},
         {TableTag::StartAnima, TableZ::StartAnima, table_->getGameStartAnima() != nullptr},
         {TableTag::OpTipManage, TableZ::OpTipManage, table_->getXLCHGamePlayOpTipManage() != nullptr},
         {TableTag::PlayInfo, TableZ::PlayInfo, table_->getXLCHGamePlayInfo() != nullptr},
-        {TableTag::DeskInfo, TableZ::DeskInfo, table_->getDeskInfo() != nullptr},
+        {TableTag::DeskInfo, TableZ::DeskInfo, table_->getXLCHDeskInfo() != nullptr},
         {TableTag::Dice, TableZ::Dice, table_->getDiceAnima() != nullptr},
         {TableTag::PlayTip, TableZ::PlayTip, table_->getXLCHGamePlayTip() != nullptr},
         {TableTag::OutCardTip, TableZ::OutCardTip, table_->getXLCHGamePlayOutCardTip() != nullptr},
@@ -121,7 +121,7 @@ TEST_F(SichuanTableAreas, TheTablesCallsReachTheirViewsAndTheTableLooksRightBetw
     EXPECT_EQ(info->getChildByTag<eng::AtlasLabel>(XLCHGamePlayInfo::Tag::WallCount)->getText(), "52");
     for (int view = 0; view < kSeats; ++view)
         EXPECT_TRUE(table_->getXLCHGameUserManage()->getUserByViewID(view)->isVisible()) << view;
-    EXPECT_EQ(table_->getXLCHGameUserStatus()->getPlayerStatusByViewID(3), Badge::kGaveUp);
+    EXPECT_EQ(table_->getGamePlayerStatus()->getPlayerStatusByViewID(3), Badge::kGaveUp);
     EXPECT_NE(table_->getXLCHGameWait()->button(XLCHGameWait::kReadyStart), nullptr);
     EXPECT_NE(table_->getXLCHGamePlayOpTipManage()->getTipByViewId(2)->getChildByTag(XLCHGamePlayOpTip::kArt), nullptr);
 
@@ -134,7 +134,7 @@ TEST_F(SichuanTableAreas, TheTablesCallsReachTheirViewsAndTheTableLooksRightBetw
     table_->clearSeatViews();
     table_->clearInfoViews();
     table_->clearEffectViews();
-    EXPECT_EQ(table_->getXLCHGameUserStatus()->getPlayerStatusByViewID(3), 0);
+    EXPECT_EQ(table_->getGamePlayerStatus()->getPlayerStatusByViewID(3), 0);
     EXPECT_EQ(info->getRemainCardsNum(), 0);
     EXPECT_EQ(table_->getDeskMenuTis()->getChildByTag(XLCHDeskMenuTis::kGoldPlate), nullptr)
         << "the gold badge goes with the hand";

@@ -127,6 +127,7 @@ protected:
     }
     std::vector<std::int32_t> seated() const {
         std::vector<std::int32_t> ids;
+        ids.reserve(static_cast<std::size_t>(seats->views()));
         for (int view = 0; view < seats->views(); ++view) ids.push_back(seats->seatByView(view)->getUserId());
         return ids;
     }

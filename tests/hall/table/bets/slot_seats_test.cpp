@@ -208,8 +208,10 @@ TEST_F(SlotSeatListTest, AGoldChangeHoldsBackMyBetsUntilTheCountUp) {
 // own columns stand closer: a plate lies over the top rows of the frame below it.)
 TEST_F(SlotSeatListTest, TheTenPlacesDrawTheirPartsTogetherWithThePictureOfOneAfterAnother) {
     SlotSeatLayout apart = testLayout(1, false);
-    for (int i = 0; i < SlotSeatLayout::kSeats; ++i)
-        apart.seats[static_cast<std::size_t>(i)].y = 170.0f - 100.0f * static_cast<float>(i / 2);
+    for (int i = 0; i < SlotSeatLayout::kSeats; ++i) {
+        const int row = i / 2;
+        apart.seats[static_cast<std::size_t>(i)].y = 170.0f - 100.0f * static_cast<float>(row);
+    }
     apart.own = {240, 40};
     SlotSeatLayer& seats = place(eng::make<SlotSeatLayer>(apart, hooks(), services()));
     me = 5009;

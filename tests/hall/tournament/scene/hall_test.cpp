@@ -79,7 +79,7 @@ TEST_F(TournamentHallTest, MyPanelShowsMyGoldAndGemsAndOpensTheShopOnTheirPages)
     const table::TableDialogHooks saved = table::tableDialogHooks();
     std::vector<int> opened, turned;
     table::TableDialogHooks::Close bought;
-    table::tableDialogHooks().lobbyShop = [&](int page, table::TableDialogHooks::Close,
+    table::tableDialogHooks().lobbyShop = [&](int page, const table::TableDialogHooks::Close&,
                                               table::TableDialogHooks::Close boughtGold) {
         opened.push_back(page);
         bought = std::move(boughtGold);
@@ -141,8 +141,8 @@ TEST_F(TournamentHallTest, TheSignUpNeedsMyGradeAndGoldCoveringItsEntryGold) {
             // Its confirm is the quick buy of the shop's gold page.
             std::vector<int> pages;
             const table::TableDialogHooks saved = table::tableDialogHooks();
-            table::tableDialogHooks().lobbyShop = [&](int page, table::TableDialogHooks::Close,
-                                                      table::TableDialogHooks::Close) {
+            table::tableDialogHooks().lobbyShop = [&](int page, const table::TableDialogHooks::Close&,
+                                                      const table::TableDialogHooks::Close&) {
                 pages.push_back(page);
                 return eng::Node::create();
             };

@@ -129,7 +129,7 @@ TEST_F(MatchTableLayerTest, TheBackKeyClosesAMessageBoxThenEveryPopUpAtOnceThenA
     EXPECT_NE(table->getChildByTag(static_cast<int>(MatchTag::Dialog)), nullptr) << "a box the key may not close";
     table->dialogDismiss();
 
-    matchScreenHooks().shop = [](MatchGameLayer&, int, MatchScreenHooks::Close) { return eng::Node::create(); };
+    matchScreenHooks().shop = [](MatchGameLayer&, int, const MatchScreenHooks::Close&) { return eng::Node::create(); };
     table->displayShopLayer(2);
     table->displayPlayerInfo(kOther);
     table->displayPlayerInfo(kOther); // an open profile is replaced

@@ -22,7 +22,6 @@ public:
     void showOwnXZSYGold(std::int32_t userId, std::int64_t gold) override { log("bettorGold", userId, gold); }
     void showSZItem() override { log("showSZItem"); }
     void showSZIngItem() override { log("showSZIngItem"); }
-    void showSZLayer() override { log("showSZLayer"); }
 };
 
 } // namespace hall::wheel::testing

@@ -25,7 +25,7 @@ public:
     }
     void settle(CAR_TYPE type) override { settled.push_back(type); }
     float resetAt(CAR_TYPE type, bool bets) const override {
-        resetAsked.push_back({type, bets});
+        resetAsked.emplace_back(type, bets);
         return bets ? 9.5f : 7.5f;
     }
     int bombSeats() override { return seated; }

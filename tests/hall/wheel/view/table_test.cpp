@@ -11,8 +11,6 @@
 namespace hall::wheel {
 namespace {
 
-using bets::testing::RecordingHost;
-
 class WheelTableTest : public bets::testing::ClothTest {
 protected:
     void SetUp() override {

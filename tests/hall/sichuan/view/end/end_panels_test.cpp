@@ -39,6 +39,7 @@ std::vector<std::string> rowTexts(const eng::Node& row) {
             found.emplace_back(label->getPosition().x, label->getText());
     std::sort(found.begin(), found.end());
     std::vector<std::string> texts;
+    texts.reserve(found.size());
     for (auto& [x, text] : found) texts.push_back(text);
     return texts;
 }
@@ -346,7 +347,7 @@ TEST_F(SichuanEndPanelsOnTheTable, AGoldFlowPanelLeftOpenAcrossADealShowsTheNewH
     deal();
     for (int i = 0; i < 6; ++i) game(XLCH_MSG_SC_GameRecord{.record = flow(0x20, 100 + i, 1 + i % 3)}.write());
     ASSERT_EQ(logic_->getGameFlowList().size(), 6u);
-    eng::Node* button = at(table_->getDeskMenu(), XLCHDeskMenu::kMenu, XLCHDeskMenu::kGameFlow);
+    eng::Node* button = at(table_->getXLCHDeskMenu(), XLCHDeskMenu::kMenu, XLCHDeskMenu::kGameFlow);
     ASSERT_NE(button, nullptr);
     tap(*button);
     XLCHGameFlow* panel = table_->getGameFlowLayer();

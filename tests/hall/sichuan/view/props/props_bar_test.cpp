@@ -5,6 +5,8 @@
 // end. With HALL_TEST_SHOTS naming a folder the frames are kept as pictures.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "dialogs/shared/ComToastText.h"
 #include "hall/sichuan/view/SichuanSheetsFixture.h"
 #include "hall/sichuan/view/props/PropsBarReading.h"
@@ -51,7 +53,8 @@ protected:
         SichuanLogicTest::TearDown();
     }
     void configure(std::vector<int> cards, int price = 1, int tt = 10, int enabled = 1) {
-        bar_->addDJInfo(GameDJConfig{.id = kTs, .enabled = enabled, .price = price, .tt = tt, .cards = cards});
+        bar_->addDJInfo(
+            GameDJConfig{.id = kTs, .enabled = enabled, .price = price, .tt = tt, .cards = std::move(cards)});
     }
     void show() {
         bar_->displayDJMenu(true);

@@ -204,7 +204,7 @@ TEST_F(ClothOnDice, LosingChipsGoToTheBankerAndWinningOnesHome) {
     EXPECT_TRUE(cloth_->chipsOn(5).empty());
     EXPECT_EQ(host_.sounds, std::vector<std::string>{BettingCloth::kCollectSound});
     std::vector<std::pair<ClothChip*, std::uint32_t>> going;
-    for (ClothChip* chip : cloth_->chipsOn(1)) going.push_back({chip, chip->getUserId()});
+    for (ClothChip* chip : cloth_->chipsOn(1)) going.emplace_back(chip, chip->getUserId());
     std::vector<eng::RefPtr<ClothChip>> kept(cloth_->chipsOn(1).begin(), cloth_->chipsOn(1).end());
     cloth_->chipsToOwners(winners);
     EXPECT_TRUE(cloth_->chipsOn(1).empty());
@@ -224,7 +224,7 @@ TEST_F(ClothOnDice, MyResultsThenTheCountUp) {
     const std::int64_t stakes[17] = {1000, 0, 100};
     cloth_->showOwnResults(net, stakes);
     ASSERT_NE(cloth_->resultLabel(0), nullptr);
-    EXPECT_EQ(cloth_->resultLabel(0)->describe().find("-") != std::string::npos, true);
+    EXPECT_EQ(cloth_->resultLabel(0)->describe().find('-') != std::string::npos, true);
     EXPECT_NE(cloth_->resultLabel(2), nullptr);
     EXPECT_EQ(cloth_->resultLabel(1), nullptr);
     EXPECT_EQ(host_.sounds.back(), BettingCloth::kWinSound);

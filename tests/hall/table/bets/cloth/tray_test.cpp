@@ -21,6 +21,7 @@ protected:
     }
     std::vector<std::int32_t> buttonIndexes() const {
         std::vector<std::int32_t> indexes;
+        indexes.reserve(static_cast<std::size_t>(tray_->buttonCount()));
         for (int j = 0; j < tray_->buttonCount(); ++j) indexes.push_back(tray_->button(j)->getIndex());
         return indexes;
     }

@@ -94,9 +94,9 @@ protected:
     }
 
 private:
-    void clearFirst() { cleared.push_back("first"); }
-    void clearSecond() { cleared.push_back("second"); }
-    void clearSeats() { cleared.push_back("seats"); }
+    void clearFirst() { cleared.emplace_back("first"); }
+    void clearSecond() { cleared.emplace_back("second"); }
+    void clearSeats() { cleared.emplace_back("seats"); }
 };
 
 TEST(LoadCounter, CountsRequestsNotPicturesAndIsReachedOnce) {
@@ -364,7 +364,7 @@ TEST_F(TableLayerTest, TheQuickBuyIsTheFirstRechargeOfferWhileThePlayerHasItAndT
         closeOffer = std::move(close);
         return eng::Node::create();
     };
-    table::tableDialogHooks().profile = [&](int, table::TableDialogHooks::Close) {
+    table::tableDialogHooks().profile = [&](int, const table::TableDialogHooks::Close&) {
         ++profilesMade;
         return eng::Node::create();
     };
