@@ -26,8 +26,9 @@
 //   partner=never      the first table stays without an opponent (a change of table finds one)
 //   red_packet=on      a red-packet event begins 3 s into the first hand at each table; my grabs (channel 2, under
 //                      the level's game id) are answered, and the final list closes it 8 s after its start;
-//                      red_packet_grabs=N brings the final list at once after my N-th grab, so that a test that
-//                      grabs N times on a slow machine never races the event's clock
+//                      red_packet_grabs=N brings the final list at once after my N-th grab, and not before, so
+//                      that a test that grabs N times on a slow machine never races the event's clock (the
+//                      two-player tables only: the Sichuan rain keeps its clock)
 //   computer_chat=..., chat_delay=S, chat_after_deal=S   the computer players' talk (talk/TableTalk.h); speaker=S
 //                   the lobby's loudspeaker broadcasts after each sitting down (Loudspeaker.cpp)
 #include "FrameServer.h"

@@ -195,7 +195,8 @@ private:
     practice::mahjong::RedPacketScenario redPackets_{world_, clock_.scheduler(),
                                                      [this](std::uint32_t w0, std::uint32_t w1, const Bytes& payload) {
                                                          if (player_) player_->send(w0, w1, payload);
-                                                     }};
+                                                     },
+                                                     false};
 };
 
 // The ids a Sichuan session sends after its login.

@@ -114,7 +114,8 @@ void RedPacketRain::start(Me me, std::vector<Winner> others) {
     send_(kEventChannel, kEventId, beginRecord(kPackets, kGrabInterval));
     send_(kEventChannel, kEventId, countsRecord(packets_, grabbers_));
     announce_.start(kAnnounceEvery, [this] { announceNext(); });
-    end_.start(kLength, [this] { finish(); });
+    // A rain that ends at a set number of my grabs waits for them, however slowly they come.
+    if (endAfterGrabs_ == 0) end_.start(kLength, [this] { finish(); });
 }
 
 void RedPacketRain::announceNext() {
@@ -170,7 +171,7 @@ int RedPacketScenario::endAfterGrabs() {
 
 void RedPacketScenario::watch(bool handRunning) {
     if (rain_ || !handRunning || !wanted()) return;
-    rain_ = std::make_unique<RedPacketRain>(clock_, send_, endAfterGrabs());
+    rain_ = std::make_unique<RedPacketRain>(clock_, send_, endsAtGrabs_ ? endAfterGrabs() : 0);
     start_.start(kStartDelay, [this] {
         RedPacketRain::Me me;
         std::vector<RedPacketRain::Winner> others;

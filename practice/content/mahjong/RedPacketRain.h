@@ -88,8 +88,10 @@ class RedPacketScenario {
 public:
     static constexpr double kStartDelay = 3;
 
-    RedPacketScenario(World& world, hall::mahjong::OfflineScheduler& clock, RedPacketRain::Send send)
-        : world_(world), clock_(clock), send_(std::move(send)) {}
+    // endsAtGrabs: whether "red_packet_grabs" applies to this game's tables.
+    RedPacketScenario(World& world, hall::mahjong::OfflineScheduler& clock, RedPacketRain::Send send,
+                      bool endsAtGrabs = true)
+        : world_(world), clock_(clock), send_(std::move(send)), endsAtGrabs_(endsAtGrabs) {}
 
     // Each tick, with whether the table's hand runs.
     void watch(bool handRunning);
@@ -109,6 +111,7 @@ private:
     World& world_;
     hall::mahjong::OfflineScheduler& clock_;
     RedPacketRain::Send send_;
+    bool endsAtGrabs_;
     std::unique_ptr<RedPacketRain> rain_;
     hall::mahjong::OfflineTimer start_{clock_};
 };
