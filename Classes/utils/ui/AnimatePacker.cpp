@@ -20,6 +20,18 @@ void AnimatePacker::freeAnimations(const char* path) {
     if (path) eng::AnimationCache::instance().removeAnimationsWithFile(path);
 }
 
+void AnimatePacker::holdAnimations(const std::string& path) {
+    loadAnimations(path.c_str());
+    ++holds_[path];
+}
+
+void AnimatePacker::releaseAnimations(const std::string& path) {
+    const auto held = holds_.find(path);
+    if (held != holds_.end() && --held->second > 0) return;
+    if (held != holds_.end()) holds_.erase(held);
+    freeAnimations(path.c_str());
+}
+
 eng::RefPtr<eng::Animate> AnimatePacker::getAnimate(const char* name) {
     eng::Animation* animation = name ? eng::AnimationCache::instance().getAnimation(name) : nullptr;
     return animation ? eng::Animate::create(animation) : nullptr;

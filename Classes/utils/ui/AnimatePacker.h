@@ -10,6 +10,7 @@
 #include <eng/action/Composite.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     void loadAnimations(const char* path);
     // Takes out the file's sheets and animations; a path never loaded changes nothing.
     void freeAnimations(const char* path);
+    // Counted holds, for screens that share a file and come and go in any order: each hold loads the file again (a
+    // reset of the caches may have dropped it), and the last give-back frees it.
+    void holdAnimations(const std::string& path);
+    void releaseAnimations(const std::string& path);
     // A new action showing the animation, or null when none of that name is loaded.
     eng::RefPtr<eng::Animate> getAnimate(const char* name);
     // The description's mirror flags set on the sprite, then the animation; null when none of that name is loaded.
@@ -32,6 +37,9 @@ public:
     eng::RefPtr<eng::Sequence> createSequence(std::initializer_list<eng::RefPtr<eng::FiniteTimeAction>> actions) {
         return createSequence(std::vector<eng::RefPtr<eng::FiniteTimeAction>>(actions));
     }
+
+private:
+    std::map<std::string, int> holds_;
 };
 
 } // namespace hall
