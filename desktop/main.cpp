@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ constexpr const char* kPracticePictures = "practice";
 constexpr const char* kStandInClip = "voice_clip_mic.wav"; // what a headless run's microphone hears
 // name=value pairs that make the practice servers misbehave on purpose (see practice/content/World.h).
 constexpr const char* kPracticeScenario = "HALL_PRACTICE";
+// How long, in real seconds, a frame waits at most for the practice tables to catch up with a followed clock.
+constexpr double kLongestTableWait = 1.0;
 
 struct Prepared {
     desktop::LaunchOptions options;
@@ -130,10 +133,32 @@ std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) 
     return std::nullopt;
 }
 
+// Headless frames are stepped at a fixed rate, not at the machine's pace: the practice tables then follow the hall's
+// game time, so that a script or the shaker meets them as it would on a quiet machine. Returns the clock to move
+// each frame, or null when the tables keep real time.
+practice::WorldClock* followedClock(Prepared& prepared) {
+    if (!prepared.options.headless || !prepared.servers) return nullptr;
+    practice::WorldClock& clock = prepared.servers->world().clock;
+    clock.followGameTime();
+    return &clock;
+}
+
+// The runner's frame hook: moves the followed clock, then asks `step` (if any) whether to go on.
+eng::AppRunner::FrameHook frameHook(practice::WorldClock* clock, std::function<bool(float)> step) {
+    return [clock, step = std::move(step)](float dt) {
+        if (clock) {
+            clock->advance(dt);
+            clock->waitForTables(kLongestTableWait);
+        }
+        return !step || step(dt);
+    };
+}
+
 // Runs the hall's frames under the shaker, and tells what ended them. Returns the exit code.
-int runShaken(eng::AppRunner& runner, Prepared& prepared) {
+int runShaken(eng::AppRunner& runner, Prepared& prepared, practice::WorldClock* clock) {
     desktop::shake::Shaker& shaker = *prepared.shaker;
-    runner.setFrameHook([&shaker](float dt) { return shaker.advance(dt) == desktop::shake::Shaker::State::Running; });
+    runner.setFrameHook(
+        frameHook(clock, [&shaker](float dt) { return shaker.advance(dt) == desktop::shake::Shaker::State::Running; }));
     const std::uint64_t seed = *prepared.options.seed;
     try {
         if (runner.run() != 0) return refuse(kExitFailed, "the hall did not start");
@@ -187,11 +212,12 @@ int main(int argc, char** argv) {
 
     hall::start(runner, {options.seed, prepared.settings, options.restricted});
     runner.setKeyHook([&phone](const std::string& key) { phone.keyPressed(key); });
-    if (prepared.shaker) return runShaken(runner, prepared);
+    practice::WorldClock* clock = followedClock(prepared);
+    if (prepared.shaker) return runShaken(runner, prepared, clock);
     desktop::ScriptDriver* driver = prepared.driver.get();
-    if (driver)
-        runner.setFrameHook(
-            [driver](float dt) { return driver->advance(dt) == desktop::ScriptDriver::State::Running; });
+    std::function<bool(float)> step;
+    if (driver) step = [driver](float dt) { return driver->advance(dt) == desktop::ScriptDriver::State::Running; };
+    if (driver || clock) runner.setFrameHook(frameHook(clock, std::move(step)));
     if (runner.run() != 0) return refuse(kExitFailed, "the hall did not start");
     if (driver && driver->finish() != desktop::ScriptDriver::State::Passed)
         return refuse(kExitFailed, driver->failure());

@@ -52,6 +52,8 @@ public:
     std::size_t sessionCount();
     // Runs fn on every open session (e.g. a push to all).
     void forEachSession(const std::function<void(Session&)>& fn);
+    // Ends the server thread's wait at once, so that it goes round its loop (and its idle work) now.
+    void wake();
 
 protected:
     virtual std::unique_ptr<Session> makeSession() = 0;
@@ -67,7 +69,6 @@ private:
     void run();
     void acceptOne();
     void flush(Session& session);
-    void wake();
 
     int listener_ = -1;
     int wakeFd_ = -1;

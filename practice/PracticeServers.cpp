@@ -1,10 +1,15 @@
 // Practice servers of one run.
 #include "PracticeServers.h"
 
+#include <memory>
 #include <random>
+
+#include "content/TaggedGame.h"
 
 namespace practice {
 namespace {
+
+constexpr int kTickMs = 10; // as often as the tables tick
 
 std::string randomText(std::mt19937_64& random, std::size_t length) {
     static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
@@ -34,6 +39,12 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
         if (!who) return std::nullopt;
         return portraitOf(who->gender, who->faceId);
     });
+    // Under a followed clock the hall waits for the tables each frame: the first tick notes the time they play up
+    // to, and the last, after every table's, reports it played.
+    world_.clock.setWaker([this] { game_.wake(); });
+    auto playedTo = std::make_shared<double>(0);
+    addTick(
+        game_, [this, playedTo] { *playedTo = world_.clock.seconds(); }, kTickMs);
     installLogin(*this, world_);
     installLobby(*this, world_);
     installLobbyMenu(*this, world_);
@@ -49,6 +60,8 @@ PracticeServers::PracticeServers(PracticeKeys keys, std::string pictures, const 
     installDiceGame(*this, world_);
     installRewards(*this, world_);
     installLoudspeaker(*this, world_);
+    addTick(
+        game_, [this, playedTo] { world_.clock.caughtUp(*playedTo); }, kTickMs);
 }
 
 PracticeServers::~PracticeServers() { stop(); }

@@ -14,7 +14,6 @@
 #include "content/World.h"
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -22,8 +21,6 @@
 namespace practice {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Broadcast {
     int messageClass;
@@ -86,13 +83,13 @@ public:
             if (world_.tableSeatings != seen_) {
                 seen_ = world_.tableSeatings;
                 if (wait >= 0) {
-                    start_ = Clock::now() + std::chrono::milliseconds(static_cast<long>(wait * 1000));
+                    start_ = world_.clock.seconds() + wait;
                     sent_ = 0;
                 }
             }
             if (!start_) return;
             const std::array<Broadcast, 3> lines = broadcasts();
-            while (sent_ < lines.size() && Clock::now() >= *start_ + std::chrono::seconds(sent_))
+            while (sent_ < lines.size() && world_.clock.seconds() >= *start_ + static_cast<double>(sent_))
                 due.push_back(pushOf(world_, lines[sent_++]));
             if (sent_ == lines.size()) start_.reset();
         }
@@ -103,7 +100,7 @@ private:
     LobbyServer& lobby_;
     World& world_;
     int seen_ = 0;
-    std::optional<Clock::time_point> start_;
+    std::optional<double> start_; // on the world's clock
     std::size_t sent_ = 0;
 };
 

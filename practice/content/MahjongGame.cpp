@@ -379,7 +379,8 @@ void installMahjongGame(PracticeServers& servers, World& world) {
             server->request(session, message);
         });
     frames.onDisconnect([server](Session& session) { server->disconnected(session); });
-    frames.onTick([server] { server->tick(); }, kTickMs);
+    addTick(
+        frames, [server] { server->tick(); }, kTickMs);
 }
 
 } // namespace practice

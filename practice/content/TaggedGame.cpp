@@ -31,10 +31,10 @@ double TableClock::speed() const {
 }
 
 void TableClock::tick() {
-    const auto now = std::chrono::steady_clock::now();
-    const double seconds = std::chrono::duration<double>(now - last_).count();
+    const double now = world_.clock.seconds();
+    const double seconds = now - last_;
     last_ = now;
-    scheduler_.advance(seconds * speed());
+    if (seconds > 0) scheduler_.advance(seconds * speed());
 }
 
 bool taggedAs(const FrameServer::FrameSession& session, const std::string& tag) {

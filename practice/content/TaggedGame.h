@@ -5,7 +5,6 @@
 // sped up by the scenario's game_clock.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,17 +30,17 @@ inline constexpr std::uint32_t kTableLogin = hall::mahjong::Msg::kLogin;
 // The tables' clock.
 class TableClock {
 public:
-    explicit TableClock(World& world) : world_(world) {}
+    explicit TableClock(World& world) : world_(world), last_(world.clock.seconds()) {}
     hall::mahjong::ManualScheduler& scheduler() { return scheduler_; }
     // How many times as fast as real time the tables' clock runs ("game_clock=N", 1 by default).
     double speed() const;
-    // Moves the clock by the real time since the last tick, times the speed.
+    // Moves the clock by the world's time since the last tick, times the speed.
     void tick();
 
 private:
     World& world_;
     hall::mahjong::ManualScheduler scheduler_;
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    double last_; // the world's clock at the last tick
 };
 
 // A game that tags its sessions: the id and the look of its table login, and what it does with a login, with a later

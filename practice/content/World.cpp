@@ -1,9 +1,50 @@
 // The practice scenario's parsing, and the people of the world by id.
 #include "content/World.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace practice {
+
+double WorldClock::realSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+double WorldClock::seconds() const {
+    std::lock_guard lock(mutex_);
+    return followsGame_ ? gameSeconds_ : realSeconds();
+}
+
+void WorldClock::followGameTime() {
+    std::lock_guard lock(mutex_);
+    if (followsGame_) return;
+    gameSeconds_ = realSeconds();
+    tablesAt_ = gameSeconds_;
+    followsGame_ = true;
+}
+
+void WorldClock::advance(double seconds) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!followsGame_) return;
+        gameSeconds_ += seconds;
+    }
+    if (wake_) wake_();
+}
+
+void WorldClock::caughtUp(double seconds) {
+    {
+        std::lock_guard lock(mutex_);
+        tablesAt_ = std::max(tablesAt_, seconds);
+    }
+    caught_.notify_all();
+}
+
+bool WorldClock::waitForTables(double longest) {
+    std::unique_lock lock(mutex_);
+    if (!followsGame_) return true;
+    return caught_.wait_for(lock, std::chrono::duration<double>(longest), [this] { return tablesAt_ >= gameSeconds_; });
+}
 
 Scenario Scenario::parse(const std::string& text) {
     std::string spaced = text;

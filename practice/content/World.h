@@ -5,7 +5,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -51,6 +54,37 @@ public:
 
 private:
     std::map<std::string, std::string> values_;
+};
+
+// The time the tables' timers and the loudspeaker follow. It is the steady clock, until the hall steps its frames at
+// a fixed rate (headless, under a script or the shaker): from then on it is the hall's own game time, moved frame by
+// frame, and the hall waits each frame for the tables to play what is due, so that they keep pace with the hall
+// however slowly the machine runs either of them.
+class WorldClock {
+public:
+    double seconds() const;
+    // From now on the clock moves only by advance(), on from where it stands.
+    void followGameTime();
+    // What wakes the tables' thread to catch up with the clock; set before the servers start.
+    void setWaker(std::function<void()> wake) { wake_ = std::move(wake); }
+    // One frame of the hall's game time, from the hall's thread; wakes the tables.
+    void advance(double seconds);
+    // From the tables' thread: everything due up to `seconds` has been played.
+    void caughtUp(double seconds);
+    // From the hall's thread: waits until the tables have caught up with the clock, or `longest` real seconds have
+    // gone by (a thread that is stopped or starved must not hang the hall). True when they caught up.
+    bool waitForTables(double longest);
+
+private:
+    double realSeconds() const;
+
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::function<void()> wake_;
+    mutable std::mutex mutex_;
+    std::condition_variable caught_;
+    bool followsGame_ = false;
+    double gameSeconds_ = 0;
+    double tablesAt_ = 0;
 };
 
 // The game-entry reward: what the hidden task's offer shows and what collecting it pays.
@@ -108,6 +142,7 @@ struct World {
     // How often the player has sat down at a table (mahjong or betting); the lobby's loudspeaker broadcasts follow
     // each.
     int tableSeatings = 0;
+    WorldClock clock;
 };
 
 // Anybody of the world as the others see them, the practice player included; nothing for an id nobody has.

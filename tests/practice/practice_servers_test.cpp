@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "PracticeServers.h"
 
@@ -55,6 +56,24 @@ TEST_F(PracticeTest, KeysAndSettingsAreThoseOfThisRun) {
     ASSERT_TRUE(other.start());
     EXPECT_NE(other.game().port(), servers->game().port());
     EXPECT_NE(other.lobby().port(), servers->lobby().port());
+}
+
+// A followed clock stands still in real time and moves by the hall's frames; each frame the hall can wait for the
+// tables' thread to play up to it, and a stopped thread makes the wait give up instead of hanging.
+TEST_F(PracticeTest, AFollowedClockMovesByTheHallsFramesAndTheTablesCatchUpWithIt) {
+    WorldClock& clock = servers->world().clock;
+    clock.followGameTime();
+    const double start = clock.seconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(clock.seconds(), start);
+    for (int frame = 0; frame < 20; ++frame) {
+        clock.advance(0.25);
+        EXPECT_TRUE(clock.waitForTables(30)) << "frame " << frame;
+    }
+    EXPECT_DOUBLE_EQ(clock.seconds(), start + 5);
+    servers->stop();
+    clock.advance(0.25);
+    EXPECT_FALSE(clock.waitForTables(0.05));
 }
 
 TEST_F(PracticeTest, FrameServerAnswersByNumberAndCanChangeTheKey) {
