@@ -49,8 +49,8 @@ constexpr const char* kPracticePictures = "practice";
 constexpr const char* kStandInClip = "voice_clip_mic.wav"; // what a headless run's microphone hears
 // name=value pairs that make the practice servers misbehave on purpose (see practice/content/World.h).
 constexpr const char* kPracticeScenario = "HALL_PRACTICE";
-// How long, in real seconds, a frame waits at most for the practice tables to catch up with a followed clock.
-constexpr double kLongestTableWait = 1.0;
+// A headless script draws one frame in this many to the pixels (and every frame a shot waits for).
+constexpr int kHeadlessDrawEvery = 8;
 
 struct Prepared {
     desktop::LaunchOptions options;
@@ -111,6 +111,7 @@ std::optional<int> prepare(const std::vector<std::string>& args, Prepared& out) 
         if (auto* error = std::get_if<desktop::ScriptError>(&script)) return refuse(kExitUsage, error->message);
         desktop::ScriptDriverOptions driverOptions;
         driverOptions.shotDir = out.options.shotDir;
+        if (out.options.headless) driverOptions.drawEvery = kHeadlessDrawEvery;
         out.driver = std::make_unique<desktop::ScriptDriver>(std::get<desktop::Script>(std::move(script)),
                                                              std::move(driverOptions));
     }
@@ -146,10 +147,7 @@ practice::WorldClock* followedClock(Prepared& prepared) {
 // The runner's frame hook: moves the followed clock, then asks `step` (if any) whether to go on.
 eng::AppRunner::FrameHook frameHook(practice::WorldClock* clock, std::function<bool(float)> step) {
     return [clock, step = std::move(step)](float dt) {
-        if (clock) {
-            clock->advance(dt);
-            clock->waitForTables(kLongestTableWait);
-        }
+        if (clock) clock->frame(dt);
         return !step || step(dt);
     };
 }

@@ -74,6 +74,7 @@ struct ScriptDriver::Impl {
     std::mutex mutex;
     std::string missingResource;
     bool shotWanted = false;
+    int framesSinceDrawn = 0;              // frames gone by since the last one drawn to the pixels
     std::optional<std::string> shotResult; // empty string: written
 
     void fail(const std::string& reason) {
@@ -140,6 +141,18 @@ struct ScriptDriver::Impl {
         std::lock_guard lock(mutex);
         if (!missingResource.empty()) fail(missingResource);
     }
+    // Whether the coming frame reaches the pixels (see ScriptDriverOptions::drawEvery).
+    void chooseDrawing() {
+        if (options.drawEvery <= 1) return;
+        bool wanted = false;
+        {
+            std::lock_guard lock(mutex);
+            wanted = shotWanted;
+        }
+        framesSinceDrawn = wanted ? 0 : (framesSinceDrawn + 1) % options.drawEvery;
+        eng::Director::instance().setDrawsPixels(framesSinceDrawn == 0);
+    }
+
     void afterDraw() {
         std::lock_guard lock(mutex);
         if (!shotWanted || index >= script.steps.size()) return;
@@ -303,6 +316,7 @@ ScriptDriver::State ScriptDriver::advance(float dt) {
     } else {
         ++impl.phase;
     }
+    impl.chooseDrawing();
     return impl.state;
 }
 

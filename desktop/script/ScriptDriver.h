@@ -15,6 +15,9 @@ struct ScriptDriverOptions {
     double expectSeconds = 25; // how long `expect` waits: longer than the hall gives a silent server (20 s)
     double shotSeconds = 2;    // how long `shot` waits for a drawn frame
     int dragMoves = 8;         // moves between the start and the end of a drag, one a frame
+    // Frames are drawn one in this many, and always when a shot waits for one; the others go through the scene and
+    // the renderer's batching but reach no pixel (a headless run need not pay for pictures nobody sees).
+    int drawEvery = 1;
     // A waiting step also waits its time by the wall clock before it gives up, since a headless run steps game time
     // far faster than servers answer. Tests of the driver itself turn it off.
     bool waitRealTime = true;

@@ -74,6 +74,12 @@ public:
     // From the hall's thread: waits until the tables have caught up with the clock, or `longest` real seconds have
     // gone by (a thread that is stopped or starved must not hang the hall). True when they caught up.
     bool waitForTables(double longest);
+    // One frame of the hall under a followed clock: advances it, then waits up to a second for the tables.
+    void frame(double seconds) {
+        advance(seconds);
+        waitForTables(kLongestFrameWait);
+    }
+    static constexpr double kLongestFrameWait = 1.0; // real seconds
 
 private:
     double realSeconds() const;

@@ -32,8 +32,8 @@ std::filesystem::path resourceRoot() {
 // Steps the stages' drivers one after another from the runner's frame hook.
 class StagePlayer {
 public:
-    StagePlayer(std::vector<Stage> stages, std::string shotDir)
-        : stages_(std::move(stages)), shotDir_(std::move(shotDir)) {}
+    StagePlayer(std::vector<Stage> stages, std::string shotDir, int drawEvery)
+        : stages_(std::move(stages)), shotDir_(std::move(shotDir)), drawEvery_(drawEvery) {}
 
     // False ends the loop: every stage through, or one failed.
     bool frame(float dt) {
@@ -62,6 +62,7 @@ private:
         if (next_ == stages_.size()) return false;
         desktop::ScriptDriverOptions options;
         options.shotDir = shotDir_;
+        options.drawEvery = drawEvery_;
         driver_ = std::make_unique<desktop::ScriptDriver>(std::move(stages_[next_].script), std::move(options));
         ++next_;
         return true;
@@ -69,6 +70,7 @@ private:
 
     std::vector<Stage> stages_;
     std::string shotDir_;
+    int drawEvery_ = 1;
     std::size_t next_ = 0;
     std::unique_ptr<desktop::ScriptDriver> driver_;
     std::string failure_;
@@ -103,8 +105,14 @@ std::string playStages(const SessionOptions& options, std::vector<Stage> stages,
     hall::Settings::getInstance()->setUserAccout("");
     hall::Settings::getInstance()->setUserPwd("");
     hall::start(runner, {options.seed, servers.settings(), options.restricted});
-    StagePlayer player(std::move(stages), options.shotDir);
-    runner.setFrameHook([&player](float dt) { return player.frame(dt); });
+    StagePlayer player(std::move(stages), options.shotDir, options.drawEvery);
+    // The tables keep the hall's game time, as under `hall --headless`.
+    practice::WorldClock& clock = servers.world().clock;
+    clock.followGameTime();
+    runner.setFrameHook([&player, &clock](float dt) {
+        clock.frame(dt);
+        return player.frame(dt);
+    });
     const int ran = runner.run();
     std::string outcome = player.outcome();
     if (outcome.empty() && ran != 0) outcome = "the hall did not start";

@@ -19,6 +19,7 @@ struct SessionOptions {
     std::string scenario;      // the practice servers' name=value misbehaviour, as HALL_PRACTICE
     bool restricted = false;   // as --restricted
     std::string shotDir = "."; // where `shot` steps write
+    int drawEvery = 1;         // frames drawn to the pixels, one in this many (and each a shot waits for)
 };
 
 // A script to play and what to do once it has passed: on the main thread, between two frames.

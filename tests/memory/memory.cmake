@@ -25,4 +25,4 @@ add_test(NAME memory.trips.wheel COMMAND hall-trips --trips 10 --wheel)
 add_test(NAME memory.trips.dice COMMAND hall-trips --trips 10 --dice)
 set_tests_properties(memory.trips.offline memory.trips.online memory.trips.sichuan memory.trips.tournament
                      memory.trips.banker memory.trips.wheel memory.trips.dice
-                     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 900 PROCESSORS 2)
+                     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 900)

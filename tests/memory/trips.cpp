@@ -202,6 +202,7 @@ int main(int argc, char** argv) {
     hall::memory::SessionOptions session;
     session.dataDir = data.string();
     session.scenario = options.route->scenario;
+    session.drawEvery = 8; // the trips read counters, not pixels
     const std::string failure =
         hall::memory::playStages(session, std::move(stages),
                                  [&roles](const hall::memory::SessionInfo& info) { roles = socketRoles(info.config); });

@@ -214,7 +214,7 @@ void Renderer::beginFrame(const Rect& viewportPixels, const Rect& designArea, co
     const float sy = designArea.size.height > 0 ? 2.0f / designArea.size.height : 1.0f;
     impl_->projection = {sx, sy, -1.0f - designArea.origin.x * sx, -1.0f - designArea.origin.y * sy};
     impl_->bound = {};
-    if (!gl::isAlive(impl_->context)) return;
+    if (!gl::isAlive(impl_->context) || impl_->dryRun) return;
     glViewport(GLint(viewportPixels.origin.x), GLint(viewportPixels.origin.y), GLsizei(viewportPixels.size.width),
                GLsizei(viewportPixels.size.height));
     glDisable(GL_DEPTH_TEST);

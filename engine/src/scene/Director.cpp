@@ -125,17 +125,22 @@ void Director::mainLoop(float dt) {
         actionManager_->update(dt * scheduler_->getTimeScale());
     }
     if (nextScene_) setNextScene();
-    drawScene();
+    drawScene(drawsPixels_);
     AutoreleasePool::drain();
 }
 
-void Director::drawScene() {
+void Director::drawNow() { drawScene(true); }
+
+void Director::drawScene(bool toPixels) {
     if (!renderer_ || !view_ || !view_->isOpenGLReady()) return;
     const Size frame = view_->getFrameSize();
     const Rect visible(getVisibleOrigin(), getVisibleSize());
+    if (!toPixels) renderer_->setDryRun(true);
     renderer_->beginFrame(Rect(0, 0, frame.width, frame.height), visible, kClearColor);
     if (runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity(), false);
     renderer_->endFrame();
+    pixelsBehind_ = !toPixels;
+    if (!toPixels) return renderer_->setDryRun(false);
     // Hooks read the finished frame before it is shown.
     const auto hooks = afterDraw_;
     for (const auto& hook : hooks) hook();
@@ -164,6 +169,7 @@ void Director::reset() {
     animating_ = true;
     paused_ = false;
     endRequested_ = false;
+    pixelsBehind_ = false;
     totalFrames_ = 0;
     elapsed_ = 0;
     AutoreleasePool::drain();

@@ -40,7 +40,10 @@ protected:
         director.setOpenGLView(surface);
         if (!director.getRenderer() || !director.getRenderer()->isContextCurrent())
             director.setRenderer(std::make_unique<Renderer>());
+        // The director's frames reach no pixel unless a check reads them: pixel() draws the scene then.
+        director.setDrawsPixels(false);
     }
+    void TearDown() override { Director::instance().setDrawsPixels(true); }
 
     Renderer& renderer() { return *Director::instance().getRenderer(); }
 
@@ -51,11 +54,20 @@ protected:
         renderer().beginFrame(Rect(0, 0, kWidth, kHeight), Rect(0, 0, kWidth, kHeight), clear);
         node.visit(renderer(), AffineTransform::identity(), true);
         renderer().endFrame();
+        framesAtDrawFrame_ = Director::instance().getTotalFrames();
         keepShot();
+    }
+
+    // The last frame in the pixels: the director's running scene, drawn now when its frames since drew none and no
+    // drawFrame came after them.
+    void catchUpPixels() {
+        Director& director = Director::instance();
+        if (director.pixelsBehind() && director.getTotalFrames() != framesAtDrawFrame_) director.drawNow();
     }
 
     // The colour of the pixel whose bottom-left corner is at (x, y).
     Color4B pixel(int x, int y) {
+        catchUpPixels();
         const auto rgba = renderer().readPixels(x, y, 1, 1);
         return rgba.size() == 4 ? Color4B(rgba[0], rgba[1], rgba[2], rgba[3]) : Color4B(0, 0, 0, 0);
     }
@@ -71,6 +83,8 @@ protected:
     }
 
 private:
+    unsigned framesAtDrawFrame_ = ~0u;
+
     void keepShot() {
         const char* folder = std::getenv("HALL_TEST_SHOTS");
         if (!folder || !*folder) return;

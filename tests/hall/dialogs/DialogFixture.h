@@ -90,6 +90,16 @@ protected:
     void step(float seconds = 1.0f / 30) {
         for (float left = seconds; left > 1e-4f; left -= 1.0f / 30) director().mainLoop(std::min(left, 1.0f / 30));
     }
+    // Steps frames of `frame` until `ready` holds, for at most two minutes of real time: what loads on a worker
+    // (a table's sheets and packs) takes real time however fast frames are stepped.
+    template <class Ready>
+    void stepUntil(Ready ready, float frame = 0.05f) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!ready() && std::chrono::steady_clock::now() < until) {
+            step(frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     // A table's sounds load on a worker of their own, which takes real time however fast frames are stepped: it
     // must finish while the resources are still there, before a test takes them away.
     void waitForSoundPreload() {

@@ -67,6 +67,16 @@ public:
     Renderer* getRenderer() const { return renderer_.get(); }
     void setRenderer(std::unique_ptr<Renderer> renderer);
 
+    // Off, a frame still visits the scene and batches what it would draw, but reaches no pixel and runs no
+    // after-draw hook: for runs that look at few of their frames (headless scripts, tests of nodes). On by default.
+    void setDrawsPixels(bool draws) { drawsPixels_ = draws; }
+    bool drawsPixels() const { return drawsPixels_; }
+    // Whether a frame has gone by without reaching the pixels since the running scene was last drawn to them.
+    bool pixelsBehind() const { return pixelsBehind_; }
+    // Draws the running scene to the pixels now, as the last frame would have (pixel checks after frames that
+    // drew none).
+    void drawNow();
+
     // Hooks run after each drawn frame (the script driver takes screenshots here).
     void addAfterDrawHook(std::function<void()> hook) { afterDraw_.push_back(std::move(hook)); }
     // Hooks run by reset(), for caches and singletons that hold nodes or textures. They stay registered.
@@ -83,7 +93,7 @@ private:
     ~Director();
     bool isIdle() const; // no scene shown, coming or stacked
     void setNextScene();
-    void drawScene();
+    void drawScene(bool toPixels);
 
     GLView* view_ = nullptr;
     std::vector<RefPtr<Scene>> sceneStack_;
@@ -93,6 +103,8 @@ private:
     bool animating_ = true;
     bool paused_ = false;
     bool endRequested_ = false;
+    bool drawsPixels_ = true;
+    bool pixelsBehind_ = false;
     unsigned totalFrames_ = 0;
     double elapsed_ = 0;
     std::unique_ptr<Scheduler> scheduler_;

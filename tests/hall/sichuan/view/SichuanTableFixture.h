@@ -39,7 +39,7 @@ protected:
     }
     // Waits for the table's sheets and packs; the table then builds its children and binds its logic.
     void setUpTable() {
-        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        stepUntil([this] { return table_->getInitFinish(); });
         ASSERT_TRUE(table_->getInitFinish());
     }
     XLCHGameLogicData& model() { return logic_->getGameLogicData(); }

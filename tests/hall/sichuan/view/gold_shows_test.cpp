@@ -36,7 +36,7 @@ protected:
         GameData::getInstance()->normalEntrySetting(10);
         table_ = XLCHGameLayer::create();
         scene_->addChild(table_);
-        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        stepUntil([this] { return table_->getInitFinish(); });
         ASSERT_TRUE(table_->getInitFinish());
         table_->loadingDismiss();
         // I sit in chair 1: chair c shows at view (c - 1) & 3.
@@ -120,6 +120,7 @@ protected:
         return before.empty() ? 0 : double(changed) / double(pixels);
     }
     std::vector<std::uint8_t> pixelsIn(const eng::Rect& area) {
+        catchUpPixels();
         return renderer().readPixels(static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
                                      static_cast<int>(area.size.width), static_cast<int>(area.size.height));
     }

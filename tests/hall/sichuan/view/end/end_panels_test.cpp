@@ -301,7 +301,7 @@ protected:
         UserData::getInstance()->setId(kMe);
         table_ = XLCHGameLayer::create();
         scene_->addChild(table_);
-        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        stepUntil([this] { return table_->getInitFinish(); });
         ASSERT_TRUE(table_->getInitFinish());
         table_->loadingDismiss();
         logic_ = table_->getGameLogic();

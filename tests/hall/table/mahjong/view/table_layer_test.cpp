@@ -128,7 +128,7 @@ protected:
     FakeTable& setUpTable(TableLayerConfig config = testConfig()) {
         table_ = FakeTable::make(std::move(config));
         scene_->addChild(table_);
-        for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        stepUntil([this] { return table_->getInitFinish(); });
         EXPECT_TRUE(table_->getInitFinish());
         return *table_;
     }
@@ -150,7 +150,7 @@ TEST_F(TableLayerTest, TheTableIsBuiltOnceEveryRequestHasAnsweredTheRepeatedPack
     ASSERT_TRUE(entry->onBack);
     entry->onBack();
     EXPECT_FALSE(shown(kDialog));
-    for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+    stepUntil([this] { return table_->getInitFinish(); });
     ASSERT_TRUE(table_->getInitFinish());
     EXPECT_EQ(table_->builds, 1);
     EXPECT_EQ(table_->getcurLoadResCount(), 5); // two sheets and three pack requests, one pack twice
@@ -213,8 +213,7 @@ TEST_F(TableLayerTest, TheBackKeyFollowsItsRule) {
         if (table_) table_->removeFromParent();
         table_ = FakeTable::make();
         scene_->addChild(table_);
-        if (c.setUp)
-            for (int i = 0; i < 300 && !table_->getInitFinish(); ++i) step(0.05f);
+        if (c.setUp) stepUntil([this] { return table_->getInitFinish(); });
         table_->setIsExit(c.exiting);
         if (c.dialog >= 0) table_->displayDialog("a", nullptr, c.dialog == 1);
         if (c.popups)
