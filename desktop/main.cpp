@@ -14,6 +14,7 @@
 
 #include <eng/platform/AppRunner.h>
 #include <eng/platform/FileUtils.h>
+#include <eng/scene/Director.h>
 #include <voice/VoiceKit.h>
 
 #include <chrono>
@@ -49,7 +50,8 @@ constexpr const char* kPracticePictures = "practice";
 constexpr const char* kStandInClip = "voice_clip_mic.wav"; // what a headless run's microphone hears
 // name=value pairs that make the practice servers misbehave on purpose (see practice/content/World.h).
 constexpr const char* kPracticeScenario = "HALL_PRACTICE";
-// A headless script draws one frame in this many to the pixels (and every frame a shot waits for).
+// A headless script or shake draws one frame in this many to the pixels (a script also every frame a shot waits
+// for); the others still go through the scene and the renderer's batching.
 constexpr int kHeadlessDrawEvery = 8;
 
 struct Prepared {
@@ -155,8 +157,11 @@ eng::AppRunner::FrameHook frameHook(practice::WorldClock* clock, std::function<b
 // Runs the hall's frames under the shaker, and tells what ended them. Returns the exit code.
 int runShaken(eng::AppRunner& runner, Prepared& prepared, practice::WorldClock* clock) {
     desktop::shake::Shaker& shaker = *prepared.shaker;
-    runner.setFrameHook(
-        frameHook(clock, [&shaker](float dt) { return shaker.advance(dt) == desktop::shake::Shaker::State::Running; }));
+    const bool headless = prepared.options.headless;
+    runner.setFrameHook(frameHook(clock, [&shaker, headless, frames = 0](float dt) mutable {
+        if (headless) eng::Director::instance().setDrawsPixels(++frames % kHeadlessDrawEvery == 0);
+        return shaker.advance(dt) == desktop::shake::Shaker::State::Running;
+    }));
     const std::uint64_t seed = *prepared.options.seed;
     try {
         if (runner.run() != 0) return refuse(kExitFailed, "the hall did not start");
