@@ -40,10 +40,11 @@ void WorldClock::caughtUp(double seconds) {
     caught_.notify_all();
 }
 
-bool WorldClock::waitForTables(double longest) {
+bool WorldClock::waitForTables(double longest, double slack) {
     std::unique_lock lock(mutex_);
     if (!followsGame_) return true;
-    return caught_.wait_for(lock, std::chrono::duration<double>(longest), [this] { return tablesAt_ >= gameSeconds_; });
+    return caught_.wait_for(lock, std::chrono::duration<double>(longest),
+                            [this, slack] { return tablesAt_ >= gameSeconds_ - slack; });
 }
 
 Scenario Scenario::parse(const std::string& text) {

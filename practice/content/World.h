@@ -71,15 +71,18 @@ public:
     void advance(double seconds);
     // From the tables' thread: everything due up to `seconds` has been played.
     void caughtUp(double seconds);
-    // From the hall's thread: waits until the tables have caught up with the clock, or `longest` real seconds have
-    // gone by (a thread that is stopped or starved must not hang the hall). True when they caught up.
-    bool waitForTables(double longest);
-    // One frame of the hall under a followed clock: advances it, then waits up to a second for the tables.
+    // From the hall's thread: waits until the tables are no more than `slack` game seconds behind the clock, or
+    // `longest` real seconds have gone by (a thread that is stopped or starved must not hang the hall). True when
+    // they caught up.
+    bool waitForTables(double longest, double slack = 0);
+    // One frame of the hall under a followed clock: advances it, then waits up to a second for the tables to come
+    // within a few frames of it, so that the hall and the tables need not hand over every frame.
     void frame(double seconds) {
         advance(seconds);
-        waitForTables(kLongestFrameWait);
+        waitForTables(kLongestFrameWait, kFrameSlack);
     }
     static constexpr double kLongestFrameWait = 1.0; // real seconds
+    static constexpr double kFrameSlack = 0.05;      // game seconds
 
 private:
     double realSeconds() const;
