@@ -103,11 +103,7 @@ protected:
     // A table's sounds load on a worker of their own, which takes real time however fast frames are stepped: it
     // must finish while the resources are still there, before a test takes them away.
     void waitForSoundPreload() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (Audio::getInstance()->isLoading() && std::chrono::steady_clock::now() < until) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        stepUntil([] { return !Audio::getInstance()->isLoading(); }, 1.0f / 30);
     }
 
     void tap(eng::Vec2 at) {

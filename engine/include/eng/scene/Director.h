@@ -70,7 +70,6 @@ public:
     // Off, a frame still visits the scene and batches what it would draw, but reaches no pixel and runs no
     // after-draw hook: for runs that look at few of their frames (headless scripts, tests of nodes). On by default.
     void setDrawsPixels(bool draws) { drawsPixels_ = draws; }
-    bool drawsPixels() const { return drawsPixels_; }
     // Whether a frame has gone by without reaching the pixels since the running scene was last drawn to them.
     bool pixelsBehind() const { return pixelsBehind_; }
     // Draws the running scene to the pixels now, as the last frame would have (pixel checks after frames that
