@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,18 @@ protected:
 inline std::int32_t intAt(const hall::net::Bytes& message, std::size_t offset) {
     hall::net::ByteReader in(hall::net::ByteSpan(message).subspan(offset));
     return in.i32();
+}
+
+// A voice text cut at every "&", as its receivers cut it.
+inline std::vector<std::string> partsOf(std::string_view text) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', from)) {
+        parts.emplace_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.emplace_back(text.substr(from));
+    return parts;
 }
 
 } // namespace practice::testing

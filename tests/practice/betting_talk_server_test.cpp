@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <sstream>
 
 #include "PracticeFixture.h"
@@ -29,6 +28,7 @@ using hall::bets::GameRequest;
 using hall::net::ByteSpan;
 using hall::net::GameMessage;
 using Connection = testing::GameConnection;
+using testing::partsOf;
 namespace bk = hall::banker;
 
 constexpr const char* kSession = "PS80001-1";
@@ -143,12 +143,6 @@ const TalkGame kWheel = areaGame<hall::wheel::BenzRequests, hall::wheel::Msg>("w
                                                                               hall::bets::kWheelPlayerLayout);
 const TalkGame kDice = areaGame<hall::dice::YBaoRequests, hall::dice::Msg>("dice", "dice", dice::kDiceRoomId,
                                                                            hall::bets::kDicePlayerLayout);
-
-std::vector<std::string> partsOf(const std::string& text) {
-    std::vector<std::string> parts;
-    for (const auto part : std::views::split(text, '&')) parts.emplace_back(part.begin(), part.end());
-    return parts;
-}
 
 class TalkFixture : public testing::PracticeServersTest {
 protected:

@@ -7,7 +7,6 @@
 #include <httplib.h>
 
 #include <filesystem>
-#include <ranges>
 
 #include "SichuanTableClient.h"
 #include "content/talk/TableTalk.h"
@@ -27,13 +26,6 @@ using practice::talk::kTalkHead;
 using practice::talk::kTypedTextField;
 
 constexpr std::int32_t kMe = 80001;
-
-// The voice text split on "&", as the receivers split it.
-std::vector<std::string> partsOf(const std::string& text) {
-    std::vector<std::string> parts;
-    for (const auto part : std::views::split(text, '&')) parts.emplace_back(part.begin(), part.end());
-    return parts;
-}
 
 // The practice pictures the hall is built with, the computer players' clips among them.
 std::string builtPictures() {

@@ -6,7 +6,20 @@
 
 #include <dlfcn.h>
 
+// Which sanitizer the test is built with: gcc names it with a macro, clang answers __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define HALL_TEST_ADDRESS_CHECKED 1
+#elif defined(__SANITIZE_THREAD__)
+#define HALL_TEST_THREAD_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALL_TEST_ADDRESS_CHECKED 1
+#elif __has_feature(thread_sanitizer)
+#define HALL_TEST_THREAD_CHECKED 1
+#endif
+#endif
+
+#if defined(HALL_TEST_ADDRESS_CHECKED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -17,7 +30,7 @@
 
 // The VM's own locks are built on atomics the thread checker cannot see, so it reports races inside the VM: a test
 // on a VM skips itself under that checker.
-#if defined(__SANITIZE_THREAD__)
+#if defined(HALL_TEST_THREAD_CHECKED)
 #define HALL_SKIP_VM_UNDER_THREAD_CHECKER()                                                                            \
     GTEST_SKIP() << "the VM's internal locking reads as races to the thread checker"
 #else
@@ -49,7 +62,7 @@ inline JavaVM* startTestVm(const char* library, const std::vector<VmOption>& opt
         error = "no JNI_CreateJavaVM";
         return nullptr;
     }
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HALL_TEST_ADDRESS_CHECKED)
     // The leak checker cannot walk the VM's threads, whose stacks carry guard pages: it checks what came before the
     // VM now, which also ends its check at exit.
     __lsan_do_leak_check();
