@@ -163,15 +163,18 @@ NodeTest showsOneOf(const std::vector<std::string_view>& names) {
     };
 }
 
-// What a touch that leans toward `way` chooses among. On the way's table: its controls, my own hand's tiles and
-// what an open chat panel offers (its phrases, emoji, send and close). Elsewhere: the way in where it shows, and
-// else the way out toward the lobby. Nothing when none of those shows.
+// What a touch that leans toward `way` chooses among. On the way's table: its claim buttons while one shows, and
+// else its controls, my own hand's tiles and what an open chat panel offers (its phrases, emoji, send and close).
+// Elsewhere: the way in where it shows, and else the way out toward the lobby. Nothing when none of those shows.
 std::vector<Candidate> lureCandidates(Way way) {
     const WayPictures& pictures = picturesOf(way);
     const std::set<std::string> layers = layersShowing();
     const bool onTable = std::any_of(layers.begin(), layers.end(),
                                      [&](const std::string& name) { return isClass(name, pictures.table); });
     if (onTable) {
+        // A claim stands only until the turn's clock runs out: while one shows, the touch takes it.
+        std::vector<Candidate> claims = candidates(showsOneOf(pictures.claims));
+        if (!claims.empty()) return claims;
         const NodeTest control = showsOneOf(pictures.controls);
         return candidates(
             [&](const eng::Node& node) {

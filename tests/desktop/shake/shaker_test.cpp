@@ -2,14 +2,19 @@
 // would, it types into the one text field, sends the app away and back, and the same seed plays the same run.
 #include "desktop/TestApp.h"
 #include "shake/ConnectionCutter.h"
+#include "shake/ShakeSteps.h"
 #include "shake/Shaker.h"
 
 #include <eng/platform/AppRunner.h>
+#include <eng/scene/Scene.h>
+#include <eng/sprite/Sprite.h>
 #include <eng/ui/EditBox.h>
 #include <eng/ui/Menu.h>
 #include <eng/ui/MenuItem.h>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -96,6 +101,76 @@ TEST(Shaker, ARunRestartedAtAStepPlaysOnFromThere) {
     options.firstStep = 10;
     Shaker done(options);
     EXPECT_EQ(done.state(), Shaker::State::Passed);
+}
+
+// Stands in for the two-player table's main layer: the leaning touches know a table by its class's name.
+class MJGameLayer : public eng::Layer {};
+
+// A picture that names itself as the hall's sprites do, with no texture behind it.
+class NamedPicture : public eng::Sprite {
+public:
+    using eng::Sprite::init;
+    bool init(const std::string& name, eng::Size size) {
+        if (!eng::Sprite::init()) return false;
+        setResourceName(name);
+        setContentSize(size);
+        setAnchorPoint({0, 0});
+        return true;
+    }
+};
+
+// The presses of a claim button and of each of six table controls beside it, every one a 40 x 40 button under its
+// picture, over the first stretch of a run that leans toward the two-player table.
+struct TablePresses {
+    int claim = 0;
+    std::array<int, 6> controls{};
+};
+
+TablePresses shakeAtTable(std::uint64_t steps) {
+    std::uint64_t seed = 1;
+    while (wayOf(seed, 0) != Way::MahjongOffline) ++seed;
+    TablePresses presses;
+    eng::AppRunnerOptions runnerOptions;
+    runnerOptions.headless = true;
+    eng::AppRunner runner(runnerOptions);
+    if (auto error = runner.open()) ADD_FAILURE() << *error;
+    runner.adopt(std::make_unique<testing::TestApp>([&] {
+        auto scene = eng::Scene::create();
+        auto table = eng::make<MJGameLayer>();
+        scene->addChild(table);
+        auto menu = eng::Menu::create();
+        menu->setPosition({0, 0});
+        table->addChild(menu);
+        const auto addButton = [&](const char* picture, eng::Vec2 at, int& count) {
+            menu->addChild(eng::MenuItem::create(eng::Rect(at, {40, 40}), [&count](eng::MenuItem*) { ++count; }));
+            auto shown = eng::make<NamedPicture>(std::string(picture), eng::Size(40, 40));
+            shown->setPosition(at);
+            table->addChild(shown, 1);
+        };
+        addButton("game_op_peng1.png", {600, 60}, presses.claim);
+        for (std::size_t i = 0; i < presses.controls.size(); ++i)
+            addButton("game_bt_zb.png", {60 + 80 * float(i), 300}, presses.controls[i]);
+        return scene;
+    }));
+    ShakerOptions options;
+    options.seed = seed;
+    options.steps = steps;
+    Shaker shaker(options);
+    runner.setFrameHook(
+        [&](float dt) { return runner.framesRun() < kFrameLimit && shaker.advance(dt) == Shaker::State::Running; });
+    EXPECT_EQ(runner.run(), 0);
+    EXPECT_EQ(shaker.state(), Shaker::State::Passed);
+    return presses;
+}
+
+TEST(Shaker, AClaimThatShowsOnTheTableTakesTheLeaningTouches) {
+    const TablePresses presses = shakeAtTable(kStepsPerWay);
+    int controls = 0;
+    for (int count : presses.controls) controls += count;
+    // Ordinary touches find all seven buttons alike; the leaning ones go to the claim while it shows.
+    const double control = double(controls) / double(presses.controls.size());
+    EXPECT_GT(control, 5);
+    EXPECT_GT(presses.claim, 2 * control) << presses.claim << " claim presses against " << control << " a control";
 }
 
 // A listening socket on loopback and a connection to it, both ends.
