@@ -294,10 +294,9 @@ private:
     // A new desk for the grade (after a join or a revive), with the scenario's deal.
     void pair(Session& session, const Grade& grade, bool join) {
         // The deal reads the count of desks before this one, so it is drawn before the count moves on.
-        std::optional<mahjong::DealPreset> deal = dealOf();
+        const std::optional<mahjong::DealPreset> deal = dealOf();
         const std::uint32_t desk = tables_++;
-        table_ = std::make_unique<TournamentTable>(world_, clock_.scheduler(), seed_ + desk, grade, tableTimes(),
-                                                   std::move(deal));
+        table_ = std::make_unique<TournamentTable>(world_, clock_.scheduler(), seed_ + desk, grade, tableTimes(), deal);
         table_->onEnded([this](const TournamentTable::Outcome& outcome) { ended(outcome); });
         table_->pair([&session](std::uint32_t id, const Bytes& payload) { send(session, id, payload); },
                      pairingTimes(join));
