@@ -124,10 +124,36 @@ Random stepRandom(std::uint64_t seed, std::uint64_t step) {
     return Random(mixer.next() ^ (step * 0xd1b54a32d192ed03ULL));
 }
 
-Way wayOf(std::uint64_t seed, std::uint64_t step) {
+std::uint64_t stepsOf(Way way) { return kStepsPerWay + (way == Way::Sichuan ? kSichuanHandSteps : 0); }
+
+namespace {
+
+struct Place {
+    Way way;
+    std::uint64_t into; // steps since the way's turn began
+};
+
+Place placeOf(std::uint64_t seed, std::uint64_t step) {
     // Each seed starts its turn of the ways at a way of its own.
     Random start(seed ^ 0x5ca1ab1e0ddba11ULL);
-    return Way((start.next() + step / kStepsPerWay) % kWayCount);
+    const std::uint64_t first = start.next() % kWayCount;
+    std::uint64_t round = 0;
+    for (int i = 0; i < kWayCount; ++i) round += stepsOf(Way(i));
+    std::uint64_t into = step % round;
+    for (std::uint64_t i = first;; ++i) {
+        const Way way = Way(i % kWayCount);
+        if (into < stepsOf(way)) return {way, into};
+        into -= stepsOf(way);
+    }
+}
+
+} // namespace
+
+Way wayOf(std::uint64_t seed, std::uint64_t step) { return placeOf(seed, step).way; }
+
+bool staysAtTable(std::uint64_t seed, std::uint64_t step) {
+    const Place place = placeOf(seed, step);
+    return place.way == Way::Sichuan && place.into >= kStepsPerWay;
 }
 
 const char* nameOf(Way way) {
@@ -152,7 +178,8 @@ const char* nameOf(Way way) {
 
 Step makeStep(std::uint64_t seed, std::uint64_t step, Screen screen) {
     Random random = stepRandom(seed, step);
-    switch (drawKind(random)) {
+    const Kind kind = drawKind(random);
+    switch (staysAtTable(seed, step) ? (kind == Kind::Wait ? Kind::Wait : Kind::Lure) : kind) {
     case Kind::TapNode:
         return drawTapNode(random);
     case Kind::TapPoint:

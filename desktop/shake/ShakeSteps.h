@@ -40,7 +40,15 @@ struct TapNode {
 enum class Way { MahjongOffline, MahjongOnline, Sichuan, Tournament, Banker, Wheel, Dice };
 inline constexpr int kWayCount = 7;
 inline constexpr std::uint64_t kStepsPerWay = 400;
+// The Sichuan hand plays a swap and a missing suit before the first discard, and ordinary touches take a run away
+// from the table long before a hand comes to its claims. So the Sichuan way has a second stretch in which the run
+// stays: only leaning touches (into the game, then on its table) and waits.
+inline constexpr std::uint64_t kSichuanHandSteps = 2400;
+// The steps of a way's turn.
+std::uint64_t stepsOf(Way way);
 Way wayOf(std::uint64_t seed, std::uint64_t step);
+// Whether the step falls in the Sichuan way's stay at the table.
+bool staysAtTable(std::uint64_t seed, std::uint64_t step);
 const char* nameOf(Way way);
 
 // A touch drawn to the way of the moment: on the way into its game, on its table's own controls once there, or on

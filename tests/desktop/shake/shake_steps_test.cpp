@@ -32,7 +32,9 @@ TEST(ShakeSteps, EveryKindComesAndItsFiguresStayInRange) {
     std::set<std::string> texts;
     bool backspace = false, enter = false;
     const Screen screen{800, 450};
-    for (std::uint64_t step = 0; step < 5000; ++step) {
+    for (std::uint64_t step = 0, drawn = 0; drawn < 5000; ++step) {
+        if (staysAtTable(9, step)) continue; // only leaning touches and waits there
+        ++drawn;
         const Step made = makeStep(9, step, screen);
         kinds.insert(made.index());
         if (const auto* tap = std::get_if<TapNode>(&made)) {
@@ -66,14 +68,20 @@ TEST(ShakeSteps, EveryKindComesAndItsFiguresStayInRange) {
 TEST(ShakeSteps, ARunLeansTowardEveryGameInTurnAStretchEach) {
     for (std::uint64_t seed : {1ULL, 2ULL, 77ULL}) {
         std::set<Way> seen;
-        for (std::uint64_t stretch = 0; stretch < kWayCount; ++stretch) {
-            const std::uint64_t first = stretch * kStepsPerWay;
+        std::uint64_t first = 0;
+        for (int stretch = 0; stretch < kWayCount; ++stretch) {
             const Way way = wayOf(seed, first);
             seen.insert(way);
-            EXPECT_EQ(wayOf(seed, first + kStepsPerWay - 1), way);
-            EXPECT_NE(wayOf(seed, first + kStepsPerWay), way);
+            const std::uint64_t steps = stepsOf(way);
+            EXPECT_EQ(wayOf(seed, first + steps - 1), way);
+            EXPECT_NE(wayOf(seed, first + steps), way);
+            // Only the Sichuan way stays at its table, and only after its ordinary stretch.
+            EXPECT_FALSE(staysAtTable(seed, first + kStepsPerWay - 1));
+            EXPECT_EQ(staysAtTable(seed, first + kStepsPerWay), way == Way::Sichuan);
+            first += steps;
         }
         EXPECT_EQ(seen.size(), std::size_t(kWayCount)) << seed;
+        EXPECT_EQ(wayOf(seed, first), wayOf(seed, 0)); // and the turn begins again
     }
     // Seeds start their turn at different ways, so that short runs of several seeds cover the games between them.
     std::set<Way> starts;
@@ -112,6 +120,23 @@ TEST(ShakeCoverage, CountsStepsByNameMostFirstAndBoundsWhatItHolds) {
     const std::vector<std::string> touched = coverage.lines(Coverage::Kind::Touched);
     EXPECT_EQ(touched.back(), "  (others): 9"); // 4 names were held before these 605
     EXPECT_EQ(coverage.lines(Coverage::Kind::Screen).size(), 2U);
+}
+
+TEST(ShakeSteps, TheSichuanWayStaysAtItsTableWithLeaningTouchesAndWaits) {
+    int lures = 0, waits = 0;
+    for (std::uint64_t step = 0; step < 20000; ++step) {
+        if (!staysAtTable(4, step)) continue;
+        const Step made = makeStep(4, step);
+        if (const auto* lure = std::get_if<Lure>(&made)) {
+            ++lures;
+            EXPECT_EQ(lure->way, Way::Sichuan);
+        } else {
+            EXPECT_TRUE(std::holds_alternative<Wait>(made)) << describe(made);
+            ++waits;
+        }
+    }
+    EXPECT_GT(lures, 5 * waits);
+    EXPECT_GT(waits, 0);
 }
 
 TEST(ShakeSteps, TheSamplesHoldBrokenUtf8PrintfDirectivesAndAVeryLongLine) {
