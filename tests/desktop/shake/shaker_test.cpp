@@ -34,15 +34,39 @@ struct Outcome {
     std::uint64_t stepsTold = 0, framesTold = 0;
 };
 
-// A scene with a 40 x 40 button in a corner (0.4 % of the screen) and a text field.
-Outcome shake(std::uint64_t seed, std::uint64_t steps) {
-    Outcome outcome;
-    eng::RefPtr<eng::EditBox> field;
+// How a shake headless over a scene ended, and how often the app was sent away and brought back.
+struct Run {
+    Shaker::State state;
+    std::uint64_t step;
+    int backgrounds, foregrounds;
+};
+
+// Plays a shake over the scene `build` makes, to its end or the frame limit.
+Run runShake(const ShakerOptions& options, testing::TestApp::SceneBuilder build) {
     eng::AppRunnerOptions runnerOptions;
     runnerOptions.headless = true;
     eng::AppRunner runner(runnerOptions);
     if (auto error = runner.open()) ADD_FAILURE() << *error;
-    auto app = std::make_unique<testing::TestApp>([&] {
+    auto app = std::make_unique<testing::TestApp>(std::move(build));
+    const testing::TestApp* delegate = app.get();
+    runner.adopt(std::move(app));
+    Shaker shaker(options);
+    runner.setFrameHook(
+        [&](float dt) { return runner.framesRun() < kFrameLimit && shaker.advance(dt) == Shaker::State::Running; });
+    EXPECT_EQ(runner.run(), 0);
+    return {shaker.state(), shaker.step(), delegate->backgrounds, delegate->foregrounds};
+}
+
+// A scene with a 40 x 40 button in a corner (0.4 % of the screen) and a text field.
+Outcome shake(std::uint64_t seed, std::uint64_t steps) {
+    Outcome outcome;
+    eng::RefPtr<eng::EditBox> field;
+    ShakerOptions options;
+    options.seed = seed;
+    options.steps = steps;
+    options.onStep = [&](std::uint64_t) { ++outcome.stepsTold; };
+    options.onFrame = [&] { ++outcome.framesTold; };
+    const Run run = runShake(options, [&] {
         auto scene = eng::Scene::create();
         auto button = eng::MenuItem::create(eng::Rect(740, 20, 40, 40), [&](eng::MenuItem*) { ++outcome.presses; });
         auto menu = eng::Menu::create(button);
@@ -54,22 +78,11 @@ Outcome shake(std::uint64_t seed, std::uint64_t steps) {
         scene->addChild(field);
         return scene;
     });
-    testing::TestApp* delegate = app.get();
-    runner.adopt(std::move(app));
-    ShakerOptions options;
-    options.seed = seed;
-    options.steps = steps;
-    options.onStep = [&](std::uint64_t) { ++outcome.stepsTold; };
-    options.onFrame = [&] { ++outcome.framesTold; };
-    Shaker shaker(options);
-    runner.setFrameHook(
-        [&](float dt) { return runner.framesRun() < kFrameLimit && shaker.advance(dt) == Shaker::State::Running; });
-    EXPECT_EQ(runner.run(), 0);
-    outcome.state = shaker.state();
-    outcome.step = shaker.step();
+    outcome.state = run.state;
+    outcome.step = run.step;
+    outcome.backgrounds = run.backgrounds;
+    outcome.foregrounds = run.foregrounds;
     outcome.typed = field ? field->getText() : "";
-    outcome.backgrounds = delegate->backgrounds;
-    outcome.foregrounds = delegate->foregrounds;
     return outcome;
 }
 
@@ -130,11 +143,10 @@ TablePresses shakeAtTable(std::uint64_t steps) {
     std::uint64_t seed = 1;
     while (wayOf(seed, 0) != Way::MahjongOffline) ++seed;
     TablePresses presses;
-    eng::AppRunnerOptions runnerOptions;
-    runnerOptions.headless = true;
-    eng::AppRunner runner(runnerOptions);
-    if (auto error = runner.open()) ADD_FAILURE() << *error;
-    runner.adopt(std::make_unique<testing::TestApp>([&] {
+    ShakerOptions options;
+    options.seed = seed;
+    options.steps = steps;
+    const Run run = runShake(options, [&] {
         auto scene = eng::Scene::create();
         auto table = eng::make<MJGameLayer>();
         scene->addChild(table);
@@ -151,15 +163,8 @@ TablePresses shakeAtTable(std::uint64_t steps) {
         for (std::size_t i = 0; i < presses.controls.size(); ++i)
             addButton("game_bt_zb.png", {60 + 80 * float(i), 300}, presses.controls[i]);
         return scene;
-    }));
-    ShakerOptions options;
-    options.seed = seed;
-    options.steps = steps;
-    Shaker shaker(options);
-    runner.setFrameHook(
-        [&](float dt) { return runner.framesRun() < kFrameLimit && shaker.advance(dt) == Shaker::State::Running; });
-    EXPECT_EQ(runner.run(), 0);
-    EXPECT_EQ(shaker.state(), Shaker::State::Passed);
+    });
+    EXPECT_EQ(run.state, Shaker::State::Passed);
     return presses;
 }
 
