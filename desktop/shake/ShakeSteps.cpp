@@ -124,23 +124,26 @@ Random stepRandom(std::uint64_t seed, std::uint64_t step) {
     return Random(mixer.next() ^ (step * 0xd1b54a32d192ed03ULL));
 }
 
-std::uint64_t stepsOf(Way way) { return kStepsPerWay + (way == Way::Sichuan ? kSichuanHandSteps : 0); }
-
 namespace {
+
+// Every way's stretch once.
+constexpr std::uint64_t kTurnSteps = [] {
+    std::uint64_t steps = 0;
+    for (int i = 0; i < kWayCount; ++i) steps += stepsOf(Way(i));
+    return steps;
+}();
 
 struct Place {
     Way way;
-    std::uint64_t into; // steps since the way's turn began
+    std::uint64_t into; // steps since the way's stretch began
+    bool staysAtTable() const { return way == Way::Sichuan && into >= kStepsPerWay; }
 };
 
 Place placeOf(std::uint64_t seed, std::uint64_t step) {
     // Each seed starts its turn of the ways at a way of its own.
     Random start(seed ^ 0x5ca1ab1e0ddba11ULL);
-    const std::uint64_t first = start.next() % kWayCount;
-    std::uint64_t round = 0;
-    for (int i = 0; i < kWayCount; ++i) round += stepsOf(Way(i));
-    std::uint64_t into = step % round;
-    for (std::uint64_t i = first;; ++i) {
+    std::uint64_t into = step % kTurnSteps;
+    for (std::uint64_t i = start.next() % kWayCount;; ++i) {
         const Way way = Way(i % kWayCount);
         if (into < stepsOf(way)) return {way, into};
         into -= stepsOf(way);
@@ -151,10 +154,7 @@ Place placeOf(std::uint64_t seed, std::uint64_t step) {
 
 Way wayOf(std::uint64_t seed, std::uint64_t step) { return placeOf(seed, step).way; }
 
-bool staysAtTable(std::uint64_t seed, std::uint64_t step) {
-    const Place place = placeOf(seed, step);
-    return place.way == Way::Sichuan && place.into >= kStepsPerWay;
-}
+bool staysAtTable(std::uint64_t seed, std::uint64_t step) { return placeOf(seed, step).staysAtTable(); }
 
 const char* nameOf(Way way) {
     switch (way) {
@@ -178,8 +178,9 @@ const char* nameOf(Way way) {
 
 Step makeStep(std::uint64_t seed, std::uint64_t step, Screen screen) {
     Random random = stepRandom(seed, step);
+    const Place place = placeOf(seed, step);
     const Kind kind = drawKind(random);
-    switch (staysAtTable(seed, step) ? (kind == Kind::Wait ? Kind::Wait : Kind::Lure) : kind) {
+    switch (place.staysAtTable() && kind != Kind::Wait ? Kind::Lure : kind) {
     case Kind::TapNode:
         return drawTapNode(random);
     case Kind::TapPoint:
@@ -206,8 +207,7 @@ Step makeStep(std::uint64_t seed, std::uint64_t step, Screen screen) {
         return CutConnections{};
     case Kind::Lure: {
         // Anywhere inside what it aims at, since a table's felt takes bets all over.
-        Lure lure{wayOf(seed, step),
-                  {random.fraction(), float(random.fraction() - 0.5), float(random.fraction() - 0.5)}};
+        Lure lure{place.way, {random.fraction(), float(random.fraction() - 0.5), float(random.fraction() - 0.5)}};
         return lure;
     }
     }

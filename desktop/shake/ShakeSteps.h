@@ -44,8 +44,8 @@ inline constexpr std::uint64_t kStepsPerWay = 400;
 // from the table long before a hand comes to its claims. So the Sichuan way has a second stretch in which the run
 // stays: only leaning touches (into the game, then on its table) and waits.
 inline constexpr std::uint64_t kSichuanHandSteps = 2400;
-// The steps of a way's turn.
-std::uint64_t stepsOf(Way way);
+// The steps of a way's stretch.
+constexpr std::uint64_t stepsOf(Way way) { return kStepsPerWay + (way == Way::Sichuan ? kSichuanHandSteps : 0); }
 Way wayOf(std::uint64_t seed, std::uint64_t step);
 // Whether the step falls in the Sichuan way's stay at the table.
 bool staysAtTable(std::uint64_t seed, std::uint64_t step);
